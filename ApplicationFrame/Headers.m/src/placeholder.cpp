@@ -1,0 +1,1 @@
+int zem_application_frame_placeholder() { return 0; }

@@ -1,0 +1,3 @@
+#pragma once
+// Symbols of libZEMApplicationFrame.so that feature modules may use.
+#define ExportedByZEMApplicationFrame __attribute__((visibility("default")))
