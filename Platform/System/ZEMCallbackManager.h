@@ -1,0 +1,98 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "ZEMBaseUnknown.h"
+#include "ZEMSystemExport.h"
+
+class ZEMEventSubscriber;
+class ZEMNotification;
+
+// Method of a subscriber called back by a dispatch:
+// (event name, sender, notification, subscription data, cookie).
+// A method of a subclass is passed as ZEMSubscriberMethodCast(&MyClass::MyCB).
+using ZEMSubscriberMethod = void (ZEMEventSubscriber::*)(const char* eventName, void* sender,
+                                                         ZEMNotification* notification, void* data,
+                                                         int callbackCookie);
+using ZEMCallbackFunction =
+    std::function<void(const char* eventName, void* sender, ZEMNotification* notification, void* data, int callbackCookie)>;
+#define ZEMSubscriberMethodCast(method) static_cast<ZEMSubscriberMethod>(method)
+
+// The callbacks of one publisher. A ZEMEventSubscriber owns its manager
+// (GetCallbackManager); a class may also derive from ZEMCallbackManager to
+// be a publisher by itself (sender = the manager's sender, itself by
+// default).
+//
+// Dispatch rules:
+// - with an event name: the subscribers of exactly that name;
+// - with no name and a notification: the subscribers of the notification's
+//   class name and of every base class name (the class family);
+// - in subscription order; a callback removed during a dispatch is not
+//   called later in it, one added during it is not called in it;
+// - the callback's sender is the dispatch's data argument when it is not
+//   null, else the manager's sender (the publisher); the callback's data is
+//   the data given when subscribing;
+// - the notification keeps a reference during the dispatch; the manager,
+//   the publisher or any subscriber may be destroyed inside a callback.
+// Cookies are process-wide, non-zero and never reused.
+class ExportedByZEMSystem ZEMCallbackManager : public virtual ZEMBaseUnknown {
+  ZEMDeclareClass;
+
+public:
+  // sender: what callbacks receive as sender by default; null means this
+  // manager.
+  explicit ZEMCallbackManager(void* sender = nullptr);
+  ~ZEMCallbackManager() override;
+  ZEMCallbackManager(const ZEMCallbackManager&) = delete;
+  ZEMCallbackManager& operator=(const ZEMCallbackManager&) = delete;
+
+  // Null or empty event names are refused (answer 0). subscriber may be null
+  // for a function not tied to an object; otherwise the callback goes away
+  // when the subscriber is destroyed.
+  int AddCallback(const char* eventName, ZEMEventSubscriber* subscriber, ZEMSubscriberMethod method,
+                  void* data = nullptr);
+  int AddCallback(const char* eventName, ZEMEventSubscriber* subscriber, ZEMCallbackFunction function,
+                  void* data = nullptr);
+  // S_OK, or E_FAIL when the cookie is not one of this manager's.
+  HRESULT RemoveCallback(int cookie);
+  // Removes subscriber's callbacks (of eventName only, when given); answers
+  // how many went.
+  int RemoveSubscriberCallbacks(ZEMEventSubscriber* subscriber, const char* eventName = nullptr);
+  void RemoveAllCallbacks();
+
+  // Answers the number of callbacks called.
+  int DispatchCallbacks(const char* eventName, ZEMNotification* notification, void* data = nullptr);
+
+  int GetCallbackCount(const char* eventName = nullptr) const;
+  bool HasCallback(int cookie) const;
+  void* GetSender() const { return _sender ? _sender : const_cast<ZEMCallbackManager*>(this); }
+  void SetSender(void* sender) { _sender = sender; }
+
+private:
+  friend class ZEMEventSubscriber;
+  struct Entry {
+    std::string eventName;
+    ZEMEventSubscriber* subscriber;
+    ZEMSubscriberMethod method;
+    ZEMCallbackFunction function;
+    void* data;
+  };
+  int Add(const char* eventName, ZEMEventSubscriber* subscriber, ZEMSubscriberMethod method,
+          ZEMCallbackFunction function, void* data);
+  void Erase(std::map<int, Entry>::iterator it);
+  void SubscriberGone(ZEMEventSubscriber* subscriber);
+
+  void* _sender;
+  std::map<int, Entry> _entries;  // cookie order is subscription order
+  std::unordered_map<std::string, std::set<int>> _byName;
+  std::unordered_map<ZEMEventSubscriber*, std::set<int>> _bySubscriber;
+  std::shared_ptr<bool> _alive;
+};
+
+// The callback manager of obj: itself when it is a manager, its own when it
+// is a ZEMEventSubscriber (possibly null, see GetCallbackManager), else null.
+ExportedByZEMSystem ZEMCallbackManager* ZEMGetDefaultCallbackManager(ZEMBaseUnknown* obj);

@@ -1,0 +1,73 @@
+#pragma once
+#include <unordered_map>
+
+#include "ZEMBaseUnknown.h"
+#include "ZEMCallbackManager.h"
+#include "ZEMSystemExport.h"
+
+class ZEMNotification;
+
+// Every publisher and every subscriber of callbacks is one.
+//
+// Pattern:
+//   class MyWatcher : public ZEMEventSubscriber {
+//     ZEMDeclareClass;
+//   public:
+//     void Watch(ZEMEventSubscriber* publisher) {
+//       _cookie = AddCallback(publisher, "SomethingHappened",
+//                             ZEMSubscriberMethodCast(&MyWatcher::OnSomethingCB));
+//     }
+//     void OnSomethingCB(const char* event, void* sender, ZEMNotification* n, void* data, int cookie);
+//   };
+//   // the publisher:
+//   if (ZEMCallbackManager* m = GetCallbackManager()) m->DispatchCallbacks("SomethingHappened", nullptr, nullptr);
+//
+// The sender a callback receives is the publisher's ZEMEventSubscriber* (as
+// void*) unless the dispatch passed data; compare it with
+// static_cast<ZEMEventSubscriber*>(object). When a subscriber or a publisher
+// is destroyed, every callback involving it is removed (a forgotten
+// RemoveCallback never leaves a dangling call).
+class ExportedByZEMSystem ZEMEventSubscriber : public virtual ZEMBaseUnknown {
+  ZEMDeclareClass;
+
+public:
+  ZEMEventSubscriber();
+  // A copy has no callbacks of its own and no subscriptions.
+  ZEMEventSubscriber(const ZEMEventSubscriber&);
+  ZEMEventSubscriber& operator=(const ZEMEventSubscriber&) { return *this; }
+  ~ZEMEventSubscriber() override;
+
+  // This object's manager as a publisher, made on first call with this as
+  // its sender. A class that publishes nothing may override it to answer
+  // null: subscriptions on it then answer 0 and its dispatches do nothing.
+  virtual ZEMCallbackManager* GetCallbackManager();
+  // The manager if it was made, without making one.
+  ZEMCallbackManager* GetExistingCallbackManager() const { return _manager; }
+
+  // This object subscribes to eventName on publisher; answers a non-zero
+  // cookie, or 0 when publisher is null, has no manager, or the name is empty.
+  int AddCallback(ZEMEventSubscriber* publisher, const char* eventName, ZEMSubscriberMethod method,
+                  void* data = nullptr);
+  int AddCallback(ZEMEventSubscriber* publisher, const char* eventName, ZEMCallbackFunction function,
+                  void* data = nullptr);
+  int AddCallback(ZEMCallbackManager* manager, const char* eventName, ZEMSubscriberMethod method,
+                  void* data = nullptr);
+  int AddCallback(ZEMCallbackManager* manager, const char* eventName, ZEMCallbackFunction function,
+                  void* data = nullptr);
+
+  // S_OK, or E_FAIL when publisher has no such callback.
+  HRESULT RemoveCallback(ZEMEventSubscriber* publisher, int cookie);
+  HRESULT RemoveCallback(ZEMCallbackManager* manager, int cookie);
+  // This object's callbacks on publisher (for eventName only when given);
+  // answers how many went.
+  int RemoveSubscriberCallbacks(ZEMEventSubscriber* publisher, const char* eventName = nullptr);
+  int RemoveSubscriberCallbacks(ZEMCallbackManager* manager, const char* eventName = nullptr);
+  // Every callback of this object on every publisher.
+  int RemoveAllSubscriptions();
+
+private:
+  friend class ZEMCallbackManager;
+  ZEMCallbackManager* _manager = nullptr;
+  // Managers this object has callbacks on, with how many.
+  std::unordered_map<ZEMCallbackManager*, int> _subscriptions;
+};

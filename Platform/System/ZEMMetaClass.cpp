@@ -1,0 +1,99 @@
+#include "ZEMMetaClass.h"
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "ZEMInterfaceDictionary.h"
+#include "ZEMNotification.h"
+
+namespace {
+struct Registry {
+  std::vector<std::unique_ptr<ZEMMetaClass>> all;
+  std::unordered_map<std::string, ZEMMetaClass*> byName;
+};
+
+// Never destroyed: objects destroyed at exit may still ask for their class.
+Registry& TheRegistry() {
+  static Registry* registry = new Registry;
+  return *registry;
+}
+
+std::string Unquoted(const char* text) {
+  std::string s = text ? text : "";
+  if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
+  return s;
+}
+}  // namespace
+
+ZEMMetaClass::ZEMMetaClass(std::string name, Kind kind, ZEMMetaClass* base, std::string extended,
+                           std::string framework, std::size_t size)
+    : _name(std::move(name)),
+      _kind(kind),
+      _base(base),
+      _extended(std::move(extended)),
+      _framework(std::move(framework)),
+      _size(size) {}
+
+const char* ZEMMetaClass::GetBaseName() const { return _base ? _base->GetName() : "ZEMNull"; }
+
+const char* ZEMMetaClass::GetExtendedTypeName() const { return _extended.empty() ? "ZEMNull" : _extended.c_str(); }
+
+int ZEMMetaClass::IsAKindOf(const char* name) const {
+  if (!name) return 0;
+  for (const ZEMMetaClass* m = this; m; m = m->_base) {
+    if (m->_name == name) return 1;
+    if (!m->_extended.empty() && m->_extended == name) return 1;
+  }
+  return 0;
+}
+
+ZEMMetaClass* ZEMMetaClass::Find(const char* name) {
+  if (!name) return nullptr;
+  Registry& r = TheRegistry();
+  auto it = r.byName.find(name);
+  return it == r.byName.end() ? nullptr : it->second;
+}
+
+ZEMMetaClass* ZEMMetaClass::DeclareExtension(const char* name, Kind kind, ZEMMetaClass* baseMeta,
+                                             const char* extendedType, const char* framework, std::size_t size) {
+  if (!name || !*name) return nullptr;
+  if (ZEMMetaClass* existing = Find(name)) return existing;
+  Registry& r = TheRegistry();
+  std::string extended = Unquoted(extendedType);
+  if (extended == "ZEMNull") extended.clear();
+  r.all.push_back(std::unique_ptr<ZEMMetaClass>(
+      new ZEMMetaClass(name, kind, baseMeta, std::move(extended), Unquoted(framework), size)));
+  ZEMMetaClass* meta = r.all.back().get();
+  r.byName.emplace(meta->_name, meta);
+  return meta;
+}
+
+ZEMMetaClass* ZEMMetaClass::Declare(const char* name, Kind kind, ZEMMetaClass* baseMeta, const char* framework,
+                                    std::size_t size) {
+  return DeclareExtension(name, kind, baseMeta, nullptr, framework, size);
+}
+
+ZEMMetaClass* ZEMMetaClass::DeclareEvent(const char* name, const char* baseName, const char* framework) {
+  if (!name || !*name) return nullptr;
+  if (ZEMMetaClass* existing = Find(name)) return existing;
+  ZEMMetaClass* notification = ZEMNotification::MetaObject();
+  ZEMMetaClass* base = notification;
+  if (baseName && *baseName && std::string(baseName) != notification->GetName()) {
+    base = Find(baseName);
+    if (!base) base = DeclareEvent(baseName, nullptr, framework);
+  }
+  return Declare(name, Component, base, framework, sizeof(ZEMNotification));
+}
+
+ZEMListValT<ZEMString> ZEMMetaClass::ListOfSupportedClass(const char* interfaceName) {
+  return ZEMInterfaceDictionary::ListOfImplementations(interfaceName);
+}
+
+int ZEMMetaClass::GetCount() { return static_cast<int>(TheRegistry().all.size()); }
+
+ZEMMetaClass* ZEMMetaClass::GetFromIndex(int position) {
+  Registry& r = TheRegistry();
+  if (position < 1 || position > static_cast<int>(r.all.size())) return nullptr;
+  return r.all[static_cast<std::size_t>(position - 1)].get();
+}

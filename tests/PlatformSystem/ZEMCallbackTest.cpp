@@ -1,0 +1,250 @@
+// Callbacks: name and class-family dispatch, changes during a dispatch,
+// and the safety net when publishers or subscribers die.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ZEMCallbackManager.h"
+#include "ZEMEventSubscriber.h"
+#include "ZEMHandle.h"
+#include "ZEMNotification.h"
+
+namespace {
+std::vector<std::string> g_calls;
+
+class ZEMTestListener : public ZEMEventSubscriber {
+  ZEMDeclareClass;
+  explicit ZEMTestListener(std::string name = "L") : name(std::move(name)) {}
+  void OnEventCB(const char* event, void* sender, ZEMNotification* n, void* data, int cookie) {
+    lastSender = sender;
+    lastData = data;
+    lastCookie = cookie;
+    g_calls.push_back(name + ":" + event + (n ? std::string("/") + n->IsA() : std::string()));
+  }
+  std::string name;
+  void* lastSender = nullptr;
+  void* lastData = nullptr;
+  int lastCookie = 0;
+};
+
+// A publisher that says it has no callback manager.
+class ZEMTestSilent : public ZEMEventSubscriber {
+  ZEMDeclareClass;
+  ZEMCallbackManager* GetCallbackManager() override { return nullptr; }
+};
+
+class ZEMTestNotif : public ZEMNotification {
+  ZEMDeclareClass;
+};
+
+template <class T>
+ZEMHandle<T> New(T* p) {
+  return ZEMHandle<T>::Take(p);
+}
+
+const ZEMSubscriberMethod OnEvent = ZEMSubscriberMethodCast(&ZEMTestListener::OnEventCB);
+
+class Callbacks : public ::testing::Test {
+protected:
+  void SetUp() override { g_calls.clear(); }
+};
+}  // namespace
+
+ZEMImplementClass(ZEMTestListener, Component, ZEMEventSubscriber, "Tests");
+ZEMImplementClass(ZEMTestSilent, Component, ZEMEventSubscriber, "Tests");
+ZEMImplementClass(ZEMTestNotif, Component, ZEMNotification, "Tests");
+
+TEST_F(Callbacks, NameFormReachesOnlyThatNameInSubscriptionOrder) {
+  auto publisher = New(new ZEMTestListener("P"));
+  auto a = New(new ZEMTestListener("a"));
+  auto b = New(new ZEMTestListener("b"));
+  int data = 7;
+  const int c1 = b->AddCallback(publisher.get(), "Changed", OnEvent, &data);
+  const int c2 = a->AddCallback(publisher.get(), "Changed", OnEvent);
+  const int c3 = a->AddCallback(publisher.get(), "Other", OnEvent);
+  EXPECT_NE(c1, 0);
+  EXPECT_NE(c1, c2);
+  EXPECT_NE(c2, c3);
+  int sent = 0;
+  EXPECT_EQ(publisher->GetCallbackManager()->DispatchCallbacks("Changed", nullptr, nullptr), 2);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"b:Changed", "a:Changed"}));
+  // The sender is the publisher; data is the subscription's.
+  EXPECT_EQ(b->lastSender, static_cast<ZEMEventSubscriber*>(publisher.get()));
+  EXPECT_EQ(b->lastData, &data);
+  EXPECT_EQ(b->lastCookie, c1);
+  // Data given to the dispatch is the sender the callbacks see.
+  publisher->GetCallbackManager()->DispatchCallbacks("Changed", nullptr, &sent);
+  EXPECT_EQ(a->lastSender, &sent);
+  EXPECT_EQ(publisher->GetCallbackManager()->DispatchCallbacks("Unknown", nullptr, nullptr), 0);
+}
+
+TEST_F(Callbacks, NotificationFormReachesTheClassFamily) {
+  ZEMMetaClass* activate = ZEMMetaClass::DeclareEvent("ZEMTestCbActivateEvt", "ZEMTestCbGenericEvt");
+  auto publisher = New(new ZEMTestListener("P"));
+  auto generic = New(new ZEMTestListener("generic"));
+  auto exact = New(new ZEMTestListener("exact"));
+  auto all = New(new ZEMTestListener("all"));
+  auto other = New(new ZEMTestListener("other"));
+  generic->AddCallback(publisher.get(), "ZEMTestCbGenericEvt", OnEvent);
+  all->AddCallback(publisher.get(), "ZEMNotification", OnEvent);
+  exact->AddCallback(publisher.get(), "ZEMTestCbActivateEvt", OnEvent);
+  other->AddCallback(publisher.get(), "ZEMTestCbDeleteEvt", OnEvent);
+  auto n = New(new ZEMNotification(activate));
+  ZEMCallbackManager* m = publisher->GetCallbackManager();
+  EXPECT_EQ(m->DispatchCallbacks(nullptr, n.get(), nullptr), 3);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"generic:/ZEMTestCbActivateEvt", "all:/ZEMTestCbActivateEvt",
+                                               "exact:/ZEMTestCbActivateEvt"}));
+  // An empty name is the notification form too; a name with a notification
+  // is the name form.
+  g_calls.clear();
+  EXPECT_EQ(m->DispatchCallbacks("", n.get(), nullptr), 3);
+  g_calls.clear();
+  EXPECT_EQ(m->DispatchCallbacks("ZEMTestCbGenericEvt", n.get(), nullptr), 1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"generic:ZEMTestCbGenericEvt/ZEMTestCbActivateEvt"}));
+  // A C++ notification class reaches its own name and its bases'.
+  g_calls.clear();
+  auto cpp = New(new ZEMTestNotif);
+  exact->AddCallback(publisher.get(), "ZEMTestNotif", OnEvent);
+  EXPECT_EQ(m->DispatchCallbacks(nullptr, cpp.get(), nullptr), 2);
+  EXPECT_EQ(m->DispatchCallbacks(nullptr, nullptr, nullptr), 0);
+  // The dispatch held its own reference only while it ran.
+  EXPECT_EQ(cpp->GetRefCount(), 1u);
+}
+
+TEST_F(Callbacks, RemovalAndAdditionDuringADispatch) {
+  auto publisher = New(new ZEMTestListener("P"));
+  auto late = New(new ZEMTestListener("late"));
+  auto victim = New(new ZEMTestListener("victim"));
+  ZEMCallbackManager* m = publisher->GetCallbackManager();
+  int victimCookie = 0;
+  int addedCookie = 0;
+  m->AddCallback("E", nullptr, [&](const char*, void*, ZEMNotification*, void*, int) {
+    g_calls.push_back("first");
+    victim->RemoveCallback(publisher.get(), victimCookie);
+    addedCookie = late->AddCallback(publisher.get(), "E", OnEvent);
+  });
+  victimCookie = victim->AddCallback(publisher.get(), "E", OnEvent);
+  m->AddCallback("E", nullptr, [&](const char*, void*, ZEMNotification*, void*, int) { g_calls.push_back("third"); });
+  EXPECT_EQ(m->DispatchCallbacks("E", nullptr), 2);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"first", "third"}));
+  EXPECT_TRUE(m->HasCallback(addedCookie));
+  g_calls.clear();
+  m->DispatchCallbacks("E", nullptr);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"first", "third", "late:E"}));
+}
+
+TEST_F(Callbacks, CallbackRemovingItselfAndOthersOfItsSubscriber) {
+  auto publisher = New(new ZEMTestListener("P"));
+  auto s = New(new ZEMTestListener("s"));
+  int self = 0;
+  self = s->AddCallback(publisher.get(), "E", [&](const char*, void*, ZEMNotification*, void*, int cookie) {
+    g_calls.push_back("self");
+    EXPECT_EQ(cookie, self);
+    EXPECT_EQ(s->RemoveSubscriberCallbacks(publisher.get()), 2);
+  });
+  s->AddCallback(publisher.get(), "E", OnEvent);
+  EXPECT_EQ(publisher->GetCallbackManager()->DispatchCallbacks("E", nullptr), 1);
+  EXPECT_EQ(g_calls, std::vector<std::string>{"self"});
+  EXPECT_EQ(publisher->GetCallbackManager()->GetCallbackCount(), 0);
+  EXPECT_EQ(s->RemoveCallback(publisher.get(), self), E_FAIL);
+}
+
+TEST_F(Callbacks, DestroyedSubscriberLosesItsCallbacks) {
+  auto publisher = New(new ZEMTestListener("P"));
+  auto other = New(new ZEMTestListener("other"));
+  auto* gone = new ZEMTestListener("gone");
+  gone->AddCallback(publisher.get(), "E", OnEvent);
+  gone->AddCallback(other.get(), "E", OnEvent);
+  other->AddCallback(publisher.get(), "E", OnEvent);
+  gone->Release();
+  EXPECT_EQ(publisher->GetCallbackManager()->GetCallbackCount("E"), 1);
+  EXPECT_EQ(other->GetCallbackManager()->GetCallbackCount("E"), 0);
+  publisher->GetCallbackManager()->DispatchCallbacks("E", nullptr);
+  EXPECT_EQ(g_calls, std::vector<std::string>{"other:E"});
+}
+
+TEST_F(Callbacks, DestroyedPublisherLeavesNoSubscriptionBehind) {
+  auto subscriber = New(new ZEMTestListener("s"));
+  auto* publisher = new ZEMTestListener("P");
+  const int cookie = subscriber->AddCallback(publisher, "E", OnEvent);
+  publisher->Release();
+  // The subscriber can still clean up, and die, safely.
+  EXPECT_EQ(subscriber->RemoveAllSubscriptions(), 0);
+  EXPECT_NE(cookie, 0);
+}
+
+TEST_F(Callbacks, DeathsDuringADispatch) {
+  struct Case {
+    const char* what;
+    int victim;  // 0 the publisher, 1 a later subscriber, 2 the calling subscriber
+  } cases[] = {{"publisher", 0}, {"later subscriber", 1}, {"calling subscriber", 2}};
+  for (const Case& c : cases) {
+    g_calls.clear();
+    auto* publisher = new ZEMTestListener("P");
+    auto* caller = new ZEMTestListener("caller");
+    auto* later = new ZEMTestListener("later");
+    ZEMBaseUnknown* victims[] = {publisher, later, caller};
+    caller->AddCallback(publisher, "E", [&](const char*, void*, ZEMNotification*, void*, int) {
+      g_calls.push_back("caller");
+      victims[c.victim]->Release();
+      victims[c.victim] = nullptr;
+    });
+    later->AddCallback(publisher, "E", OnEvent);
+    auto n = New(new ZEMNotification);
+    publisher->GetCallbackManager()->DispatchCallbacks("E", n.get());
+    const std::vector<std::string> expected =
+        c.victim == 2 ? std::vector<std::string>{"caller", "later:E/ZEMNotification"}
+                      : std::vector<std::string>{"caller"};
+    EXPECT_EQ(g_calls, expected) << c.what;
+    EXPECT_EQ(n->GetRefCount(), 1u) << c.what;
+    for (ZEMBaseUnknown* v : victims)
+      if (v) v->Release();
+  }
+}
+
+TEST_F(Callbacks, ManagerKeptBeyondItsPublisherIsEmptyAndSafe) {
+  auto subscriber = New(new ZEMTestListener("s"));
+  auto* publisher = new ZEMTestListener("P");
+  ZEMHandle<ZEMCallbackManager> kept(publisher->GetCallbackManager());
+  subscriber->AddCallback(publisher, "E", OnEvent);
+  publisher->Release();
+  EXPECT_EQ(kept->GetCallbackCount(), 0);
+  EXPECT_EQ(kept->GetSender(), kept.get());
+  EXPECT_EQ(kept->DispatchCallbacks("E", nullptr), 0);
+}
+
+TEST_F(Callbacks, RefusedSubscriptions) {
+  auto publisher = New(new ZEMTestListener("P"));
+  auto s = New(new ZEMTestListener("s"));
+  auto silent = New(new ZEMTestSilent);
+  EXPECT_EQ(s->AddCallback(static_cast<ZEMEventSubscriber*>(nullptr), "E", OnEvent), 0);
+  EXPECT_EQ(s->AddCallback(publisher.get(), nullptr, OnEvent), 0);
+  EXPECT_EQ(s->AddCallback(publisher.get(), "", OnEvent), 0);
+  EXPECT_EQ(s->AddCallback(publisher.get(), "E", ZEMSubscriberMethod(nullptr)), 0);
+  EXPECT_EQ(s->AddCallback(publisher.get(), "E", ZEMCallbackFunction()), 0);
+  EXPECT_EQ(s->AddCallback(silent.get(), "E", OnEvent), 0);
+  EXPECT_EQ(ZEMGetDefaultCallbackManager(silent.get()), nullptr);
+  EXPECT_EQ(s->RemoveCallback(silent.get(), 1), E_FAIL);
+  EXPECT_EQ(s->RemoveCallback(publisher.get(), 123456), E_FAIL);
+}
+
+TEST_F(Callbacks, DefaultCallbackManager) {
+  auto publisher = New(new ZEMTestListener("P"));
+  EXPECT_EQ(publisher->GetExistingCallbackManager(), nullptr);
+  ZEMCallbackManager* m = ZEMGetDefaultCallbackManager(publisher.get());
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(publisher->GetCallbackManager(), m);
+  EXPECT_EQ(ZEMGetDefaultCallbackManager(m), m);
+  EXPECT_EQ(m->GetSender(), static_cast<ZEMEventSubscriber*>(publisher.get()));
+  auto plain = New(new ZEMBaseUnknown);
+  EXPECT_EQ(ZEMGetDefaultCallbackManager(plain.get()), nullptr);
+  EXPECT_EQ(ZEMGetDefaultCallbackManager(nullptr), nullptr);
+
+  // A manager of its own, as a class that is its own publisher.
+  auto standalone = New(new ZEMCallbackManager);
+  auto s = New(new ZEMTestListener("s"));
+  s->AddCallback(standalone.get(), "E", OnEvent);
+  standalone->DispatchCallbacks("E", nullptr);
+  EXPECT_EQ(s->lastSender, standalone.get());
+}

@@ -1,0 +1,93 @@
+// Lists indexed from 1.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ZEMHandle.h"
+#include "ZEMList.h"
+
+namespace {
+ZEMListValInt Make(std::vector<int> v) { return ZEMListValInt(std::move(v)); }
+}  // namespace
+
+TEST(List, IndexingFromOne) {
+  ZEMListValZEMString names;
+  names.Append("a");
+  names.Append(ZEMString("b"));
+  ASSERT_EQ(names.Size(), 2);
+  EXPECT_EQ(names[1], "a");
+  EXPECT_EQ(names[2], "b");
+  // Outside 1..Size: a neutral value, the list unchanged.
+  EXPECT_TRUE(names[0].IsNull());
+  EXPECT_TRUE(names[3].IsNull());
+  names[3] = "written to the spare";
+  EXPECT_TRUE(names[3].IsNull());
+  EXPECT_EQ(names.Size(), 2);
+  EXPECT_EQ(names.Locate("b"), 2);
+  EXPECT_EQ(names.Locate("z"), 0);
+  std::string joined;
+  for (const ZEMString& s : names) joined += s.str();
+  EXPECT_EQ(joined, "ab");
+}
+
+TEST(List, EditingTable) {
+  struct Case {
+    const char* what;
+    std::vector<int> start;
+    int (*edit)(ZEMListValInt&);
+    int answer;
+    std::vector<int> after;
+  } cases[] = {
+      {"insert first", {1, 2}, [](ZEMListValInt& l) { return l.InsertAt(1, 9); }, 1, {9, 1, 2}},
+      {"insert middle", {1, 2}, [](ZEMListValInt& l) { return l.InsertAt(2, 9); }, 1, {1, 9, 2}},
+      {"insert after last", {1, 2}, [](ZEMListValInt& l) { return l.InsertAt(3, 9); }, 1, {1, 2, 9}},
+      {"insert into empty", {}, [](ZEMListValInt& l) { return l.InsertAt(1, 9); }, 1, {9}},
+      {"insert at 0", {1, 2}, [](ZEMListValInt& l) { return l.InsertAt(0, 9); }, 0, {1, 2}},
+      {"insert past end", {1, 2}, [](ZEMListValInt& l) { return l.InsertAt(4, 9); }, 0, {1, 2}},
+      {"remove first", {1, 2, 3}, [](ZEMListValInt& l) { return l.RemovePosition(1); }, 1, {2, 3}},
+      {"remove last", {1, 2, 3}, [](ZEMListValInt& l) { return l.RemovePosition(3); }, 1, {1, 2}},
+      {"remove 0", {1, 2, 3}, [](ZEMListValInt& l) { return l.RemovePosition(0); }, 0, {1, 2, 3}},
+      {"remove past end", {1, 2, 3}, [](ZEMListValInt& l) { return l.RemovePosition(4); }, 0, {1, 2, 3}},
+      {"remove value: first of two", {5, 6, 5}, [](ZEMListValInt& l) { return l.RemoveValue(5); }, 1, {6, 5}},
+      {"remove absent value", {5, 6}, [](ZEMListValInt& l) { return l.RemoveValue(7); }, 0, {5, 6}},
+      {"locate from", {5, 6, 5}, [](ZEMListValInt& l) { return l.Locate(5, 2); }, 3, {5, 6, 5}},
+      {"remove all", {5, 6}, [](ZEMListValInt& l) { l.RemoveAll(); return l.Size(); }, 0, {}},
+      {"remove duplicates", {1, 2, 1, 3, 2}, [](ZEMListValInt& l) { return l.RemoveDuplicates(); }, 2, {1, 2, 3}},
+      {"swap", {1, 2, 3}, [](ZEMListValInt& l) { return l.Swap(1, 3); }, 1, {3, 2, 1}},
+      {"swap bad", {1, 2, 3}, [](ZEMListValInt& l) { return l.Swap(0, 3); }, 0, {1, 2, 3}},
+      {"append self", {1, 2}, [](ZEMListValInt& l) { l.Append(l); return l.Size(); }, 4, {1, 2, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    ZEMListValInt list = Make(c.start);
+    EXPECT_EQ(c.edit(list), c.answer) << c.what;
+    EXPECT_EQ(list, Make(c.after)) << c.what;
+  }
+}
+
+TEST(List, PointerListsDoNotOwn) {
+  ZEMBaseUnknown* a = new ZEMBaseUnknown;
+  ZEMListPtrZEMBaseUnknown list;
+  list.Append(a);
+  list.Append(nullptr);
+  list.Append(a);
+  EXPECT_EQ(list[0], nullptr);
+  EXPECT_EQ(list.Locate(a), 1);
+  EXPECT_EQ(list.RemoveNulls(), 1);
+  EXPECT_EQ(list.Size(), 2);
+  EXPECT_EQ(a->GetRefCount(), 1u);
+  a->Release();
+
+  // The handle list keeps its own references.
+  ZEMBaseUnknown* b = new ZEMBaseUnknown;
+  {
+    ZEMListValZEMBaseUnknown_var handles;
+    handles.Append(b);
+    handles.Append(b);
+    EXPECT_EQ(b->GetRefCount(), 3u);
+    EXPECT_EQ(handles.Locate(ZEMBaseUnknown_var(b)), 1);
+    handles.RemovePosition(1);
+    EXPECT_EQ(b->GetRefCount(), 2u);
+  }
+  EXPECT_EQ(b->GetRefCount(), 1u);
+  b->Release();
+}
