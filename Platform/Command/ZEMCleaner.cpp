@@ -1,0 +1,5 @@
+#include "ZEMCleaner.h"
+
+#include "ZEMEventLoop.h"
+
+void ZEMCleaner::DeleteOnTransactionEnd(ZEMBaseUnknown* object) { ZEMEventLoop::Get().ReleaseAtTurnEnd(object); }

@@ -1,0 +1,5 @@
+#include "ZEMIRepeatableCommand.h"
+
+ZEMDefineIID(ZEMIRepeatableCommand, 0x5a454d31, 0x7265, 0x7065, 0x61, 0x74, 0x43, 0x6d, 0x64, 0x00, 0x00, 0x01);
+
+ZEMImplementInterface(ZEMIRepeatableCommand, "Command");

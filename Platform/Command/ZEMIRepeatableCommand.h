@@ -1,0 +1,14 @@
+#pragma once
+#include "ZEMBaseUnknown.h"
+#include "ZEMCommandExport.h"
+#include "ZEMIID.h"
+
+ZEMDeclareIID(ExportedByZEMCommand, ZEMIRepeatableCommand);
+
+// A command that can do its work again (the repeat header's road).
+class ExportedByZEMCommand ZEMIRepeatableCommand : public virtual ZEMBaseUnknown {
+  ZEMDeclareInterface(ZEMIRepeatableCommand);
+
+public:
+  virtual HRESULT Repeat() = 0;
+};

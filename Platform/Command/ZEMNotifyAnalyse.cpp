@@ -1,0 +1,6 @@
+#include "ZEMNotifyAnalyse.h"
+
+ZEMImplementClass(ZEMNotifyAnalyse, Component, ZEMNotification, "Command");
+
+ZEMNotifyAnalyse::ZEMNotifyAnalyse() : ZEMNotification(nullptr, DeleteAfterDispatch) {}
+ZEMNotifyAnalyse::~ZEMNotifyAnalyse() = default;

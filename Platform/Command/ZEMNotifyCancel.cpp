@@ -1,0 +1,6 @@
+#include "ZEMNotifyCancel.h"
+
+ZEMImplementClass(ZEMNotifyCancel, Component, ZEMNotification, "Command");
+
+ZEMNotifyCancel::ZEMNotifyCancel() : ZEMNotification(nullptr, DeleteAfterDispatch) {}
+ZEMNotifyCancel::~ZEMNotifyCancel() = default;
