@@ -1,0 +1,189 @@
+#include "ZEMDialog.h"
+
+#include <algorithm>
+
+#include "ZEMDlgCancelDragNotification.h"
+#include "ZEMDlgDragButtonNotification.h"
+#include "ZEMDlgDragEnterNotification.h"
+#include "ZEMDlgDragLeaveNotification.h"
+#include "ZEMDlgDragOverNotification.h"
+#include "ZEMDlgDropNotification.h"
+#include "ZEMDlgEndDropNotification.h"
+
+ZEMImplementClass(ZEMDialog, Component, ZEMCommand, Dialog);
+
+namespace {
+
+void Erase(std::vector<ZEMDialog*>& list, ZEMDialog* widget) {
+  list.erase(std::remove(list.begin(), list.end(), widget), list.end());
+}
+
+void ReleaseSlot(ZEMNotification*& slot) {
+  if (slot) slot->Release();
+  slot = nullptr;
+}
+
+}  // namespace
+
+// Destroys every widget of list, last first. A widget that cannot go now
+// (it is already in the middle of its own destruction) is unlinked so that
+// it never reaches back into its owner.
+void ZEMDialog::DestroyAll(std::vector<ZEMDialog*>& list) {
+  while (!list.empty()) {
+    ZEMDialog* child = list.back();
+    ZEMCommandDeletion(child);
+    if (!list.empty() && list.back() == child) {
+      list.pop_back();
+      child->_parent = nullptr;
+      child->_owner = nullptr;
+    }
+  }
+}
+
+ZEMDialog::ZEMDialog(ZEMDialog* parent, const ZEMString& name, ZEMDlgStyle style)
+    : ZEMCommand(parent, name), _style(style) {
+  if (parent && !parent->IsDestroyed()) {
+    _parent = parent;
+    _owner = parent;
+    parent->_children.push_back(this);
+  }
+}
+
+ZEMDialog::~ZEMDialog() {
+  // Reached without the platform's destruction only when the last reference
+  // went: still leave both trees cleanly.
+  DestroyAll(_children);
+  DestroyAll(_detached);
+  RemoveFromParent();
+  ReleaseSlot(_dragButton);
+  ReleaseSlot(_cancelDrag);
+  ReleaseSlot(_endDrop);
+  ReleaseSlot(_dragEnter);
+  ReleaseSlot(_dragOver);
+  ReleaseSlot(_dragLeave);
+  ReleaseSlot(_drop);
+}
+
+int ZEMDialog::LogicalDeath() {
+  DestroyAll(_children);
+  DestroyAll(_detached);
+  RemoveFromParent();
+  return ZEMCommand::LogicalDeath();
+}
+
+void ZEMDialog::RemoveFromParent() {
+  if (_owner) {
+    Erase(_owner->_children, this);
+    Erase(_owner->_detached, this);
+  }
+  _parent = nullptr;
+  _owner = nullptr;
+}
+
+// --- widget tree ----------------------------------------------------------------
+
+ZEMDialog* ZEMDialog::GetChildFromChildNumber(int number) const {
+  if (number < 1 || number > GetChildCount()) return nullptr;
+  return _children[static_cast<std::size_t>(number - 1)];
+}
+
+int ZEMDialog::GetChildNumber(const ZEMDialog* child) const {
+  auto it = std::find(_children.begin(), _children.end(), child);
+  return it == _children.end() ? 0 : static_cast<int>(it - _children.begin()) + 1;
+}
+
+ZEMDialog* ZEMDialog::FindChild(const ZEMString& name, bool recursive) const {
+  for (ZEMDialog* child : _children) {
+    if (child->GetName() == name) return child;
+    if (recursive)
+      if (ZEMDialog* found = child->FindChild(name, true)) return found;
+  }
+  return nullptr;
+}
+
+void ZEMDialog::Detach() {
+  if (_parent) {
+    Erase(_parent->_children, this);
+    _parent->_detached.push_back(this);
+    _parent = nullptr;
+  }
+  SetFather(nullptr);
+}
+
+void ZEMDialog::Deletion() { ZEMCommandDeletion(this); }
+
+// --- properties -----------------------------------------------------------------
+
+void ZEMDialog::SetIconName(const ZEMString& normal, const ZEMString& pressed, const ZEMString& focused,
+                            const ZEMString& fourth) {
+  _icons[0] = normal;
+  _icons[1] = pressed;
+  _icons[2] = focused;
+  _icons[3] = fourth;
+}
+
+const ZEMString& ZEMDialog::GetIconName(int which) const {
+  static const ZEMString none("");
+  return which >= 0 && which < 4 ? _icons[which] : none;
+}
+
+void ZEMDialog::SetSensitivity(unsigned long sensitivity) {
+  if (sensitivity == ZEMDlgEnable || sensitivity == ZEMDlgDisable) _sensitivity = sensitivity;
+}
+
+void ZEMDialog::SetVisibility(unsigned long visibility) {
+  if (visibility == ZEMDlgShow || visibility == ZEMDlgHide) _visibility = visibility;
+}
+
+ZEMString ZEMDialog::GetResourceFilename(int) const { return ZEMString(""); }
+
+bool ZEMDialog::IsShownOnScreen() const {
+  for (const ZEMDialog* w = this; w; w = w->_parent)
+    if (w->IsDestroyed() || w->_visibility != ZEMDlgShow || w->IsDetached()) return false;
+  return true;
+}
+
+bool ZEMDialog::IsReachable() const {
+  if (!IsShownOnScreen()) return false;
+  for (const ZEMDialog* w = this; w; w = w->_parent)
+    if (w->_sensitivity != ZEMDlgEnable) return false;
+  return true;
+}
+
+// --- notifications --------------------------------------------------------------
+
+ZEMNotification* ZEMDialog::GetDragButtonNotification() {
+  return OwnNotification<ZEMDlgDragButtonNotification>(_dragButton);
+}
+ZEMNotification* ZEMDialog::GetCancelDragNotification() {
+  return OwnNotification<ZEMDlgCancelDragNotification>(_cancelDrag);
+}
+ZEMNotification* ZEMDialog::GetEndDropNotification() { return OwnNotification<ZEMDlgEndDropNotification>(_endDrop); }
+ZEMNotification* ZEMDialog::GetDragEnterNotification() {
+  return OwnNotification<ZEMDlgDragEnterNotification>(_dragEnter);
+}
+ZEMNotification* ZEMDialog::GetDragOverNotification() {
+  return OwnNotification<ZEMDlgDragOverNotification>(_dragOver);
+}
+ZEMNotification* ZEMDialog::GetDragLeaveNotification() {
+  return OwnNotification<ZEMDlgDragLeaveNotification>(_dragLeave);
+}
+ZEMNotification* ZEMDialog::GetDropNotification() { return OwnNotification<ZEMDlgDropNotification>(_drop); }
+
+HRESULT ZEMDialog::Notify(ZEMNotification* notification) {
+  if (!notification) return E_POINTER;
+  if (IsDestroyed()) {
+    if (notification->GetDestroyMode() == ZEMNotification::DeleteAfterDispatch) notification->Release();
+    return E_FAIL;
+  }
+  return SendNotification(this, notification);
+}
+
+int ZEMDialog::UserActivate() { return 0; }
+int ZEMDialog::UserDoubleClick() { return 0; }
+int ZEMDialog::UserSelect(int) { return 0; }
+int ZEMDialog::UserClose() { return 0; }
+int ZEMDialog::UserDock(unsigned long) { return 0; }
+int ZEMDialog::UserOpen(ZEMDialog*) { return 0; }
+
+void ZEMDialog::DumpState(std::string&) const {}

@@ -1,0 +1,236 @@
+#include "ZEMDialogDriver.h"
+
+#include <string_view>
+#include <vector>
+
+#include "ZEMDialog.h"
+#include "ZEMDlgCheckButton.h"
+#include "ZEMDlgCheckItem.h"
+#include "ZEMDlgContextualMenu.h"
+#include "ZEMDlgDragEnterNotification.h"
+#include "ZEMDlgDragLeaveNotification.h"
+#include "ZEMDlgDragOverNotification.h"
+#include "ZEMDlgDropNotification.h"
+#include "ZEMDlgEndDropNotification.h"
+#include "ZEMDlgIconBox.h"
+#include "ZEMDlgPushButton.h"
+#include "ZEMDlgPushItem.h"
+#include "ZEMDlgRadioItem.h"
+#include "ZEMDlgToolBar.h"
+#include "ZEMDlgWindow.h"
+#include "ZEMInteractiveApplication.h"
+#include "ZEMSysWeakRef.h"
+
+// The driver reaches the widgets' protected user actions and Notify through
+// its friendship with ZEMDialog; every call goes through a ZEMDialog*.
+namespace {
+
+// Keeps a widget's memory while its notifications run (they may destroy it).
+class Hold {
+public:
+  explicit Hold(ZEMDialog* widget) : _widget(widget) {
+    if (_widget) _widget->AddRef();
+  }
+  ~Hold() {
+    if (_widget) _widget->Release();
+  }
+  Hold(const Hold&) = delete;
+  Hold& operator=(const Hold&) = delete;
+
+private:
+  ZEMDialog* _widget;
+};
+
+bool IsItem(ZEMDialog* w) {
+  return dynamic_cast<ZEMDlgPushItem*>(w) || dynamic_cast<ZEMDlgCheckItem*>(w) || dynamic_cast<ZEMDlgRadioItem*>(w);
+}
+
+bool IsButton(ZEMDialog* w) { return dynamic_cast<ZEMDlgPushButton*>(w) || dynamic_cast<ZEMDlgCheckButton*>(w); }
+
+// Runs one user action of the widget (given as a lambda made inside a
+// driver member, which may reach the protected action), holding the widget
+// while its notifications run.
+template <class Action>
+HRESULT Act(ZEMDialog* widget, Action action) {
+  Hold hold(widget);
+  return action(widget) ? S_OK : E_INVALIDARG;
+}
+
+}  // namespace
+
+HRESULT ZEMDialogDriver::Press(ZEMDialog* button) {
+  if (!button) return E_POINTER;
+  if (!IsButton(button)) return E_INVALIDARG;
+  if (!button->IsReachable()) return E_FAIL;
+  return Act(button, [](ZEMDialog* w) { return w->UserActivate(); });
+}
+
+HRESULT ZEMDialogDriver::ChooseMenuItem(ZEMDialog* item) {
+  if (!item) return E_POINTER;
+  if (!IsItem(item)) return E_INVALIDARG;
+  if (!item->IsReachable()) return E_FAIL;
+  // The open contextual menus around the item, to close afterwards.
+  std::vector<ZEMWeakRef<ZEMDlgContextualMenu>> menus;
+  for (ZEMDialog* up = item->GetParent(); up; up = up->GetParent())
+    if (auto* menu = dynamic_cast<ZEMDlgContextualMenu*>(up)) menus.emplace_back(menu);
+  const HRESULT hr = Act(item, [](ZEMDialog* w) { return w->UserActivate(); });
+  for (auto& ref : menus)
+    if (ZEMDlgContextualMenu* menu = ref.Get()) {
+      Hold hold(menu);
+      static_cast<ZEMDialog*>(menu)->UserClose();
+    }
+  return hr;
+}
+
+HRESULT ZEMDialogDriver::Check(ZEMDialog* checkable) {
+  if (!checkable) return E_POINTER;
+  if (!dynamic_cast<ZEMDlgCheckButton*>(checkable) && !dynamic_cast<ZEMDlgCheckItem*>(checkable))
+    return E_INVALIDARG;
+  if (dynamic_cast<ZEMDlgCheckItem*>(checkable)) return ChooseMenuItem(checkable);
+  return Press(checkable);
+}
+
+HRESULT ZEMDialogDriver::DoubleClick(ZEMDialog* button) {
+  if (!button) return E_POINTER;
+  if (!button->IsReachable()) return E_FAIL;
+  return Act(button, [](ZEMDialog* w) { return w->UserDoubleClick(); });
+}
+
+HRESULT ZEMDialogDriver::SelectIconBoxItem(ZEMDlgIconBox* box, int position) {
+  if (!box) return E_POINTER;
+  if (!box->IsReachable()) return E_FAIL;
+  return Act(box, [position](ZEMDialog* w) { return w->UserSelect(position); });
+}
+
+HRESULT ZEMDialogDriver::CloseWindow(ZEMDialog* window) {
+  if (!window) return E_POINTER;
+  if (!dynamic_cast<ZEMDlgWindow*>(window)) return E_INVALIDARG;
+  if (!window->IsReachable()) return E_FAIL;
+  return Act(window, [](ZEMDialog* w) { return w->UserClose(); });
+}
+
+HRESULT ZEMDialogDriver::DockToolBar(ZEMDlgToolBar* toolbar, unsigned long dockState) {
+  if (!toolbar) return E_POINTER;
+  if (!toolbar->IsReachable()) return E_FAIL;
+  Hold hold(toolbar);
+  return static_cast<ZEMDialog*>(toolbar)->UserDock(dockState) ? S_OK : E_FAIL;
+}
+
+HRESULT ZEMDialogDriver::OpenContextualMenu(ZEMDlgContextualMenu* menu, ZEMDialog* on) {
+  if (!menu) return E_POINTER;
+  ZEMDialog* place = on ? on : menu->GetParent();
+  if (menu->IsDestroyed() || menu->IsDetached() || (place && !place->IsReachable())) return E_FAIL;
+  Hold hold(menu);
+  Hold holdPlace(place);
+  static_cast<ZEMDialog*>(menu)->UserOpen(place);
+  return S_OK;
+}
+
+HRESULT ZEMDialogDriver::CloseContextualMenu(ZEMDlgContextualMenu* menu) {
+  if (!menu) return E_POINTER;
+  if (menu->IsDestroyed()) return E_FAIL;
+  Hold hold(menu);
+  return static_cast<ZEMDialog*>(menu)->UserClose() ? S_OK : E_FAIL;
+}
+
+namespace {
+
+ZEMDialog* FindAccelerator(ZEMDialog* widget, const ZEMUnicodeString& accelerator) {
+  if (!widget->IsShownOnScreen()) return nullptr;
+  if ((IsItem(widget) || IsButton(widget)) && widget->IsReachable() &&
+      !widget->GetAcceleratorString().IsEmpty() && widget->GetAcceleratorString().EqualsNoCase(accelerator))
+    return widget;
+  for (int n = 1; n <= widget->GetChildCount(); ++n)
+    if (ZEMDialog* found = FindAccelerator(widget->GetChildFromChildNumber(n), accelerator)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+HRESULT ZEMDialogDriver::PressKey(ZEMDialog* root, const ZEMUnicodeString& accelerator) {
+  if (!root) return E_POINTER;
+  if (accelerator.IsEmpty()) return E_FAIL;
+  ZEMDialog* target = FindAccelerator(root, accelerator);
+  if (!target) return E_FAIL;
+  return IsItem(target) ? ChooseMenuItem(target) : Press(target);
+}
+
+namespace {
+
+// Enter, over, then drop or leave, on the target; answers the effect.
+int DeliverToTarget(ZEMDialog* source, ZEMDialog* target, int x, int y, int keyState, int allowed) {
+  ZEMSysWeakRef targetRef(target);
+  auto send = [&](ZEMDlgDragDropNotification* n) {
+    n->SetDragData(source, keyState, x, y, allowed);
+    n->SetDestroyMode(ZEMNotification::DeleteAfterDispatch);
+    if (targetRef.IsAlive())
+      target->SendNotification(target, n);
+    else
+      n->Release();
+  };
+  send(new ZEMDlgDragEnterNotification());
+  send(new ZEMDlgDragOverNotification());
+  if (!targetRef.IsAlive()) return 0;
+  if ((ZEMInteractiveApplication::GetDropEffect() & allowed) == 0) {
+    send(new ZEMDlgDragLeaveNotification());
+    return 0;
+  }
+  send(new ZEMDlgDropNotification());
+  return ZEMInteractiveApplication::GetDropEffect() & allowed;
+}
+
+}  // namespace
+
+HRESULT ZEMDialogDriver::DragAndDrop(ZEMDialog* source, ZEMDialog* target, int x, int y, int keyState,
+                                     int* dropEffect) {
+  if (dropEffect) *dropEffect = 0;
+  if (!source || !target) return E_POINTER;
+  if (!source->IsReachable() || !target->IsReachable()) return E_FAIL;
+  Hold holdSource(source);
+  Hold holdTarget(target);
+  ZEMInteractiveApplication::ResetDrag();
+  source->Notify(source->GetDragButtonNotification());
+  const int allowed = ZEMInteractiveApplication::GetDragAllowedEffects();
+  if (allowed == 0) return S_FALSE;
+  const int effect = DeliverToTarget(source->IsDestroyed() ? nullptr : source, target, x, y, keyState, allowed);
+  if (!source->IsDestroyed()) {
+    if (effect) {
+      auto* end = new ZEMDlgEndDropNotification();
+      end->SetDropEffect(effect);
+      end->SetDestroyMode(ZEMNotification::DeleteAfterDispatch);
+      source->Notify(end);
+    } else {
+      source->Notify(source->GetCancelDragNotification());
+    }
+  }
+  if (dropEffect) *dropEffect = effect;
+  return S_OK;
+}
+
+HRESULT ZEMDialogDriver::DropExternalText(const ZEMString& format, const ZEMUnicodeString& text, ZEMDialog* target,
+                                          int x, int y, int keyState, int* dropEffect) {
+  if (dropEffect) *dropEffect = 0;
+  if (!target) return E_POINTER;
+  if (!target->IsReachable()) return E_FAIL;
+  Hold holdTarget(target);
+  ZEMInteractiveApplication::SetExternalDrag(format, text, ZEMDlgDropCopy);
+  const int effect = DeliverToTarget(nullptr, target, x, y, keyState, ZEMDlgDropCopy);
+  if (dropEffect) *dropEffect = effect;
+  return S_OK;
+}
+
+void ZEMDialogDriver::QueueMessageBoxAnswer(int answer) { ZEMInteractiveApplication::QueueMessageBoxAnswer(answer); }
+
+ZEMDialog* ZEMDialogDriver::Find(ZEMDialog* root, const char* path) {
+  if (!root || !path) return nullptr;
+  ZEMDialog* current = root;
+  std::string_view rest(path);
+  while (current && !rest.empty()) {
+    const std::size_t slash = rest.find('/');
+    const std::string_view name = rest.substr(0, slash);
+    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    if (name.empty()) continue;
+    current = current->FindChild(ZEMString(name), true);
+  }
+  return current;
+}

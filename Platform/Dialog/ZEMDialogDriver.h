@@ -1,0 +1,69 @@
+#pragma once
+#include "ZEMDialogExport.h"
+#include "ZEMResult.h"
+#include "ZEMString.h"
+#include "ZEMUnicodeString.h"
+
+class ZEMDialog;
+class ZEMDlgContextualMenu;
+class ZEMDlgIconBox;
+class ZEMDlgToolBar;
+
+// Acts as the user on the headless widgets, for tests and the host's
+// console. Each action goes through the notifications a real widget would
+// send (see ZEMDialog), and only reaches widgets a user could reach: shown
+// on screen and sensitive (ZEMDialog::IsReachable).
+//
+// Answers: S_OK done; E_POINTER for a null widget; E_INVALIDARG when the
+// widget does not take that action (a label pressed, a push item checked);
+// E_FAIL when the user could not do it (widget hidden, disabled, detached or
+// destroyed, toolbars locked, no such accelerator).
+class ExportedByZEMDialog ZEMDialogDriver {
+public:
+  // Push button (activate notification) or check button (toggle and modify).
+  static HRESULT Press(ZEMDialog* button);
+  // Push, check or radio item. An open contextual menu around the item
+  // closes after the item's notification, as a real menu does.
+  static HRESULT ChooseMenuItem(ZEMDialog* item);
+  // Check button or check item: toggles the state and sends the modify
+  // notification.
+  static HRESULT Check(ZEMDialog* checkable);
+  // Check button: the double-click notification.
+  static HRESULT DoubleClick(ZEMDialog* button);
+  // Shows the child at 0-based position and sends the select notification.
+  static HRESULT SelectIconBoxItem(ZEMDlgIconBox* box, int position);
+  // A window's close button (a toolbar hides itself first).
+  static HRESULT CloseWindow(ZEMDialog* window);
+  // Docks a toolbar elsewhere (ZEMDlgDock...), then its dock notification.
+  static HRESULT DockToolBar(ZEMDlgToolBar* toolbar, unsigned long dockState);
+  // Opens the menu on a widget (its parent when null): the menu is shown and
+  // sends its visibility notification. on (or the parent) must be reachable.
+  static HRESULT OpenContextualMenu(ZEMDlgContextualMenu* menu, ZEMDialog* on = nullptr);
+  static HRESULT CloseContextualMenu(ZEMDlgContextualMenu* menu);
+  // The first reachable item or button under root (depth first, root
+  // included) whose accelerator is that text (ASCII case ignored) is chosen
+  // or pressed.
+  static HRESULT PressKey(ZEMDialog* root, const ZEMUnicodeString& accelerator);
+
+  // Drags source onto target and drops it at (x, y) with the key state
+  // (ZEMDlgKeyControl). The source sends its drag notification; the drag
+  // happens only when that made the application start a system drag
+  // (ZEMInteractiveApplication::StartDrag), else S_FALSE. The target gets
+  // drag enter and drag over, then the drop when it chose a drop effect
+  // (SetDropEffect; masked by the allowed effects), else drag leave. The
+  // source then gets end drop with that effect, or cancel drag. The effect
+  // is written to *dropEffect when given (0 for no drop).
+  static HRESULT DragAndDrop(ZEMDialog* source, ZEMDialog* target, int x, int y, int keyState = 0,
+                             int* dropEffect = nullptr);
+  // A text dragged from another process (copy allowed) onto target.
+  static HRESULT DropExternalText(const ZEMString& format, const ZEMUnicodeString& text, ZEMDialog* target, int x,
+                                  int y, int keyState = 0, int* dropEffect = nullptr);
+
+  // The answer the next message box gets (ZEMDlgAnswer...).
+  static void QueueMessageBoxAnswer(int answer);
+
+  // The widget at path under root: names separated by "/", each searched
+  // depth first below the previous one ("MenuBar/File/Open"); null when
+  // one is missing. An empty path answers root.
+  static ZEMDialog* Find(ZEMDialog* root, const char* path);
+};

@@ -1,0 +1,7 @@
+#include "ZEMDialogProtected.h"
+
+#include "ZEMDialog.h"
+
+void ZEMDialogProtected::Deletion(ZEMDialog* widget) {
+  if (widget) widget->Deletion();
+}

@@ -1,0 +1,3 @@
+#include "ZEMDlgCancelDragNotification.h"
+
+ZEMImplementClass(ZEMDlgCancelDragNotification, Component, ZEMNotification, Dialog);

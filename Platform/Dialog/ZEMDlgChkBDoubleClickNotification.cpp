@@ -1,0 +1,3 @@
+#include "ZEMDlgChkBDoubleClickNotification.h"
+
+ZEMImplementClass(ZEMDlgChkBDoubleClickNotification, Component, ZEMNotification, Dialog);

@@ -1,0 +1,3 @@
+#include "ZEMDlgChkBModifyNotification.h"
+
+ZEMImplementClass(ZEMDlgChkBModifyNotification, Component, ZEMNotification, Dialog);

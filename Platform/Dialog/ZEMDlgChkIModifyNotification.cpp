@@ -1,0 +1,3 @@
+#include "ZEMDlgChkIModifyNotification.h"
+
+ZEMImplementClass(ZEMDlgChkIModifyNotification, Component, ZEMNotification, Dialog);

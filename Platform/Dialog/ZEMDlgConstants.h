@@ -1,0 +1,38 @@
+#pragma once
+
+// Values the toolkit's callers pass and read back. Style bits given at
+// construction are kept as they are; their meaning is the widget's own.
+using ZEMDlgStyle = unsigned long;
+
+// Visibility.
+inline constexpr unsigned long ZEMDlgShow = 2;
+inline constexpr unsigned long ZEMDlgHide = 4;
+
+// Sensitivity.
+inline constexpr unsigned long ZEMDlgEnable = 8;
+inline constexpr unsigned long ZEMDlgDisable = 16;
+
+// Check state of check items, radio items and check buttons.
+inline constexpr unsigned long ZEMDlgUnchecked = 0;
+inline constexpr unsigned long ZEMDlgChecked = 1;
+
+// Dock states of toolbar windows (also the position bits of their style).
+inline constexpr unsigned long ZEMDlgDockTop = 0x20000;
+inline constexpr unsigned long ZEMDlgDockBottom = 0x40000;
+inline constexpr unsigned long ZEMDlgDockLeft = 0x80000;
+inline constexpr unsigned long ZEMDlgDockRight = 0x100000;
+inline constexpr unsigned long ZEMDlgDockFloating = 0x200000;
+
+// Drop effects (bits of the allowed effects too).
+inline constexpr int ZEMDlgDropNone = 0;
+inline constexpr int ZEMDlgDropCopy = 1;
+inline constexpr int ZEMDlgDropMove = 2;
+
+// Key state bit of the Control key in drag notifications.
+inline constexpr int ZEMDlgKeyControl = 0x8;
+
+// Answers of message boxes.
+inline constexpr int ZEMDlgAnswerOK = 1;
+inline constexpr int ZEMDlgAnswerCancel = 2;
+inline constexpr int ZEMDlgAnswerYes = 3;
+inline constexpr int ZEMDlgAnswerNo = 4;

@@ -1,0 +1,3 @@
+#include "ZEMDlgDragButtonNotification.h"
+
+ZEMImplementClass(ZEMDlgDragButtonNotification, Component, ZEMNotification, Dialog);

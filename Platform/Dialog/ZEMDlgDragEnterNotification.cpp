@@ -1,0 +1,3 @@
+#include "ZEMDlgDragEnterNotification.h"
+
+ZEMImplementClass(ZEMDlgDragEnterNotification, Component, ZEMDlgDragDropNotification, Dialog);

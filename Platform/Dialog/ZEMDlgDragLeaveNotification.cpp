@@ -1,0 +1,3 @@
+#include "ZEMDlgDragLeaveNotification.h"
+
+ZEMImplementClass(ZEMDlgDragLeaveNotification, Component, ZEMDlgDragDropNotification, Dialog);

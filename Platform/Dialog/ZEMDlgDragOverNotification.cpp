@@ -1,0 +1,3 @@
+#include "ZEMDlgDragOverNotification.h"
+
+ZEMImplementClass(ZEMDlgDragOverNotification, Component, ZEMDlgDragDropNotification, Dialog);

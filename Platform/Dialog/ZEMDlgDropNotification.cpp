@@ -1,0 +1,3 @@
+#include "ZEMDlgDropNotification.h"
+
+ZEMImplementClass(ZEMDlgDropNotification, Component, ZEMDlgDragDropNotification, Dialog);

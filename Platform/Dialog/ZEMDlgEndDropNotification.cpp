@@ -1,0 +1,3 @@
+#include "ZEMDlgEndDropNotification.h"
+
+ZEMImplementClass(ZEMDlgEndDropNotification, Component, ZEMNotification, Dialog);

@@ -1,0 +1,12 @@
+#pragma once
+#include "ZEMDialog.h"
+#include "ZEMDialogExport.h"
+
+// A container grouping the controls of a window.
+class ExportedByZEMDialog ZEMDlgFrame : public ZEMDialog {
+  ZEMDeclareClass;
+
+public:
+  ZEMDlgFrame(ZEMDialog* parent, const ZEMString& name, ZEMDlgStyle style = 0);
+  ~ZEMDlgFrame() override;
+};

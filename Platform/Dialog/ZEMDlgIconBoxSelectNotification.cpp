@@ -1,0 +1,3 @@
+#include "ZEMDlgIconBoxSelectNotification.h"
+
+ZEMImplementClass(ZEMDlgIconBoxSelectNotification, Component, ZEMNotification, Dialog);

@@ -1,0 +1,3 @@
+#include "ZEMDlgMenuIActivateNotification.h"
+
+ZEMImplementClass(ZEMDlgMenuIActivateNotification, Component, ZEMNotification, Dialog);

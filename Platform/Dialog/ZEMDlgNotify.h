@@ -1,0 +1,38 @@
+#pragma once
+#include <cstddef>
+
+#include "ZEMDialogExport.h"
+#include "ZEMDlgWindow.h"
+#include "ZEMUnicodeString.h"
+
+// A message box. Shown blocked, it writes its title and text on standard
+// error, records them with the interactive application
+// (ZEMInteractiveApplication::GetMessageBoxRecords) and answers the next
+// answer queued there (ZEMDlgAnswerOK when none is). A box is hidden except
+// while it is displayed.
+class ExportedByZEMDialog ZEMDlgNotify : public ZEMDlgWindow {
+  ZEMDeclareClass;
+
+public:
+  ZEMDlgNotify(ZEMDialog* parent, const ZEMString& name, ZEMDlgStyle style = 0);
+  // A top-level window without application.
+  ZEMDlgNotify(std::nullptr_t, const ZEMString& name, ZEMDlgStyle style = 0)
+      : ZEMDlgNotify(static_cast<ZEMDialog*>(nullptr), name, style) {}
+  ZEMDlgNotify(ZEMInteractiveApplication* application, const ZEMString& name, ZEMDlgStyle style = 0);
+  ~ZEMDlgNotify() override;
+
+  void SetText(const ZEMUnicodeString& text) { _text = text; }
+  const ZEMUnicodeString& GetText() const { return _text; }
+
+  // Takes message and title as the box's text and title, then shows it
+  // until answered; answers ZEMDlgAnswerOK, ...Cancel, ...Yes or ...No.
+  int DisplayBlocked(const ZEMUnicodeString& message, const ZEMUnicodeString& title);
+  // The same with the text and title set before.
+  int DisplayBlocked();
+  // The answer of the last display, 0 before the first.
+  int GetAnswer() const { return _answer; }
+
+private:
+  ZEMUnicodeString _text;
+  int _answer = 0;
+};

@@ -1,0 +1,3 @@
+#include "ZEMDlgPushBActivateNotification.h"
+
+ZEMImplementClass(ZEMDlgPushBActivateNotification, Component, ZEMNotification, Dialog);

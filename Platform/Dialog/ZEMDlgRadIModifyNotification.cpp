@@ -1,0 +1,3 @@
+#include "ZEMDlgRadIModifyNotification.h"
+
+ZEMImplementClass(ZEMDlgRadIModifyNotification, Component, ZEMNotification, Dialog);

@@ -1,0 +1,77 @@
+#include "ZEMDlgToolBar.h"
+
+#include "ZEMDlgWindDockNotification.h"
+
+ZEMImplementClass(ZEMDlgToolBar, Component, ZEMDlgWindow, Dialog);
+
+namespace {
+
+constexpr unsigned long DockStates[] = {ZEMDlgDockTop, ZEMDlgDockBottom, ZEMDlgDockLeft, ZEMDlgDockRight,
+                                        ZEMDlgDockFloating};
+
+bool IsDockState(unsigned long state) {
+  for (unsigned long s : DockStates)
+    if (s == state) return true;
+  return false;
+}
+
+int& Locked() {
+  static int locked = 0;
+  return locked;
+}
+
+}  // namespace
+
+ZEMDlgToolBar::ZEMDlgToolBar(ZEMDialog* parent, const ZEMString& name, ZEMDlgStyle style)
+    : ZEMDlgWindow(parent, name, style) {
+  for (unsigned long s : DockStates)
+    if (style & s) {
+      _dockState = s;
+      break;
+    }
+}
+
+ZEMDlgToolBar::~ZEMDlgToolBar() {
+  if (_dock) _dock->Release();
+}
+
+void ZEMDlgToolBar::SetDockState(unsigned long state) {
+  if (IsDockState(state)) _dockState = state;
+}
+
+ZEMNotification* ZEMDlgToolBar::GetWindDockNotification() {
+  return OwnNotification<ZEMDlgWindDockNotification>(_dock);
+}
+
+void ZEMDlgToolBar::ForceVisibility() {
+  ++_forced;
+  SetVisibility(ZEMDlgShow);
+}
+
+int ZEMDlgToolBar::IsActuallyVisible() const { return IsShownOnScreen() ? 1 : 0; }
+
+void ZEMDlgToolBar::LockToolBars(int lock) { Locked() = lock ? 1 : 0; }
+int ZEMDlgToolBar::ToolBarsAreLocked() { return Locked(); }
+
+int ZEMDlgToolBar::UserClose() {
+  SetVisibility(ZEMDlgHide);
+  return ZEMDlgWindow::UserClose();
+}
+
+int ZEMDlgToolBar::UserDock(unsigned long dockState) {
+  if (ToolBarsAreLocked() || !IsDockState(dockState)) return 0;
+  _dockState = dockState;
+  Notify(GetWindDockNotification());
+  return 1;
+}
+
+void ZEMDlgToolBar::DumpState(std::string& line) const {
+  switch (_dockState) {
+    case ZEMDlgDockTop: line += " dock=top"; break;
+    case ZEMDlgDockBottom: line += " dock=bottom"; break;
+    case ZEMDlgDockLeft: line += " dock=left"; break;
+    case ZEMDlgDockRight: line += " dock=right"; break;
+    default: line += " dock=floating"; break;
+  }
+  if (_numIconPerRow > 0) line += " perRow=" + std::to_string(_numIconPerRow);
+}

@@ -1,0 +1,3 @@
+#include "ZEMDlgVisibilityNotification.h"
+
+ZEMImplementClass(ZEMDlgVisibilityNotification, Component, ZEMNotification, Dialog);

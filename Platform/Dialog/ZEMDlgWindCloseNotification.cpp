@@ -1,0 +1,3 @@
+#include "ZEMDlgWindCloseNotification.h"
+
+ZEMImplementClass(ZEMDlgWindCloseNotification, Component, ZEMNotification, Dialog);

@@ -1,0 +1,3 @@
+#include "ZEMDlgWindDockNotification.h"
+
+ZEMImplementClass(ZEMDlgWindDockNotification, Component, ZEMNotification, Dialog);

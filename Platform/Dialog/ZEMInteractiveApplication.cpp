@@ -1,0 +1,116 @@
+#include "ZEMInteractiveApplication.h"
+
+#include <cstdio>
+#include <deque>
+#include <map>
+
+ZEMImplementClass(ZEMInteractiveApplication, Component, ZEMApplication, Dialog);
+
+namespace {
+
+struct SystemDrag {
+  bool open = false;
+  bool fromThisProcess = false;
+  std::map<std::string, ZEMUnicodeString> texts;
+  int allowedEffects = 0;
+  int dropEffect = 0;
+};
+
+SystemDrag& Drag() {
+  static SystemDrag drag;
+  return drag;
+}
+
+struct MessageBoxes {
+  std::deque<int> answers;
+  std::vector<ZEMInteractiveApplication::MessageBoxRecord> records;
+};
+
+MessageBoxes& Boxes() {
+  static MessageBoxes boxes;
+  return boxes;
+}
+
+}  // namespace
+
+ZEMInteractiveApplication::ZEMInteractiveApplication(const ZEMString& identifier) : ZEMApplication(identifier) {}
+
+ZEMInteractiveApplication::~ZEMInteractiveApplication() = default;
+
+// --- system drag ------------------------------------------------------------------
+
+void ZEMInteractiveApplication::StartDrag(int allowedEffects) { Drag().allowedEffects = allowedEffects; }
+
+void ZEMInteractiveApplication::SetDropEffect(int effect) { Drag().dropEffect = effect; }
+
+void ZEMInteractiveApplication::OpenDrag() {
+  SystemDrag& drag = Drag();
+  drag.texts.clear();
+  drag.open = true;
+  drag.fromThisProcess = true;
+}
+
+HRESULT ZEMInteractiveApplication::SetDragText(const ZEMString& format, const ZEMUnicodeString& text) {
+  SystemDrag& drag = Drag();
+  if (!drag.open) return E_FAIL;
+  drag.texts[format.str()] = text;
+  return S_OK;
+}
+
+void ZEMInteractiveApplication::CloseDrag() { Drag().open = false; }
+
+HRESULT ZEMInteractiveApplication::GetDragText(const ZEMString& format, ZEMUnicodeString& text) {
+  const SystemDrag& drag = Drag();
+  auto it = drag.texts.find(format.str());
+  if (it == drag.texts.end()) {
+    text = ZEMUnicodeString();
+    return E_FAIL;
+  }
+  text = it->second;
+  return S_OK;
+}
+
+bool ZEMInteractiveApplication::IsDragFromThisProcess() { return Drag().fromThisProcess; }
+int ZEMInteractiveApplication::GetDragAllowedEffects() { return Drag().allowedEffects; }
+int ZEMInteractiveApplication::GetDropEffect() { return Drag().dropEffect; }
+
+void ZEMInteractiveApplication::SetExternalDrag(const ZEMString& format, const ZEMUnicodeString& text,
+                                                int allowedEffects) {
+  ResetDrag();
+  SystemDrag& drag = Drag();
+  drag.texts[format.str()] = text;
+  drag.allowedEffects = allowedEffects;
+}
+
+void ZEMInteractiveApplication::ResetDrag() { Drag() = SystemDrag(); }
+
+// --- message boxes ----------------------------------------------------------------
+
+void ZEMInteractiveApplication::QueueMessageBoxAnswer(int answer) { Boxes().answers.push_back(answer); }
+
+int ZEMInteractiveApplication::GetQueuedMessageBoxAnswerCount() {
+  return static_cast<int>(Boxes().answers.size());
+}
+
+void ZEMInteractiveApplication::ClearMessageBoxAnswers() { Boxes().answers.clear(); }
+
+const std::vector<ZEMInteractiveApplication::MessageBoxRecord>& ZEMInteractiveApplication::GetMessageBoxRecords() {
+  return Boxes().records;
+}
+
+void ZEMInteractiveApplication::ClearMessageBoxRecords() { Boxes().records.clear(); }
+
+int ZEMInteractiveApplication::ShowMessageBox(const ZEMString& name, const ZEMUnicodeString& title,
+                                              const ZEMUnicodeString& text, ZEMDlgStyle style) {
+  MessageBoxes& boxes = Boxes();
+  int answer = ZEMDlgAnswerOK;
+  if (!boxes.answers.empty()) {
+    answer = boxes.answers.front();
+    boxes.answers.pop_front();
+  }
+  std::fprintf(stderr, "Message box %s: %s\n%s\n", name.ConvertToChar(), title.ToUTF8().c_str(),
+               text.ToUTF8().c_str());
+  std::fflush(stderr);
+  boxes.records.push_back(MessageBoxRecord{name, title, text, style, answer});
+  return answer;
+}

@@ -1,0 +1,81 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "ZEMApplication.h"
+#include "ZEMDialogExport.h"
+#include "ZEMDlgConstants.h"
+#include "ZEMString.h"
+#include "ZEMUnicodeString.h"
+
+// The application of an interactive session: the application object plus
+// what the user interface needs of it (user-interface class, the system
+// drag, message boxes).
+//
+// The system drag and the message boxes are process-wide (static): there is
+// one screen, and tests of other libraries use them without any
+// application object.
+//
+// System drag. A drag source opens the drag (OpenDrag empties it), gives it
+// texts by format (SetDragText), closes it, then asks the application to
+// start the drag with the effects it allows (StartDrag). A drag target
+// reads the texts (GetDragText), tells the effect it would apply
+// (SetDropEffect), and may check that the drag comes from this process
+// (IsDragFromThisProcess: texts set through SetDragText are; those the
+// driver brings from outside are not).
+//
+// Message boxes (ZEMDlgNotify) write "Message box <name>: <title>" and
+// their text, each on its own line, on standard error, are recorded here,
+// and answer the next answer queued by a test or the console (default
+// ZEMDlgAnswerOK).
+class ExportedByZEMDialog ZEMInteractiveApplication : public ZEMApplication {
+  ZEMDeclareClass;
+
+public:
+  explicit ZEMInteractiveApplication(const ZEMString& identifier = "ZEMInteractiveApplication");
+  ~ZEMInteractiveApplication() override;
+
+  // The user-interface class: 1 the desktop (default), 3 and more immersive.
+  int GetUIClass() const { return _uiClass; }
+  void SetUIClass(int uiClass) { _uiClass = uiClass; }
+
+  // --- system drag ---------------------------------------------------------
+  void StartDrag(int allowedEffects);
+  void SetDropEffect(int effect);
+
+  static void OpenDrag();
+  // E_FAIL while the drag is not open (between OpenDrag and CloseDrag).
+  static HRESULT SetDragText(const ZEMString& format, const ZEMUnicodeString& text);
+  static void CloseDrag();
+  // S_OK and the text of that format, or E_FAIL (text emptied) when the drag
+  // holds none.
+  static HRESULT GetDragText(const ZEMString& format, ZEMUnicodeString& text);
+  static bool IsDragFromThisProcess();
+  // Allowed effects of the drag started last (0 when none is).
+  static int GetDragAllowedEffects();
+  static int GetDropEffect();
+  // For the driver: a drag brought from another process, and the end of a
+  // drag (texts, effects and origin forgotten).
+  static void SetExternalDrag(const ZEMString& format, const ZEMUnicodeString& text, int allowedEffects);
+  static void ResetDrag();
+
+  // --- message boxes -------------------------------------------------------
+  struct MessageBoxRecord {
+    ZEMString name;
+    ZEMUnicodeString title;
+    ZEMUnicodeString text;
+    ZEMDlgStyle style = 0;
+    int answer = 0;
+  };
+  static void QueueMessageBoxAnswer(int answer);
+  static int GetQueuedMessageBoxAnswerCount();
+  static void ClearMessageBoxAnswers();
+  static const std::vector<MessageBoxRecord>& GetMessageBoxRecords();
+  static void ClearMessageBoxRecords();
+  // What ZEMDlgNotify does when displayed blocked: prints, records, answers.
+  static int ShowMessageBox(const ZEMString& name, const ZEMUnicodeString& title, const ZEMUnicodeString& text,
+                            ZEMDlgStyle style);
+
+private:
+  int _uiClass = 1;
+};
