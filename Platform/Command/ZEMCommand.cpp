@@ -12,6 +12,7 @@
 #include "ZEMNotifyCancel.h"
 #include "ZEMNotifyDesactivate.h"
 #include "ZEMRecord.h"
+#include "ZEMKeepAlive.h"
 
 ZEMImplementClass(ZEMCommand, Component, ZEMEventSubscriber, "Command");
 
@@ -27,22 +28,6 @@ void Dispose(ZEMNotification* notification) {
   if (notification && notification->GetDestroyMode() == ZEMNotification::DeleteAfterDispatch)
     notification->Release();
 }
-
-// Keeps a component's memory for the time of a call.
-class Hold {
-public:
-  explicit Hold(ZEMBaseUnknown* object) : _object(object) {
-    if (_object) _object->AddRef();
-  }
-  ~Hold() {
-    if (_object) _object->Release();
-  }
-  Hold(const Hold&) = delete;
-  Hold& operator=(const Hold&) = delete;
-
-private:
-  ZEMBaseUnknown* _object;
-};
 
 const char* EventName(const char* name) {
   ZEMMetaClass::DeclareEvent(name);
@@ -164,14 +149,14 @@ int ZEMCommand::RunAnalysis(ZEMCommand* sender, ZEMNotification* notification) {
 
 void ZEMCommand::Deliver(ZEMCommand* sender, ZEMCommand* target, ZEMNotification* notification) {
   ZEMEventLoop& loop = ZEMEventLoop::Get();
-  Hold holdNotification(notification);
-  Hold holdSender(sender);
+  ZEMKeepAlive holdNotification(notification);
+  ZEMKeepAlive holdSender(sender);
   loop.EnterAnalysis();
 
   if (target->React(sender, notification)) {
     // A life notification stops at its target, which has reacted already.
     if (!target->_dying) {
-      Hold holdTarget(target);
+      ZEMKeepAlive holdTarget(target);
       target->RunAnalysis(sender, notification);
     }
     loop.LeaveAnalysis();
@@ -225,7 +210,7 @@ HRESULT ZEMCommand::SendNotification(ZEMCommand* target, ZEMNotification* notifi
 // --- life notifications ---------------------------------------------------------
 
 bool ZEMCommand::React(ZEMCommand* sender, ZEMNotification* notification) {
-  Hold hold(this);
+  ZEMKeepAlive hold(this);
   if (dynamic_cast<ZEMNotifyCancel*>(notification)) {
     CancelSelf(sender, notification);
     return true;
@@ -252,7 +237,7 @@ void ZEMCommand::CancelSelf(ZEMCommand* sender, ZEMNotification* notification) {
   if (_dying || _canceled) return;  // one cancellation per activation
   _canceled = true;
   ZEMCommandSelector* selector = _selector;
-  Hold holdSelector(selector);
+  ZEMKeepAlive holdSelector(selector);
   bool wasTop = false;
   bool found = false;
   if (selector) wasTop = selector->RemoveEntry(this, &found);
@@ -326,7 +311,7 @@ int ZEMCommand::LogicalDeath() {
 void ZEMCommand::Bury() {
   if (_selector) {
     ZEMCommandSelector* selector = _selector;
-    Hold holdSelector(selector);
+    ZEMKeepAlive holdSelector(selector);
     bool found = false;
     const bool wasTop = selector->RemoveEntry(this, &found);
     if (found && !selector->IsDestroyed()) selector->AfterLeave(wasTop);
@@ -344,7 +329,7 @@ void ZEMCommand::Bury() {
 void ZEMCommand::DestroyNow() {
   if (_dying) return;
   _dying = true;
-  Hold hold(this);
+  ZEMKeepAlive hold(this);
   ZEMEventLoop::Get().ForgetDestruction(this);
   if (!_deleteSent) {
     _deleteSent = true;

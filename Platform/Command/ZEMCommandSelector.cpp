@@ -7,6 +7,7 @@
 #include "ZEMNotifyCancel.h"
 #include "ZEMNotifyDesactivate.h"
 #include "ZEMSysWeakRef.h"
+#include "ZEMKeepAlive.h"
 
 ZEMImplementClass(ZEMCommandSelector, Component, ZEMCommand, "Command");
 
@@ -26,21 +27,6 @@ ZEMCommandSelector* Living(const ZEMWeakRef<ZEMCommandSelector>& ref) {
   ZEMCommandSelector* selector = ref.Get();
   return selector && !selector->IsDestroyed() ? selector : nullptr;
 }
-
-class Hold {
-public:
-  explicit Hold(ZEMBaseUnknown* object) : _object(object) {
-    if (_object) _object->AddRef();
-  }
-  ~Hold() {
-    if (_object) _object->Release();
-  }
-  Hold(const Hold&) = delete;
-  Hold& operator=(const Hold&) = delete;
-
-private:
-  ZEMBaseUnknown* _object;
-};
 
 }  // namespace
 
@@ -118,8 +104,8 @@ int ZEMCommandSelector::LogicalDeath() {
 
 void ZEMCommandSelector::Arbitrate(ZEMCommand* requester, int message) {
   if (requester->IsDestroyed() || IsDestroyed()) return;
-  Hold holdSelf(this);
-  Hold holdRequester(requester);
+  ZEMKeepAlive holdSelf(this);
+  ZEMKeepAlive holdRequester(requester);
   switch (message) {
     case ZEMCommandMsgEnded: {
       bool found = false;
@@ -144,7 +130,7 @@ void ZEMCommandSelector::Arbitrate(ZEMCommand* requester, int message) {
   }
   // A command moves from another selector to this one.
   if (ZEMCommandSelector* other = requester->_selector; other && other != this) {
-    Hold holdOther(other);
+    ZEMKeepAlive holdOther(other);
     bool found = false;
     const bool wasTop = other->RemoveEntry(requester, &found);
     if (found && !other->IsDestroyed()) other->AfterLeave(wasTop);
@@ -184,7 +170,7 @@ void ZEMCommandSelector::ActivateShared(ZEMCommand* requester) {
     if (top.command != requester && !top.suspended) {
       top.suspended = true;
       ZEMCommand* suspended = top.command;
-      Hold holdSuspended(suspended);
+      ZEMKeepAlive holdSuspended(suspended);
       SendNotification(suspended, new ZEMNotifyDesactivate);
       if (requester->IsDestroyed() || IsDestroyed()) return;
     }

@@ -20,26 +20,11 @@
 #include "ZEMDlgWindow.h"
 #include "ZEMInteractiveApplication.h"
 #include "ZEMSysWeakRef.h"
+#include "ZEMKeepAlive.h"
 
 // The driver reaches the widgets' protected user actions and Notify through
 // its friendship with ZEMDialog; every call goes through a ZEMDialog*.
 namespace {
-
-// Keeps a widget's memory while its notifications run (they may destroy it).
-class Hold {
-public:
-  explicit Hold(ZEMDialog* widget) : _widget(widget) {
-    if (_widget) _widget->AddRef();
-  }
-  ~Hold() {
-    if (_widget) _widget->Release();
-  }
-  Hold(const Hold&) = delete;
-  Hold& operator=(const Hold&) = delete;
-
-private:
-  ZEMDialog* _widget;
-};
 
 bool IsItem(ZEMDialog* w) {
   return dynamic_cast<ZEMDlgPushItem*>(w) || dynamic_cast<ZEMDlgCheckItem*>(w) || dynamic_cast<ZEMDlgRadioItem*>(w);
@@ -52,7 +37,7 @@ bool IsButton(ZEMDialog* w) { return dynamic_cast<ZEMDlgPushButton*>(w) || dynam
 // while its notifications run.
 template <class Action>
 HRESULT Act(ZEMDialog* widget, Action action) {
-  Hold hold(widget);
+  ZEMKeepAlive hold(widget);
   return action(widget) ? S_OK : E_INVALIDARG;
 }
 
@@ -76,7 +61,7 @@ HRESULT ZEMDialogDriver::ChooseMenuItem(ZEMDialog* item) {
   const HRESULT hr = Act(item, [](ZEMDialog* w) { return w->UserActivate(); });
   for (auto& ref : menus)
     if (ZEMDlgContextualMenu* menu = ref.Get()) {
-      Hold hold(menu);
+      ZEMKeepAlive hold(menu);
       static_cast<ZEMDialog*>(menu)->UserClose();
     }
   return hr;
@@ -112,7 +97,7 @@ HRESULT ZEMDialogDriver::CloseWindow(ZEMDialog* window) {
 HRESULT ZEMDialogDriver::DockToolBar(ZEMDlgToolBar* toolbar, unsigned long dockState) {
   if (!toolbar) return E_POINTER;
   if (!toolbar->IsReachable()) return E_FAIL;
-  Hold hold(toolbar);
+  ZEMKeepAlive hold(toolbar);
   return static_cast<ZEMDialog*>(toolbar)->UserDock(dockState) ? S_OK : E_FAIL;
 }
 
@@ -120,8 +105,8 @@ HRESULT ZEMDialogDriver::OpenContextualMenu(ZEMDlgContextualMenu* menu, ZEMDialo
   if (!menu) return E_POINTER;
   ZEMDialog* place = on ? on : menu->GetParent();
   if (menu->IsDestroyed() || menu->IsDetached() || (place && !place->IsReachable())) return E_FAIL;
-  Hold hold(menu);
-  Hold holdPlace(place);
+  ZEMKeepAlive hold(menu);
+  ZEMKeepAlive holdPlace(place);
   static_cast<ZEMDialog*>(menu)->UserOpen(place);
   return S_OK;
 }
@@ -129,7 +114,7 @@ HRESULT ZEMDialogDriver::OpenContextualMenu(ZEMDlgContextualMenu* menu, ZEMDialo
 HRESULT ZEMDialogDriver::CloseContextualMenu(ZEMDlgContextualMenu* menu) {
   if (!menu) return E_POINTER;
   if (menu->IsDestroyed()) return E_FAIL;
-  Hold hold(menu);
+  ZEMKeepAlive hold(menu);
   return static_cast<ZEMDialog*>(menu)->UserClose() ? S_OK : E_FAIL;
 }
 
@@ -186,8 +171,8 @@ HRESULT ZEMDialogDriver::DragAndDrop(ZEMDialog* source, ZEMDialog* target, int x
   if (dropEffect) *dropEffect = 0;
   if (!source || !target) return E_POINTER;
   if (!source->IsReachable() || !target->IsReachable()) return E_FAIL;
-  Hold holdSource(source);
-  Hold holdTarget(target);
+  ZEMKeepAlive holdSource(source);
+  ZEMKeepAlive holdTarget(target);
   ZEMInteractiveApplication::ResetDrag();
   source->Notify(source->GetDragButtonNotification());
   const int allowed = ZEMInteractiveApplication::GetDragAllowedEffects();
@@ -212,7 +197,7 @@ HRESULT ZEMDialogDriver::DropExternalText(const ZEMString& format, const ZEMUnic
   if (dropEffect) *dropEffect = 0;
   if (!target) return E_POINTER;
   if (!target->IsReachable()) return E_FAIL;
-  Hold holdTarget(target);
+  ZEMKeepAlive holdTarget(target);
   ZEMInteractiveApplication::SetExternalDrag(format, text, ZEMDlgDropCopy);
   const int effect = DeliverToTarget(nullptr, target, x, y, keyState, ZEMDlgDropCopy);
   if (dropEffect) *dropEffect = effect;

@@ -187,18 +187,9 @@ std::vector<std::string> ZEMCatalogFile::SearchFolders() {
 
 std::string ZEMCatalogFile::Language() {
   const char* language = std::getenv("ZEM_LANGUAGE");
-  return IsUsableName(language) ? std::string(language) : std::string("English");
+  return ZEMIsUsableFileName(language) ? std::string(language) : std::string("English");
 }
 
-bool ZEMCatalogFile::IsUsableName(const char* name) {
-  if (!name || !*name || *name == '.') return false;
-  std::size_t length = 0;
-  for (const char* p = name; *p; ++p, ++length) {
-    unsigned char c = static_cast<unsigned char>(*p);
-    if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;
-  }
-  return length <= 200;
-}
 
 bool ZEMCatalogFile::Load(const std::vector<std::string>& candidates, const char* kind, std::string& path,
                           Result& result) {

@@ -25,8 +25,6 @@ struct ZEMCatalogFile {
   static std::vector<std::string> SearchFolders();
   // ZEM_LANGUAGE when it is a usable folder name, else "English".
   static std::string Language();
-  // Catalogue names become file names: no separators, no leading '.'.
-  static bool IsUsableName(const char* name);
 
   // The first candidate that reads; false when none does.
   static bool Load(const std::vector<std::string>& candidates, const char* kind, std::string& path, Result& result);

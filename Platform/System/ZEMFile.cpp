@@ -147,3 +147,13 @@ HRESULT ZEMRenameNoReplace(std::string_view from, std::string_view to) {
   if (ZEMFileExists(b)) return E_FAIL;
   return ::rename(a.c_str(), b.c_str()) == 0 ? S_OK : E_FAIL;
 }
+
+bool ZEMIsUsableFileName(const char* name) {
+  if (!name || !*name || *name == '.') return false;
+  std::size_t length = 0;
+  for (const char* p = name; *p; ++p, ++length) {
+    unsigned char c = static_cast<unsigned char>(*p);
+    if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;
+  }
+  return length <= 200;
+}

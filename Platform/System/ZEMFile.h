@@ -42,3 +42,7 @@ ExportedByZEMSystem std::string ZEMAtomicTempPath(std::string_view path);
 
 // Renames from to to, never replacing an existing to.
 ExportedByZEMSystem HRESULT ZEMRenameNoReplace(std::string_view from, std::string_view to);
+
+// A name that may become one file name inside a folder of ours: no separator,
+// no control character, no leading '.', at most 200 bytes.
+ExportedByZEMSystem bool ZEMIsUsableFileName(const char* name);

@@ -52,6 +52,13 @@ public:
   void* First(int& position) const;
   // Element at a position, or null.
   void* Get(int position) const;
+  // The hash stored with the element at a position (0 when none), so that a
+  // walk can pass over elements of other hashes without reading them.
+  unsigned GetHashAt(int position) const {
+    if (position < 0 || position >= static_cast<int>(_nodes.size())) return 0;
+    const Node& node = _nodes[static_cast<std::size_t>(position)];
+    return node.element ? node.hash : 0;
+  }
 
   int Size() const { return _size; }
   int GetBucketCount() const { return static_cast<int>(_heads.size()); }

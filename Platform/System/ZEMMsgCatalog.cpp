@@ -16,7 +16,7 @@ std::map<std::string, std::unique_ptr<ZEMMsgCatalog>>& TheCache() {
 }  // namespace
 
 ZEMMsgCatalog* ZEMMsgCatalog::Get(const char* name) {
-  if (!ZEMCatalogFile::IsUsableName(name)) return nullptr;
+  if (!ZEMIsUsableFileName(name)) return nullptr;
   auto& cache = TheCache();
   auto it = cache.find(name);
   if (it != cache.end()) return it->second.get();

@@ -27,16 +27,6 @@ bool IsBuiltInType(std::string_view name) {
   return name == kTypeInt || name == kTypeString || name == kTypeUnicode || name == kTypeRepository;
 }
 
-// A repository name becomes a file name: a bare name only.
-bool IsUsableName(const char* name) {
-  if (!name || !*name || *name == '.') return false;
-  std::size_t length = 0;
-  for (const char* p = name; *p; ++p, ++length) {
-    unsigned char c = static_cast<unsigned char>(*p);
-    if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;
-  }
-  return length <= 200;
-}
 
 struct Registry {
   std::map<std::string, std::unique_ptr<ZEMSettingRepository>> repositories;
@@ -518,7 +508,7 @@ std::string ZEMSettingRepository::GetSettingsDirectory() {
 }
 
 std::string ZEMSettingRepository::GetRepositoryPath(const char* name) {
-  if (!IsUsableName(name)) return std::string();
+  if (!ZEMIsUsableFileName(name)) return std::string();
   std::string dir = GetSettingsDirectory();
   if (dir.empty()) return std::string();
   return ZEMPathJoin(dir, std::string(name) + kExtension).str();
@@ -554,7 +544,7 @@ HRESULT ZEMSettingRepository::SaveRepository() {
 }
 
 ZEMSettingRepository* ZEMSettingRepository::GetRepository(const char* name) {
-  if (!IsUsableName(name)) return nullptr;
+  if (!ZEMIsUsableFileName(name)) return nullptr;
   auto& repositories = TheRegistry().repositories;
   auto it = repositories.find(name);
   if (it != repositories.end()) return it->second.get();
@@ -564,7 +554,7 @@ ZEMSettingRepository* ZEMSettingRepository::GetRepository(const char* name) {
 }
 
 ZEMSettingRepository* ZEMSettingRepository::FindRepository(const char* name) {
-  if (!IsUsableName(name)) return nullptr;
+  if (!ZEMIsUsableFileName(name)) return nullptr;
   auto& repositories = TheRegistry().repositories;
   auto it = repositories.find(name);
   if (it != repositories.end()) return it->second.get();

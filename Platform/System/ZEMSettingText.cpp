@@ -199,80 +199,47 @@ bool ZEMSettingText::Cursor::Count(std::uint64_t& value) {
   return pos == s.size() || s[pos] == ' ' || s[pos] == '\t';
 }
 
-bool ZEMSettingText::Cursor::Quoted(std::string& bytes) {
+namespace {
+// Reads a quoted value at the cursor. With text, \uXXXX gives one UTF-16
+// unit and the bytes between such escapes are UTF-8; without, it is refused.
+bool ReadQuoted(std::string_view s, std::size_t& pos, std::string& bytes, std::u16string* text) {
   if (pos >= s.size() || s[pos] != '"') return false;
-  std::string out;
-  for (++pos; pos < s.size();) {
-    char c = s[pos++];
-    if (c == '"') {
-      bytes = std::move(out);
-      return true;
-    }
-    if (c != '\\') {
-      out += c;
-      continue;
-    }
-    if (pos >= s.size()) return false;
-    char e = s[pos++];
-    switch (e) {
-      case 'n': out += '\n'; break;
-      case 't': out += '\t'; break;
-      case 'r': out += '\r'; break;
-      case '"': out += '"'; break;
-      case '\\': out += '\\'; break;
-      case 'x': {
-        if (pos + 2 > s.size()) return false;
-        int hi = HexValue(s[pos]), lo = HexValue(s[pos + 1]);
-        if (hi < 0 || lo < 0) return false;
-        out += static_cast<char>((hi << 4) | lo);
-        pos += 2;
-        break;
-      }
-      default: return false;
-    }
-  }
-  return false;  // no closing quote
-}
-
-bool ZEMSettingText::Cursor::QuotedText(std::u16string& text) {
-  // Same as Quoted, except that \uXXXX gives one UTF-16 unit; the bytes
-  // between such escapes are UTF-8.
-  if (pos >= s.size() || s[pos] != '"') return false;
-  std::u16string out;
-  std::string pending;
+  std::u16string units;
   auto flush = [&] {
-    out += ZEMUnicodeString::FromUTF8(pending).u16();
-    pending.clear();
+    if (!text) return;
+    units += ZEMUnicodeString::FromUTF8(bytes).u16();
+    bytes.clear();
   };
+  bytes.clear();
   for (++pos; pos < s.size();) {
     char c = s[pos++];
     if (c == '"') {
       flush();
-      text = std::move(out);
+      if (text) *text = std::move(units);
       return true;
     }
     if (c != '\\') {
-      pending += c;
+      bytes += c;
       continue;
     }
     if (pos >= s.size()) return false;
     char e = s[pos++];
     switch (e) {
-      case 'n': pending += '\n'; break;
-      case 't': pending += '\t'; break;
-      case 'r': pending += '\r'; break;
-      case '"': pending += '"'; break;
-      case '\\': pending += '\\'; break;
+      case 'n': bytes += '\n'; break;
+      case 't': bytes += '\t'; break;
+      case 'r': bytes += '\r'; break;
+      case '"': bytes += '"'; break;
+      case '\\': bytes += '\\'; break;
       case 'x': {
         if (pos + 2 > s.size()) return false;
         int hi = HexValue(s[pos]), lo = HexValue(s[pos + 1]);
         if (hi < 0 || lo < 0) return false;
-        pending += static_cast<char>((hi << 4) | lo);
+        bytes += static_cast<char>((hi << 4) | lo);
         pos += 2;
         break;
       }
       case 'u': {
-        if (pos + 4 > s.size()) return false;
+        if (!text || pos + 4 > s.size()) return false;
         unsigned v = 0;
         for (int k = 0; k < 4; ++k) {
           int d = HexValue(s[pos + static_cast<std::size_t>(k)]);
@@ -281,11 +248,34 @@ bool ZEMSettingText::Cursor::QuotedText(std::u16string& text) {
         }
         pos += 4;
         flush();
-        out += static_cast<char16_t>(v);
+        units += static_cast<char16_t>(v);
         break;
       }
       default: return false;
     }
   }
-  return false;
+  return false;  // no closing quote
+}
+}  // namespace
+
+bool ZEMSettingText::Cursor::Quoted(std::string& bytes) {
+  std::string out;
+  std::size_t at = pos;
+  if (!ReadQuoted(s, at, out, nullptr)) {
+    pos = at;
+    return false;
+  }
+  pos = at;
+  bytes = std::move(out);
+  return true;
+}
+
+bool ZEMSettingText::Cursor::QuotedText(std::u16string& text) {
+  std::string scratch;
+  std::u16string out;
+  std::size_t at = pos;
+  bool ok = ReadQuoted(s, at, scratch, &out);
+  pos = at;
+  if (ok) text = std::move(out);
+  return ok;
 }
