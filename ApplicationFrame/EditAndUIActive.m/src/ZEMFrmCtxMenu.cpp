@@ -1,0 +1,3 @@
+#include "ZEMFrmCtxMenu.h"
+
+unsigned char ZEMFrmCtxMenu = 0;

@@ -1,0 +1,24 @@
+#include "ZEMCmdHeaderSensitivityMngt.h"
+
+#include "ZEMCmdContainer.h"
+#include "ZEMCmdRep.h"
+#include "ZEMCmdWorkshop.h"
+
+HRESULT ZEMCmdHeaderSensitivityMngt::GetSensitivityManager(ZEMBaseUnknown*& out) {
+  ZEMCmdWorkshop* global = ZEMCmdWorkshop::GetGlobal();
+  out = global;
+  return global ? S_OK : E_FAIL;
+}
+
+HRESULT ZEMCmdHeaderSensitivityMngt::SetSensitivity(ZEMString& container, ZEMString& starter, unsigned long) {
+  ZEMCmdWorkshop* global = ZEMCmdWorkshop::GetGlobal();
+  if (!global) return E_FAIL;
+  ZEMCmdContainer* toolbar = global->GetContainer(container);
+  if (!toolbar) return E_FAIL;
+  ZEMCmdAccess* child = toolbar->GetChild(starter);
+  if (!child) return E_FAIL;
+  ZEMCmdRep* rep = child->GetRep();
+  if (!rep) return E_FAIL;
+  // A representation holds no widget yet: there is nothing to set.
+  return E_FAIL;
+}

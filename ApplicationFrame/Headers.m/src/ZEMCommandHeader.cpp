@@ -1,0 +1,969 @@
+#include "ZEMCommandHeader.h"
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "ZEMAfrCommandArgument.h"
+#include "ZEMAfrEvents.h"
+#include "ZEMAfrGetCatalogMsg.h"
+#include "ZEMApplicationFrame.h"
+#include "ZEMCmdAccess.h"
+#include "ZEMCmdRep.h"
+#include "ZEMCmdStarterRep.h"
+#include "ZEMCmdWorkbench.h"
+#include "ZEMCmdWorkshop.h"
+#include "ZEMCommand.h"
+#include "ZEMCommandHeaderList.h"
+#include "ZEMCommandStopper.h"
+#include "ZEMDnDCustomize.h"
+#include "ZEMEnvironment.h"
+#include "ZEMFrmAbendInfo.h"
+#include "ZEMFrmContext.h"
+#include "ZEMFrmEditor.h"
+#include "ZEMFrmLayout.h"
+#include "ZEMHandle.h"
+#include "ZEMHashFrmString.h"
+#include "ZEMHelpIdToURL.h"
+#include "ZEMIAfrCommandHeaderArgument.h"
+#include "ZEMIHelp.h"
+#include "ZEMIRepeatableCommand.h"
+#include "ZEMMonitoringRecorder.h"
+#include "ZEMNotification.h"
+#include "ZEMNotifierTransactionRecorder.h"
+#include "ZEMNotifyCancel.h"
+#include "ZEMRedoOrRepeatHeader.h"
+#include "ZEMStarterCommand.h"
+#include "ZEMStatisticsManager.h"
+#include "ZEMTrace.h"
+#include "l_ZEMApplicationFrame.h"
+#include "l_ZEMCmdHeader.h"
+#include "l_ZEMCommandHeader.h"
+#include "l_ZEMCommandHeaderTable.h"
+
+ZEMImplementClass(ZEMCommandHeader, Component, ZEMEventSubscriber, "ApplicationFrame");
+
+ZEMAfrImplementEvent(ZEMCommandHeader, "ZEMCommandHeader", Generic, nullptr)
+ZEMAfrImplementEvent(ZEMCommandHeader, "ZEMCommandHeader", Activate, ZEMCommandHeader::Generic())
+ZEMAfrImplementEvent(ZEMCommandHeader, "ZEMCommandHeader", BecomeAvailableEvent, ZEMCommandHeader::Generic())
+ZEMAfrImplementEvent(ZEMCommandHeader, "ZEMCommandHeader", BecomeUnavailableEvent, ZEMCommandHeader::Generic())
+ZEMAfrImplementEvent(ZEMCommandHeader, "ZEMCommandHeader", Cancel, ZEMCommandHeader::Generic())
+ZEMAfrImplementEvent(ZEMCommandHeader, "ZEMCommandHeader", CommandFailed, ZEMCommandHeader::Generic())
+ZEMAfrImplementEvent(ZEMCommandHeader, "ZEMCommandHeader", CommandStarted, ZEMCommandHeader::Generic())
+ZEMAfrImplementEvent(ZEMCommandHeader, "ZEMCommandHeader", Deactivate, ZEMCommandHeader::Generic())
+ZEMAfrImplementEvent(ZEMCommandHeader, "ZEMCommandHeader", Delete, ZEMCommandHeader::Generic())
+ZEMAfrImplementEvent(ZEMCommandHeader, "ZEMCommandHeader", HeaderDeleted, ZEMCommandHeader::Generic())
+ZEMAfrImplementEvent(ZEMCommandHeader, "ZEMCommandHeader", SetIconEvent, ZEMCommandHeader::Generic())
+ZEMAfrImplementEvent(ZEMCommandHeader, "ZEMCommandHeader", SetTitleEvent, nullptr)
+ZEMAfrImplementEvent(ZEMCommandHeader, "ZEMCommandHeader", SetAcceleratorEvent, nullptr)
+ZEMAfrImplementEvent(ZEMCommandHeader, "ZEMCommandHeader", SetUserAliasEvent, nullptr)
+
+ZEMString ZEMCommandHeader::LastCommandName("");
+ZEMString ZEMCommandHeader::LastCommandArgument("");
+
+namespace {
+constexpr unsigned int kNeeded = 2 | 4 | 8 | 16;
+// Status of a statistics record closed because its command was not created.
+constexpr int kRecordFailed = 1;
+
+ZEMCommand* stopperCommand = nullptr;
+
+ZEMUnicodeString& LastHeaderHelp() {
+  static ZEMUnicodeString help;
+  return help;
+}
+
+ZEMString& CurrentArgument() {
+  static ZEMString argument("");
+  return argument;
+}
+
+const ZEMString& EmptyString() {
+  static const ZEMString empty("");
+  return empty;
+}
+
+const ZEMUnicodeString& EmptyText() {
+  static const ZEMUnicodeString empty;
+  return empty;
+}
+
+// The identifier that TRACK_HEADER names, read once.
+const std::optional<std::string>& TrackedIdentifier() {
+  static const std::optional<std::string> tracked = []() -> std::optional<std::string> {
+    const char* value = ZEMGetEnv("TRACK_HEADER");
+    if (!value) return std::nullopt;
+    return std::string(value);
+  }();
+  return tracked;
+}
+
+ZEMTrace& HeaderTrace() {
+  static ZEMTrace trace("CmdHeader", "ZEMCommandHeader & co", ZEMTrace::Stderr);
+  return trace;
+}
+
+ZEMTrace& HelpTrace() {
+  static ZEMTrace trace("HelpCmd", "Current command help", ZEMTrace::Stderr);
+  return trace;
+}
+
+// " %s[%s]\n" on a development trace channel.
+void DevelopmentTrace(const char* channel, const char* what, const std::string& value) {
+  if (!ZEMDevelopmentStage()) return;
+  ZEMTrace trace(channel);
+  trace.Trace(" %s[%s]\n", what, value.c_str());
+}
+
+bool Customizing() { return ZEMCustomizeMode == 1; }
+
+// Breadth first over siblings and children; a node met twice (a damaged
+// tree) is not walked again.
+void CollectStarterReps(ZEMCmdAccess* root, ZEMCommandHeader* header, std::unordered_set<ZEMCmdAccess*>& seen,
+                        std::vector<ZEMCmdStarterRep*>& found) {
+  std::vector<ZEMCmdAccess*> queue;
+  if (root) queue.push_back(root);
+  for (std::size_t i = 0; i < queue.size(); ++i) {
+    ZEMCmdAccess* node = queue[i];
+    if (!seen.insert(node).second) continue;
+    if (auto* rep = dynamic_cast<ZEMCmdStarterRep*>(node->GetRep()))
+      if (rep->GetHeader() == header) found.push_back(rep);
+    if (ZEMCmdAccess* next = node->GetNext()) queue.push_back(next);
+    if (ZEMCmdAccess* child = node->GetChild()) queue.push_back(child);
+  }
+}
+}  // namespace
+
+// ---------------------------------------------------------------- making
+
+ZEMCommandHeader::ZEMCommandHeader(const ZEMString& identifier, const ZEMString& library, const ZEMString& className,
+                                   void* argument, ZEMFrmState state)
+    : _argument(""), _ownState(state), _ptrArgument(argument), _commandKind(1) {
+  Init(identifier, library, className);
+  SetAvailability(1, state);
+}
+
+ZEMCommandHeader::ZEMCommandHeader(const ZEMString& identifier, const ZEMString& className, const ZEMString& argument,
+                                   ZEMFrmState state)
+    : _argument(argument.IsNull() ? ZEMString("") : argument),
+      _ownState(state),
+      _ptrArgument(&_argument),
+      _commandKind(1) {
+  Init(identifier, className, ZEMString(""));
+  SetAvailability(1, state);
+}
+
+ZEMCommandHeader::ZEMCommandHeader(const ZEMString& identifier, const ZEMString& className, ZEMFrmState state)
+    : _argument(""), _ownState(state), _ptrArgument(&_argument), _commandKind(1) {
+  Init(identifier, className, ZEMString(""));
+  SetAvailability(1, state);
+}
+
+ZEMCommandHeader::ZEMCommandHeader(const ZEMString& identifier, ZEMFrmState state)
+    : _argument(""), _ownState(state), _ptrArgument(&_argument), _commandKind(0) {
+  Init(identifier, identifier, ZEMString(""));
+  SetAvailability(1, state);
+}
+
+ZEMCommandHeader::ZEMCommandHeader() : _argument(""), _ownState(1), _ptrArgument(&_argument) {}
+
+ZEMCommandHeader::ZEMCommandHeader(ZEMCommandHeader* source) : _argument(""), _ptrArgument(&_argument) {
+  if (source) {
+    _letter = source->_letter;
+    _data = source->_data;
+    _commandKind = source->_commandKind;
+    _repEnabler = source->_repEnabler;
+    _origin = source->_origin;
+  }
+  if (_letter) {
+    _argument = _letter->GetArgument();
+    // A pointer to the declaring header's own argument text would outlive
+    // that header: a clone points at its own copy.
+    _ptrArgument = _letter->IsOwnArgument() ? static_cast<void*>(&_argument) : _letter->GetPtrArgument();
+    _ownState = _letter->GetInitialState();
+  }
+  Init(ZEMString(""), ZEMString(""), ZEMString(""));
+  SetAvailability(1, _ownState);
+  const unsigned int sourceMask = source ? source->_availability : 0;
+  for (unsigned int bit : {4u, 8u, 16u}) SetAvailability(bit, (sourceMask & bit) ? 1 : 0);
+}
+
+ZEMCommandHeader* ZEMCommandHeader::Clone() { return new ZEMCommandHeader(this); }
+
+void ZEMCommandHeader::Initialize(const ZEMString& identifier, const ZEMString& library, const ZEMString& className) {
+  if (!library.IsEmpty()) _commandKind = 1;
+  Init(identifier, library, className);
+}
+
+void ZEMCommandHeader::Initialize(const ZEMString& identifier, const ZEMString& clsidName) {
+  _commandKind = 2;
+  Init(identifier, ZEMString(""), ZEMString(""));
+  if (_letter) _letter->SetClsidName(clsidName);
+}
+
+void ZEMCommandHeader::Init(const ZEMString& identifier, const ZEMString& library, const ZEMString& className) {
+  const ZEMString id = identifier.IsNull() ? ZEMString("") : identifier;
+
+  const std::optional<std::string>& tracked = TrackedIdentifier();
+  if (tracked && *tracked == id.str()) {
+    std::printf("[%s] header construction\n", id.ConvertToChar());
+    std::fflush(stdout);
+  }
+
+  _availability = 0xFFFFFFFFu;
+  for (unsigned int bit : {4u, 8u, 16u}) SetAvailability(bit, 0);
+
+  if (_origin.IsEmpty()) {
+    _origin = ZEMString("default");
+    if (l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame()) _origin = frame->GetAccessUnderConstruction();
+  }
+
+  _editor = ZEMFrmEditor::GetCurrentEditor();
+  HeaderTrace();
+
+  if (!_letter)
+    _letter = new l_ZEMCmdHeader(library, className, _argument, _ptrArgument, _ptrArgument == &_argument, _ownState);
+
+  bool shared = false;
+  if (!_data) {
+    l_ZEMCommandHeaderTable* table = l_ZEMCommandHeaderTable::CreateTable();
+    _data = table->FindData(id, ZEMHashFrmString(id.ConvertToChar()));
+    bool aliasWithoutData = false;
+    if (!_data) {
+      ZEMString target;
+      if (SUCCEEDED(table->FindAliasTarget(id, target))) {
+        _data = table->FindData(target, ZEMHashFrmString(target.ConvertToChar()));
+        aliasWithoutData = !_data;
+      }
+    }
+    if (_data) shared = true;
+    else if (!aliasWithoutData) _data = new l_ZEMCommandHeader(id);
+  }
+
+  if (_data) {
+    ZEMString alias;
+    if (l_ZEMCommandHeaderTable* table = l_ZEMCommandHeaderTable::GetTable())
+      if (SUCCEEDED(table->ReadAlias(_origin, id, alias))) _data->SetAlias(alias);
+  }
+  _hash = _data ? _data->GetHash() : 0;
+  _key = GetID().str();
+
+  _repCount = 0;
+  _letter->AddHeader(this);
+  if (_data) _data->AttachHeader(this);
+  _list = ZEMCommandHeaderList::GetCurrentList();
+  if (_list && shared) {
+    ZEMCommandHeader* old = _list->GetHeaderFromKey(_data->GetID(), _data->GetHash());
+    if (old && old != this && (old->GetClass() != GetClass() || old->GetName() != GetName())) ReplaceHeader(old);
+  }
+
+  if (_list) _list->Subscribe(this);
+
+  if (_data)
+    AddCallback(_data, l_ZEMCommandHeader::Generic(), ZEMSubscriberMethodCast(&ZEMCommandHeader::lGenericCB));
+  _cmdState = 0;
+  _startMode = 3;
+  if (!_runningCommands) _runningCommands = new ZEMListPtrT<ZEMCommand>;
+
+  // Never destroyed: stoppers may still send from it at the end.
+  if (!stopperCommand) stopperCommand = new ZEMCommand(ZEMString("ZEMCommandHeaderStopper"), ZEMCommandModeBackground);
+
+  LogicalBirth();
+}
+
+void ZEMCommandHeader::ReplaceHeader(ZEMCommandHeader* old) {
+  if (old->NbRep() > 0) {
+    // Every tree that may show the old header, not only the menu bar: a
+    // representation left on the old header would lose it.
+    std::unordered_set<ZEMCmdAccess*> seen;
+    std::vector<ZEMCmdStarterRep*> reps;
+    CollectStarterReps(ZEMCmdWorkshop::GetGlobalMenu(), old, seen, reps);
+    if (ZEMCmdWorkshop* global = ZEMCmdWorkshop::GetGlobal()) CollectStarterReps(global->GetChild(), old, seen, reps);
+    if (l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame())
+      if (ZEMCmdWorkshop* current = frame->GetCurrentWorkshop(); current && current != ZEMCmdWorkshop::GetGlobal()) {
+        CollectStarterReps(current->GetMenu(), old, seen, reps);
+        CollectStarterReps(current->GetChild(), old, seen, reps);
+      }
+    for (ZEMCmdStarterRep* rep : reps) {
+      rep->SetHeader(this);
+      AddRep();
+    }
+  }
+  // A list that deletes its headers holds the declaration's reference: that
+  // one goes, and the header with it unless someone else still holds one.
+  // Another list's headers belong to whoever made them.
+  ZEMCommandHeaderList* list = old->_list;
+  old->_list = nullptr;
+  if (list) list->Unsubscribe(old);
+  if (list && list->DeletesHeaders()) old->Release();
+}
+
+ZEMCommandHeader::~ZEMCommandHeader() {
+  const std::optional<std::string>& tracked = TrackedIdentifier();
+  if (tracked && *tracked == GetID().str()) {
+    std::printf("%s header destruction\n", GetID().ConvertToChar());
+    std::fflush(stdout);
+  }
+  Send(HeaderDeleted());
+  if (_list) {
+    _list->Unsubscribe(this);
+    _list = nullptr;
+  }
+  if (_data) RemoveSubscriberCallbacks(_data);
+  if (_letter && _letter->RemoveHeader(this) == 0) delete _letter;
+  _letter = nullptr;
+  if (l_ZEMCommandHeader* data = _data) {
+    _data = nullptr;
+    data->DetachHeader(this);  // may release the whole table
+  }
+  if (_runningCommands) {
+    for (ZEMCommand* command : *_runningCommands) RemoveSubscriberCallbacks(command);
+    delete _runningCommands;
+    _runningCommands = nullptr;
+  }
+  CloseStatisticRecord(0);
+  delete _charArgument;
+}
+
+// ---------------------------------------------------------------- identity
+
+const ZEMString& ZEMCommandHeader::GetID() const {
+  static const ZEMString nullLetter("<null letter>");
+  return _data ? _data->GetID() : nullLetter;
+}
+
+const ZEMString& ZEMCommandHeader::GetAlias() const {
+  static const ZEMString none;
+  return _data ? _data->GetAlias() : none;
+}
+
+void ZEMCommandHeader::SetName(const ZEMString& library) {
+  if (_letter) _letter->SetName(library);
+}
+
+const ZEMString& ZEMCommandHeader::GetClass() const { return _letter ? _letter->GetClass() : EmptyString(); }
+
+const ZEMString& ZEMCommandHeader::GetClsidName() const { return _letter ? _letter->GetClsidName() : EmptyString(); }
+
+const ZEMString& ZEMCommandHeader::GetName() const { return _letter ? _letter->GetName() : EmptyString(); }
+
+int ZEMCommandHeader::GetRepeatability() const { return _letter ? _letter->GetRepeatability() : 0; }
+
+void ZEMCommandHeader::SetRepeatability(int value) {
+  if (_letter) _letter->SetRepeatability(value);
+}
+
+int ZEMCommandHeader::GetVisibility() const { return _letter ? _letter->GetVisibility() : 0; }
+
+void ZEMCommandHeader::SetVisibility(int value) {
+  if (_letter) _letter->SetVisibility(value);
+  // A hidden command keeps no shortcut; in memory a removed accelerator is
+  // empty ("ZEMAfrNull" is only how settings store it).
+  if (value == 0) SetAccelerator(ZEMUnicodeString());
+}
+
+// ---------------------------------------------------------------- arguments
+
+ZEMString& ZEMCommandHeader::GetCharArgument() {
+  if (!_charArgument) _charArgument = new ZEMString("");
+  return *_charArgument;
+}
+
+void ZEMCommandHeader::SetCharArgument(const ZEMString& argument) {
+  GetCharArgument() = argument;
+  _ptrArgument = _charArgument;
+}
+
+const ZEMString& ZEMCommandHeader::GetCurrentArgument() { return CurrentArgument(); }
+
+void ZEMCommandHeader::SetCurrentArgument(const ZEMString& argument) { CurrentArgument() = argument; }
+
+// ---------------------------------------------------------------- availability
+
+int ZEMCommandHeader::IsAvailable() {
+  if (_availability == 0xFFFFFFFFu) return 1;
+  if (!(_availability & 1)) return 0;
+  unsigned int status = 0;
+  if (ZEMFrmContext* context = ZEMFrmContext::GetContext()) {
+    ZEMCmdWorkshop* workshop = context->GetWorkshop();
+    if (!workshop) workshop = ZEMCmdWorkshop::GetGlobal();
+    if (workshop) status = workshop->GetAvailabilitiesStatus();
+  }
+  return ((status | _availability) & kNeeded) == kNeeded ? 1 : 0;
+}
+
+void ZEMCommandHeader::SetAvailability(unsigned int bit, ZEMFrmState state) {
+  if (state) _availability |= bit;
+  else _availability &= ~bit;
+  // Announced whether or not the mask changed.
+  Send(IsAvailable() ? BecomeAvailableEvent() : BecomeUnavailableEvent());
+}
+
+ZEMFrmState ZEMCommandHeader::GetAvailability(unsigned int bits) const { return (_availability & bits) ? 1 : 0; }
+
+void ZEMCommandHeader::BecomeAvailable() { SetAvailability(1, 1); }
+
+void ZEMCommandHeader::BecomeUnavailable() { SetAvailability(1, 0); }
+
+void ZEMCommandHeader::SetLockUnavailable(unsigned char lock) { SetAvailability(2, lock ? 0 : 1); }
+
+void ZEMCommandHeader::SetLockUnavailable(const char* name, unsigned char lock) {
+  const ZEMString key(name ? name : "");
+  const int position = _lockNames.Locate(key);
+  if (!position) {
+    if (!lock) return;
+    const int available = IsAvailable();
+    _lockNames.Append(key);
+    _lockAvailabilities.Append(available);
+    SetAvailability(2, 0);
+    return;
+  }
+  if (lock) return;
+  const int saved = _lockAvailabilities[position];
+  const bool last = position == _lockNames.Size();
+  _lockNames.RemovePosition(position);
+  _lockAvailabilities.RemovePosition(position);
+  if (!last) {
+    // The oldest saved availability stays with the lock taken first.
+    _lockAvailabilities[position] = saved;
+    return;
+  }
+  if (!_lockNames.IsEmpty()) {
+    SetAvailability(2, saved ? 1 : 0);
+    return;
+  }
+  SetAvailability(2, 1);
+  // Through the overrides, so that variants come back to their own state.
+  if (saved) BecomeAvailable();
+  else BecomeUnavailable();
+}
+
+// ---------------------------------------------------------------- texts
+
+ZEMString ZEMCommandHeader::GetResourceFile(int) { return ZEMString("ZEMCommandHeader"); }
+
+const ZEMUnicodeString& ZEMCommandHeader::GetTitle() {
+  if (!_data) return EmptyText();
+  if (!(_data->GetCustomized() & 1)) _data->ReadResources();
+  return _data->GetTitle();
+}
+
+void ZEMCommandHeader::SetTitle(const ZEMUnicodeString& title) {
+  if (_data) _data->SetTitle(title);
+}
+
+const ZEMUnicodeString& ZEMCommandHeader::GetHelp() {
+  if (!_data) return EmptyText();
+  _data->ReadResources();
+  return _data->GetHelp();
+}
+
+void ZEMCommandHeader::SetHelp(const ZEMUnicodeString& help) {
+  if (_data) _data->SetHelp(help);
+}
+
+const ZEMUnicodeString& ZEMCommandHeader::GetShortHelp() {
+  if (!_data) return EmptyText();
+  _data->ReadResources();
+  return _data->GetShortHelp();
+}
+
+void ZEMCommandHeader::SetShortHelp(const ZEMUnicodeString& help) {
+  if (_data) _data->SetShortHelp(help);
+}
+
+const ZEMString& ZEMCommandHeader::GetIconName(int kind) {
+  if (!_data) return EmptyString();
+  _data->ReadResources();
+  return _data->GetIconName(kind);
+}
+
+void ZEMCommandHeader::SetIconName(const ZEMString& name, int kind) {
+  if (_data) _data->SetIconName(name, kind);
+}
+
+const ZEMUnicodeString& ZEMCommandHeader::GetAccelerator() {
+  if (!_data) return EmptyText();
+  _data->ReadResources();
+  return _data->GetAccelerator();
+}
+
+void ZEMCommandHeader::SetAccelerator(const ZEMUnicodeString& accelerator) {
+  if (!_data) return;
+  const bool empty = accelerator.IsEmpty() || accelerator == ZEMUStr(l_ZEMCommandHeader::NullAccelerator);
+  if (GetVisibility() == 0 && !empty) return;
+  _data->SetAccelerator(accelerator);
+}
+
+const ZEMUnicodeString& ZEMCommandHeader::GetUserAlias() {
+  if (!_data) return EmptyText();
+  if (!(_data->GetCustomized() & 64)) _data->ReadResources();
+  return _data->GetUserAlias();
+}
+
+void ZEMCommandHeader::SetUserAlias(const ZEMUnicodeString& alias) {
+  if (_data) _data->SetUserAlias(alias);
+}
+
+const ZEMUnicodeString& ZEMCommandHeader::GetCategory2() {
+  if (!_data) return EmptyText();
+  _data->ReadResources();
+  return _data->GetCategory();
+}
+
+void ZEMCommandHeader::SetCategory2(const ZEMUnicodeString& category) {
+  if (_data) _data->SetCategory(category);
+}
+
+const ZEMUnicodeString& ZEMCommandHeader::GetDialogLongHelp() {
+  if (!_data) return EmptyText();
+  if (_data->GetLongHelp().IsEmpty()) _data->ReadResources();
+  return _data->GetLongHelp();
+}
+
+void ZEMCommandHeader::SetDialogLongHelp(const ZEMUnicodeString& help) {
+  if (_data) _data->SetLongHelp(help);
+}
+
+const ZEMString& ZEMCommandHeader::GetOptionPage() {
+  if (!_data) return EmptyString();
+  if (_data->GetOptionPage().IsEmpty()) _data->ReadResources();
+  return _data->GetOptionPage();
+}
+
+const ZEMUnicodeString& ZEMCommandHeader::HelpIdentifier() {
+  if (!_data) return EmptyText();
+  if (_data->GetHelpIdentifier().IsEmpty()) _data->ReadResources();
+  return _data->GetHelpIdentifier();
+}
+
+const ZEMUnicodeString& ZEMCommandHeader::GetContextualHelp() {
+  const ZEMUnicodeString& helpId = HelpIdentifier();
+  const ZEMTrace& trace = HelpTrace();
+  if (trace.IsActive()) {
+    const bool none = helpId.IsEmpty() || helpId == ZEMUStr("%NONE%");
+    trace.Trace("%s\n", std::string(61, '-').c_str());
+    trace.Trace("Command help identifier : %s\n", none ? "NONE..." : helpId.ToUTF8().c_str());
+    ZEMUnicodeString* page = nullptr;
+    if (!none && ZEMHelpIdToURL::GetURL(page, helpId, "DocumentMap.Name") == 0 && page && !page->IsEmpty())
+      trace.Trace("Command help URL : %s\n", page->ToUTF8().c_str());
+    else
+      trace.Trace("Command help URL : %s\n", "NONE...");
+    delete page;  // the address is not kept
+    trace.Trace("%s\n", std::string(59, '-').c_str());
+  }
+  return helpId;
+}
+
+void ZEMCommandHeader::SetContextualHelp(const ZEMUnicodeString& helpId) {
+  if (_data) _data->SetHelpIdentifier(helpId);
+}
+
+const ZEMUnicodeString& ZEMCommandHeader::GetDefaultTitle() const { return _data ? _data->GetDefaultTitle() : EmptyText(); }
+
+const ZEMUnicodeString& ZEMCommandHeader::GetDefaultUserAlias() const {
+  return _data ? _data->GetDefaultUserAlias() : EmptyText();
+}
+
+const ZEMUnicodeString& ZEMCommandHeader::GetDefaultAccelerator() const {
+  return _data ? _data->GetDefaultAccelerator() : EmptyText();
+}
+
+const ZEMString& ZEMCommandHeader::GetDefaultIconName(int kind) const {
+  return _data ? _data->GetDefaultIconName(kind) : EmptyString();
+}
+
+int ZEMCommandHeader::GetResourceValue(const ZEMString& key, ZEMString& result) {
+  // Without data nothing can be found: "not found", never success.
+  return _data ? _data->GetRscValue(key.ConvertToChar(), result) : 1;
+}
+
+int ZEMCommandHeader::GetResourceValue(const ZEMString& key, ZEMUnicodeString& result) {
+  return _data ? _data->GetNLSValue(key.ConvertToChar(), result) : 1;
+}
+
+// ---------------------------------------------------------------- representations
+
+// Menu, toolbar and contextual items are made with the representations
+// themselves; until then a header makes none.
+ZEMCmdRep* ZEMCommandHeader::CreateMenuRep(ZEMCmdStarter*, ZEMDialog*) { return nullptr; }
+
+void ZEMCommandHeader::DestroyMenuRep(ZEMCmdStarter*) {}
+
+ZEMCmdRep* ZEMCommandHeader::CreateToolbarRep(ZEMCmdStarter*, ZEMDialog*) { return nullptr; }
+
+void ZEMCommandHeader::DestroyToolbarRep(ZEMCmdStarter*) {}
+
+void ZEMCommandHeader::SetDragDropModeForCommand(ZEMDialog*, ZEMCmdRep*) {}
+
+void ZEMCommandHeader::UnsetDragDropModeForCommand(ZEMCmdRep*) {}
+
+ZEMCmdRep* ZEMCommandHeader::CreateCtxMenuRep(ZEMCmdStarter*, ZEMDialog*) { return nullptr; }
+
+void ZEMCommandHeader::DestroyCtxMenuRep(ZEMCmdStarter*) {}
+
+void ZEMCommandHeader::AddRep() {
+  if (++_repCount == 1) DoShow();
+}
+
+void ZEMCommandHeader::ReleaseRep() {
+  if (_repCount > 0 && --_repCount == 0) DoHide();
+}
+
+// ---------------------------------------------------------------- starting
+
+ZEMCommand* ZEMCommandHeader::StartCommand() {
+  // A plain header is never refused.
+  if (std::strcmp(IsA(), "ZEMCommandHeader") != 0 && (!IsAvailable() || _cmdState == 2)) {
+    Send(CommandFailed());
+    return nullptr;
+  }
+  // The command's creation may drop the declaration's reference (a header of
+  // the same identifier declared meanwhile replaces this one).
+  ZEMHandle<ZEMCommandHeader> hold(this);
+
+  ZEMApplicationFrame::SetBusyCursor();
+  SetCurrentArgument(_argument);
+  OpenStatisticRecord();
+  LastHeaderHelp() = GetShortHelp();
+  DevelopmentTrace("AfrUndo", " ZEMCommandHeader ShortHelp", LastHeaderHelp().ToUTF8());
+  ZEMNotifierTransactionMode(-1, 0);
+
+  void* argumentInterface = nullptr;
+  if (SUCCEEDED(QueryInterface(IID_ZEMIAfrCommandHeaderArgument, &argumentInterface)) && argumentInterface) {
+    // The header lives longer than its commands' starts: no reference held.
+    _ptrArgument = argumentInterface;
+    static_cast<ZEMIAfrCommandHeaderArgument*>(argumentInterface)->Release();
+  }
+
+  ZEMCommand* command = ExecuteCommand();
+  ZEMHandle<ZEMCommand> holdCommand(command);
+  if (command) {
+    ZEMMakeStartPoint(command, GetClass().ConvertToChar(), 1);
+    // Recorded only once a command exists: a start that made nothing is no
+    // start, neither for the crash context nor for the last command.
+    ZEMFrmAbendInfo::SetCommand(GetTitle(), GetID(), GetClass(), GetName());
+    Send(CommandStarted());
+    // Destroyed by a subscriber of the start: its end was announced already.
+    if (command->IsDestroyed()) command = nullptr;
+  }
+
+  if (command) {
+    AddCallback(command, ZEMCommand::Delete(), ZEMSubscriberMethodCast(&ZEMCommandHeader::DeleteCB));
+    AddCallback(command, ZEMCommand::Cancel(), ZEMSubscriberMethodCast(&ZEMCommandHeader::CancelCB));
+    AddCallback(command, ZEMCommand::Activate(), ZEMSubscriberMethodCast(&ZEMCommandHeader::ActivateCB));
+    AddCallback(command, ZEMCommand::Desactivate(), ZEMSubscriberMethodCast(&ZEMCommandHeader::DeactivateCB));
+    _startMode = command->GetStartMode();
+    if (_startMode == ZEMCommandModeExclusive)
+      if (ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout())
+        if (ZEMCallbackManager* manager = layout->GetCallbackManager())
+          manager->DispatchCallbacks(ZEMFrmEditor::ZEMFRM_CURRENT_COMMAND_END(), nullptr);
+    if (!_runningCommands) _runningCommands = new ZEMListPtrT<ZEMCommand>;
+    _runningCommands->Append(command);
+    ZEMFrmAbendInfo::UpdateCurrentCommand(command);
+    void* help = nullptr;
+    if (SUCCEEDED(command->QueryInterface(IID_ZEMIHelp, &help)) && help) {
+      const ZEMUnicodeString helpId = GetContextualHelp();
+      static_cast<ZEMIHelp*>(help)->SetContextualHelp(helpId.IsEmpty() ? ZEMUStr("%NONE%") : helpId);
+      static_cast<ZEMIHelp*>(help)->Release();
+    }
+
+    RecordLastCommand();
+
+    ZEMStatisticsCategory* category = ZEMGetStatisticsManager()->GetCategory("COMMAND");
+    if (_startMode != ZEMCommandModeBackground) {
+      if (_statisticRecord != -1) category->AddText(_statisticRecord, "mode", "ForegroundCmd");
+    } else {
+      const ZEMUnicodeString helpId = HelpIdentifier();
+      if (!helpId.IsEmpty()) ZEMHelpIdToURL::RegisterHelpId(helpId);
+      if (IsAvailable()) Send(Activate());
+      if (_statisticRecord != -1) {
+        category->AddText(_statisticRecord, "mode", "BackgroundCmd");
+        category->MarkSuspension(_statisticRecord, 2);
+      }
+    }
+  } else {
+    CloseStatisticRecord(kRecordFailed);
+  }
+
+  ZEMNotifierTransactionMode(0, 0);
+  return command;
+}
+
+ZEMCommand* ZEMCommandHeader::ExecuteCommand() {
+  const ZEMString className = GetClass();
+  const ZEMString library = GetName();
+  HeaderTrace().Trace("Header %s : execute command %s in %s\n", GetID().ConvertToChar(), className.ConvertToChar(),
+                      library.ConvertToChar());
+  if (_commandKind != 2) {
+    // The header's own text argument goes to the command as a copy that
+    // lives as long as the command: the header may change it, or go, while
+    // the command still reads it.
+    ZEMAfrCommandArgument* copy = nullptr;
+    void* argument = _ptrArgument;
+    if (argument && (argument == &_argument || argument == _charArgument)) {
+      copy = new ZEMAfrCommandArgument(*static_cast<ZEMString*>(argument));
+      argument = copy->GetText();
+    }
+    ZEMCommand* command = nullptr;
+    if (ZEMStarterCommand::GetAutomationMode()) {
+      auto* starter = new ZEMStarterCommand();
+      command = starter->StartCommand(className, library, argument);
+      starter->RequestDelayedDestruction();
+    } else {
+      command = ZEMStarterCommand::CreateCommand(className, library, argument);
+    }
+    if (copy) copy->KeepFor(command);
+    if (command) {
+      HeaderTrace().Trace("  --> Command %s started\n", command->GetName().ConvertToChar());
+      return command;
+    }
+  }
+  HeaderTrace().Trace("  --> ** Command not started **\n");
+  ZEMUnicodeString text = ZEMAfrGetCatalogMsg("ZEMCommandHeader", "unaccessible");
+  if (text.IsEmpty()) text = ZEMUStr(" is an unaccessible command");
+  const ZEMUnicodeString message = GetTitle() + text;
+  Send(CommandFailed());
+  if (ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame()) frame->SetMessage(0, message);
+  return nullptr;
+}
+
+ZEMCommand* ZEMCommandHeader::StartCommand(const ZEMString& identifier) {
+  if (identifier.IsEmpty()) return nullptr;
+  ZEMCommandHeader* header = GetHeaderFromList(identifier, 1);
+  // Kept by the current list, like every header declared. Its command class
+  // is the identifier, created only if a loaded module registered it.
+  if (!header) header = new ZEMCommandHeader(identifier, 1);
+  HeaderTrace().Trace("Header::StartCommand %s\n", identifier.ConvertToChar());
+  return header->StartCommand();
+}
+
+void ZEMCommandHeader::OpenStatisticRecord() {
+  ZEMStatisticsCategory* category = ZEMGetStatisticsManager()->GetCategory("COMMAND");
+  if (!category) return;
+  // A restart closes the record of the previous command and opens its own:
+  // every start is counted.
+  CloseStatisticRecord(0);
+  category->Prepare(0x310000, 0);
+  _statisticRecord = category->OpenRecord("Command", GetID().ConvertToChar());
+  if (_statisticRecord == -1) return;
+  category->AddText(_statisticRecord, "NLS", GetTitle().ToUTF8().c_str());
+  l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
+  if (ZEMCmdWorkshop* workshop = frame ? frame->GetCurrentWorkshop() : nullptr) {
+    if (ZEMCmdWorkbench* workbench = workshop->GetCurrentWorkbench()) {
+      category->AddText(_statisticRecord, "CurrentWorkbench", workbench->GetAliasName().ConvertToChar());
+      category->AddText(_statisticRecord, "NLS_CurrentWorkbench", workbench->GetTitle().ToUTF8().c_str());
+    } else {
+      category->AddText(_statisticRecord, "CurrentWorkshop", workshop->GetAliasName().ConvertToChar());
+      category->AddText(_statisticRecord, "NLS_CurrentWorkshop", workshop->GetTitle().ToUTF8().c_str());
+    }
+  }
+  category->AddText(_statisticRecord, "Origin_Header", _origin.ConvertToChar());
+}
+
+void ZEMCommandHeader::CloseStatisticRecord(int status) {
+  if (_statisticRecord == -1) return;
+  if (ZEMStatisticsCategory* category = ZEMGetStatisticsManager()->GetCategory("COMMAND"))
+    category->CloseRecord(_statisticRecord, status);
+  _statisticRecord = -1;
+}
+
+void ZEMCommandHeader::RecordLastCommand() {
+  if (_lastCommandFlag != 1 || LastCommandArgument == NoRepeat) return;
+  LastCommandArgument = GetCurrentArgument();
+  LastCommandName = GetID();
+  DevelopmentTrace("AfrUndoHeader", " ZEMCommandHeader::LastCommandName", LastCommandName.str());
+  if (auto* redo = dynamic_cast<ZEMRedoOrRepeatHeader*>(GetHeaderFromList(ZEMString("RedoOrRepeat"), 0))) {
+    redo->ChangeAvailabilityCB(nullptr, nullptr, nullptr, nullptr, 0);
+    redo->UpdateTitleAndHelps();
+  }
+}
+
+const ZEMUnicodeString& ZEMCommandHeader::GetLastHeaderHelp() { return LastHeaderHelp(); }
+
+ZEMCommand* ZEMCommandHeader::GetStopperCommand() { return stopperCommand; }
+
+ZEMCommandHeader::NoRepeatScope::NoRepeatScope()
+    : _name(ZEMCommandHeader::LastCommandName), _argument(ZEMCommandHeader::LastCommandArgument) {
+  ZEMCommandHeader::LastCommandArgument = ZEMString(NoRepeat);
+}
+
+ZEMCommandHeader::NoRepeatScope::~NoRepeatScope() {
+  ZEMCommandHeader::LastCommandName = _name;
+  ZEMCommandHeader::LastCommandArgument = _argument;
+}
+
+// ---------------------------------------------------------------- command life
+
+void ZEMCommandHeader::DropCommand(void* sender, bool removeCallbacks) {
+  if (!_runningCommands || !sender) return;
+  auto* command = static_cast<ZEMCommand*>(sender);
+  if (!_runningCommands->Locate(command)) return;
+  if (removeCallbacks) RemoveSubscriberCallbacks(command);
+  _runningCommands->RemoveValue(command);
+}
+
+void ZEMCommandHeader::LifeMessage(const char* key, const char* fallback) {
+  ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame();
+  if (!frame) return;
+  ZEMUnicodeString text = ZEMAfrGetCatalogMsg("ZEMCommandHeader", key);
+  if (text.IsEmpty()) text = ZEMUStr(fallback);
+  frame->SetMessage(4, GetTitle() + text);
+}
+
+void ZEMCommandHeader::ShowOnStartCommandHeader(const ZEMUnicodeString& title) {
+  if (Customizing()) return;
+  if (ZEMCommandHeader* header = GetHeaderFromList(ZEMString("StartCommand"), 0)) header->SetTitle(title);
+}
+
+void ZEMCommandHeader::ActivateCB(const char*, void* sender, ZEMNotification*, void*, int) {
+  ZEMFrmAbendInfo::UpdateCommandState(static_cast<ZEMCommand*>(sender), ZEMFrmAbendInfo::On);
+  if (_startMode == ZEMCommandModeExclusive) {
+    if (ZEMFrmEditor* editor = GetEditor())
+      if (const ZEMString* repeated = editor->GetRepeatedCommand(); repeated && *repeated != GetID())
+        editor->UnsetRepeatedCommand();
+    ShowOnStartCommandHeader(GetTitle());
+  }
+  _cmdState = 1;
+  LifeMessage("started", " started");
+  Send(Activate());
+  if (_statisticRecord != -1)
+    ZEMGetStatisticsManager()->GetCategory("COMMAND")->MarkActivation(_statisticRecord, 2);
+}
+
+void ZEMCommandHeader::DeactivateCB(const char*, void* sender, ZEMNotification*, void*, int) {
+  ZEMFrmAbendInfo::UpdateCommandState(static_cast<ZEMCommand*>(sender), ZEMFrmAbendInfo::Deactivated);
+  _cmdState = 2;
+  LifeMessage("suspended", " suspended");
+  Send(Deactivate());
+  if (_statisticRecord != -1)
+    ZEMGetStatisticsManager()->GetCategory("COMMAND")->MarkSuspension(_statisticRecord, 2);
+}
+
+void ZEMCommandHeader::CancelCB(const char*, void* sender, ZEMNotification*, void*, int) {
+  _cmdState = 0;
+  DropCommand(sender, true);
+  CommandEnded(sender, Cancel());
+}
+
+void ZEMCommandHeader::DeleteCB(const char*, void* sender, ZEMNotification*, void*, int) {
+  ZEMMakeStopPoint(static_cast<ZEMCommand*>(sender), GetClass().ConvertToChar(), 1);
+  _cmdState = 0;
+  // The command is going away: its callbacks go with it.
+  DropCommand(sender, false);
+  CommandEnded(sender, Delete());
+}
+
+void ZEMCommandHeader::CommandEnded(void* sender, const char* eventName) {
+  ZEMFrmAbendInfo::UpdateCommandState(static_cast<ZEMCommand*>(sender), ZEMFrmAbendInfo::Off);
+  LifeMessage("canceled", " canceled");
+  if (_startMode == ZEMCommandModeExclusive) ShowOnStartCommandHeader(ZEMUStr(std::string(20, ' ')));
+  _startMode = 3;
+  const ZEMUnicodeString helpId = HelpIdentifier();
+  if (!helpId.IsEmpty()) ZEMHelpIdToURL::UnregisterHelpId(helpId);
+  Send(eventName);
+  CloseStatisticRecord(0);
+}
+
+// ---------------------------------------------------------------- stopping
+
+void ZEMCommandHeader::StopCommand() {
+  if (ZEMFrmEditor* editor = GetEditor())
+    if (const ZEMString* repeated = editor->GetRepeatedCommand(); repeated && *repeated == GetID())
+      editor->UnsetRepeatedCommand();
+  if (!_runningCommands || _runningCommands->IsEmpty()) return;
+  HeaderTrace().Trace("Header %s : stop command %s\n", GetID().ConvertToChar(), GetName().ConvertToChar());
+  ZEMCommand* command = (*_runningCommands)[_runningCommands->Size()];
+  if (command->GetStartMode() == ZEMCommandModeBackground || _cmdState != 0) {
+    if (stopperCommand) stopperCommand->SendNotification(command, new ZEMNotifyCancel());
+    return;
+  }
+  // Not activated yet: its activation may still be on its way.
+  new ZEMCommandStopper("CommandStopper", this, stopperCommand, command);
+}
+
+void ZEMCommandHeader::StopCommand(const ZEMString& identifier) {
+  if (identifier.IsEmpty() || !ZEMCommandHeaderList::GetCurrentList()) return;
+  ZEMCommandHeader* header = GetHeaderFromList(identifier, 1);
+  if (!header) return;
+  HeaderTrace().Trace("Header::StopCommand %s\n", identifier.ConvertToChar());
+  header->StopCommand();
+}
+
+void ZEMCommandHeader::Repeat() {
+  if (GetRepeatability() == 0) return;
+  if (_runningCommands && !_runningCommands->IsEmpty()) {
+    ZEMCommand* last = (*_runningCommands)[_runningCommands->Size()];
+    void* repeatable = nullptr;
+    if (SUCCEEDED(last->QueryInterface(IID_ZEMIRepeatableCommand, &repeatable)) && repeatable) {
+      static_cast<ZEMIRepeatableCommand*>(repeatable)->Repeat();
+      static_cast<ZEMIRepeatableCommand*>(repeatable)->Release();
+      return;
+    }
+  }
+  if (_startMode != ZEMCommandModeExclusive) {
+    StartCommand();
+  } else if (ZEMFrmEditor* editor = GetEditor()) {
+    editor->SetRepeatedCommand(GetID());
+  }
+}
+
+// ---------------------------------------------------------------- events
+
+void ZEMCommandHeader::Send(const char* eventName) {
+  ZEMCallbackManager* manager = GetExistingCallbackManager();
+  if (!manager) return;
+  manager->DispatchCallbacks(nullptr, ZEMAfrEventNotification(ZEMMetaClass::Find(eventName)),
+                             static_cast<ZEMEventSubscriber*>(this));
+}
+
+void ZEMCommandHeader::SendByName(const char* eventName) {
+  if (ZEMCallbackManager* manager = GetExistingCallbackManager())
+    manager->DispatchCallbacks(eventName, nullptr, static_cast<ZEMEventSubscriber*>(this));
+}
+
+void ZEMCommandHeader::lGenericCB(const char* event, void* sender, ZEMNotification* notification, void* data,
+                                  int cookie) {
+  if (!notification) return;
+  if (notification->IsAKindOf(l_ZEMCommandHeader::SetIconEvent()))
+    lSetIconCB(event, sender, notification, data, cookie);
+  else if (notification->IsAKindOf(l_ZEMCommandHeader::SetTitleEvent()))
+    lSetTitleCB(event, sender, notification, data, cookie);
+  else if (notification->IsAKindOf(l_ZEMCommandHeader::SetAcceleratorEvent()))
+    lSetAcceleratorCB(event, sender, notification, data, cookie);
+  else if (notification->IsAKindOf(l_ZEMCommandHeader::SetUserAliasEvent()))
+    lSetUserAliasCB(event, sender, notification, data, cookie);
+}
+
+void ZEMCommandHeader::lSetIconCB(const char*, void*, ZEMNotification*, void*, int) { Send(SetIconEvent()); }
+
+void ZEMCommandHeader::lSetTitleCB(const char*, void*, ZEMNotification*, void*, int) { SendByName(SetTitleEvent()); }
+
+void ZEMCommandHeader::lSetAcceleratorCB(const char*, void*, ZEMNotification*, void*, int) {
+  SendByName(SetAcceleratorEvent());
+}
+
+void ZEMCommandHeader::lSetUserAliasCB(const char*, void*, ZEMNotification*, void*, int) {
+  SendByName(SetUserAliasEvent());
+}
+
+// ---------------------------------------------------------------- lookups
+
+ZEMCommandHeader* ZEMCommandHeader::GetHeaderFromList(const ZEMString& identifier, unsigned char load) {
+  if (identifier.IsEmpty()) return nullptr;
+  ZEMCommandHeaderList* list = ZEMCommandHeaderList::GetCurrentList();
+  return list ? list->GetHeader(identifier, load) : nullptr;
+}
+
+ZEMCommandHeader* ZEMCommandHeader::GetHeaderFromList(int n) {
+  ZEMCommandHeaderList* list = ZEMCommandHeaderList::GetCurrentList();
+  return list ? list->GetHeader(n) : nullptr;
+}
+
+int ZEMCommandHeader::GetHeaderCount(unsigned char load) {
+  ZEMCommandHeaderList* list = ZEMCommandHeaderList::GetCurrentList();
+  return list ? list->GetCount(load) : 0;
+}

@@ -1,1 +1,0 @@
-int zem_application_frame_placeholder() { return 0; }

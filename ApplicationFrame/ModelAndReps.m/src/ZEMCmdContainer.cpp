@@ -1,0 +1,695 @@
+#include "ZEMCmdContainer.h"
+
+#include <unordered_set>
+#include <vector>
+
+#include "ZEMAfrRepCreation.h"
+#include "ZEMCmdStarter.h"
+#include "ZEMCmdWorkbench.h"
+#include "ZEMCmdWorkbenchLoader.h"
+#include "ZEMHandle.h"
+#include "ZEMMetaClass.h"
+#include "ZEMPalette.h"
+#include "ZEMRscCatalog.h"
+#include "ZEMTrace.h"
+#include "ZEMVisIconBox.h"
+#include "l_ZEMApplicationFrame.h"
+
+ZEMImplementClass(ZEMCmdContainer, Component, ZEMCmdAccess, "ApplicationFrame");
+
+namespace {
+
+const ZEMTrace& FrameTrace() {
+  static const ZEMTrace trace("FRAME");
+  return trace;
+}
+
+const ZEMTrace& MoreFrameTrace() {
+  static const ZEMTrace trace("MOREFRAME");
+  return trace;
+}
+
+const char* EventName(const char* name) {
+  return ZEMMetaClass::DeclareEvent(name, nullptr, "ApplicationFrame")->GetName();
+}
+
+// Loaders whose workbenches lead back to each other must not make a
+// forwarded call endless.
+constexpr int MaxForwarding = 32;
+int forwardingDepth = 0;
+
+struct Forwarding {
+  Forwarding() { ++forwardingDepth; }
+  ~Forwarding() { --forwardingDepth; }
+  Forwarding(const Forwarding&) = delete;
+  Forwarding& operator=(const Forwarding&) = delete;
+};
+
+// The direct children, each held while the caller works on it.
+std::vector<ZEMHandle<ZEMCmdAccess>> Children(ZEMCmdAccess* first) {
+  std::vector<ZEMHandle<ZEMCmdAccess>> children;
+  for (ZEMCmdAccess* child = first; child; child = child->GetNext()) children.emplace_back(child);
+  return children;
+}
+
+}  // namespace
+
+const char* ZEMCmdContainer::SetChildEvent() {
+  static const char* const name = EventName("ZEMCmdContainerSetChildEventEvt");
+  return name;
+}
+const char* ZEMCmdContainer::ShowEvent() {
+  static const char* const name = EventName("ZEMCmdContainerShowEventEvt");
+  return name;
+}
+const char* ZEMCmdContainer::HideEvent() {
+  static const char* const name = EventName("ZEMCmdContainerHideEventEvt");
+  return name;
+}
+const char* ZEMCmdContainer::StartTransaction() {
+  static const char* const name = EventName("ZEMCmdContainerStartTransactionEvt");
+  return name;
+}
+const char* ZEMCmdContainer::StopTransaction() {
+  static const char* const name = EventName("ZEMCmdContainerStopTransactionEvt");
+  return name;
+}
+
+// ---------------------------------------------------------------- making
+
+ZEMCmdContainer::ZEMCmdContainer(Persistence persistence) : ZEMCmdAccess(persistence) {
+  SetTypeField(ZEMString("Toolbar"));
+  if (l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame()) _addin = frame->GetAddinBeingLoaded();
+}
+
+ZEMCmdContainer::ZEMCmdContainer(const ZEMString& name, Persistence persistence) : ZEMCmdAccess(name, persistence, 0) {
+  SetTypeField(ZEMString("Toolbar"));
+  if (l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame()) _addin = frame->GetAddinBeingLoaded();
+}
+
+ZEMCmdContainer::ZEMCmdContainer(ZEMCmdContainer& source)
+    : ZEMBaseUnknown(), ZEMCmdAccess(source), _selected(source._selected), _addin(source._addin) {}
+
+ZEMCmdContainer::~ZEMCmdContainer() {
+  // Once, before the children go: the node part does not send it again.
+  AnnounceDeletion();
+  ReleaseTree(Link(_child, nullptr));
+  ReleaseTree(Link(_menu, nullptr));
+  _addin.Reset();
+}
+
+void ZEMCmdContainer::GetOwnedLinks(ZEMCmdAccess*& first, ZEMCmdAccess*& second) const {
+  first = _child;
+  second = _menu;
+}
+
+// ---------------------------------------------------------------- placeholders
+
+ZEMCmdContainer* ZEMCmdContainer::Loaded() const {
+  return forwardingDepth < MaxForwarding ? GetLoadedWorkbench(this) : nullptr;
+}
+
+ZEMCmdContainer* ZEMCmdContainer::LoadedAfterLoad() {
+  if (forwardingDepth >= MaxForwarding) return nullptr;
+  auto* workbench = dynamic_cast<ZEMCmdWorkbench*>(this);
+  ZEMCmdWorkbenchLoader* loader = workbench ? workbench->GetLoader() : nullptr;
+  if (!loader) return nullptr;
+  ZEMHandle<ZEMCmdContainer> hold(this);
+  loader->EnsureLoaded();
+  return GetLoadedWorkbench(this);
+}
+
+ZEMCmdContainer* ZEMCmdContainer::Followed() const {
+  const ZEMCmdContainer* container = this;
+  for (int step = 0; step < MaxForwarding; ++step) {
+    ZEMCmdContainer* loaded = GetLoadedWorkbench(container);
+    if (!loaded) break;
+    container = loaded;
+  }
+  return const_cast<ZEMCmdContainer*>(container);
+}
+
+// ---------------------------------------------------------------- children
+
+ZEMCmdAccess* ZEMCmdContainer::GetChild() const {
+  if (ZEMCmdContainer* loaded = Loaded()) {
+    Forwarding forwarding;
+    return loaded->GetChild();
+  }
+  return _child;
+}
+
+ZEMCmdAccess* ZEMCmdContainer::FindChild(const ZEMString& name) const {
+  for (ZEMCmdAccess* child = _child; child; child = child->_next)
+    if (child->GetName() == name) return child;
+  return nullptr;
+}
+
+ZEMCmdAccess* ZEMCmdContainer::GetChild(const ZEMString& name) {
+  ZEMCmdContainer* target = Followed();
+  FrameTrace().Trace("Get child of %s: %s\n", target->GetName().ConvertToChar(), name.ConvertToChar());
+  return target->FindChild(name);
+}
+
+ZEMCmdAccess* ZEMCmdContainer::GetChild(const ZEMUnicodeString& title) {
+  ZEMCmdContainer* target = Followed();
+  for (ZEMCmdAccess* child = target->_child; child; child = child->_next)
+    if (child->GetTitle() == title) return child;
+  return nullptr;
+}
+
+int ZEMCmdContainer::GetNumberOfChildren() {
+  int count = 0;
+  for (ZEMCmdAccess* child = Followed()->_child; child; child = child->_next) ++count;
+  return count;
+}
+
+ZEMCmdAccess* ZEMCmdContainer::RelinkChild(ZEMCmdAccess* child) {
+  ZEMCmdAccess* old = _child;
+  if (old == child) return nullptr;
+  ZEMHandle<ZEMCmdContainer> hold(this);
+  if (old) old->Announce(UnsetChildEvent());
+  old = Link(_child, child);
+  Announce(SetChildEvent());
+  return old;
+}
+
+HRESULT ZEMCmdContainer::SetChild(ZEMCmdAccess* child) {
+  ZEMCmdContainer* target = Followed();
+  if (child == target->_child) return S_OK;
+  if (FAILED(target->CanLink(child))) return E_INVALIDARG;
+  ZEMHandle<ZEMCmdContainer> hold(target);
+  if (ZEMCmdAccess* old = target->_child) {
+    old->Announce(UnsetChildEvent());
+    // A subscriber may have edited the tree meanwhile.
+    if (child != target->_child && FAILED(target->CanLink(child))) return E_FAIL;
+  }
+  target->Link(target->_child, child);
+  target->Announce(SetChildEvent());
+  return S_OK;
+}
+
+void ZEMCmdContainer::AppendChild(ZEMCmdAccess* node) {
+  ZEMCmdAccess* last = _child;
+  if (!last) {
+    RelinkChild(node);
+    return;
+  }
+  while (last->_next) last = last->_next;
+  last->RelinkNext(node);
+}
+
+HRESULT ZEMCmdContainer::AddChild(ZEMCmdAccess* chain, const ZEMString* anchor) {
+  if (!chain) return S_FALSE;
+  if (ZEMCmdContainer* loaded = Loaded()) {
+    Forwarding forwarding;
+    return loaded->AddChild(chain, anchor);
+  }
+  if (FAILED(CanLink(chain))) return E_INVALIDARG;
+  ZEMHandle<ZEMCmdContainer> hold(this);
+  const ZEMString key = chain->GetName();
+  ZEMCmdAccess* last = chain;
+  while (last->_next) last = last->_next;
+  ZEMCmdAccess* previous = nullptr;
+  for (ZEMCmdAccess* child = _child; child; previous = child, child = child->_next) {
+    if (anchor && child->GetName() == *anchor) {
+      // In front of the anchor: the chain's last node takes it.
+      ZEMCmdAccess* anchored = previous ? previous->RelinkNext(chain) : RelinkChild(chain);
+      last->RelinkNext(anchored);
+      return S_OK;
+    }
+    if (child->GetName() == key) {
+      // The chain takes the same-named child's place, the child goes.
+      ZEMCmdAccess* rest = CutNext(child);
+      if (previous) previous->RelinkNext(chain);
+      else Link(_child, chain);
+      if (rest) last->RelinkNext(rest);
+      ReleaseTree(child);
+      return S_OK;
+    }
+  }
+  if (previous) previous->RelinkNext(chain);
+  else RelinkChild(chain);
+  return S_OK;
+}
+
+HRESULT ZEMCmdContainer::RemoveChild(const ZEMString& name, const ZEMString* inName) {
+  ZEMCmdContainer* target = Followed();
+  if (inName) {
+    auto* inner = dynamic_cast<ZEMCmdContainer*>(target->FindChild(*inName));
+    return inner && inner != target ? inner->RemoveChild(name, nullptr) : S_FALSE;
+  }
+  ZEMHandle<ZEMCmdContainer> hold(target);
+  ZEMCmdAccess* previous = nullptr;
+  for (ZEMCmdAccess* child = target->_child; child; previous = child, child = child->_next) {
+    if (child->GetName() != name) continue;
+    ZEMCmdAccess* rest = CutNext(child);
+    if (previous) previous->RelinkNext(rest);
+    else target->RelinkChild(rest);
+    ReleaseTree(child);
+    return S_OK;
+  }
+  return S_FALSE;
+}
+
+HRESULT ZEMCmdContainer::RemoveChild(ZEMCmdAccess* pattern, const ZEMString* inName) {
+  if (!pattern) return S_FALSE;
+  ZEMCmdContainer* target = Followed();
+  if (inName) {
+    auto* inner = dynamic_cast<ZEMCmdContainer*>(target->FindChild(*inName));
+    return inner && inner != target ? inner->RemoveChild(pattern, nullptr) : S_FALSE;
+  }
+  ZEMHandle<ZEMCmdContainer> hold(target);
+  ZEMCmdAccess* previous = nullptr;
+  ZEMCmdAccess* first = target->_child;
+  while (first && first->GetName() != pattern->GetName()) {
+    previous = first;
+    first = first->_next;
+  }
+  if (!first) return S_FALSE;
+  // The run: as long as the children's names follow the pattern's.
+  ZEMCmdAccess* runLast = first;
+  for (ZEMCmdAccess* expected = pattern->_next; expected && runLast->_next && runLast->_next->GetName() == expected->GetName();
+       expected = expected->_next)
+    runLast = runLast->_next;
+  ZEMCmdAccess* rest = CutNext(runLast);
+  if (previous) previous->RelinkNext(rest);
+  else target->RelinkChild(rest);
+  ReleaseTree(first);
+  return S_OK;
+}
+
+ZEMCmdContainer* ZEMCmdContainer::GetBranch(ZEMCmdAccess* node, ZEMCmdContainer** holder) {
+  if (!node) return nullptr;
+  struct Level {
+    ZEMCmdContainer* container;  // whose children are searched
+    ZEMCmdContainer* branch;     // the direct child of this container it lies under
+  };
+  std::vector<Level> levels{{Followed(), this}};
+  std::unordered_set<ZEMCmdContainer*> seen;
+  while (!levels.empty()) {
+    const Level level = levels.back();
+    levels.pop_back();
+    for (ZEMCmdAccess* child = level.container->_child; child; child = child->_next) {
+      if (child == node) {
+        if (holder) *holder = level.container;
+        return level.branch;
+      }
+      if (auto* inner = dynamic_cast<ZEMCmdContainer*>(child)) {
+        ZEMCmdContainer* followed = inner->Followed();
+        if (!seen.insert(followed).second) continue;  // reached twice through placeholders
+        levels.push_back({followed, level.branch == this ? inner : level.branch});
+      }
+    }
+  }
+  return nullptr;
+}
+
+HRESULT ZEMCmdContainer::Merge(ZEMCmdContainer* other, int replace) {
+  if (!other) return S_FALSE;
+  if (ZEMCmdContainer* loaded = LoadedAfterLoad()) {
+    Forwarding forwarding;
+    return loaded->Merge(other, replace);
+  }
+  // Children of other linked under a container that lies in other's tree
+  // would make a cycle.
+  for (const ZEMCmdAccess* node = this; node; node = node->_owner)
+    if (node == other) return E_INVALIDARG;
+  ZEMHandle<ZEMCmdContainer> hold(this);
+  ZEMHandle<ZEMCmdContainer> holdOther(other);
+  FrameTrace().Trace("merge %s\n", GetName().ConvertToChar());
+  while (ZEMCmdAccess* incoming = other->_child) {
+    // Out of other, which keeps no link to what it gave (no event there).
+    other->Link(other->_child, incoming->RelinkNext(nullptr));
+    FrameTrace().Trace("merge %s\n", incoming->GetName().ConvertToChar());
+    const bool titled = incoming->HasTitle();
+    const ZEMUnicodeString title = titled ? incoming->GetTitle() : ZEMUnicodeString();
+    ZEMCmdAccess* previous = nullptr;
+    ZEMCmdAccess* same = _child;
+    bool twin = false;
+    for (; same && same->GetName() != incoming->GetName(); previous = same, same = same->_next)
+      if (titled && same->HasTitle() && same->GetTitle() == title) {
+        twin = true;
+        break;
+      }
+    if (twin) {
+      FrameTrace().Trace("************** 2 toolbars %s, deletion of %s\n", title.ToUTF8().c_str(),
+                         incoming->GetName().ConvertToChar());
+      ReleaseTree(incoming);
+      continue;
+    }
+    if (same) {
+      ZEMCmdAccess* rest = replace ? CutNext(same) : nullptr;
+      if (previous) previous->RelinkNext(incoming);
+      else RelinkChild(incoming);
+      if (!replace) {
+        incoming->RelinkNext(same);
+        auto* in = dynamic_cast<ZEMCmdContainer*>(incoming);
+        auto* old = dynamic_cast<ZEMCmdContainer*>(same);
+        if (in && old && in->_view && old->_view) in->_view->SetPosition(old->_view->GetPosition());
+      } else {
+        if (rest) incoming->RelinkNext(rest);
+        FrameTrace().Trace("%s replaced\n", same->GetName().ConvertToChar());
+        ReleaseTree(same);
+      }
+      continue;
+    }
+    const ZEMString& anchor = incoming->GetAnchorName();
+    ZEMCmdAccess* before = nullptr;
+    previous = nullptr;
+    if (!anchor.IsNull())
+      for (before = _child; before && before->GetName() != anchor; previous = before, before = before->_next) {
+      }
+    if (before) {
+      ZEMCmdAccess* anchored = previous ? previous->RelinkNext(incoming) : RelinkChild(incoming);
+      incoming->RelinkNext(anchored);
+    } else {
+      AppendChild(incoming);
+    }
+  }
+  return S_OK;
+}
+
+// ---------------------------------------------------------------- selection and menu
+
+void ZEMCmdContainer::SetSelect(int position, int notify) {
+  _selected = position;
+  if (!notify) return;
+  ZEMCmdAccess* child = _child;
+  for (int i = 2; child && i <= position; ++i) child = child->_next;
+  if (child) child->Announce(ZEMCmdStarter::SetSelectEvent());
+}
+
+HRESULT ZEMCmdContainer::SetMenu(ZEMCmdContainer* menu) {
+  if (menu == _menu) return S_OK;
+  if (FAILED(CanLink(menu))) return E_INVALIDARG;
+  Link(_menu, menu);
+  return S_OK;
+}
+
+// ---------------------------------------------------------------- views
+
+void ZEMCmdContainer::AddView(int numPerRow, ComponentPosition position) {
+  if (ZEMCmdContainer* loaded = LoadedAfterLoad()) {
+    Forwarding forwarding;
+    loaded->AddView(numPerRow, position);
+    return;
+  }
+  AddView(new ZEMPalette(numPerRow, position));
+}
+
+void ZEMCmdContainer::AddView(ZEMPalette* palette) {
+  if (ZEMCmdContainer* loaded = LoadedAfterLoad()) {
+    Forwarding forwarding;
+    loaded->AddView(palette);
+    return;
+  }
+  if (!palette) return;
+  _view = palette;
+  _viewCount = 1;
+  palette->SetModel(this);
+}
+
+int ZEMCmdContainer::FillViews(ZEMDialog* parent) {
+  if (ZEMCmdContainer* loaded = LoadedAfterLoad()) {
+    Forwarding forwarding;
+    return loaded->FillViews(parent);
+  }
+  ZEMPalette* view = _view.Get();
+  if (!view) return 0;
+  view->CreateButtons(parent, this, nullptr, 0);
+  return 1;
+}
+
+void ZEMCmdContainer::ClearViews(int mode) {
+  if (ZEMCmdContainer* loaded = LoadedAfterLoad()) {
+    Forwarding forwarding;
+    loaded->ClearViews(mode);
+    return;
+  }
+  if (ZEMPalette* view = _view.Get()) view->DeleteButtons(mode, 0);
+}
+
+void ZEMCmdContainer::FillVisViews() {
+  if (ZEMCmdContainer* loaded = LoadedAfterLoad()) {
+    Forwarding forwarding;
+    loaded->FillVisViews();
+    return;
+  }
+  if (ZEMPalette* view = _view.Get()) view->CreateVisButtons();
+}
+
+void ZEMCmdContainer::ClearVisViews() {
+  if (ZEMCmdContainer* loaded = LoadedAfterLoad()) {
+    Forwarding forwarding;
+    loaded->ClearVisViews();
+    return;
+  }
+  if (ZEMPalette* view = _view.Get()) view->DeleteVisButtons();
+}
+
+ZEMPalette* ZEMCmdContainer::GetPalette() {
+  ZEMCmdContainer* container = this;
+  for (int step = 0; step < MaxForwarding; ++step) {
+    ZEMCmdContainer* loaded = container->LoadedAfterLoad();
+    if (!loaded) break;
+    container = loaded;
+  }
+  return container->_view.Get();
+}
+
+int ZEMCmdContainer::Show(ZEMDialog* parent) {
+  if (ZEMCmdContainer* loaded = LoadedAfterLoad()) {
+    Forwarding forwarding;
+    return loaded->Show(parent);
+  }
+  ZEMHandle<ZEMCmdContainer> hold(this);
+  Announce(ShowEvent());
+  l_ZEMApplicationFrame::TlbVisHasChanged = 1;
+  ZEMPalette* view = _view.Get();
+  if (!view) return 0;
+  view->Show(parent, this);
+  return 1;
+}
+
+void ZEMCmdContainer::Hide(int mode) {
+  if (ZEMCmdContainer* loaded = LoadedAfterLoad()) {
+    Forwarding forwarding;
+    loaded->Hide(mode);
+    return;
+  }
+  ZEMHandle<ZEMCmdContainer> hold(this);
+  Announce(HideEvent());
+  l_ZEMApplicationFrame::TlbVisHasChanged = 1;
+  if (ZEMPalette* view = _view.Get()) view->Hide(mode);
+}
+
+int ZEMCmdContainer::IsDisplayed() {
+  if (ZEMCmdContainer* loaded = LoadedAfterLoad()) {
+    Forwarding forwarding;
+    return loaded->IsDisplayed();
+  }
+  ZEMPalette* view = _view.Get();
+  if (!view) return 0;
+  const int hidden = view->IsHidden();
+  return hidden == 1 ? 0 : hidden == 0 ? 1 : hidden;
+}
+
+// ---------------------------------------------------------------- representations
+
+ZEMCmdRep* ZEMCmdContainer::CreateMenuRep(ZEMDialog* parent) {
+  if (ZEMCmdContainer* loaded = Loaded()) {
+    Forwarding forwarding;
+    return loaded->CreateMenuRep(parent);
+  }
+  MoreFrameTrace().Trace(" ZEMCmdContainer::CreateMenuRep for : %s\n", GetName().ConvertToChar());
+  ZEMHandle<ZEMCmdContainer> hold(this);
+  ZEMDialog* widget = nullptr;
+  for (const ZEMHandle<ZEMCmdAccess>& child : Children(_child)) {
+    child->CreateMenuRep(widget);
+    child->SetParent(this);
+  }
+  return nullptr;
+}
+
+void ZEMCmdContainer::DestroyMenuRep() {
+  if (ZEMCmdContainer* loaded = Loaded()) {
+    Forwarding forwarding;
+    loaded->DestroyMenuRep();
+    return;
+  }
+  MoreFrameTrace().Trace("ZEMCmdContainer::DestroyMenuRep for %s\n", GetName().ConvertToChar());
+  ZEMHandle<ZEMCmdContainer> hold(this);
+  for (const ZEMHandle<ZEMCmdAccess>& child : Children(_child)) child->DestroyMenuRep();
+  SetRep(nullptr);
+}
+
+ZEMCmdRep* ZEMCmdContainer::CreateToolbarRep(ZEMDialog* parent) {
+  if (ZEMCmdContainer* loaded = Loaded()) {
+    Forwarding forwarding;
+    return loaded->CreateToolbarRep(parent);
+  }
+  MoreFrameTrace().Trace("ZEMCmdContainer::CreateToolbarRep for : %s\n", GetName().ConvertToChar());
+  if (!ZEMAfrIsRepCreationOn() || !parent) return nullptr;
+  ZEMHandle<ZEMCmdContainer> hold(this);
+  ZEMDialog* widget = nullptr;
+  for (const ZEMHandle<ZEMCmdAccess>& child : Children(_child)) child->CreateToolbarRep(widget);
+  return nullptr;
+}
+
+void ZEMCmdContainer::DestroyToolbarRep() {
+  if (ZEMCmdContainer* loaded = Loaded()) {
+    Forwarding forwarding;
+    loaded->DestroyToolbarRep();
+    return;
+  }
+  MoreFrameTrace().Trace("ZEMCmdContainer::DestroyToolbarRep for %s\n", GetName().ConvertToChar());
+  ZEMHandle<ZEMCmdContainer> hold(this);
+  for (const ZEMHandle<ZEMCmdAccess>& child : Children(_child)) child->DestroyToolbarRep();
+  SetRep(nullptr);
+}
+
+ZEMCmdRep* ZEMCmdContainer::CreateCtxMenuRep(ZEMDialog* parent) {
+  if (ZEMCmdContainer* loaded = Loaded()) {
+    Forwarding forwarding;
+    return loaded->CreateCtxMenuRep(parent);
+  }
+  MoreFrameTrace().Trace(" ZEMCmdContainer::CreateCtxMenuRep for : %s\n", GetName().ConvertToChar());
+  ZEMHandle<ZEMCmdContainer> hold(this);
+  ZEMDialog* widget = nullptr;
+  for (const ZEMHandle<ZEMCmdAccess>& child : Children(_child)) child->CreateCtxMenuRep(widget);
+  return nullptr;
+}
+
+void ZEMCmdContainer::DestroyCtxMenuRep() {
+  if (ZEMCmdContainer* loaded = Loaded()) {
+    Forwarding forwarding;
+    loaded->DestroyCtxMenuRep();
+    return;
+  }
+  MoreFrameTrace().Trace("ZEMCmdContainer::DestroyCtxMenuRep for %s\n", GetName().ConvertToChar());
+  ZEMHandle<ZEMCmdContainer> hold(this);
+  for (const ZEMHandle<ZEMCmdAccess>& child : Children(_child)) child->DestroyCtxMenuRep();
+  SetRep(nullptr);
+}
+
+ZEMVisDialog* ZEMCmdContainer::CreateToolbarVisRep(ZEMVisDialog* visDialog) {
+  if (ZEMCmdContainer* loaded = Loaded()) {
+    Forwarding forwarding;
+    return loaded->CreateToolbarVisRep(visDialog);
+  }
+  ZEMHandle<ZEMCmdContainer> hold(this);
+  if (!GetVisRep()) SetVisRep(new ZEMVisIconBox(visDialog, GetName()));
+  ZEMVisDialog* iconBox = GetVisRep();
+  for (const ZEMHandle<ZEMCmdAccess>& child : Children(_child)) child->CreateToolbarVisRep(iconBox);
+  return iconBox;
+}
+
+void ZEMCmdContainer::DestroyToolbarVisRep() {
+  if (ZEMCmdContainer* loaded = Loaded()) {
+    Forwarding forwarding;
+    loaded->DestroyToolbarVisRep();
+    return;
+  }
+  ZEMHandle<ZEMCmdContainer> hold(this);
+  if (ZEMVisDialog* iconBox = GetVisRep()) {
+    SetVisRep(nullptr);
+    iconBox->Clean();
+    ZEMCommandDeletion(iconBox);
+  }
+  for (const ZEMHandle<ZEMCmdAccess>& child : Children(_child)) child->DestroyToolbarVisRep();
+}
+
+// ---------------------------------------------------------------- batches and others
+
+void ZEMCmdContainer::BeginTransaction() {
+  ZEMCmdContainer* target = Followed();
+  if (target->_transactions++ == 0) target->Announce(StartTransaction());
+}
+
+void ZEMCmdContainer::EndTransaction() {
+  ZEMCmdContainer* target = Followed();
+  if (target->_transactions == 0) return;  // no batch open
+  if (--target->_transactions == 0) target->Announce(StopTransaction());
+}
+
+void ZEMCmdContainer::SetScale(float scale) { Followed()->_scale = scale; }
+
+void ZEMCmdContainer::SetImmersiveState(int state) { Followed()->_immersiveState = state; }
+
+int ZEMCmdContainer::GetImmersiveState() { return Followed()->_immersiveState; }
+
+void ZEMCmdContainer::SetType(const ZEMString& type) {
+  if (ZEMCmdContainer* loaded = LoadedAfterLoad()) {
+    Forwarding forwarding;
+    loaded->SetType(type);
+    return;
+  }
+  SetTypeField(type);
+}
+
+ZEMCmdAccess* ZEMCmdContainer::Clone(int onlyThis, ZEMCmdAccess* into) {
+  if (ZEMCmdContainer* loaded = Loaded()) {
+    Forwarding forwarding;
+    return loaded->Clone(onlyThis, into);
+  }
+  if (!into) into = new ZEMCmdContainer(*this);
+  ZEMCmdAccess::Clone(onlyThis, into);
+  auto* copy = dynamic_cast<ZEMCmdContainer*>(into);
+  if (!copy) return into;
+  if (_child && !copy->_child) copy->Link(copy->_child, _child->Clone(0, nullptr));
+  if (ZEMPalette* view = _view.Get()) {
+    auto* palette = new ZEMPalette(*view);
+    copy->AddView(palette);
+    palette->SetName(palette->GetName() + "Bis");
+  }
+  return into;
+}
+
+ZEMString ZEMCmdContainer::GetIconName() {
+  ZEMString explicitName = ZEMCmdAccess::GetIconName();
+  if (!explicitName.IsNull() || _iconLookedUp) return explicitName.IsNull() ? _foundIconName : explicitName;
+  _iconLookedUp = 1;
+  ZEMString names[4];
+  int count = 0;
+  CatalogueNames(false, names, count);
+  const ZEMString key = GetCustomerName() + ".Icon";
+  for (int i = count - 1; i >= 0; --i) {
+    if (names[i].IsEmpty()) continue;
+    const ZEMRscCatalog* catalog = ZEMRscCatalog::Get(names[i].ConvertToChar());
+    ZEMString icon;
+    if (!catalog || catalog->GetResource(key.ConvertToChar(), icon) != 0 || icon.IsEmpty()) continue;
+    _foundIconName = icon;
+    break;
+  }
+  return _foundIconName;
+}
+
+void ZEMCmdContainer::FilterOwnChildren(Persistence p, int keep, int depth) {
+  ZEMCmdContainer* target = this;
+  if (ZEMCmdContainer* loaded = Loaded()) target = loaded;
+  ZEMCmdAccess* first = target->_child;
+  if (!first || depth == 0) return;
+  ZEMHandle<ZEMCmdContainer> hold(target);
+  first->FilterPersistence(p, keep, depth - 1);
+  first = target->_child;
+  if (!first) return;
+  const Persistence persistence = first->GetPersistence();
+  if (keep ? persistence == p : persistence != p) return;
+  target->RelinkChild(CutNext(first));
+  ReleaseTree(first);
+}
+
+void ZEMCmdContainer::FilterPersistence(Persistence p, int keep, int depth) {
+  ZEMHandle<ZEMCmdContainer> hold(this);
+  FilterOwnChildren(p, keep, depth);
+  ZEMCmdAccess::FilterPersistence(p, keep, depth);
+}
+
+void ZEMCmdContainer::ParentChanged() {
+  for (const ZEMHandle<ZEMCmdAccess>& child : Children(_child)) child->ParentChanged();
+}
+
+void ZEMCmdContainer::EditingContextChanged() {
+  for (const ZEMHandle<ZEMCmdAccess>& child : Children(_child)) child->EditingContextChanged();
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include "ZEMApplicationFrameExport.h"
+#include "ZEMEventSubscriber.h"
+
+// The arrangement of the document windows in the main window. Its callback
+// manager carries the window and editor events (the end of the current
+// command among them). The first layout made is the frame's.
+class ExportedByZEMApplicationFrame ZEMFrmLayout : public ZEMEventSubscriber {
+  ZEMDeclareClass;
+
+public:
+  ZEMFrmLayout();
+  ~ZEMFrmLayout() override;
+
+  // The frame's layout, or null.
+  static ZEMFrmLayout* GetCurrentLayout();
+};

@@ -1,0 +1,56 @@
+#include "ZEMFrmEditor.h"
+
+#include "ZEMCommandHeaderList.h"
+
+ZEMImplementClass(ZEMFrmEditor, Component, ZEMCommand, "ApplicationFrame");
+
+namespace {
+ZEMFrmEditor* currentEditor = nullptr;
+}  // namespace
+
+ZEMFrmEditor::ZEMFrmEditor() : ZEMCommand(ZEMString("ZEMFrmEditor")) {}
+
+ZEMFrmEditor::~ZEMFrmEditor() {
+  if (currentEditor == this) currentEditor = nullptr;
+  // Reached without LogicalDeath when the last reference goes.
+  for (ZEMCommandHeaderList* list : _headerLists) delete list;
+}
+
+ZEMFrmEditor* ZEMFrmEditor::GetCurrentEditor() { return currentEditor; }
+
+void ZEMFrmEditor::SetCurrentEditorFromContext(ZEMFrmEditor* editor) { currentEditor = editor; }
+
+ZEMCommandHeaderList* ZEMFrmEditor::GetHeaderList(const ZEMString& workshopName) const {
+  const int position = _workshopNames.Locate(workshopName);
+  return position ? _headerLists[position] : nullptr;
+}
+
+void ZEMFrmEditor::SetHeaderList(const ZEMString& workshopName, ZEMCommandHeaderList* list) {
+  if (const int position = _workshopNames.Locate(workshopName)) {
+    ZEMCommandHeaderList* old = _headerLists[position];
+    _headerLists[position] = list;
+    if (old != list) delete old;
+    return;
+  }
+  _workshopNames.Append(workshopName);
+  _headerLists.Append(list);
+}
+
+void ZEMFrmEditor::SetRepeatedCommand(const ZEMString& identifier) {
+  _repeatedCommand = identifier.IsNull() ? ZEMString("") : identifier;
+}
+
+void ZEMFrmEditor::UnsetRepeatedCommand() { _repeatedCommand = ZEMString(); }
+
+const char* ZEMFrmEditor::ZEMFRM_CURRENT_COMMAND_END() { return "ZEMFRM_CURRENT_COMMAND_END"; }
+
+int ZEMFrmEditor::LogicalDeath() {
+  // Last registered first; each position is left empty.
+  for (int position = _headerLists.Size(); position >= 1; --position) {
+    ZEMCommandHeaderList* list = _headerLists[position];
+    _headerLists[position] = nullptr;
+    delete list;
+  }
+  if (currentEditor == this) currentEditor = nullptr;
+  return ZEMCommand::LogicalDeath();
+}

@@ -1,0 +1,3 @@
+#include "HeadersStartSupport.h"
+
+ZEMImplementClass(TstFamilyHeader, Component, ZEMCommandHeader, "ApplicationFrameTests");
