@@ -27,9 +27,10 @@ class ZEMVisDialog;
 // - Setting a link (SetNext, SetChild, SetMenu) takes over the caller's
 //   reference on the new target and hands the reference it held on the old
 //   target back to the caller, who links that node elsewhere or releases it.
-//   Refused with E_INVALIDARG, the caller keeping its reference: a target
-//   that another link already holds, the node itself, and any node that the
-//   node lies under (no cycles).
+//   Setting the target a link already holds changes nothing. Refused with
+//   E_INVALIDARG, the caller keeping its reference: a target that another
+//   link already holds, the node itself, and any node that the node lies
+//   under (no cycles).
 // - Editing operations keep the rule: AddChild and Merge take over the whole
 //   chain they are given; whatever RemoveChild, AddChild, Merge,
 //   FilterPersistence or SaveClone takes out of the tree is first cut from
@@ -37,8 +38,9 @@ class ZEMVisDialog;
 //   still linked, and nothing is left without an owner.
 // - Releasing a node releases what its links hold, one node at a time: no
 //   recursion, however long or deep the tree.
-// The parent and the representations are not owned: they are weak
-// references, null once their object is gone.
+// The parent and the representation are not owned: they are weak
+// references, null once their object is gone. The element that shows the
+// node in a 3D viewer (GetVisRep) is the node's own and goes with it.
 class ExportedByZEMApplicationFrame ZEMCmdAccess : public ZEMEventSubscriber {
   ZEMDeclareClass;
 

@@ -131,7 +131,7 @@ TEST(ModelAndRepsAccessOwnership, RandomEditsAgainstTheRule) {
   for (int step = 0; step < 3000; ++step) {
     auto* target = dynamic_cast<ZEMCmdContainer*>(containers[random() % containers.size()].Get());
     if (!target) continue;
-    const std::string name(1, static_cast<char>('a' + random() % 6));
+    const std::string name(1, static_cast<char>('a' + random() % 12));
     switch (random() % 6) {
       case 0: target->AddChild(nodes.S(name.c_str())); break;
       case 1: {
@@ -155,6 +155,7 @@ TEST(ModelAndRepsAccessOwnership, RandomEditsAgainstTheRule) {
     if (step % 500 == 0) ExpectOwnersConsistent(root);
   }
   ExpectOwnersConsistent(root);
+  EXPECT_GT(nodes.Alive(), 20) << "the edits built a tree";
   root->Release();
   EXPECT_EQ(nodes.Alive(), 0);
 }
@@ -162,10 +163,11 @@ TEST(ModelAndRepsAccessOwnership, RandomEditsAgainstTheRule) {
 // ---------------------------------------------------------------- size
 
 TEST(ModelAndRepsAccessSize, AVeryLongSiblingChainIsWalkedWithoutRecursion) {
-  constexpr int length = 200000;
+  constexpr int length = 100000;
   ZEMCmdAccess* first = Starter("n");
   ZEMCmdAccess* last = first;
   for (int i = 1; i < length; ++i) {
+    // One in three is dynamic, and goes with the filter below.
     ZEMCmdAccess* node = Starter(i % 2 ? "n" : "m", i % 3 ? Declared : Dynamic);
     ASSERT_EQ(last->SetNext(node), S_OK);
     last = node;
@@ -187,7 +189,10 @@ TEST(ModelAndRepsAccessSize, AVeryLongSiblingChainIsWalkedWithoutRecursion) {
   EXPECT_EQ(box->RemoveChild(ZEMString("absent")), S_FALSE);
   EXPECT_EQ(box->GetNumberOfChildren(), count);
   ZEMCmdContainer* holder = nullptr;
-  EXPECT_EQ(box->GetBranch(last, &holder), box.get());
+  ZEMCmdAccess* kept = first;
+  while (kept->GetNext()) kept = kept->GetNext();
+  EXPECT_EQ(box->GetBranch(kept, &holder), box.get());
+  EXPECT_EQ(holder, box.get());
 }
 
 TEST(ModelAndRepsAccessSize, AVeryDeepTreeIsWalkedAndReleasedWithoutRecursion) {

@@ -113,6 +113,13 @@ TEST_F(ModelAndRepsStarterTest, IconNamesAreAnsweredByValue) {
 class RepHeader : public ZEMCommandHeader {
 public:
   explicit RepHeader(const char* id) : ZEMCommandHeader(ZEMString(id), 1) {}
+  // Representations replaced or left behind belong to no widget here. One
+  // still on this header answers none by now; one that follows another
+  // header is left to it.
+  ~RepHeader() override {
+    for (ZEMWeakRef<ZEMCmdStarterRep>& rep : _reps)
+      if (ZEMCmdStarterRep* live = rep.Get(); live && !live->GetHeader()) ZEMCommandDeletion(live);
+  }
   ZEMCmdRep* CreateMenuRep(ZEMCmdStarter* starter, ZEMDialog* parent) override { return Make(starter, parent); }
   ZEMCmdRep* CreateToolbarRep(ZEMCmdStarter* starter, ZEMDialog* parent) override { return Make(starter, parent); }
   ZEMCmdRep* CreateCtxMenuRep(ZEMCmdStarter* starter, ZEMDialog* parent) override { return Make(starter, parent); }
@@ -135,8 +142,11 @@ private:
   ZEMCmdRep* Make(ZEMCmdStarter* starter, ZEMDialog* parent) {
     if (refuse) return nullptr;
     ++made;
-    return new ZEMCmdStarterRep(starter, parent, this);
+    auto* rep = new ZEMCmdStarterRep(starter, parent, this);
+    _reps.emplace_back(rep);
+    return rep;
   }
+  std::vector<ZEMWeakRef<ZEMCmdStarterRep>> _reps;
   void Drop(ZEMCmdStarter* starter) {
     ++dropped;
     if (ZEMCmdRep* rep = starter->GetRep()) ZEMCommandDeletion(rep);

@@ -1,0 +1,5 @@
+#include "ZEMFrameDnDNotification.h"
+
+ZEMImplementClass(ZEMFrameDnDNotification, Component, ZEMNotification, "ApplicationFrame");
+
+ZEMFrameDnDNotification::~ZEMFrameDnDNotification() = default;

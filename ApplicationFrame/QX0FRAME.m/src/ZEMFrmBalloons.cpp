@@ -1,0 +1,3 @@
+#include "ZEMFrmBalloons.h"
+
+int ZEMFrmBalloons = 1;
