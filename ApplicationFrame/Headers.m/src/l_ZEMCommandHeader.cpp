@@ -117,42 +117,48 @@ void l_ZEMCommandHeader::DetachHeader(ZEMCommandHeader* header) {
   if (l_ZEMCommandHeaderTable* table = l_ZEMCommandHeaderTable::GetTable()) table->RemoveReference();
 }
 
-int l_ZEMCommandHeader::GetNLSValue(const char* key, ZEMUnicodeString& result) const {
-  ZEMCommandHeader* first = GetFirstHeader();
-  if (!first || !key) return 1;
+namespace {
+// Walks the resource-file chain of the header family, stopping at the base
+// file "ZEMCommandHeader", at a file that repeats the previous one or at the
+// end; tryFile answers whether it found the value in that file.
+template <class TryFile>
+int WalkResourceFiles(ZEMCommandHeader* first, TryFile&& tryFile) {
+  if (!first) return 1;
   ZEMString previous;
   for (int n = 0;; ++n) {
     const ZEMString file = first->GetResourceFile(n);
     if (file == "ZEMCommandHeader" || (!previous.IsNull() && file == previous) || file.IsEmpty()) return 1;
     previous = file;
+    if (tryFile(file)) return 0;
+  }
+}
+}  // namespace
+
+int l_ZEMCommandHeader::GetNLSValue(const char* key, ZEMUnicodeString& result) const {
+  if (!key) return 1;
+  return WalkResourceFiles(GetFirstHeader(), [&](const ZEMString& file) {
     const ZEMMsgCatalog* catalog = ZEMMsgCatalog::Get(file.ConvertToChar());
-    if (!catalog) continue;
+    if (!catalog) return false;
     ZEMUnicodeString message;
     const std::string specific = file.str() + "." + _identifier.str() + "." + key;
     if (catalog->GetMessage(specific.c_str(), message) != 0 || message.IsEmpty()) {
       const std::string general = file.str() + "." + key;
-      if (catalog->GetMessage(general.c_str(), message) != 0 || message.IsEmpty()) continue;
+      if (catalog->GetMessage(general.c_str(), message) != 0 || message.IsEmpty()) return false;
     }
     result = ZEMMsgCatalog::SubstituteParameters(message, {});
-    return 0;
-  }
+    return true;
+  });
 }
 
 int l_ZEMCommandHeader::GetRscValue(const char* key, ZEMString& result) const {
-  ZEMCommandHeader* first = GetFirstHeader();
-  if (!first || !key) return 1;
-  ZEMString previous;
-  for (int n = 0;; ++n) {
-    const ZEMString file = first->GetResourceFile(n);
-    if (file == "ZEMCommandHeader" || (!previous.IsNull() && file == previous) || file.IsEmpty()) return 1;
-    previous = file;
+  if (!key) return 1;
+  return WalkResourceFiles(GetFirstHeader(), [&](const ZEMString& file) {
     const ZEMRscCatalog* catalog = ZEMRscCatalog::Get(file.ConvertToChar());
-    if (!catalog) continue;
+    if (!catalog) return false;
     const std::string specific = file.str() + "." + _identifier.str() + "." + key;
     const std::string general = file.str() + "." + key;
-    if (catalog->GetResource(specific.c_str(), result) == 0 || catalog->GetResource(general.c_str(), result) == 0)
-      return 0;
-  }
+    return catalog->GetResource(specific.c_str(), result) == 0 || catalog->GetResource(general.c_str(), result) == 0;
+  });
 }
 
 void l_ZEMCommandHeader::Send(const char* eventName) {
