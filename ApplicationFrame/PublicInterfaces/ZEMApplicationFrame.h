@@ -3,14 +3,20 @@
 
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMEventSubscriber.h"
+#include "ZEMString.h"
+#include "ZEMSysWeakRef.h"
 #include "ZEMUnicodeString.h"
 
+class ZEMCallbackManager;
+class ZEMInteractiveApplication;
 class l_ZEMApplicationFrame;
 
 // The frame envelope: the object the other modules hold as "the frame". It
-// shows the status messages of the session and the busy cursor. A headless
-// session has no status bar to look at, so the messages shown are kept (the
-// last ones only) and can be read back.
+// forwards to its letter, the global workshop; once the main document
+// window is being destroyed (ZEMAfrMainWindowClosing) every forwarded
+// operation answers a neutral value without touching the letter. A headless
+// session has no status bar to look at, so the messages forwarded are also
+// kept (the last ones only) and can be read back.
 class ExportedByZEMApplicationFrame ZEMApplicationFrame : public ZEMEventSubscriber {
   ZEMDeclareClass;
 
@@ -19,19 +25,47 @@ public:
     int type;
     ZEMUnicodeString text;
   };
+  using MessageType = int;
 
-  // The first envelope made becomes the process's frame.
+  // The first envelope made becomes the process's frame. This one makes its
+  // own letter and releases it.
+  ZEMApplicationFrame(ZEMInteractiveApplication* application, const ZEMString& name);
+  // An envelope over the letter that exists already (made by whoever made
+  // it, who also releases it).
   ZEMApplicationFrame();
   ~ZEMApplicationFrame() override;
 
   // The envelope, or null.
   static ZEMApplicationFrame* GetFrame();
-  // The frame letter, null before it exists.
+  // The letter forwarded to, null without one or once the main window is
+  // closing.
   l_ZEMApplicationFrame* GetLetter() const;
 
+  // Forwarded to the letter.
+  void Destroy();
+  ZEMCallbackManager* GetDispatcher() const;
+  int GetDisplayAlertsMode() const;
+  void SetDisplayAlertsMode(int mode);
+  // The current workshop's name, empty when none.
+  ZEMString GetCurrentWorkshop() const;
+  void SetCurrentWorkshop(const ZEMString& name);
+  void UnsetCurrentWorkshop();
+  const ZEMString& GetAccessUnderConstruction() const;
+  void SetAccessUnderConstruction(const ZEMString& name);
   // type 0 information, 1 prompt, 3 short prompt, any other value a log
-  // entry. Nothing happens while the frame has no letter.
-  void SetMessage(int type, const ZEMUnicodeString& text);
+  // entry.
+  void SetMessage(MessageType type, const ZEMUnicodeString& text);
+
+  // Not forwarded: the editing context's workbench name, empty without one.
+  const ZEMString& GetCurrentWorkbench() const;
+
+  // "ZEMIA" until named.
+  HRESULT GetApplicationName(ZEMUnicodeString& name);
+  // Also the catalogue name: the 8-bit form, cut at its first blank when it
+  // stands at position 2 or later.
+  HRESULT SetApplicationName(const ZEMUnicodeString& name);
+  const ZEMString& GetCatalogName() const { return _catalogName; }
+
   // Oldest first; at most the last 256.
   const std::vector<Message>& GetMessages() const { return _messages; }
   void ClearMessages() { _messages.clear(); }
@@ -41,5 +75,9 @@ public:
   static int GetBusyCursorCount();
 
 private:
+  ZEMSysWeakRef _application;
+  l_ZEMApplicationFrame* _ownLetter = nullptr;
+  ZEMUnicodeString _applicationName;
+  ZEMString _catalogName;
   std::vector<Message> _messages;
 };

@@ -28,6 +28,11 @@ public:
   // The workbench the user works in, null when none; not owned.
   ZEMCmdWorkbench* GetCurrentWorkbench() const { return _currentWorkbench.Get(); }
   void SetCurrentWorkbench(ZEMCmdWorkbench* workbench) { _currentWorkbench = workbench; }
+  // The editing context carries a workbench switch out through here (by
+  // the workbench, or by its name among this workshop's workbenches).
+  // False only when there is no frame letter.
+  virtual bool SetCurrentWorkbenchFromContext(ZEMCmdWorkbench* workbench);
+  bool SetCurrentWorkbenchFromContext(const ZEMString& name);
   // The workshop's container (menu bar, toolbar, submenu) of that name,
   // searched under its menu and its children, or null.
   ZEMCmdContainer* GetContainer(const ZEMString& name);

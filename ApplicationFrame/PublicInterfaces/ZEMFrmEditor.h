@@ -34,6 +34,13 @@ public:
   // Event sent on the current layout's callback manager when the current
   // command ends.
   static const char* ZEMFRM_CURRENT_COMMAND_END();
+  // "ZEMFrmEditorEDITOR_ACTIVATEDEvt" and "ZEMFrmEditorEDITOR_DEACTIVATEDEvt",
+  // sent on the current layout's callback manager with the editor as data.
+  static const char* EDITOR_ACTIVATED();
+  static const char* EDITOR_DEACTIVATED();
+  // After a change of the current editor: the new one, when there is one,
+  // gets EDITOR_ACTIVATED, otherwise the old one EDITOR_DEACTIVATED.
+  static void SendEditorChangeEvents(ZEMFrmEditor* previous, ZEMFrmEditor* current);
 
   int LogicalDeath() override;
 

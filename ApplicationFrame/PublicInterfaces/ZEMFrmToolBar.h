@@ -13,9 +13,9 @@ public:
   ZEMFrmToolBar(ZEMDialog* parent, const ZEMString& name, ZEMDlgStyle style = 0);
   ~ZEMFrmToolBar() override;
 
-  void SetPalette(ZEMPalette* palette) { _palette = palette; }
+  void SetPalette(ZEMPalette* palette);
   // The palette, or null once it is gone.
-  ZEMPalette* GetPalette() const { return _palette.Get(); }
+  ZEMPalette* GetPalette() const;
 
 private:
   ZEMWeakRef<ZEMPalette> _palette;

@@ -4,6 +4,9 @@
 #include "ZEMCommand.h"
 #include "ZEMSysWeakRef.h"
 
+#include <vector>
+
+class ZEMCmdRep;
 class ZEMDialog;
 class ZEMDlgToolBar;
 class ZEMNotification;
@@ -44,6 +47,11 @@ public:
   // 1 hidden, 0 shown.
   int IsHidden() const { return _hidden; }
 
+  // While customising, the palette handles the drops on the widget of rep.
+  void SetDragDropMode(ZEMCmdRep* rep);
+  void UnsetDragDropMode(ZEMCmdRep* rep);
+  int IsInDragDropMode(ZEMCmdRep* rep) const;
+
   void DeleteCB(const char* event, void* sender, ZEMNotification* notification, void* data, int cookie);
 
 private:
@@ -54,4 +62,5 @@ private:
   int _hidden = 0;
   ZEMCmdContainer::ComponentPosition _position = ZEMCmdContainer::Top;
   ZEMWeakRef<ZEMCmdContainer> _model;
+  std::vector<ZEMWeakRef<ZEMCmdRep>> _dragDropReps;
 };

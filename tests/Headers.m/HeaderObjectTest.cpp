@@ -157,14 +157,16 @@ TEST_F(HeadersObjectTest, FirstRepresentationShowsLastOneHides) {
   EXPECT_EQ(header->NbRep(), 0);
 }
 
-TEST_F(HeadersObjectTest, RepresentationSlotsMakeNothingYet) {
+// The representations made for a starter are tested with the representations.
+TEST_F(HeadersObjectTest, RepresentationSlotsDoNothingWithoutAStarter) {
   auto* header = new ZEMCommandHeader(ZEMString("NoRep"), 1);
-  auto* starter = new ZEMCmdStarter(ZEMString("NoRep"), ZEMCmdAccess::Declared);
-  EXPECT_EQ(header->CreateMenuRep(starter, nullptr), nullptr);
-  EXPECT_EQ(header->CreateToolbarRep(starter, nullptr), nullptr);
+  EXPECT_EQ(header->CreateMenuRep(nullptr, nullptr), nullptr);
+  EXPECT_EQ(header->CreateToolbarRep(nullptr, nullptr), nullptr);
   EXPECT_EQ(header->CreateCtxMenuRep(nullptr, nullptr), nullptr);
   header->DestroyMenuRep(nullptr);
-  starter->Release();
+  header->DestroyToolbarRep(nullptr);
+  header->DestroyCtxMenuRep(nullptr);
+  EXPECT_EQ(header->NbRep(), 0);
 }
 
 TEST_F(HeadersObjectTest, HidingClearsTheAcceleratorAndRefusesANewOne) {

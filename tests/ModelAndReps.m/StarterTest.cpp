@@ -5,7 +5,9 @@
 
 #include "AccessTestSupport.h"
 #include "ZEMAfrRepCreation.h"
+#include "ZEMCmdSeparatorRep.h"
 #include "ZEMCmdStarterRep.h"
+#include "ZEMDialog.h"
 #include "ZEMCommand.h"
 #include "ZEMDlgFrame.h"
 #include "ZEMVisCmd.h"
@@ -290,14 +292,26 @@ TEST_F(ModelAndRepsStarterTest, ACloneKeepsTheCommandAndMakesSureOfItsHeader) {
   EXPECT_NE(Find("Cloned"), nullptr);
 }
 
-TEST_F(ModelAndRepsStarterTest, SeparatorsMakeNoRepresentationYetAndCloneAsSeparators) {
+TEST_F(ModelAndRepsStarterTest, SeparatorsMakeTheirRepresentationsAndCloneAsSeparators) {
   Owned<ZEMCmdAccess> separator(new ZEMCmdSeparator(ZEMString("Sep1"), Declared));
-  EXPECT_EQ(separator->CreateMenuRep(nullptr), nullptr);
-  EXPECT_EQ(separator->CreateToolbarRep(nullptr), nullptr);
-  EXPECT_EQ(separator->CreateCtxMenuRep(nullptr), nullptr);
-  separator->DestroyMenuRep();
-  separator->DestroyToolbarRep();
-  separator->DestroyCtxMenuRep();
+  struct Case {
+    ZEMCmdRep* (ZEMCmdAccess::*create)(ZEMDialog*);
+    void (ZEMCmdAccess::*destroy)();
+    const char* widgetClass;
+  } cases[] = {
+      {&ZEMCmdAccess::CreateMenuRep, &ZEMCmdAccess::DestroyMenuRep, "ZEMDlgSeparatorItem"},
+      {&ZEMCmdAccess::CreateToolbarRep, &ZEMCmdAccess::DestroyToolbarRep, "ZEMDlgLabel"},
+      {&ZEMCmdAccess::CreateCtxMenuRep, &ZEMCmdAccess::DestroyCtxMenuRep, "ZEMDlgSeparatorItem"},
+  };
+  for (const Case& c : cases) {
+    ZEMCmdRep* rep = (separator.get()->*c.create)(nullptr);
+    ASSERT_NE(rep, nullptr) << c.widgetClass;
+    EXPECT_EQ(separator->GetRep(), rep);
+    ASSERT_NE(rep->GetDialog(), nullptr);
+    EXPECT_STREQ(rep->GetDialog()->IsA(), c.widgetClass);
+    (separator.get()->*c.destroy)();
+    EXPECT_EQ(separator->GetRep(), nullptr);
+  }
   EXPECT_EQ(separator->CreateToolbarVisRep(nullptr), nullptr);
   Owned<ZEMCmdAccess> copy(separator->Clone(0, nullptr));
   EXPECT_EQ(copy->IsA(), std::string("ZEMCmdSeparator"));

@@ -13,7 +13,15 @@
 #include "ZEMApplicationFrame.h"
 #include "ZEMCmdAccess.h"
 #include "ZEMCmdRep.h"
+#include "ZEMCmdStarter.h"
 #include "ZEMCmdStarterRep.h"
+#include "ZEMCmdStarterRepMenu.h"
+#include "ZEMCmdStarterRepTBar.h"
+#include "ZEMDlgPushItem.h"
+#include "ZEMDragCheckButton.h"
+#include "ZEMFrmBalloons.h"
+#include "ZEMFrmToolBar.h"
+#include "ZEMPalette.h"
 #include "ZEMCmdWorkbench.h"
 #include "ZEMCmdWorkshop.h"
 #include "ZEMCommand.h"
@@ -587,23 +595,95 @@ int ZEMCommandHeader::GetResourceValue(const ZEMString& key, ZEMUnicodeString& r
 
 // ---------------------------------------------------------------- representations
 
-// Menu, toolbar and contextual items are made with the representations
-// themselves; until then a header makes none.
-ZEMCmdRep* ZEMCommandHeader::CreateMenuRep(ZEMCmdStarter*, ZEMDialog*) { return nullptr; }
+namespace {
+const ZEMTrace& RepTrace() {
+  static const ZEMTrace trace("MOREFRAME");
+  return trace;
+}
 
-void ZEMCommandHeader::DestroyMenuRep(ZEMCmdStarter*) {}
+// The widget of the starter's representation, taken back from it and out of
+// its father; null when there is none.
+ZEMDialog* TakeWidget(ZEMCmdRep* rep) {
+  ZEMDialog* widget = rep ? rep->GetDialog() : nullptr;
+  if (rep) rep->ForgetDialog();
+  if (widget) widget->Detach();
+  return widget;
+}
+}  // namespace
 
-ZEMCmdRep* ZEMCommandHeader::CreateToolbarRep(ZEMCmdStarter*, ZEMDialog*) { return nullptr; }
+ZEMCmdRep* ZEMCommandHeader::CreateMenuRep(ZEMCmdStarter* starter, ZEMDialog* parent) {
+  if (!starter) return nullptr;
+  RepTrace().Trace("ZEMCommandHeader::CreateMenuRep %s\n", GetID().ConvertToChar());
+  auto* rep = new ZEMCmdStarterRepMenu(starter, parent, this);
+  auto* item = new ZEMDlgPushItem(parent, starter->GetCustomerName(), 0x80000000UL);
+  if (!GetIconName(0).str().empty()) item->SetIconName(GetIconName(0));
+  if (!GetAccelerator().u16().empty()) item->SetAcceleratorString(GetAccelerator());
+  rep->SetEventType(item->GetMenuIActivateNotification());
+  rep->SetDialog(item);
+  return rep;
+}
 
-void ZEMCommandHeader::DestroyToolbarRep(ZEMCmdStarter*) {}
+ZEMCmdRep* ZEMCommandHeader::CreateCtxMenuRep(ZEMCmdStarter* starter, ZEMDialog* parent) {
+  return ZEMCommandHeader::CreateMenuRep(starter, parent);
+}
 
-void ZEMCommandHeader::SetDragDropModeForCommand(ZEMDialog*, ZEMCmdRep*) {}
+void ZEMCommandHeader::DestroyMenuRep(ZEMCmdStarter* starter) {
+  if (!starter) return;
+  auto* rep = starter->GetRep();
+  RepTrace().Trace("ZEMCommandHeader::DestroyMenuRep %s\n", GetID().ConvertToChar());
+  if (ZEMDialog* item = TakeWidget(rep)) item->Deletion();
+  if (rep) ZEMCommandDeletion(rep);
+  starter->SetRep(nullptr);
+}
 
-void ZEMCommandHeader::UnsetDragDropModeForCommand(ZEMCmdRep*) {}
+void ZEMCommandHeader::DestroyCtxMenuRep(ZEMCmdStarter* starter) { ZEMCommandHeader::DestroyMenuRep(starter); }
 
-ZEMCmdRep* ZEMCommandHeader::CreateCtxMenuRep(ZEMCmdStarter*, ZEMDialog*) { return nullptr; }
+ZEMCmdRep* ZEMCommandHeader::CreateToolbarRep(ZEMCmdStarter* starter, ZEMDialog* parent) {
+  if (!starter) return nullptr;
+  RepTrace().Trace("ZEMCommandHeader::CreateToolbarRep %s\n", GetID().ConvertToChar());
+  auto* rep = new ZEMCmdStarterRepTBar(starter, parent, this);
+  // The toolbar style of the current workbench is not known yet: style 0.
+  auto* button = new ZEMDragCheckButton(parent, starter->GetCustomerName(), 0);
+  rep->SetEventType(button->GetChkBModifyNotification());
+  if (!GetIconName(0).str().empty()) button->SetIconName(GetIconName(0), GetIconName(2), GetIconName(4));
+  if (ZEMFrmBalloons && GetID() != "NoCmd") button->SetShortHelp(GetShortHelp());
+  rep->SetDialog(button);
+  button->SetLongHelpId(ZEMString(GetContextualHelp().ToUTF8()));
+  if (!GetAccelerator().u16().empty() && (!ZEMCustomizeMode || (starter->GetHeader(0) && ZEMFrmHeaderList)))
+    button->SetAcceleratorString(GetAccelerator());
+  SetDragDropModeForCommand(parent, rep);
+  return rep;
+}
 
-void ZEMCommandHeader::DestroyCtxMenuRep(ZEMCmdStarter*) {}
+void ZEMCommandHeader::DestroyToolbarRep(ZEMCmdStarter* starter) {
+  if (!starter) return;
+  auto* rep = starter->GetRep();
+  RepTrace().Trace("ZEMCommandHeader::DestroyToolbarRep %s\n", GetID().ConvertToChar());
+  if (rep) UnsetDragDropModeForCommand(rep);
+  ZEMDialog* parent = rep && rep->GetDialog() ? rep->GetDialog()->GetParent() : nullptr;
+  if (ZEMDialog* button = TakeWidget(rep)) {
+    // A button of another parent goes with that parent; one without parent
+    // has no one else to destroy it.
+    if (dynamic_cast<ZEMFrmToolBar*>(parent) || !parent) {
+      if (ZEMCustomizeMode) button->RequestDelayedDestruction();
+      else button->Deletion();
+    }
+  }
+  if (rep) ZEMCommandDeletion(rep);
+  starter->SetRep(nullptr);
+}
+
+void ZEMCommandHeader::SetDragDropModeForCommand(ZEMDialog* parent, ZEMCmdRep* rep) {
+  auto* toolbar = dynamic_cast<ZEMFrmToolBar*>(parent);
+  if (!ZEMCustomizeMode || !toolbar || !rep) return;
+  if (ZEMPalette* palette = toolbar->GetPalette()) palette->SetDragDropMode(rep);
+  if (ZEMCurrentCustomizeDialog) ZEMCurrentCustomizeDialog->UpdateAcceleratorEditor(this, 8);
+}
+
+void ZEMCommandHeader::UnsetDragDropModeForCommand(ZEMCmdRep* rep) {
+  auto* toolbar = rep ? dynamic_cast<ZEMFrmToolBar*>(rep->GetParent()) : nullptr;
+  if (ZEMPalette* palette = toolbar ? toolbar->GetPalette() : nullptr) palette->UnsetDragDropMode(rep);
+}
 
 void ZEMCommandHeader::AddRep() {
   if (++_repCount == 1) DoShow();

@@ -1,5 +1,6 @@
 #include "ZEMCmdSeparator.h"
 
+#include "ZEMCmdSeparatorRep.h"
 #include "ZEMTrace.h"
 
 ZEMImplementClass(ZEMCmdSeparator, Component, ZEMCmdAccess, "ApplicationFrame");
@@ -23,34 +24,34 @@ ZEMCmdSeparator::ZEMCmdSeparator(ZEMCmdSeparator& source) : ZEMBaseUnknown(), ZE
 
 ZEMCmdSeparator::~ZEMCmdSeparator() = default;
 
-ZEMCmdRep* ZEMCmdSeparator::CreateMenuRep(ZEMDialog*) {
+ZEMCmdRep* ZEMCmdSeparator::CreateMenuRep(ZEMDialog* parent) {
   RepTrace(" ZEMCmdSeparator::CreateMenuRep for : ", GetName());
-  return nullptr;
+  return ZEMCmdSeparatorRep::Make(this, parent, 0);
 }
 
-ZEMCmdRep* ZEMCmdSeparator::CreateCtxMenuRep(ZEMDialog*) {
+ZEMCmdRep* ZEMCmdSeparator::CreateCtxMenuRep(ZEMDialog* parent) {
   RepTrace(" ZEMCmdSeparator::CreateCtxMenuRep for : ", GetName());
-  return nullptr;
+  return ZEMCmdSeparatorRep::Make(this, parent, 0);
 }
 
-ZEMCmdRep* ZEMCmdSeparator::CreateToolbarRep(ZEMDialog*) {
+ZEMCmdRep* ZEMCmdSeparator::CreateToolbarRep(ZEMDialog* parent) {
   RepTrace(" ZEMCmdSeparator::CreateToolbarRep for : ", GetName());
-  return nullptr;
+  return ZEMCmdSeparatorRep::Make(this, parent, 1);
 }
 
 void ZEMCmdSeparator::DestroyMenuRep() {
   RepTrace(" ZEMCmdSeparator::DestroyMenuRep for : ", GetName());
-  SetRep(nullptr);
+  ZEMCmdSeparatorRep::Unmake(this);
 }
 
 void ZEMCmdSeparator::DestroyCtxMenuRep() {
   RepTrace(" ZEMCmdSeparator::DestroyCtxMenuRep for : ", GetName());
-  SetRep(nullptr);
+  ZEMCmdSeparatorRep::Unmake(this);
 }
 
 void ZEMCmdSeparator::DestroyToolbarRep() {
   RepTrace(" ZEMCmdSeparator::DestroyToolBarRep for : ", GetName());
-  SetRep(nullptr);
+  ZEMCmdSeparatorRep::Unmake(this);
 }
 
 ZEMCmdAccess* ZEMCmdSeparator::Clone(int onlyThis, ZEMCmdAccess* into) {

@@ -1,15 +1,284 @@
 #include "ZEMCmdStarterRep.h"
 
+#include <cstdio>
+
+#include "ZEMCleaner.h"
 #include "ZEMCmdStarter.h"
 #include "ZEMCommandHeader.h"
+#include "ZEMCurrentCommandHelpNotification.h"
+#include "ZEMDlgCheckButton.h"
+#include "ZEMDlgEndDropNotification.h"
+#include "ZEMDnDCustomize.h"
+#include "ZEMDragCheckButton.h"
+#include "ZEMFrameDnDNotification.h"
+#include "ZEMFrmBalloons.h"
+#include "ZEMFrmIBox.h"
+#include "ZEMFrmSubMenu.h"
+#include "ZEMFrmToolBar.h"
+#include "ZEMInteractiveApplication.h"
+#include "ZEMKeepAlive.h"
+#include "ZEMMsgCatalog.h"
+#include "ZEMTrace.h"
 
 ZEMImplementClass(ZEMCmdStarterRep, Component, ZEMCmdRep, "ApplicationFrame");
 
+namespace {
+const ZEMTrace& MoreFrame() {
+  static const ZEMTrace trace("MOREFRAME");
+  return trace;
+}
+const ZEMTrace& CustoFrame() {
+  static const ZEMTrace trace("CUSTOFRAME");
+  return trace;
+}
+const char* Id(ZEMCommandHeader* header) { return header ? header->GetID().ConvertToChar() : ""; }
+}  // namespace
+
 ZEMCmdStarterRep::ZEMCmdStarterRep(ZEMCmdStarter* starter, ZEMDialog* parent, ZEMCommandHeader* header)
-    : ZEMCmdRep(starter, parent), _header(header) {}
+    : ZEMCmdRep(starter, parent) {
+  if (header) SetHeader(header);
+}
 
-ZEMCmdStarterRep::~ZEMCmdStarterRep() = default;
-
-void ZEMCmdStarterRep::SetHeader(ZEMCommandHeader* header) { _header = header; }
+ZEMCmdStarterRep::~ZEMCmdStarterRep() { DropHeader(); }
 
 ZEMCommandHeader* ZEMCmdStarterRep::GetHeader() { return _header.Get(); }
+
+void ZEMCmdStarterRep::DropHeader() {
+  if (ZEMCommandHeader* old = _header.Get()) RemoveSubscriberCallbacks(old);
+  _subscribed = nullptr;
+  _header.Reset();
+}
+
+void ZEMCmdStarterRep::SetHeader(ZEMCommandHeader* header) {
+  if (header && header == _header.Get() && _subscribed == header) return;
+  DropHeader();
+  if (!header) return;
+  _header = header;
+  AddCBs(header);
+}
+
+void ZEMCmdStarterRep::AddCBs(ZEMCommandHeader* header) {
+  if (!header) return;
+  _subscribed = header;
+  // The header-deleted event is of the generic family: one subscription
+  // serves both.
+  AddCallback(header, ZEMCommandHeader::Generic(), ZEMSubscriberMethodCast(&ZEMCmdStarterRep::GenericCB));
+  AddCallback(header, ZEMCommandHeader::SetTitleEvent(), ZEMSubscriberMethodCast(&ZEMCmdStarterRep::SetTitleCB));
+  AddCallback(header, ZEMCommandHeader::SetAcceleratorEvent(),
+              ZEMSubscriberMethodCast(&ZEMCmdStarterRep::SetAcceleratorCB));
+  AddCallback(header, ZEMCommandHeader::SetUserAliasEvent(),
+              ZEMSubscriberMethodCast(&ZEMCmdStarterRep::SetUserAliasCB));
+}
+
+bool ZEMCmdStarterRep::ParentIsFrameToolBar() { return dynamic_cast<ZEMFrmToolBar*>(GetParent()) != nullptr; }
+bool ZEMCmdStarterRep::ParentIsFrameIconBox() { return dynamic_cast<ZEMFrmIBox*>(GetParent()) != nullptr; }
+bool ZEMCmdStarterRep::ParentIsFrameSubMenu() { return dynamic_cast<ZEMFrmSubMenu*>(GetParent()) != nullptr; }
+
+void ZEMCmdStarterRep::SetMnemonic(char mnemonic) {
+  if (ZEMDialog* widget = GetDialog()) widget->SetMnemonic(mnemonic);
+}
+
+ZEMUnicodeString ZEMCmdStarterRep::PowerInputHelp(ZEMCommandHeader* header, int useAlias) {
+  static const ZEMUnicodeString prefix = ZEMGetCatalogMessage("KeyboardInput", "CommandShortcut", ZEMUStr("c"));
+  ZEMUnicodeString text;
+  if (header) {
+    if (useAlias) text = header->GetUserAlias();
+    if (text.u16().empty()) text = header->GetTitle();
+  }
+  std::u16string body = text.u16();
+  if (body.size() >= 3 && body.compare(body.size() - 3, 3, u"...") == 0) body.resize(body.size() - 3);
+  return prefix + ZEMUStr(":") + ZEMUnicodeString(body);
+}
+
+void ZEMCmdStarterRep::FollowHeader(ZEMDialog* widget, int withAccelerator, int withTexts) {
+  ZEMCommandHeader* header = GetHeader();
+  if (!widget || !header) return;
+  if (header->GetCmdState() == 1) {
+    Press();
+    Free();
+  } else if (header->GetCmdState() == 2) {
+    Press();
+    Freeze();
+  }
+  if (withTexts) {
+    if (withAccelerator && !header->GetAccelerator().u16().empty())
+      widget->SetAcceleratorString(header->GetAccelerator());
+    widget->SetTitle(header->GetTitle());
+    widget->SetHelp(header->GetHelp());
+    SetUserAliasCB(nullptr, nullptr, nullptr, nullptr, 0);
+    if (!header->GetDialogLongHelp().u16().empty()) widget->SetLongHelp(header->GetDialogLongHelp());
+  }
+  if (!header->IsAvailable() && !ZEMCustomizeMode) Freeze();
+  if (ZEMCmdAccess* access = GetAccess(); access && access->GetMnemonic() != 0)
+    SetMnemonic(static_cast<char>(access->GetMnemonic()));
+  widget->SetFather(this);
+  if (!GetEventType().empty())
+    AddAnalyseNotificationCB(widget, GetEventType().c_str(),
+                             ZEMCommandMethodCast(&ZEMCmdStarterRep::ActivateCommandCB));
+}
+
+void ZEMCmdStarterRep::SetDialog(ZEMDialog* widget) {
+  ZEMCommandHeader* header = GetHeader();
+  if (!header || (widget && widget == GetDialog())) return;
+  if (header->GetID() == "NoCmd") SetDialogMember(widget);
+  else ZEMCmdRep::SetDialog(widget);
+  if (!widget) return;
+  if ((ParentIsFrameToolBar() || ParentIsFrameIconBox()) && dynamic_cast<ZEMDlgCheckButton*>(widget))
+    AddAnalyseNotificationCB(widget, static_cast<ZEMDlgCheckButton*>(widget)->GetChkBDoubleClickNotification()->IsA(),
+                             ZEMCommandMethodCast(&ZEMCmdStarterRep::RepeatCommandCB));
+  FollowHeader(widget, 1, 1);
+}
+
+void ZEMCmdStarterRep::ActivateCommandCB(ZEMCommand*, ZEMNotification*, void*) {
+  ZEMKeepAlive holdThis(this);
+  if (!GetHeader())
+    if (auto* starter = dynamic_cast<ZEMCmdStarter*>(GetAccess())) SetHeader(starter->GetHeader(1));
+  ZEMCommandHeader* header = GetHeader();
+  if (ZEMCustomizeMode) {
+    if (ZEMDialog* widget = GetDialog(); ZEMDragCheckButton::IsDragButton(widget)) {
+      widget->SetSensitivity(ZEMDlgEnable);
+      if (auto* button = dynamic_cast<ZEMDlgCheckButton*>(widget)) button->SetState(ZEMDlgUnchecked, 0);
+    }
+    if (header && header->GetID() == "ZEMHelpOnCurrentCommand" && ZEMCurrentCustomizeDialog) {
+      auto* help = new ZEMCurrentCommandHelpNotification();
+      help->SetDestroyMode(ZEMNotification::DeleteAfterDispatch);
+      SendNotification(ZEMCurrentCustomizeDialog, help);
+    }
+    return;
+  }
+  if (!header) return;
+  ZEMKeepAlive holdHeader(header);
+  if (Pressed()) {
+    MoreFrame().Trace("ZEMCmdRep starts command %s\n", Id(header));
+    header->StartCommand();
+  } else {
+    MoreFrame().Trace("ZEMCmdRep stops command %s\n", Id(header));
+    header->StopCommand();
+  }
+  // An icon box shows the command last used.
+  if (ParentIsFrameIconBox()) {
+    ZEMDialog* box = GetParent();
+    box->SetHelp(header->GetHelp());
+    if (ZEMFrmBalloons) box->SetShortHelp(header->GetShortHelp());
+    box->SetLongHelp(header->GetDialogLongHelp());
+  }
+}
+
+void ZEMCmdStarterRep::RepeatCommandCB(ZEMCommand* sender, ZEMNotification*, void*) {
+  ZEMKeepAlive holdThis(this);
+  if (ZEMCustomizeMode) {
+    if (ZEMDialog* widget = GetDialog(); ZEMDragCheckButton::IsDragButton(widget))
+      widget->SetSensitivity(ZEMDlgEnable);
+    auto* chosen = new ZEMFrameDnDNotification(4);
+    chosen->SetDestroyMode(ZEMNotification::DeleteAfterDispatch);
+    if (ZEMCommand* father = GetFather()) SendNotification(father, chosen);
+    else chosen->Release();
+    return;
+  }
+  if (auto* button = dynamic_cast<ZEMDlgCheckButton*>(sender)) button->SetState(ZEMDlgChecked, 0);
+  if (ZEMCommandHeader* header = GetHeader()) {
+    ZEMKeepAlive holdHeader(header);
+    header->Repeat();
+  }
+}
+
+void ZEMCmdStarterRep::GenericCB(const char*, void*, ZEMNotification* notification, void*, int) {
+  if (!notification) return;
+  ZEMKeepAlive holdThis(this);
+  if (notification->IsAKindOf(ZEMCommandHeader::HeaderDeleted())) {
+    DropHeader();
+    return;
+  }
+  ZEMCommandHeader* header = GetHeader();
+  if (notification->IsAKindOf(ZEMCommandHeader::Activate())) {
+    MoreFrame().Trace("ZEMCmdStarterRep::ActivateCB %s\n", Id(header));
+    Free();
+    Press();
+  } else if (notification->IsAKindOf(ZEMCommandHeader::Deactivate())) {
+    Freeze();
+  } else if (notification->IsAKindOf(ZEMCommandHeader::Cancel()) ||
+             notification->IsAKindOf(ZEMCommandHeader::Delete()) ||
+             notification->IsAKindOf(ZEMCommandHeader::CommandFailed())) {
+    if (header && header->IsAvailable()) Free();
+    else Freeze();
+    ReleaseButton();
+  } else if (notification->IsAKindOf(ZEMCommandHeader::BecomeAvailableEvent())) {
+    Free();
+  } else if (notification->IsAKindOf(ZEMCommandHeader::BecomeUnavailableEvent())) {
+    Freeze();
+  } else if (notification->IsAKindOf(ZEMCommandHeader::SetIconEvent())) {
+    SetIconCB();
+  }
+}
+
+void ZEMCmdStarterRep::SetTitleCB(const char*, void*, ZEMNotification*, void*, int) {
+  ZEMDialog* widget = GetDialog();
+  ZEMCommandHeader* header = GetHeader();
+  if (!widget || !header) return;
+  widget->SetTitle(header->GetTitle());
+  widget->SetHelp(header->GetHelp());
+  if ((ParentIsFrameToolBar() || ParentIsFrameIconBox()) && ZEMFrmBalloons) widget->SetShortHelp(header->GetShortHelp());
+  widget->SetPowerInputHelp(PowerInputHelp(header, 1));
+}
+
+void ZEMCmdStarterRep::SetUserAliasCB(const char*, void*, ZEMNotification*, void*, int) {
+  ZEMDialog* widget = GetDialog();
+  ZEMCommandHeader* header = GetHeader();
+  if (!widget || !header) return;
+  MoreFrame().Trace("%s: Set User Alias %s\n", GetName().ConvertToChar(), header->GetUserAlias().ToUTF8().c_str());
+  widget->SetPowerInputHelp(PowerInputHelp(header, 1));
+}
+
+void ZEMCmdStarterRep::SetIconCB() {
+  ZEMDialog* widget = GetDialog();
+  ZEMCommandHeader* header = GetHeader();
+  if (!widget || !header) return;
+  if (ParentIsFrameSubMenu()) widget->SetIconName(header->GetIconName(0));
+  else widget->SetIconName(header->GetIconName(0), header->GetIconName(2), header->GetIconName(4));
+}
+
+void ZEMCmdStarterRep::SetAcceleratorCB(const char*, void*, ZEMNotification* notification, void*, int) {
+  ZEMCommandHeader* header = GetHeader();
+  if (!header) return;
+  const bool frameParent = ParentIsFrameSubMenu() || ParentIsFrameToolBar() || ParentIsFrameIconBox();
+  if (dynamic_cast<ZEMFrameDnDNotification*>(notification)) {
+    if (frameParent && header->NbRep() >= 1 && ZEMCurrentCustomizeDialog)
+      ZEMCurrentCustomizeDialog->EnableAcceleratorEditor();
+    return;
+  }
+  ZEMDialog* widget = GetDialog();
+  if (!widget) return;
+  // The header answers a removed accelerator as empty; the settings marker
+  // never reaches a widget.
+  std::u16string accelerator = header->GetAccelerator().u16();
+  if (accelerator == u"ZEMAfrNull") accelerator.clear();
+  if (accelerator.find_first_not_of(u' ') == std::u16string::npos) {
+    widget->RemoveAccelerator();
+  } else if (frameParent) {
+    widget->SetAcceleratorString(ZEMUnicodeString(accelerator));
+  }
+  MoreFrame().Trace("%s: Set Accelerator %s\n", GetAccess() ? GetAccess()->GetName().ConvertToChar() : "",
+                    ZEMUnicodeString(accelerator).ToUTF8().c_str());
+}
+
+void ZEMCmdStarterRep::DoStartDrag(ZEMCommand* sender, ZEMNotification* notification) {
+  ZEMCommandHeader* header = GetHeader();
+  if (!header || (!header->IsAvailable() && !ZEMCustomizeMode)) return;
+  CustoFrame().Trace("ZEMCmdStarterRep::DoStartDrag %s\n", Id(header));
+  ZEMInteractiveApplication::OpenDrag();
+  ZEMInteractiveApplication::SetDragText(CommandBindNativeFormat(),
+                                         ZEMUStr(ZEMCmdStarter::HeaderPrefix) + ZEMUStr(header->GetID().str()));
+  ZEMInteractiveApplication::CloseDrag();
+  ZEMCmdRep::DoStartDrag(sender, notification);
+}
+
+void ZEMCmdStarterRep::DoEndDrop(ZEMCommand* sender, ZEMNotification* notification) {
+  if (GetAccess() && notification) {
+    // A cancelled drag dropped nothing: effect 0, never a move.
+    auto* end = dynamic_cast<ZEMDlgEndDropNotification*>(notification);
+    auto* ended = new ZEMFrameDnDNotification(2, end ? end->GetDropEffect() : ZEMDlgDropNone);
+    ZEMCleaner::DeleteOnTransactionEnd(ended);
+    if (ZEMCommand* father = GetFather()) SendNotification(father, ended);
+  }
+  ZEMCmdRep::DoEndDrop(sender, notification);
+}

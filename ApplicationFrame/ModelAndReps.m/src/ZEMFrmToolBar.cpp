@@ -8,3 +8,7 @@ ZEMFrmToolBar::ZEMFrmToolBar(ZEMDialog* parent, const ZEMString& name, ZEMDlgSty
     : ZEMDlgToolBar(parent, name, style) {}
 
 ZEMFrmToolBar::~ZEMFrmToolBar() = default;
+
+void ZEMFrmToolBar::SetPalette(ZEMPalette* palette) { _palette = palette; }
+
+ZEMPalette* ZEMFrmToolBar::GetPalette() const { return _palette.Get(); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ZEMAfrRepCreation.h"
+#include "ZEMCmdRep.h"
 #include "ZEMTrace.h"
 
 ZEMImplementClass(ZEMPalette, Component, ZEMCommand, "ApplicationFrame");
@@ -80,3 +81,19 @@ void ZEMPalette::CreateVisButtons() {}
 void ZEMPalette::DeleteVisButtons() {}
 
 void ZEMPalette::SetPosition(ZEMCmdContainer::ComponentPosition position) { _position = position; }
+
+void ZEMPalette::SetDragDropMode(ZEMCmdRep* rep) {
+  if (!rep || IsInDragDropMode(rep)) return;
+  _dragDropReps.emplace_back(rep);
+}
+
+void ZEMPalette::UnsetDragDropMode(ZEMCmdRep* rep) {
+  std::erase_if(_dragDropReps, [rep](const ZEMWeakRef<ZEMCmdRep>& held) { return !held.Get() || held.Get() == rep; });
+}
+
+int ZEMPalette::IsInDragDropMode(ZEMCmdRep* rep) const {
+  if (!rep) return 0;
+  for (const ZEMWeakRef<ZEMCmdRep>& held : _dragDropReps)
+    if (held.Get() == rep) return 1;
+  return 0;
+}

@@ -1,6 +1,7 @@
 #include "ZEMFrmEditor.h"
 
 #include "ZEMCommandHeaderList.h"
+#include "ZEMFrmLayout.h"
 
 ZEMImplementClass(ZEMFrmEditor, Component, ZEMCommand, "ApplicationFrame");
 
@@ -43,6 +44,19 @@ void ZEMFrmEditor::SetRepeatedCommand(const ZEMString& identifier) {
 void ZEMFrmEditor::UnsetRepeatedCommand() { _repeatedCommand = ZEMString(); }
 
 const char* ZEMFrmEditor::ZEMFRM_CURRENT_COMMAND_END() { return "ZEMFRM_CURRENT_COMMAND_END"; }
+
+const char* ZEMFrmEditor::EDITOR_ACTIVATED() { return "ZEMFrmEditorEDITOR_ACTIVATEDEvt"; }
+
+const char* ZEMFrmEditor::EDITOR_DEACTIVATED() { return "ZEMFrmEditorEDITOR_DEACTIVATEDEvt"; }
+
+void ZEMFrmEditor::SendEditorChangeEvents(ZEMFrmEditor* previous, ZEMFrmEditor* current) {
+  ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
+  ZEMCallbackManager* manager = layout ? layout->GetCallbackManager() : nullptr;
+  if (!manager) return;
+  if (current) manager->DispatchCallbacks(EDITOR_ACTIVATED(), nullptr, static_cast<ZEMEventSubscriber*>(current));
+  else if (previous)
+    manager->DispatchCallbacks(EDITOR_DEACTIVATED(), nullptr, static_cast<ZEMEventSubscriber*>(previous));
+}
 
 int ZEMFrmEditor::LogicalDeath() {
   // Last registered first; each position is left empty.

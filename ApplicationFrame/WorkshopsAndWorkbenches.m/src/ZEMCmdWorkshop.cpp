@@ -25,6 +25,21 @@ ZEMCmdContainer* ZEMCmdWorkshop::GetGlobalMenu() { return l_ZEMApplicationFrame:
 
 void ZEMCmdWorkshop::SetWorkbench(ZEMCmdWorkbench* workbench) { _workbenches = workbench; }
 
+bool ZEMCmdWorkshop::SetCurrentWorkbenchFromContext(ZEMCmdWorkbench* workbench) {
+  if (!l_ZEMApplicationFrame::GetFrame()) return false;
+  _currentWorkbench = workbench;
+  return true;
+}
+
+bool ZEMCmdWorkshop::SetCurrentWorkbenchFromContext(const ZEMString& name) {
+  ZEMCmdWorkbench* found = nullptr;
+  for (ZEMCmdAccess* access = _workbenches; access && !found; access = access->GetNext()) {
+    auto* workbench = dynamic_cast<ZEMCmdWorkbench*>(access);
+    if (workbench && workbench->GetName() == name) found = workbench;
+  }
+  return SetCurrentWorkbenchFromContext(found);
+}
+
 void ZEMCmdWorkshop::LoadWorkbenches() {
   if (ZEMFrmCtxMenu) return;
   // The workbenches' headers may make or drop references to this workshop.

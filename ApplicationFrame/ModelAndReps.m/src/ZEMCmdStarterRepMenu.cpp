@@ -1,0 +1,46 @@
+#include "ZEMCmdStarterRepMenu.h"
+
+#include <cstdio>
+
+#include "ZEMCmdAccess.h"
+#include "ZEMCommandHeader.h"
+#include "ZEMDlgPushItem.h"
+#include "ZEMDnDCustomize.h"
+
+ZEMImplementClass(ZEMCmdStarterRepMenu, Component, ZEMCmdStarterRep, "ApplicationFrame");
+
+ZEMCmdStarterRepMenu::ZEMCmdStarterRepMenu(ZEMCmdStarter* starter, ZEMDialog* parent, ZEMCommandHeader* header)
+    : ZEMCmdStarterRep(starter, parent, header) {}
+
+ZEMCmdStarterRepMenu::~ZEMCmdStarterRepMenu() = default;
+
+void ZEMCmdStarterRepMenu::SetDialog(ZEMDialog* item) {
+  SetDialogMember(item);
+  ZEMCommandHeader* header = GetHeader();
+  if (!item || !header || !GetAccess()) return;
+  if (auto* push = dynamic_cast<ZEMDlgPushItem*>(item); push && GetEventType().empty())
+    SetEventType(push->GetMenuIActivateNotification());
+  if (header->GetCmdState() == 1) Free();
+  else if (header->GetCmdState() == 2) Freeze();
+  item->SetTitle(header->GetTitle());
+  item->SetHelp(header->GetHelp());
+  item->SetPowerInputHelp(PowerInputHelp(header, 0));
+  if (!header->GetDialogLongHelp().u16().empty()) item->SetLongHelp(header->GetDialogLongHelp());
+  if (!header->IsAvailable() && !ZEMCustomizeMode) Freeze();
+  if (ZEMCmdAccess* access = GetAccess(); access->GetMnemonic() != 0)
+    SetMnemonic(static_cast<char>(access->GetMnemonic()));
+  item->SetFather(this);
+  if (!GetEventType().empty())
+    AddAnalyseNotificationCB(item, GetEventType().c_str(), ZEMCommandMethodCast(&ZEMCmdStarterRep::ActivateCommandCB));
+}
+
+int ZEMCmdStarterRepMenu::Pressed() {
+  ZEMCommandHeader* header = GetHeader();
+  if (!header || header->GetCmdState() != 1) return 1;
+  if (IsCapture() || IsReplay()) {
+    std::printf("ZEMCmdStarterRepMenu::Pressed is used in the other case\n");
+    std::fflush(stdout);
+    return 1;
+  }
+  return 0;
+}

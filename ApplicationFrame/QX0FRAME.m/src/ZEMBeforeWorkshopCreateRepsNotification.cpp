@@ -1,0 +1,7 @@
+#include "ZEMBeforeWorkshopCreateRepsNotification.h"
+
+ZEMImplementClass(ZEMBeforeWorkshopCreateRepsNotification, Component, ZEMNotification, "ApplicationFrame");
+
+ZEMBeforeWorkshopCreateRepsNotification::ZEMBeforeWorkshopCreateRepsNotification() : ZEMNotification(nullptr, -1) {}
+
+ZEMBeforeWorkshopCreateRepsNotification::~ZEMBeforeWorkshopCreateRepsNotification() = default;

@@ -1,0 +1,7 @@
+#include "ZEMDialogAgentsBeginActivationNotification.h"
+
+ZEMImplementClass(ZEMDialogAgentsBeginActivationNotification, Component, ZEMNotification, "ApplicationFrame");
+
+ZEMDialogAgentsBeginActivationNotification::ZEMDialogAgentsBeginActivationNotification() : ZEMNotification(nullptr, -1) {}
+
+ZEMDialogAgentsBeginActivationNotification::~ZEMDialogAgentsBeginActivationNotification() = default;

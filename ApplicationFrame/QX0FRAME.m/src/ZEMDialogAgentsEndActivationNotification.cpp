@@ -1,0 +1,7 @@
+#include "ZEMDialogAgentsEndActivationNotification.h"
+
+ZEMImplementClass(ZEMDialogAgentsEndActivationNotification, Component, ZEMNotification, "ApplicationFrame");
+
+ZEMDialogAgentsEndActivationNotification::ZEMDialogAgentsEndActivationNotification() : ZEMNotification(nullptr, -1) {}
+
+ZEMDialogAgentsEndActivationNotification::~ZEMDialogAgentsEndActivationNotification() = default;

@@ -1,0 +1,7 @@
+#include "ZEMWorkbenchChanged.h"
+
+ZEMImplementClass(ZEMWorkbenchChanged, Component, ZEMNotification, "ApplicationFrame");
+
+ZEMWorkbenchChanged::ZEMWorkbenchChanged() : ZEMNotification(nullptr, 0) {}
+
+ZEMWorkbenchChanged::~ZEMWorkbenchChanged() = default;

@@ -1,0 +1,82 @@
+// A starter's widget follows its header's events.
+#include <string>
+
+#include "RepsTestSupport.h"
+#include "ZEMDlgCheckButton.h"
+#include "ZEMDragCheckButton.h"
+#include "ZEMFrmToolBar.h"
+
+namespace {
+
+class RepFollowTest : public RepsTest {
+protected:
+  void SetUp() override {
+    header = Declare("TstFollow");
+    tree = Tree("Tools", {"TstFollow"});
+    toolbar = new ZEMFrmToolBar(Window(), ZEMString("Tools"));
+    starter = StarterOf(tree, "TstFollow");
+    starter->CreateToolbarRep(toolbar);
+    button = dynamic_cast<ZEMDlgCheckButton*>(starter->GetRep()->GetDialog());
+    ASSERT_NE(button, nullptr);
+  }
+  ZEMCommandHeader* header = nullptr;
+  ZEMCmdContainer* tree = nullptr;
+  ZEMFrmToolBar* toolbar = nullptr;
+  ZEMCmdStarter* starter = nullptr;
+  ZEMDlgCheckButton* button = nullptr;
+};
+
+TEST_F(RepFollowTest, AvailabilityAndTheRunningStateShowOnTheButton) {
+  header->BecomeUnavailable();
+  EXPECT_EQ(button->GetSensitivity(), ZEMDlgDisable);
+  header->BecomeAvailable();
+  EXPECT_EQ(button->GetSensitivity(), ZEMDlgEnable);
+
+  ZEMEventLoop::Get().RunAsAnalysis([&] { header->StartCommand(); });
+  Turns();
+  EXPECT_EQ(button->GetState(), ZEMDlgChecked) << "a running command shows pressed";
+  ZEMEventLoop::Get().RunAsAnalysis([&] { header->StopCommand(); });
+  Turns();
+  EXPECT_EQ(button->GetState(), ZEMDlgUnchecked);
+}
+
+TEST_F(RepFollowTest, TextsIconsAndAcceleratorFollowTheHeader) {
+  header->SetTitle(ZEMUStr("Follow me..."));
+  EXPECT_EQ(button->GetTitle().ToUTF8(), "Follow me...");
+  EXPECT_EQ(button->GetPowerInputHelp().ToUTF8(), "c:Follow me") << "without the final dots";
+  header->SetUserAlias(ZEMUStr("fm"));
+  EXPECT_EQ(button->GetPowerInputHelp().ToUTF8(), "c:fm");
+  header->SetTitle(ZEMUStr("Follow"));
+  header->SetShortHelp(ZEMUStr("Short"));
+  EXPECT_EQ(button->GetShortHelp().ToUTF8(), "Short");
+
+  header->SetIconName(ZEMString("I_Follow"));
+  EXPECT_EQ(button->GetIconName(0).str(), "I_Follow");
+
+  header->SetAccelerator(ZEMUStr("Ctrl+F"));
+  EXPECT_EQ(button->GetAcceleratorString().ToUTF8(), "Ctrl+F");
+  EXPECT_EQ(ZEMDialogDriver::PressKey(Window(), ZEMUStr("ctrl+f")), S_OK);
+  Turns();
+  EXPECT_EQ(header->GetCmdState(), 1);
+  for (const char* removed : {"", "ZEMAfrNull"}) {
+    SCOPED_TRACE(removed);
+    header->SetAccelerator(ZEMUStr("Ctrl+F"));
+    header->SetAccelerator(ZEMUStr(removed));
+    EXPECT_TRUE(button->GetAcceleratorString().u16().empty());
+  }
+}
+
+TEST_F(RepFollowTest, ARepOutlivesItsWidgetAndItsParent) {
+  ZEMWeakRef<ZEMCmdRep> rep(starter->GetRep());
+  button->Deletion();
+  EXPECT_EQ(rep->GetDialog(), nullptr);
+  header->BecomeUnavailable();
+  header->SetTitle(ZEMUStr("Nobody sees"));
+  toolbar->Deletion();
+  Turns();
+  EXPECT_EQ(rep.Get(), nullptr) << "the rep dies with the dialog it lives in";
+  starter->DestroyToolbarRep();
+  EXPECT_EQ(header->NbRep(), 0);
+}
+
+}  // namespace
