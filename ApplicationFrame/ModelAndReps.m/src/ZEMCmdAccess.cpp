@@ -16,6 +16,7 @@
 #include "ZEMHandle.h"
 #include "ZEMMetaClass.h"
 #include "ZEMMsgCatalog.h"
+#include "ZEMAfrTraces.h"
 #include "ZEMTrace.h"
 #include "ZEMVisDialog.h"
 #include "l_ZEMApplicationFrame.h"
@@ -23,16 +24,6 @@
 ZEMImplementClass(ZEMCmdAccess, Component, ZEMBaseUnknown, "ApplicationFrame");
 
 namespace {
-
-const ZEMTrace& FrameTrace() {
-  static const ZEMTrace trace("FRAME");
-  return trace;
-}
-
-const ZEMTrace& MoreFrameTrace() {
-  static const ZEMTrace trace("MOREFRAME");
-  return trace;
-}
 
 // The node name that TRACK_ACCESS names, read once.
 const std::optional<std::string>& TrackedName() {
@@ -172,7 +163,7 @@ ZEMCmdAccess::ZEMCmdAccess(ZEMCmdAccess& source)
 
 ZEMCmdAccess::~ZEMCmdAccess() {
   AnnounceDeletion();
-  FrameTrace().Trace("~ZEMCmdAccess %s\n", _name.ConvertToChar());
+  ZEMAfrFrameTrace().Trace("~ZEMCmdAccess %s\n", _name.ConvertToChar());
   TrackLife("destroyed");
   if (ZEMVisDialog* visRep = _visRep.Get()) {
     _visRep.Reset();
@@ -463,13 +454,13 @@ void ZEMCmdAccess::MakeLocal(LocalMode mode) {
       node->_configurationLocal = 1;
       what = "  Config";
     }
-    FrameTrace().Trace("MakeLocal : %s%s\n", node->_name.ConvertToChar(), what);
+    ZEMAfrFrameTrace().Trace("MakeLocal : %s%s\n", node->_name.ConvertToChar(), what);
   });
 }
 
 void ZEMCmdAccess::SetAddin(const ZEMString& addin, int first) {
   const ZEMString name = addin.IsNull() ? ZEMString("") : addin;
-  if (first) MoreFrameTrace().Trace("ZEMCmdAccess::SetAddin First %s\n", _name.ConvertToChar());
+  if (first) ZEMAfrMoreFrameTrace().Trace("ZEMCmdAccess::SetAddin First %s\n", _name.ConvertToChar());
   WalkTree(this, [this, &name, first](ZEMCmdAccess* node) {
     node->_addinName = name;
     node->_firstOfAddin = node == this && first ? 1 : 0;
@@ -521,7 +512,7 @@ void ZEMCmdAccess::SaveClone() {
     }
   }
   if (GetPersistence() == User) return;  // one of the calls above went through this node
-  FrameTrace().Trace("Save clone of %s\n", _name.ConvertToChar());
+  ZEMAfrFrameTrace().Trace("Save clone of %s\n", _name.ConvertToChar());
   ZEMCmdAccess* clone = Clone(1, nullptr);
   _persistence = User;
   if (!clone) return;
@@ -583,14 +574,14 @@ void ZEMCmdAccess::FlatDump(const ZEMCmdAccess* current, DumpMode mode, int only
 
 void ZEMCmdAccess::FlatDump(DumpMode mode, int onlyThis) const {
   const bool print = mode == Print;
-  if (!print && !FrameTrace().IsActive()) return;
+  if (!print && !ZEMAfrFrameTrace().IsActive()) return;
   auto names = [print, mode](const ZEMCmdAccess* first, bool alone) {
     for (const ZEMCmdAccess* node = first; node; node = alone ? nullptr : node->_next) {
       if (print)
         std::printf(node->GetPersistence() == User ? "%s[%s] \n" : "%s(%s) \n", node->_name.ConvertToChar(),
                     node->IsA());
       else
-        FrameTrace().Trace("%s", node->DumpName(mode).ConvertToChar());
+        ZEMAfrFrameTrace().Trace("%s", node->DumpName(mode).ConvertToChar());
     }
   };
   // One frame per chain being dumped: where its search for the next node
@@ -614,7 +605,7 @@ void ZEMCmdAccess::FlatDump(DumpMode mode, int onlyThis) const {
     if (print)
       std::printf("\n=================== under%s\n", node->_name.ConvertToChar());
     else
-      FrameTrace().Trace("\n=================== under %s:\n", node->DumpName(mode).ConvertToChar());
+      ZEMAfrFrameTrace().Trace("\n=================== under %s:\n", node->DumpName(mode).ConvertToChar());
     const ZEMCmdAccess* child = node->GetChild();
     if (!dumped.insert(child).second) continue;  // reached twice through placeholders
     names(child, false);

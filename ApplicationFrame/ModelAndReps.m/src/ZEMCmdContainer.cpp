@@ -11,6 +11,7 @@
 #include "ZEMMetaClass.h"
 #include "ZEMPalette.h"
 #include "ZEMRscCatalog.h"
+#include "ZEMAfrTraces.h"
 #include "ZEMTrace.h"
 #include "ZEMVisIconBox.h"
 #include "l_ZEMApplicationFrame.h"
@@ -18,16 +19,6 @@
 ZEMImplementClass(ZEMCmdContainer, Component, ZEMCmdAccess, "ApplicationFrame");
 
 namespace {
-
-const ZEMTrace& FrameTrace() {
-  static const ZEMTrace trace("FRAME");
-  return trace;
-}
-
-const ZEMTrace& MoreFrameTrace() {
-  static const ZEMTrace trace("MOREFRAME");
-  return trace;
-}
 
 const char* EventName(const char* name) {
   return ZEMMetaClass::DeclareEvent(name, nullptr, "ApplicationFrame")->GetName();
@@ -147,7 +138,7 @@ ZEMCmdAccess* ZEMCmdContainer::FindChild(const ZEMString& name) const {
 
 ZEMCmdAccess* ZEMCmdContainer::GetChild(const ZEMString& name) {
   ZEMCmdContainer* target = Followed();
-  FrameTrace().Trace("Get child of %s: %s\n", target->GetName().ConvertToChar(), name.ConvertToChar());
+  ZEMAfrFrameTrace().Trace("Get child of %s: %s\n", target->GetName().ConvertToChar(), name.ConvertToChar());
   return target->FindChild(name);
 }
 
@@ -317,11 +308,11 @@ HRESULT ZEMCmdContainer::Merge(ZEMCmdContainer* other, int replace) {
     if (node == other) return E_INVALIDARG;
   ZEMHandle<ZEMCmdContainer> hold(this);
   ZEMHandle<ZEMCmdContainer> holdOther(other);
-  FrameTrace().Trace("merge %s\n", GetName().ConvertToChar());
+  ZEMAfrFrameTrace().Trace("merge %s\n", GetName().ConvertToChar());
   while (ZEMCmdAccess* incoming = other->_child) {
     // Out of other, which keeps no link to what it gave (no event there).
     other->Link(other->_child, incoming->RelinkNext(nullptr));
-    FrameTrace().Trace("merge %s\n", incoming->GetName().ConvertToChar());
+    ZEMAfrFrameTrace().Trace("merge %s\n", incoming->GetName().ConvertToChar());
     const bool titled = incoming->HasTitle();
     const ZEMUnicodeString title = titled ? incoming->GetTitle() : ZEMUnicodeString();
     ZEMCmdAccess* previous = nullptr;
@@ -333,7 +324,7 @@ HRESULT ZEMCmdContainer::Merge(ZEMCmdContainer* other, int replace) {
         break;
       }
     if (twin) {
-      FrameTrace().Trace("************** 2 toolbars %s, deletion of %s\n", title.ToUTF8().c_str(),
+      ZEMAfrFrameTrace().Trace("************** 2 toolbars %s, deletion of %s\n", title.ToUTF8().c_str(),
                          incoming->GetName().ConvertToChar());
       ReleaseTree(incoming);
       continue;
@@ -349,7 +340,7 @@ HRESULT ZEMCmdContainer::Merge(ZEMCmdContainer* other, int replace) {
         if (in && old && in->_view && old->_view) in->_view->SetPosition(old->_view->GetPosition());
       } else {
         if (rest) incoming->RelinkNext(rest);
-        FrameTrace().Trace("%s replaced\n", same->GetName().ConvertToChar());
+        ZEMAfrFrameTrace().Trace("%s replaced\n", same->GetName().ConvertToChar());
         ReleaseTree(same);
       }
       continue;
@@ -502,7 +493,7 @@ ZEMCmdRep* ZEMCmdContainer::CreateMenuRep(ZEMDialog* parent) {
     Forwarding forwarding;
     return loaded->CreateMenuRep(parent);
   }
-  MoreFrameTrace().Trace(" ZEMCmdContainer::CreateMenuRep for : %s\n", GetName().ConvertToChar());
+  ZEMAfrMoreFrameTrace().Trace(" ZEMCmdContainer::CreateMenuRep for : %s\n", GetName().ConvertToChar());
   ZEMHandle<ZEMCmdContainer> hold(this);
   ZEMDialog* widget = nullptr;
   for (const ZEMHandle<ZEMCmdAccess>& child : Children(_child)) {
@@ -518,7 +509,7 @@ void ZEMCmdContainer::DestroyMenuRep() {
     loaded->DestroyMenuRep();
     return;
   }
-  MoreFrameTrace().Trace("ZEMCmdContainer::DestroyMenuRep for %s\n", GetName().ConvertToChar());
+  ZEMAfrMoreFrameTrace().Trace("ZEMCmdContainer::DestroyMenuRep for %s\n", GetName().ConvertToChar());
   ZEMHandle<ZEMCmdContainer> hold(this);
   for (const ZEMHandle<ZEMCmdAccess>& child : Children(_child)) child->DestroyMenuRep();
   SetRep(nullptr);
@@ -529,7 +520,7 @@ ZEMCmdRep* ZEMCmdContainer::CreateToolbarRep(ZEMDialog* parent) {
     Forwarding forwarding;
     return loaded->CreateToolbarRep(parent);
   }
-  MoreFrameTrace().Trace("ZEMCmdContainer::CreateToolbarRep for : %s\n", GetName().ConvertToChar());
+  ZEMAfrMoreFrameTrace().Trace("ZEMCmdContainer::CreateToolbarRep for : %s\n", GetName().ConvertToChar());
   if (!ZEMAfrIsRepCreationOn() || !parent) return nullptr;
   ZEMHandle<ZEMCmdContainer> hold(this);
   ZEMDialog* widget = nullptr;
@@ -543,7 +534,7 @@ void ZEMCmdContainer::DestroyToolbarRep() {
     loaded->DestroyToolbarRep();
     return;
   }
-  MoreFrameTrace().Trace("ZEMCmdContainer::DestroyToolbarRep for %s\n", GetName().ConvertToChar());
+  ZEMAfrMoreFrameTrace().Trace("ZEMCmdContainer::DestroyToolbarRep for %s\n", GetName().ConvertToChar());
   ZEMHandle<ZEMCmdContainer> hold(this);
   for (const ZEMHandle<ZEMCmdAccess>& child : Children(_child)) child->DestroyToolbarRep();
   SetRep(nullptr);
@@ -554,7 +545,7 @@ ZEMCmdRep* ZEMCmdContainer::CreateCtxMenuRep(ZEMDialog* parent) {
     Forwarding forwarding;
     return loaded->CreateCtxMenuRep(parent);
   }
-  MoreFrameTrace().Trace(" ZEMCmdContainer::CreateCtxMenuRep for : %s\n", GetName().ConvertToChar());
+  ZEMAfrMoreFrameTrace().Trace(" ZEMCmdContainer::CreateCtxMenuRep for : %s\n", GetName().ConvertToChar());
   ZEMHandle<ZEMCmdContainer> hold(this);
   ZEMDialog* widget = nullptr;
   for (const ZEMHandle<ZEMCmdAccess>& child : Children(_child)) child->CreateCtxMenuRep(widget);
@@ -567,7 +558,7 @@ void ZEMCmdContainer::DestroyCtxMenuRep() {
     loaded->DestroyCtxMenuRep();
     return;
   }
-  MoreFrameTrace().Trace("ZEMCmdContainer::DestroyCtxMenuRep for %s\n", GetName().ConvertToChar());
+  ZEMAfrMoreFrameTrace().Trace("ZEMCmdContainer::DestroyCtxMenuRep for %s\n", GetName().ConvertToChar());
   ZEMHandle<ZEMCmdContainer> hold(this);
   for (const ZEMHandle<ZEMCmdAccess>& child : Children(_child)) child->DestroyCtxMenuRep();
   SetRep(nullptr);

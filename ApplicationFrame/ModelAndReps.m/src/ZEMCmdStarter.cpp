@@ -6,17 +6,13 @@
 #include "ZEMCommandHeader.h"
 #include "ZEMHandle.h"
 #include "ZEMMetaClass.h"
+#include "ZEMAfrTraces.h"
 #include "ZEMTrace.h"
 #include "ZEMVisCmd.h"
 
 ZEMImplementClass(ZEMCmdStarter, Component, ZEMCmdAccess, "ApplicationFrame");
 
 namespace {
-const ZEMTrace& FrameTrace() {
-  static const ZEMTrace trace("FRAME");
-  return trace;
-}
-
 const char* EventName(const char* name) {
   return ZEMMetaClass::DeclareEvent(name, nullptr, "ApplicationFrame")->GetName();
 }
@@ -87,7 +83,7 @@ void ZEMCmdStarter::SetCommand(const ZEMString& command, int userChange) {
 
 void ZEMCmdStarter::CreateOwnHeader() {
   if (!HasCommand()) return;
-  FrameTrace().Trace("CreateHeaders %s: %s\n", GetName().ConvertToChar(), _command.ConvertToChar());
+  ZEMAfrFrameTrace().Trace("CreateHeaders %s: %s\n", GetName().ConvertToChar(), _command.ConvertToChar());
   SetCommand(_command, 0);
 }
 

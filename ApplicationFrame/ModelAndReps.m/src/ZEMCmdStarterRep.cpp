@@ -18,19 +18,12 @@
 #include "ZEMInteractiveApplication.h"
 #include "ZEMKeepAlive.h"
 #include "ZEMMsgCatalog.h"
+#include "ZEMAfrTraces.h"
 #include "ZEMTrace.h"
 
 ZEMImplementClass(ZEMCmdStarterRep, Component, ZEMCmdRep, "ApplicationFrame");
 
 namespace {
-const ZEMTrace& MoreFrame() {
-  static const ZEMTrace trace("MOREFRAME");
-  return trace;
-}
-const ZEMTrace& CustoFrame() {
-  static const ZEMTrace trace("CUSTOFRAME");
-  return trace;
-}
 const char* Id(ZEMCommandHeader* header) { return header ? header->GetID().ConvertToChar() : ""; }
 }  // namespace
 
@@ -149,10 +142,10 @@ void ZEMCmdStarterRep::ActivateCommandCB(ZEMCommand*, ZEMNotification*, void*) {
   if (!header) return;
   ZEMKeepAlive holdHeader(header);
   if (Pressed()) {
-    MoreFrame().Trace("ZEMCmdRep starts command %s\n", Id(header));
+    ZEMAfrMoreFrameTrace().Trace("ZEMCmdRep starts command %s\n", Id(header));
     header->StartCommand();
   } else {
-    MoreFrame().Trace("ZEMCmdRep stops command %s\n", Id(header));
+    ZEMAfrMoreFrameTrace().Trace("ZEMCmdRep stops command %s\n", Id(header));
     header->StopCommand();
   }
   // An icon box shows the command last used.
@@ -191,7 +184,7 @@ void ZEMCmdStarterRep::GenericCB(const char*, void*, ZEMNotification* notificati
   }
   ZEMCommandHeader* header = GetHeader();
   if (notification->IsAKindOf(ZEMCommandHeader::Activate())) {
-    MoreFrame().Trace("ZEMCmdStarterRep::ActivateCB %s\n", Id(header));
+    ZEMAfrMoreFrameTrace().Trace("ZEMCmdStarterRep::ActivateCB %s\n", Id(header));
     Free();
     Press();
   } else if (notification->IsAKindOf(ZEMCommandHeader::Deactivate())) {
@@ -225,7 +218,7 @@ void ZEMCmdStarterRep::SetUserAliasCB(const char*, void*, ZEMNotification*, void
   ZEMDialog* widget = GetDialog();
   ZEMCommandHeader* header = GetHeader();
   if (!widget || !header) return;
-  MoreFrame().Trace("%s: Set User Alias %s\n", GetName().ConvertToChar(), header->GetUserAlias().ToUTF8().c_str());
+  ZEMAfrMoreFrameTrace().Trace("%s: Set User Alias %s\n", GetName().ConvertToChar(), header->GetUserAlias().ToUTF8().c_str());
   widget->SetPowerInputHelp(PowerInputHelp(header, 1));
 }
 
@@ -257,14 +250,14 @@ void ZEMCmdStarterRep::SetAcceleratorCB(const char*, void*, ZEMNotification* not
   } else if (frameParent) {
     widget->SetAcceleratorString(ZEMUnicodeString(accelerator));
   }
-  MoreFrame().Trace("%s: Set Accelerator %s\n", GetAccess() ? GetAccess()->GetName().ConvertToChar() : "",
+  ZEMAfrMoreFrameTrace().Trace("%s: Set Accelerator %s\n", GetAccess() ? GetAccess()->GetName().ConvertToChar() : "",
                     ZEMUnicodeString(accelerator).ToUTF8().c_str());
 }
 
 void ZEMCmdStarterRep::DoStartDrag(ZEMCommand* sender, ZEMNotification* notification) {
   ZEMCommandHeader* header = GetHeader();
   if (!header || (!header->IsAvailable() && !ZEMCustomizeMode)) return;
-  CustoFrame().Trace("ZEMCmdStarterRep::DoStartDrag %s\n", Id(header));
+  ZEMAfrCustoFrameTrace().Trace("ZEMCmdStarterRep::DoStartDrag %s\n", Id(header));
   ZEMInteractiveApplication::OpenDrag();
   ZEMInteractiveApplication::SetDragText(CommandBindNativeFormat(),
                                          ZEMUStr(ZEMCmdStarter::HeaderPrefix) + ZEMUStr(header->GetID().str()));
