@@ -29,6 +29,9 @@ public:
   // the identifier, without the prefix. userChange drops the starter's own
   // title and icon so that the header's show.
   void SetCommand(const ZEMString& command, int userChange);
+  // Stores the command alone: no header is looked up or made, so that a
+  // node whose header is missing shows nothing.
+  void SetCommandOnly(const ZEMString& command) { _command = command.IsNull() ? ZEMString("") : command; }
   // The command as given, else the name.
   const ZEMString& GetCommand() const { return _command.IsNull() ? GetName() : _command; }
   int HasCommand() const { return _command.IsNull() ? 0 : 1; }

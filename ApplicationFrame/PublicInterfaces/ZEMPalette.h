@@ -38,6 +38,9 @@ public:
   void Hide(int hidden);
   void CreateVisButtons();
   void DeleteVisButtons();
+  // The window takes the frame's dock mode (SetDockMode(0)); nothing
+  // before the palette has a window.
+  virtual void SetPaletteVisualIdentity();
 
   ZEMCmdContainer::ComponentPosition GetPosition() const { return _position; }
   void SetPosition(ZEMCmdContainer::ComponentPosition position);

@@ -5,6 +5,7 @@
 
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMCmdWorkshop.h"
+#include "ZEMEnvironment.h"
 #include "ZEMResult.h"
 #include "ZEMString.h"
 #include "ZEMSysWeakRef.h"
@@ -82,6 +83,8 @@ public:
   // The frame's own callback manager, where frame-wide events go.
   ZEMCallbackManager* GetDispatcher();
   int GetDisplayAlertsMode() const { return _displayAlerts; }
+  // 1 when FRAMESOURCEDIR was set when the frame was made (developer mode).
+  int IsAdvanced() const { return _advanced; }
   void SetDisplayAlertsMode(int mode) { _displayAlerts = mode; }
 
   // Writes what the frame keeps in "FrameConfig" and saves it; E_FAIL when
@@ -124,6 +127,7 @@ private:
   ZEMSysWeakRef _application;
   int _uiClass = 1;
   int _displayAlerts = 1;
+  int _advanced = ZEMGetEnv("FRAMESOURCEDIR") ? 1 : 0;
   unsigned char _destroying = 0;
   ZEMWeakRef<ZEMFrmEditor> _lastEditor;
   // The header list template of each workshop name set; a slot is empty

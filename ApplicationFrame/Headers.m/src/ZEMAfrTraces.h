@@ -16,3 +16,8 @@ inline const ZEMTrace& ZEMAfrCustoFrameTrace() {
   static const ZEMTrace trace("CUSTOFRAME");
   return trace;
 }
+
+inline const ZEMTrace& ZEMAfrMaxiFrameTrace() {
+  static const ZEMTrace trace("MaxiFrame");
+  return trace;
+}

@@ -80,6 +80,10 @@ void ZEMPalette::CreateVisButtons() {}
 
 void ZEMPalette::DeleteVisButtons() {}
 
+// The toolbar window comes with the palettes' widgets; until then there is
+// nothing to set.
+void ZEMPalette::SetPaletteVisualIdentity() {}
+
 void ZEMPalette::SetPosition(ZEMCmdContainer::ComponentPosition position) { _position = position; }
 
 void ZEMPalette::SetDragDropMode(ZEMCmdRep* rep) {
