@@ -112,3 +112,26 @@ TEST_F(FrameWorkshopsTest, DestroyRunsOnceResetsTheWorkshopAndSavesThePreference
   EXPECT_EQ(again, nullptr);
   if (again) std::fclose(again);
 }
+
+TEST_F(FrameWorkshopsTest, TheCatalogueNameKeepsTheCharactersBeforeTheFirstBlank) {
+  struct Case {
+    const char* name;
+    const char* catalog;
+  } cases[] = {
+      {"Orvix Pro", "Orvix"},      // every character before the blank stays
+      {"ZEMIA", "ZEMIA"},          // no blank: whole
+      {"Ab Cd Ef", "Ab"},          // the first blank counts
+      {"A B", "A B"},              // a blank before position 2 does not shorten
+      {" Lead", " Lead"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    Envelope()->SetApplicationName(ZEMUnicodeString::FromUTF8(c.name));
+    EXPECT_EQ(Envelope()->GetCatalogName(), c.catalog) << c.name;
+    ZEMUnicodeString back;
+    Envelope()->GetApplicationName(back);
+    if (*c.name) {
+      EXPECT_EQ(back.ToUTF8(), c.name);
+    }
+  }
+}

@@ -1,5 +1,7 @@
 #include "ZEMFrmLayout.h"
 
+#include "ZEMFrmWindow.h"
+
 ZEMImplementClass(ZEMFrmLayout, Component, ZEMEventSubscriber, "ApplicationFrame");
 
 namespace {
@@ -15,3 +17,5 @@ ZEMFrmLayout::~ZEMFrmLayout() {
 }
 
 ZEMFrmLayout* ZEMFrmLayout::GetCurrentLayout() { return theLayout; }
+
+void ZEMFrmLayout::SetCurrentWindow(ZEMFrmWindow* window) { _currentWindow = window; }

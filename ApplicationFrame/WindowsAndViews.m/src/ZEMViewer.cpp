@@ -1,0 +1,7 @@
+#include "ZEMViewer.h"
+
+ZEMImplementClass(ZEMViewer, Component, ZEMEventSubscriber, "ApplicationFrame");
+
+ZEMViewer::ZEMViewer() = default;
+
+ZEMViewer::~ZEMViewer() = default;
