@@ -15,6 +15,7 @@ class ZEMCmdContainer;
 class ZEMCommandHeaderList;
 class ZEMFrmContext;
 class ZEMFrmEditor;
+class ZEMFrmMessageLog;
 class ZEMInteractiveApplication;
 class ZEMUnicodeString;
 
@@ -85,6 +86,16 @@ public:
   int GetDisplayAlertsMode() const { return _displayAlerts; }
   // 1 when FRAMESOURCEDIR was set when the frame was made (developer mode).
   int IsAdvanced() const { return _advanced; }
+
+  // The main document window's message log; the window gives it to the
+  // frame when it makes it. Not owned.
+  void SetMessageLog(ZEMFrmMessageLog* log);
+  ZEMFrmMessageLog* GetMessageLog() const { return _messageLog.Get(); }
+  // 1 when the message log exists and is shown, else 0.
+  int IsMessageLogVisible() const;
+  // Shows the log when hidden, hides it when shown (the log then sets the
+  // header "MessageLog"); nothing without a log.
+  void ToggleMessageLog();
   void SetDisplayAlertsMode(int mode) { _displayAlerts = mode; }
 
   // Writes what the frame keeps in "FrameConfig" and saves it; E_FAIL when
@@ -130,6 +141,7 @@ private:
   int _advanced = ZEMGetEnv("FRAMESOURCEDIR") ? 1 : 0;
   unsigned char _destroying = 0;
   ZEMWeakRef<ZEMFrmEditor> _lastEditor;
+  ZEMWeakRef<ZEMFrmMessageLog> _messageLog;
   // The header list template of each workshop name set; a slot is empty
   // once its template went to an editor.
   std::vector<ZEMString> _workshopNames;

@@ -7,6 +7,7 @@
 #include "ZEMDlgCheckButton.h"
 #include "ZEMDlgCheckItem.h"
 #include "ZEMDlgContextualMenu.h"
+#include "ZEMDlgDialog.h"
 #include "ZEMDlgDragEnterNotification.h"
 #include "ZEMDlgDragLeaveNotification.h"
 #include "ZEMDlgDragOverNotification.h"
@@ -92,6 +93,15 @@ HRESULT ZEMDialogDriver::CloseWindow(ZEMDialog* window) {
   if (!dynamic_cast<ZEMDlgWindow*>(window)) return E_INVALIDARG;
   if (!window->IsReachable()) return E_FAIL;
   return Act(window, [](ZEMDialog* w) { return w->UserClose(); });
+}
+
+HRESULT ZEMDialogDriver::PressOK(ZEMDialog* dialog) {
+  if (!dialog) return E_POINTER;
+  auto* box = dynamic_cast<ZEMDlgDialog*>(dialog);
+  if (!box) return E_INVALIDARG;
+  if (!box->IsReachable()) return E_FAIL;
+  ZEMKeepAlive hold(box);
+  return box->UserPressOK() ? S_OK : E_INVALIDARG;
 }
 
 HRESULT ZEMDialogDriver::DockToolBar(ZEMDlgToolBar* toolbar, unsigned long dockState) {

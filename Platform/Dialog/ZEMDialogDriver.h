@@ -34,6 +34,8 @@ public:
   static HRESULT SelectIconBoxItem(ZEMDlgIconBox* box, int position);
   // A window's close button (a toolbar hides itself first).
   static HRESULT CloseWindow(ZEMDialog* window);
+  // A dialog box's OK button (ZEMDlgDialog): its OK notification.
+  static HRESULT PressOK(ZEMDialog* dialog);
   // Docks a toolbar elsewhere (ZEMDlgDock...), then its dock notification.
   static HRESULT DockToolBar(ZEMDlgToolBar* toolbar, unsigned long dockState);
   // Opens the menu on a widget (its parent when null): the menu is shown and

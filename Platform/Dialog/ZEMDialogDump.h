@@ -16,5 +16,6 @@ class ZEMDialog;
 // words are those of the class (DumpState): "checked" / "unchecked" for check
 // items, radio items and check buttons; "selected=<n>" or "selected=none" for
 // icon boxes; "dock=top|bottom|left|right|floating" and "perRow=<n>" (when
-// set) for toolbars. A null or destroyed widget gives "".
+// set) for toolbars; "lines=<n> first=<n>" for editors. A null or destroyed
+// widget gives "".
 ExportedByZEMDialog std::string ZEMDialogDump(const ZEMDialog* widget);

@@ -4,9 +4,13 @@
 
 #include "RepsTestSupport.h"
 #include "ZEMAfrCheckHeaderAccessor.h"
+#include "ZEMDlgCheckButton.h"
+#include "ZEMDlgEditor.h"
+#include "ZEMFrameMessageDispatcher.h"
 #include "ZEMFrmCheckHeader.h"
 #include "ZEMFrmLayout.h"
 #include "ZEMFrmMessageLog.h"
+#include "ZEMFrmToolBar.h"
 #include "ZEMFrmWindow.h"
 #include "ZEMGroundHeader.h"
 #include "ZEMMessageLogHeader.h"
@@ -136,20 +140,71 @@ TEST_F(FrameCheckHeadersTest, AGroundHeadersCopyTakesTheGroundOfTheCurrentViewer
   Application()->SetUIClass(0);
 }
 
-TEST_F(FrameCheckHeadersTest, TheMessageLogHeaderTogglesTheLogAndTheLogSetsItsState) {
-  ZEMFrmMessageLog::SetVisible(1);
+// The frame's message log over the main window, given to the frame as the
+// main window does.
+class MessageLogHeaderTest : public RepsTest {
+protected:
+  MessageLogHeaderTest()
+      : log(new ZEMFrmMessageLog(Window(), ZEMFrameMessageDispatcher::GetDispatcher(), 100)) {
+    l_ZEMApplicationFrame::GetFrame()->SetMessageLog(log);
+  }
+  static int Visible() { return l_ZEMApplicationFrame::GetFrame()->IsMessageLogVisible(); }
+
+  ZEMFrmMessageLog* log;
+};
+
+TEST_F(MessageLogHeaderTest, TheHeaderTogglesTheLogAndTheLogSetsItsState) {
+  log->Toggle();
   auto* header = new ZEMMessageLogHeader(ZEMString("MessageLog"));
   EXPECT_EQ(header->IsChecked(), 1) << "made with the log's visibility";
   EXPECT_EQ(header->GetResourceFile(0), ZEMString("ZEMMessageLogHeader"));
   EXPECT_EQ(header->GetResourceFile(1), ZEMString("CheckHeader"));
   EXPECT_EQ(header->StartCommand(), nullptr);
-  EXPECT_EQ(ZEMFrmMessageLog::IsVisible(), 0);
+  EXPECT_EQ(Visible(), 0);
   EXPECT_EQ(header->IsChecked(), 0);
   header->StartCommand();
-  EXPECT_EQ(ZEMFrmMessageLog::IsVisible(), 1);
+  EXPECT_EQ(Visible(), 1);
   EXPECT_EQ(header->IsChecked(), 1);
-  ZEMFrmMessageLog::SetVisible(0);
+  log->Toggle();
   EXPECT_EQ(header->IsChecked(), 0);
+
+  // Without a log the header starts nothing and keeps its state.
+  log->Deletion();
+  header->StartCommand();
+  EXPECT_EQ(Visible(), 0);
+  EXPECT_EQ(header->IsChecked(), 0);
+}
+
+TEST_F(MessageLogHeaderTest, TheUserShowsTheLogWithItsButtonAndHidesItByClosingIt) {
+  new ZEMMessageLogHeader(ZEMString("MessageLog"));
+  ZEMCmdContainer* tree = Tree("Tools", {"MessageLog"});
+  auto* toolbar = new ZEMFrmToolBar(Window(), ZEMString("Tools"));
+  StarterOf(tree, "MessageLog")->CreateToolbarRep(toolbar);
+  auto* button = dynamic_cast<ZEMDlgCheckButton*>(StarterOf(tree, "MessageLog")->GetRep()->GetDialog());
+  ASSERT_NE(button, nullptr);
+  for (int i = 1; i <= 5; ++i) ZEMApplicationFrame::GetFrame()->SetMessage(2, ZEMUnicodeString::FromUTF8(std::to_string(i)));
+  log->GetEditor()->SetFirstLine(0);
+
+  ASSERT_EQ(ZEMDialogDriver::Press(button), S_OK);
+  Turns();
+  EXPECT_EQ(Visible(), 1);
+  EXPECT_EQ(log->GetEditor()->GetFirstLine(), 4) << "shown at its last line";
+  EXPECT_EQ(button->GetState(), ZEMDlgChecked);
+  ASSERT_EQ(ZEMDialogDriver::Press(button), S_OK);
+  Turns();
+  EXPECT_EQ(Visible(), 0);
+  EXPECT_EQ(button->GetState(), ZEMDlgUnchecked);
+
+  // Closed or confirmed by the user, the log hides and the button follows.
+  for (HRESULT (*act)(ZEMDialog*) : {&ZEMDialogDriver::CloseWindow, &ZEMDialogDriver::PressOK}) {
+    ASSERT_EQ(ZEMDialogDriver::Press(button), S_OK);
+    Turns();
+    ASSERT_EQ(button->GetState(), ZEMDlgChecked);
+    ASSERT_EQ(act(log), S_OK);
+    Turns();
+    EXPECT_EQ(Visible(), 0);
+    EXPECT_EQ(button->GetState(), ZEMDlgUnchecked);
+  }
 }
 
 }  // namespace

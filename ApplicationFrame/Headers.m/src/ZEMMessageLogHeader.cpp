@@ -1,13 +1,12 @@
 #include "ZEMMessageLogHeader.h"
 
-#include "ZEMFrmMessageLog.h"
 #include "l_ZEMApplicationFrame.h"
 
 ZEMImplementClass(ZEMMessageLogHeader, Component, ZEMCheckHeader, "ApplicationFrame");
 
 ZEMMessageLogHeader::ZEMMessageLogHeader(const ZEMString& identifier)
     : ZEMCheckHeader(identifier, ZEMString("")), _frame(l_ZEMApplicationFrame::GetFrame()) {
-  if (_frame.Get()) SetCheck(ZEMFrmMessageLog::IsVisible() ? 1 : 0, 0);
+  if (l_ZEMApplicationFrame* frame = _frame.Get()) SetCheck(frame->IsMessageLogVisible() ? 1 : 0, 0);
 }
 
 ZEMMessageLogHeader::ZEMMessageLogHeader(ZEMMessageLogHeader* source)
@@ -19,7 +18,7 @@ ZEMCommandHeader* ZEMMessageLogHeader::Clone() { return new ZEMMessageLogHeader(
 
 ZEMCommand* ZEMMessageLogHeader::StartCommand() {
   if (!_frame.Get()) _frame = l_ZEMApplicationFrame::GetFrame();
-  if (_frame.Get()) ZEMFrmMessageLog::Toggle();
+  if (l_ZEMApplicationFrame* frame = _frame.Get()) frame->ToggleMessageLog();
   return nullptr;
 }
 

@@ -11,11 +11,13 @@
 #include "ZEMFrameMessageDispatcher.h"
 #include "ZEMFrmContext.h"
 #include "ZEMFrmEditor.h"
+#include "ZEMFrmMessageLog.h"
 #include "ZEMHandle.h"
 #include "ZEMAfrRepCreation.h"
 #include "ZEMApplicationFrame.h"
 #include "ZEMIWorkshop.h"
 #include "ZEMInteractiveApplication.h"
+#include "ZEMKeepAlive.h"
 #include "ZEMObject.h"
 #include "ZEMRscCatalog.h"
 #include "ZEMSettingRepository.h"
@@ -277,6 +279,20 @@ unsigned char l_ZEMApplicationFrame::SetCurrentWorkshopFromContext(const ZEMStri
 // ---------------------------------------------------------------- messages
 
 ZEMCallbackManager* l_ZEMApplicationFrame::GetDispatcher() { return GetCallbackManager(); }
+
+void l_ZEMApplicationFrame::SetMessageLog(ZEMFrmMessageLog* log) { _messageLog = log; }
+
+int l_ZEMApplicationFrame::IsMessageLogVisible() const {
+  ZEMFrmMessageLog* log = _messageLog.Get();
+  return log && log->GetVisibility() == ZEMDlgShow ? 1 : 0;
+}
+
+void l_ZEMApplicationFrame::ToggleMessageLog() {
+  if (ZEMFrmMessageLog* log = _messageLog.Get()) {
+    ZEMKeepAlive hold(log);
+    log->Toggle();
+  }
+}
 
 void l_ZEMApplicationFrame::SetMessage(int type, const ZEMUnicodeString& text) {
   ZEMFrameMessageDispatcher* dispatcher = ZEMFrameMessageDispatcher::GetDispatcher();

@@ -1,0 +1,3 @@
+#include "ZEMDlgDiaOKNotification.h"
+
+ZEMImplementClass(ZEMDlgDiaOKNotification, Component, ZEMNotification, Dialog);

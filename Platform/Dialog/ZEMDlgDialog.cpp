@@ -1,0 +1,38 @@
+#include "ZEMDlgDialog.h"
+
+#include "ZEMDlgDiaOKNotification.h"
+
+ZEMImplementClass(ZEMDlgDialog, Component, ZEMDlgWindow, Dialog);
+
+ZEMDlgDialog::ZEMDlgDialog(ZEMDialog* parent, const ZEMString& name, ZEMDlgStyle style)
+    : ZEMDlgWindow(parent, name, style) {
+  SetVisibility(ZEMDlgHide);
+}
+
+ZEMDlgDialog::~ZEMDlgDialog() {
+  if (_ok) _ok->Release();
+}
+
+ZEMNotification* ZEMDlgDialog::GetDiaOKNotification() { return OwnNotification<ZEMDlgDiaOKNotification>(_ok); }
+
+void ZEMDlgDialog::SetAttachment(ZEMDialog* child, unsigned long sides) {
+  if (!child || child->GetParent() != this) return;
+  for (Attachment& a : _attachments)
+    if (a.child.Get() == child) {
+      a.sides = sides;
+      return;
+    }
+  _attachments.push_back({child, sides});
+}
+
+unsigned long ZEMDlgDialog::GetAttachment(const ZEMDialog* child) const {
+  if (!child || child->GetParent() != this) return 0;
+  for (const Attachment& a : _attachments)
+    if (a.child.Get() == child) return a.sides;
+  return 0;
+}
+
+int ZEMDlgDialog::UserPressOK() {
+  Notify(GetDiaOKNotification());
+  return 1;
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "ZEMDialogExport.h"
+#include "ZEMDlgWindow.h"
+#include "ZEMSysWeakRef.h"
+
+// Sides of a dialog box a child is attached to (bits).
+inline constexpr unsigned long ZEMDlgAttachTop = 0x1;
+inline constexpr unsigned long ZEMDlgAttachBottom = 0x2;
+inline constexpr unsigned long ZEMDlgAttachLeft = 0x4;
+inline constexpr unsigned long ZEMDlgAttachRight = 0x8;
+inline constexpr unsigned long ZEMDlgAttachAllSides = 0xF;
+
+// A dialog box: a window with an OK button, hidden until shown. Closing it
+// by the user sends the window-close notification and leaves it as it is;
+// its owner decides whether it goes away.
+class ExportedByZEMDialog ZEMDlgDialog : public ZEMDlgWindow {
+  ZEMDeclareClass;
+
+public:
+  ZEMDlgDialog(ZEMDialog* parent, const ZEMString& name, ZEMDlgStyle style = 0);
+  // A top-level box without application.
+  ZEMDlgDialog(std::nullptr_t, const ZEMString& name, ZEMDlgStyle style = 0)
+      : ZEMDlgDialog(static_cast<ZEMDialog*>(nullptr), name, style) {}
+  ~ZEMDlgDialog() override;
+
+  ZEMNotification* GetDiaOKNotification();
+
+  // Records which sides of the box a child follows when the box is resized;
+  // ignored for a widget that is not a child of this box.
+  void SetAttachment(ZEMDialog* child, unsigned long sides);
+  // 0 for a child never attached (or not a child).
+  unsigned long GetAttachment(const ZEMDialog* child) const;
+
+private:
+  friend class ZEMDialogDriver;
+  // The user's OK press (ZEMDialogDriver::PressOK).
+  int UserPressOK();
+
+  struct Attachment {
+    ZEMWeakRef<ZEMDialog> child;
+    unsigned long sides;
+  };
+  std::vector<Attachment> _attachments;
+  ZEMNotification* _ok = nullptr;
+};

@@ -1,0 +1,49 @@
+#include "ZEMDlgEditor.h"
+
+#include <string>
+
+ZEMImplementClass(ZEMDlgEditor, Component, ZEMDialog, Dialog);
+
+ZEMDlgEditor::ZEMDlgEditor(ZEMDialog* parent, const ZEMString& name, ZEMDlgStyle style)
+    : ZEMDialog(parent, name, style) {}
+
+ZEMDlgEditor::~ZEMDlgEditor() = default;
+
+void ZEMDlgEditor::SetLine(const ZEMUnicodeString& text, int position) {
+  if (position == -1) _lines.push_back(text);
+  else if (position >= 0 && position < GetLineCount()) _lines[static_cast<std::size_t>(position)] = text;
+}
+
+void ZEMDlgEditor::ClearLine(int position) {
+  if (position < 0 || position >= GetLineCount()) return;
+  _lines.erase(_lines.begin() + position);
+  KeepFirstLineInside();
+}
+
+ZEMUnicodeString ZEMDlgEditor::GetLine(int position) const {
+  if (position < 0 || position >= GetLineCount()) return ZEMUnicodeString();
+  return _lines[static_cast<std::size_t>(position)];
+}
+
+ZEMUnicodeString ZEMDlgEditor::GetText() const {
+  std::u16string text;
+  for (std::size_t i = 0; i < _lines.size(); ++i) {
+    if (i) text += u'\n';
+    text += _lines[i].u16();
+  }
+  return ZEMUnicodeString(std::move(text));
+}
+
+void ZEMDlgEditor::SetFirstLine(int position) {
+  _firstLine = position;
+  KeepFirstLineInside();
+}
+
+void ZEMDlgEditor::KeepFirstLineInside() {
+  if (_firstLine > GetLineCount() - 1) _firstLine = GetLineCount() - 1;
+  if (_firstLine < 0) _firstLine = 0;
+}
+
+void ZEMDlgEditor::DumpState(std::string& line) const {
+  line += " lines=" + std::to_string(GetLineCount()) + " first=" + std::to_string(_firstLine);
+}
