@@ -87,6 +87,13 @@ protected:
   void FillItemFrom(const ZEMString& identifier, int n, int withPressed);
   // Takes item n out of every list and every representation.
   void RemoveItemAt(int n);
+  // For the radio headers whose items are other headers, named in commands:
+  // the list becomes identifier alone, or grows by it, and the item is filled
+  // from that header.
+  void BeginHeaderItem(ZEMListValZEMString& commands, const ZEMString& identifier, int withPressed);
+  void AddHeaderItem(ZEMListValZEMString& commands, const ZEMString& identifier, int withPressed);
+  // Starts the header of the selected item (loading workbenches to find it).
+  void StartSelectedItemHeader(const ZEMListValZEMString& commands);
 
 private:
   ZEMListValZEMString& IconList(int state);

@@ -1,7 +1,5 @@
 #include "ZEMFrmNamedViewsRadioHeader.h"
 
-#include "ZEMKeepAlive.h"
-
 ZEMImplementClass(ZEMFrmNamedViewsRadioHeader, Component, ZEMRadioHeader, "ApplicationFrame");
 
 ZEMFrmNamedViewsRadioHeader::ZEMFrmNamedViewsRadioHeader(const ZEMString& identifier) : ZEMRadioHeader(identifier) {}
@@ -14,26 +12,12 @@ ZEMFrmNamedViewsRadioHeader::~ZEMFrmNamedViewsRadioHeader() = default;
 
 ZEMCommandHeader* ZEMFrmNamedViewsRadioHeader::Clone() { return new ZEMFrmNamedViewsRadioHeader(this); }
 
-void ZEMFrmNamedViewsRadioHeader::BeginItem(const ZEMString& identifier) {
-  _cmdList.RemoveAll();
-  _cmdList.Append(identifier);
-  SetSize(1);
-  FillItemFrom(identifier, 1, 1);
-}
+void ZEMFrmNamedViewsRadioHeader::BeginItem(const ZEMString& identifier) { BeginHeaderItem(_cmdList, identifier, 1); }
 
-void ZEMFrmNamedViewsRadioHeader::AddItem(const ZEMString& identifier) {
-  _cmdList.Append(identifier);
-  SetSize(GetSize() + 1);
-  FillItemFrom(identifier, GetSize(), 1);
-}
+void ZEMFrmNamedViewsRadioHeader::AddItem(const ZEMString& identifier) { AddHeaderItem(_cmdList, identifier, 1); }
 
 ZEMCommand* ZEMFrmNamedViewsRadioHeader::StartCommand() {
-  const int selected = GetSelected();
-  if (selected < 1 || selected > _cmdList.Size()) return nullptr;
-  if (ZEMCommandHeader* header = GetHeaderFromList(_cmdList[selected], 1)) {
-    ZEMKeepAlive hold(header);
-    header->StartCommand();
-  }
+  StartSelectedItemHeader(_cmdList);
   return nullptr;
 }
 

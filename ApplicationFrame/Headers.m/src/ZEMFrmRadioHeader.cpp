@@ -1,7 +1,5 @@
 #include "ZEMFrmRadioHeader.h"
 
-#include "ZEMKeepAlive.h"
-
 ZEMImplementClass(ZEMFrmRadioHeader, Component, ZEMRadioHeader, "ApplicationFrame");
 
 ZEMFrmRadioHeader::ZEMFrmRadioHeader(const ZEMString& identifier) : ZEMRadioHeader(identifier) {}
@@ -14,26 +12,12 @@ ZEMFrmRadioHeader::~ZEMFrmRadioHeader() = default;
 
 ZEMCommandHeader* ZEMFrmRadioHeader::Clone() { return new ZEMFrmRadioHeader(this); }
 
-void ZEMFrmRadioHeader::BeginItem(const ZEMString& identifier) {
-  _cmdList.RemoveAll();
-  _cmdList.Append(identifier);
-  SetSize(1);
-  FillItemFrom(identifier, 1, 0);
-}
+void ZEMFrmRadioHeader::BeginItem(const ZEMString& identifier) { BeginHeaderItem(_cmdList, identifier, 0); }
 
-void ZEMFrmRadioHeader::AddItem(const ZEMString& identifier) {
-  _cmdList.Append(identifier);
-  SetSize(GetSize() + 1);
-  FillItemFrom(identifier, GetSize(), 0);
-}
+void ZEMFrmRadioHeader::AddItem(const ZEMString& identifier) { AddHeaderItem(_cmdList, identifier, 0); }
 
 ZEMCommand* ZEMFrmRadioHeader::StartCommand() {
-  const int selected = GetSelected();
-  if (selected < 1 || selected > _cmdList.Size()) return nullptr;
-  if (ZEMCommandHeader* header = GetHeaderFromList(_cmdList[selected], 1)) {
-    ZEMKeepAlive hold(header);
-    header->StartCommand();
-  }
+  StartSelectedItemHeader(_cmdList);
   return nullptr;
 }
 

@@ -275,3 +275,25 @@ void ZEMRadioHeader::BecomeUnavailable() {
   }
   ZEMCommandHeader::BecomeUnavailable();
 }
+
+void ZEMRadioHeader::BeginHeaderItem(ZEMListValZEMString& commands, const ZEMString& identifier, int withPressed) {
+  commands.RemoveAll();
+  commands.Append(identifier);
+  SetSize(1);
+  FillItemFrom(identifier, 1, withPressed);
+}
+
+void ZEMRadioHeader::AddHeaderItem(ZEMListValZEMString& commands, const ZEMString& identifier, int withPressed) {
+  commands.Append(identifier);
+  SetSize(GetSize() + 1);
+  FillItemFrom(identifier, GetSize(), withPressed);
+}
+
+void ZEMRadioHeader::StartSelectedItemHeader(const ZEMListValZEMString& commands) {
+  const int selected = GetSelected();
+  if (selected < 1 || selected > commands.Size()) return;
+  if (ZEMCommandHeader* header = GetHeaderFromList(commands[selected], 1)) {
+    ZEMKeepAlive hold(header);
+    header->StartCommand();
+  }
+}
