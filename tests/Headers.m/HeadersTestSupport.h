@@ -10,6 +10,7 @@
 #include "ZEMCallbackManager.h"
 #include "ZEMCmdWorkshop.h"
 #include "ZEMCommandHeader.h"
+#include "ZEMFrameLetterSupport.h"
 #include "ZEMCommandHeaderList.h"
 #include "ZEMEventSubscriber.h"
 #include "ZEMFrmContext.h"
@@ -43,16 +44,10 @@ protected:
 // headers' origin "Global".
 class FrameTest : public HeadersTest {
 protected:
-  FrameTest() : _frame(new l_ZEMApplicationFrame()) {}
-  ~FrameTest() override {
-    ZEMCommandHeaderList::SetCurrentList(nullptr);
-    delete ZEMFrmHeaderList;
-    _frame->Release();
-  }
-  l_ZEMApplicationFrame* Frame() const { return _frame; }
+  l_ZEMApplicationFrame* Frame() const { return _frame.get(); }
 
 private:
-  l_ZEMApplicationFrame* _frame;
+  ZEMScopedFrameLetter _frame;
 };
 
 // Records what reaches it: the notification's class, else the event name.

@@ -13,6 +13,7 @@
 #include "ZEMCmdStarter.h"
 #include "ZEMCmdWorkshop.h"
 #include "ZEMCommandHeader.h"
+#include "ZEMFrameLetterSupport.h"
 #include "ZEMCommandHeaderList.h"
 #include "ZEMEventLoop.h"
 #include "ZEMEventSubscriber.h"
@@ -151,16 +152,10 @@ protected:
 // With the frame (the global workshop "Global").
 class ModelAndRepsFrameAccessTest : public AccessTest {
 protected:
-  ModelAndRepsFrameAccessTest() : _frame(new l_ZEMApplicationFrame()) {}
-  ~ModelAndRepsFrameAccessTest() override {
-    ZEMCommandHeaderList::SetCurrentList(nullptr);
-    delete ZEMFrmHeaderList;
-    _frame->Release();
-  }
-  l_ZEMApplicationFrame* Frame() const { return _frame; }
+  l_ZEMApplicationFrame* Frame() const { return _frame.get(); }
 
 private:
-  l_ZEMApplicationFrame* _frame;
+  ZEMScopedFrameLetter _frame;
 };
 
 // Turns the "FRAME" and "MOREFRAME" channels on for its lifetime.
