@@ -3,10 +3,12 @@
 
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMEventSubscriber.h"
+#include "ZEMResult.h"
 #include "ZEMString.h"
 #include "ZEMSysWeakRef.h"
 #include "ZEMUnicodeString.h"
 
+class ZEMApplicationDocument;
 class ZEMCallbackManager;
 class ZEMInteractiveApplication;
 class l_ZEMApplicationFrame;
@@ -43,6 +45,8 @@ public:
 
   // Forwarded to the letter.
   void Destroy();
+  // The main document window, or null.
+  ZEMApplicationDocument* GetApplicationDocument() const;
   ZEMCallbackManager* GetDispatcher() const;
   int GetDisplayAlertsMode() const;
   void SetDisplayAlertsMode(int mode);
@@ -66,6 +70,43 @@ public:
   HRESULT SetApplicationName(const ZEMUnicodeString& name);
   const ZEMString& GetCatalogName() const { return _catalogName; }
 
+  // Resources and texts of the catalogues named by the catalogue name (the
+  // resource and the message catalogue), read at the first call that finds
+  // its value empty and kept; an empty answer is read again next time. A
+  // value given to a setter is answered as it is. Each getter answers 0.
+  HRESULT GetApplicationIcon(ZEMString& name);
+  // Read only with an application: "ApplicationLogo.K3.NT" in UI class 3,
+  // else "ApplicationLogo.K2.NT".
+  HRESULT GetApplicationLogo(ZEMString& name);
+  HRESULT GetBackgroundImage(ZEMString& name);
+  // Read only with an application: "DialogBoxBottom.K1" below UI class 2,
+  // else "DialogBoxBottom.K2".
+  HRESULT GetDialogBoxBottom(ZEMString& name);
+  HRESULT GetDocAccessDir(ZEMString& directory);
+  // "ApplicationSplashScreen.Name", else "SplashScreen.Name".
+  HRESULT GetSplashScreen(ZEMString& name);
+  // The message "ApplicationFrame.Title".
+  HRESULT GetReleaseName(ZEMUnicodeString& name);
+  // The message "ApplicationFrame.Copyright", built with the packaging
+  // version's long name.
+  HRESULT GetCopyrightInfo(ZEMUnicodeString& text);
+  // The message of key, read again at every call while there is a
+  // catalogue name.
+  HRESULT GetDocURLMappingFile(ZEMString& file, const char* key);
+  HRESULT GetDocURLUserMappingFile(ZEMString& file, const char* key);
+
+  HRESULT SetApplicationIcon(const ZEMString& name);
+  // Stored in any case; E_FAIL without application (nothing to hand it to).
+  HRESULT SetApplicationLogo(const ZEMString& name);
+  // E_FAIL without application, and nothing is stored.
+  HRESULT SetBackgroundImage(const ZEMString& name);
+  HRESULT SetDialogBoxBottom(const ZEMString& name);
+  HRESULT SetCopyrightInfo(const ZEMUnicodeString& text);
+  HRESULT SetReleaseName(const ZEMUnicodeString& name);
+  HRESULT SetSplashScreen(const ZEMString& name);
+  HRESULT SetDocAccessDir(const ZEMString& directory);
+  HRESULT SetDocURLMappingFile(const ZEMString& file);
+
   // Oldest first; at most the last 256.
   const std::vector<Message>& GetMessages() const { return _messages; }
   void ClearMessages() { _messages.clear(); }
@@ -79,5 +120,15 @@ private:
   l_ZEMApplicationFrame* _ownLetter = nullptr;
   ZEMUnicodeString _applicationName;
   ZEMString _catalogName;
+  ZEMUnicodeString _legalNotice;
+  ZEMUnicodeString _releaseName;
+  ZEMString _splashScreen;
+  ZEMString _applicationIcon;
+  ZEMString _docURLMappingFile;
+  ZEMString _docURLUserMappingFile;
+  ZEMString _docAccessDir;
+  ZEMString _applicationLogo;
+  ZEMString _backgroundImage;
+  ZEMString _dialogBoxBottom;
   std::vector<Message> _messages;
 };

@@ -41,6 +41,8 @@ public:
   ZEMCommandHeader* GetHeader(const ZEMString& identifier, unsigned char load);
   // The n-th header in table order, from 1; null out of range.
   ZEMCommandHeader* GetHeader(int n) const;
+  // Every header, in table order (not the caller's references).
+  std::vector<ZEMCommandHeader*> GetHeaders() const;
   // load 1 first makes sure the current workshop's workbenches are loaded.
   int GetCount(unsigned char load);
 

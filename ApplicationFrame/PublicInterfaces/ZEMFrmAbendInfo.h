@@ -44,4 +44,13 @@ public:
   static const void* GetCurrentCommand();
   static const std::vector<Entry>& GetEntries();
   static void Clear();
+
+  // The workshop and workbench the user works in (empty names for none).
+  static void SetWorkshop(const ZEMString& workshop, const ZEMString& workbench);
+  static const ZEMString& GetWorkshop();
+  static const ZEMString& GetWorkbench();
+
+  // The document of the current editor (its storage name; empty for none).
+  static void SetDocument(const ZEMUnicodeString& document);
+  static const ZEMUnicodeString& GetDocument();
 };

@@ -4,6 +4,7 @@
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMCallbackManager.h"
 #include "ZEMList.h"
+#include "ZEMResult.h"
 #include "ZEMString.h"
 #include "ZEMSysWeakRef.h"
 
@@ -11,6 +12,7 @@ class ZEMCmdWorkbench;
 class ZEMCmdWorkshop;
 class ZEMFrmEditor;
 class ZEMFrmWindow;
+class ZEMPathElement;
 using ZEMListPtrZEMFrmEditor = ZEMListPtrT<ZEMFrmEditor>;
 
 // The editing context: which editor, window, workshop and workbench are
@@ -74,6 +76,18 @@ public:
   // current workbench changes.
   void SetWorkbench(ZEMCmdWorkbench* workbench, ZEMCmdWorkshop* workshop = nullptr);
   void SetWorkbenchName(const ZEMString& name);
+  // The active path of editor (the current editor without one), through its
+  // active object. The pointer form answers E_FAIL when called inside
+  // another active-path change, without editor or active object, and for a
+  // null path; without an editor it passes the flag 1 on. The reference
+  // forms send no events.
+  HRESULT SetActivePath(ZEMPathElement* path, ZEMFrmEditor* editor, unsigned char flag);
+  HRESULT SetActivePath(ZEMPathElement* path, unsigned char flag);
+  void SetActivePath(const ZEMPathElement& path, ZEMFrmEditor* editor, unsigned char flag);
+  void SetActivePath(const ZEMPathElement& path, unsigned char flag);
+  // The UI-active object's path of editor (the current editor without one).
+  void SetUIActivePath(const ZEMPathElement& path, ZEMFrmEditor* editor);
+  void SetUIActivePath(const ZEMPathElement& path);
 
 private:
   // Steps 1 and 2 of every setter: false when bit is already in progress;

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMBaseUnknown.h"
 
@@ -16,4 +18,12 @@ public:
   virtual void DeclareHeaders() = 0;
   // A new workbench (the caller's reference), or null.
   virtual ZEMCmdWorkbench* CreateAccessTree() = 0;
+  // The interface the workbench's add-ins implement, or null.
+  virtual const char* GetAddinInterfaceName() { return nullptr; }
+  // The standard interface ids and, at the same positions, the ids that
+  // replace them while the workbench is current. Not owned.
+  virtual void GetInterfaceSubstitutions(std::vector<const IID*>& standard, std::vector<const IID*>& custom) {
+    (void)standard;
+    (void)custom;
+  }
 };

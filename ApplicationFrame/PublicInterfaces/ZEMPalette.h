@@ -1,10 +1,11 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMCmdContainer.h"
 #include "ZEMCommand.h"
 #include "ZEMSysWeakRef.h"
-
-#include <vector>
 
 class ZEMCmdRep;
 class ZEMDialog;
@@ -12,10 +13,15 @@ class ZEMDlgToolBar;
 class ZEMNotification;
 
 // The toolbar window of one container: its column count, dock position and
-// hidden state. A command of the command tree, not owned by its container:
-// it asks for its own destruction when the container goes. The window and
-// the buttons are the palettes' own work; here is what the access tree asks
-// of a palette.
+// hidden state, the latter kept per container name in the settings
+// ("FrameGeneral" / "ToolBarVisibility"). A command of the command tree,
+// not owned by its container: it asks for its own destruction when the
+// container goes, and its toolbar window (whose father it is) goes with it.
+//
+// Window states: none; built and shown (or hidden); built and put aside
+// (DeleteButtons(0, 0) when every button accepts a change of context: the
+// buttons stay, the window hides); emptied (a button refused: window kept
+// and hidden, buttons gone); gone (DeleteButtons with destroyWindow).
 class ExportedByZEMApplicationFrame ZEMPalette : public ZEMCommand {
   ZEMDeclareClass;
 
@@ -24,31 +30,64 @@ public:
   ZEMPalette();
   // numPerRow -1: starts hidden with 0 columns.
   ZEMPalette(int numPerRow, ZEMCmdContainer::ComponentPosition position);
-  // Columns, hidden state and position of other; no model.
+  // Columns, hidden state and current position of other; no model, window
+  // or subscription.
   ZEMPalette(ZEMPalette& other);
   ~ZEMPalette() override;
 
-  // Names the palette after model and follows the model's deletion.
+  // Names the palette after model, reads its stored hidden state and
+  // follows the model's deletion.
   void SetModel(ZEMCmdContainer* model);
   ZEMCmdContainer* GetModel() const { return _model.Get(); }
 
+  // Builds the toolbar window and its buttons; toolbar non-null adopts that
+  // window. The model and the last argument are not used (the palette's own
+  // model is).
   void CreateButtons(ZEMDialog* parent, ZEMCmdContainer* model, ZEMDlgToolBar* toolbar, int);
   void DeleteButtons(int destroyWindow, int repsOnly, int = 0);
+  // Builds when there is no window yet, else shows the window (forced while
+  // the toolbar list switches the toolbar on).
   void Show(ZEMDialog* parent, ZEMCmdContainer* model);
+  // Hides the window; hidden becomes the hidden state.
   void Hide(int hidden);
   void CreateVisButtons();
   void DeleteVisButtons();
-  // The window takes the frame's dock mode (SetDockMode(0)); nothing
-  // before the palette has a window.
+  // The window takes the frame's dock mode (SetDockMode(0)).
   virtual void SetPaletteVisualIdentity();
+  // Makes the window forget its geometry (when built).
+  void CleanDialogSettings();
 
-  ZEMCmdContainer::ComponentPosition GetPosition() const { return _position; }
+  // Read back from the window's dock state first.
+  ZEMCmdContainer::ComponentPosition GetPosition();
   void SetPosition(ZEMCmdContainer::ComponentPosition position);
+  void RefreshPosition();
+  int GetNumPerRow() const;
+  void SetNumPerRow(int count);
   int GetNbColumns() const { return _columns; }
+  void SetNbColumns(int columns) { _columns = columns; }
   // 1 when the palette started hidden.
   int GetInitialVisibility() const { return _initialVisibility; }
   // 1 hidden, 0 shown.
   int IsHidden() const { return _hidden; }
+  // Whether the window is on screen (without window: not hidden).
+  int IsReallyDisplayed() const;
+  void SetAsTheBottomToolbar() { _styleFlags = 0x1000000; }
+  // The style the window is made with.
+  std::uint32_t GetToolbarStyle() const;
+  int IsBuilt() const { return _built; }
+  int IsWindowMade() const { return _windowMade; }
+  ZEMDlgToolBar* GetToolbar() const { return _toolbar.Get(); }
+
+  // Writes the hidden state under the model's name: -3 while the customise
+  // dialog is open; otherwise only when it changed since the last read or
+  // write, unless force.
+  void SavePreferences(int force);
+  // Saves "FrameGeneral", where the hidden states are kept.
+  static HRESULT SaveHiddenStates();
+  // Process-wide: set by the toolbar list around the Show it makes, so that
+  // the window shows whatever hides it.
+  static void SetShownFromToolbarList(int shown) { _shownFromList = shown; }
+  static int IsShownFromToolbarList() { return _shownFromList; }
 
   // While customising, the palette handles the drops on the widget of rep.
   void SetDragDropMode(ZEMCmdRep* rep);
@@ -56,14 +95,33 @@ public:
   int IsInDragDropMode(ZEMCmdRep* rep) const;
 
   void DeleteCB(const char* event, void* sender, ZEMNotification* notification, void* data, int cookie);
+  void HideCB(ZEMCommand* sender, ZEMNotification* notification, void* data);
+  void PositionCB(ZEMCommand* sender, ZEMNotification* notification, void* data);
 
 private:
+  void ReadPreferences();
+  // Takes toolbar as the window: title, palette, father, close and dock.
+  void Bind(ZEMDlgToolBar* toolbar);
+  // The container's representation, bound to the window.
+  void MakeContainerRep(ZEMDialog* parent, ZEMCmdContainer* model);
+  // Every child's toolbar representation and the container's go; the
+  // window stays.
+  void RemoveReps(ZEMCmdContainer* model);
+
   int _deleteCookie = 0;
   int _columns = 0;
   int _lastSavedHidden = 0;
   int _initialVisibility = 0;
   int _hidden = 0;
+  int _built = 0;
+  int _windowMade = 0;
+  std::uint64_t _styleFlags = 0;
   ZEMCmdContainer::ComponentPosition _position = ZEMCmdContainer::Top;
   ZEMWeakRef<ZEMCmdContainer> _model;
+  ZEMWeakRef<ZEMDlgToolBar> _toolbar;
   std::vector<ZEMWeakRef<ZEMCmdRep>> _dragDropReps;
+  // The container's representation made here: it has no window to own it
+  // when the palette has no parent, so it goes with the container.
+  ZEMWeakRef<ZEMCmdRep> _containerRep;
+  static int _shownFromList;
 };

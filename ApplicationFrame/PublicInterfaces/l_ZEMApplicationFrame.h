@@ -10,13 +10,17 @@
 #include "ZEMString.h"
 #include "ZEMSysWeakRef.h"
 
+class ZEMApplicationDocument;
 class ZEMCallbackManager;
 class ZEMCmdContainer;
 class ZEMCommandHeaderList;
 class ZEMFrmContext;
+class ZEMFrmBarMenu;
 class ZEMFrmEditor;
 class ZEMFrmMessageLog;
+class ZEMHashTable;
 class ZEMInteractiveApplication;
+class ZEMNotification;
 class ZEMUnicodeString;
 
 // 1 once the main document window is being destroyed; cleared when a frame
@@ -30,17 +34,26 @@ extern ExportedByZEMApplicationFrame int ZEMAfrMainWindowClosing;
 class ExportedByZEMApplicationFrame l_ZEMApplicationFrame : public ZEMCmdWorkshop {
 public:
   // The first frame made becomes the process's frame. In order: the
-  // workshop "Global", the editing context, the workshop lists, the access
-  // under construction "Global", the preferences version, the message
-  // dispatcher. The name is not used.
+  // workshop "Global", the editing context, the workshop lists, the alias
+  // tables and the access under construction "Global"; for the process's
+  // frame the global headers and the global menu bar and toolbars, then the
+  // general add-ins; the alias of "Global", the access under construction
+  // "undef", the preferences, the message dispatcher and, with an
+  // application, the main window. The name is not used.
   l_ZEMApplicationFrame(ZEMInteractiveApplication* application, const ZEMString& name);
-  // Without application.
+  // A bare letter, without application: the steps above except the
+  // frame's own headers, menus, toolbars, add-ins and preferences, for a
+  // host that declares its own; its access under construction stays
+  // "Global".
   l_ZEMApplicationFrame();
   ~l_ZEMApplicationFrame() override;
 
   // The frame is closed: at most once, the current workshop goes, the
   // preferences are saved and the application is destroyed.
   void Destroy();
+  // The main document window on the application, unless there is one
+  // (nothing without an application).
+  void CreateMainWindow(ZEMInteractiveApplication* application);
   unsigned char IsDestroying() const { return _destroying; }
   // Null once the application is gone.
   ZEMInteractiveApplication* GetApplication() const;
@@ -98,6 +111,14 @@ public:
   void ToggleMessageLog();
   void SetDisplayAlertsMode(int mode) { _displayAlerts = mode; }
 
+  // The main document window registers itself when it is made. Not owned:
+  // null once it is gone.
+  void SetMainWindow(ZEMApplicationDocument* window);
+  ZEMApplicationDocument* GetApplicationDocument() const { return _mainWindow.Get(); }
+  // The main window's menu bar (null when it made none). Not owned.
+  void SetMainMenu(ZEMFrmBarMenu* menu);
+  ZEMFrmBarMenu* GetMainMenu() const { return _mainMenu.Get(); }
+
   // Writes what the frame keeps in "FrameConfig" and saves it; E_FAIL when
   // the repository cannot be opened or saved.
   HRESULT SavePreferences();
@@ -110,14 +131,28 @@ public:
   static void SetLoadAllWorkbenches(unsigned char value);
 
   // The aliases of access names. UpdateTables enters the alias of an access
-  // name that neither table knows: the resource "<name>.Access" of the
-  // catalogue named after the access under construction followed by
-  // "Alias". 0 when found, E_FAIL (out unchanged) otherwise.
+  // name: the resource "<name>.Access" of the catalogue named after the
+  // access under construction followed by "Alias". 0 when found, E_FAIL
+  // (out unchanged) otherwise.
   HRESULT UpdateTables(const ZEMString& name);
-  // The alias of an access name.
+  // The alias of an access name (the first entered when there are several).
   HRESULT GetAliasId(const ZEMString& name, ZEMString& out) const;
   // The access name an alias stands for.
   HRESULT GetNameId(const ZEMString& alias, ZEMString& out) const;
+  // The bucket count of the alias tables (400, then 100 more each time the
+  // alias table fills up) and the number of aliases entered.
+  int GetAliasBucketCount() const { return _aliasBuckets; }
+  int GetAliasCount() const;
+
+  // Add-ins: the classes the dictionary lists for an add-in interface.
+  // GetAddins (start mode 0 only) adds their headers and toolbars to the
+  // workshop, else to the workbench, after its last child; GetAddinsHeaders
+  // makes only their headers. The name is not used.
+  void GetAddins(const ZEMString& name, const char* interfaceName, ZEMCmdWorkshop* workshop,
+                 ZEMCmdWorkbench* workbench);
+  void GetAddinsHeaders(const char* interfaceName);
+  // The implementation class of the add-in being loaded, empty between.
+  static const ZEMString& GetAddinClassName();
 
   // The workshop that ReloadWorkshop is rebuilding, else null.
   ZEMCmdWorkshop* GetWorkshopBeingReloaded() const { return _workshopBeingReloaded.Get(); }
@@ -134,6 +169,18 @@ private:
   // At the end of the chain of workshops; false (workshop released) when
   // the chain refuses it.
   bool AppendWorkshop(ZEMCmdWorkshop* workshop);
+  // Construction steps.
+  void ReadPreferences();
+  void LoadGeneralAddins();
+  // The session is disconnected: the frame closes.
+  void AutoDisconnectCB(const char* event, void* sender, ZEMNotification* notification, void* data, int cookie);
+  // Loads the add-ins of interfaceName: their headers and, with a
+  // container, their toolbars after last (which moves to the end of them).
+  void GetProgAddins(const char* interfaceName, ZEMCmdContainer* container, ZEMCmdAccess*& last);
+  struct Bare {};
+  l_ZEMApplicationFrame(ZEMInteractiveApplication* application, Bare);
+  // Steps 5 to 9 of the construction.
+  void Build(ZEMInteractiveApplication* application);
 
   ZEMSysWeakRef _application;
   int _uiClass = 1;
@@ -142,6 +189,8 @@ private:
   unsigned char _destroying = 0;
   ZEMWeakRef<ZEMFrmEditor> _lastEditor;
   ZEMWeakRef<ZEMFrmMessageLog> _messageLog;
+  ZEMWeakRef<ZEMApplicationDocument> _mainWindow;
+  ZEMWeakRef<ZEMFrmBarMenu> _mainMenu;
   // The header list template of each workshop name set; a slot is empty
   // once its template went to an editor.
   std::vector<ZEMString> _workshopNames;
@@ -151,7 +200,10 @@ private:
   ZEMString _accessUnderConstruction;
   ZEMWeakRef<ZEMCmdWorkshop> _workshopBeingReloaded;
   ZEMSysWeakRef _addinBeingLoaded;
-  // Access name -> aliases, alias -> access names, in the order entered.
-  std::unordered_map<std::string, std::vector<std::string>> _aliasesOfName;
-  std::unordered_map<std::string, std::vector<std::string>> _namesOfAlias;
+  // The alias tables: ZEMAliasName entries keyed by the hash of the alias
+  // (made with mode 1) and by the hash of the access name (mode 2). Both
+  // grow by 100 buckets when the alias table is full.
+  ZEMHashTable* _aliasTable = nullptr;
+  ZEMHashTable* _nameTable = nullptr;
+  int _aliasBuckets = 400;
 };

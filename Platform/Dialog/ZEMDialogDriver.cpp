@@ -8,15 +8,18 @@
 #include "ZEMDlgCheckItem.h"
 #include "ZEMDlgContextualMenu.h"
 #include "ZEMDlgDialog.h"
+#include "ZEMDlgDocument.h"
 #include "ZEMDlgDragEnterNotification.h"
 #include "ZEMDlgDragLeaveNotification.h"
 #include "ZEMDlgDragOverNotification.h"
 #include "ZEMDlgDropNotification.h"
 #include "ZEMDlgEndDropNotification.h"
 #include "ZEMDlgIconBox.h"
+#include "ZEMDlgMDIChild.h"
 #include "ZEMDlgPushButton.h"
 #include "ZEMDlgPushItem.h"
 #include "ZEMDlgRadioItem.h"
+#include "ZEMDlgStatusBar.h"
 #include "ZEMDlgToolBar.h"
 #include "ZEMDlgWindow.h"
 #include "ZEMInteractiveApplication.h"
@@ -212,6 +215,55 @@ HRESULT ZEMDialogDriver::DropExternalText(const ZEMString& format, const ZEMUnic
   const int effect = DeliverToTarget(nullptr, target, x, y, keyState, ZEMDlgDropCopy);
   if (dropEffect) *dropEffect = effect;
   return S_OK;
+}
+
+HRESULT ZEMDialogDriver::ActOnMDIChild(ZEMDialog* widget, int action) {
+  if (!widget) return E_POINTER;
+  auto* child = dynamic_cast<ZEMDlgMDIChild*>(widget);
+  if (!child || action < ZEMDlgMDIChild::ActivateAction || action > ZEMDlgMDIChild::NextAction) return E_INVALIDARG;
+  if (!child->IsReachable()) return E_FAIL;
+  ZEMKeepAlive hold(child);
+  return child->UserMDIAction(action) ? S_OK : E_INVALIDARG;
+}
+
+namespace {
+
+// Slots of ZEMDlgDocument's own notifications (see UserWindowAction).
+enum { EscapeAction = 1, LogoAction, SessionAction, MoveAction, SizeAction };
+
+}  // namespace
+
+HRESULT ZEMDialogDriver::DropFile(ZEMDialog* widget, const ZEMString& fileName) {
+  if (!widget) return E_POINTER;
+  auto* document = dynamic_cast<ZEMDlgDocument*>(widget);
+  if (!document) return E_INVALIDARG;
+  if (!document->IsReachable()) return E_FAIL;
+  ZEMKeepAlive hold(document);
+  return document->UserDropFile(fileName) ? S_OK : E_INVALIDARG;
+}
+
+HRESULT ZEMDialogDriver::ActOnDocument(ZEMDialog* widget, int action) {
+  if (!widget) return E_POINTER;
+  auto* document = dynamic_cast<ZEMDlgDocument*>(widget);
+  if (!document) return E_INVALIDARG;
+  if (!document->IsReachable()) return E_FAIL;
+  ZEMKeepAlive hold(document);
+  return document->UserWindowAction(action) ? S_OK : E_INVALIDARG;
+}
+
+HRESULT ZEMDialogDriver::PressEscape(ZEMDialog* document) { return ActOnDocument(document, EscapeAction); }
+HRESULT ZEMDialogDriver::ClickLogo(ZEMDialog* document) { return ActOnDocument(document, LogoAction); }
+HRESULT ZEMDialogDriver::RequestSession(ZEMDialog* document) { return ActOnDocument(document, SessionAction); }
+HRESULT ZEMDialogDriver::MoveWindow(ZEMDialog* document) { return ActOnDocument(document, MoveAction); }
+HRESULT ZEMDialogDriver::ResizeWindow(ZEMDialog* document) { return ActOnDocument(document, SizeAction); }
+
+HRESULT ZEMDialogDriver::TypePowerInput(ZEMDialog* widget, const ZEMUnicodeString& text) {
+  if (!widget) return E_POINTER;
+  auto* bar = dynamic_cast<ZEMDlgStatusBar*>(widget);
+  if (!bar) return E_INVALIDARG;
+  if (!bar->IsReachable()) return E_FAIL;
+  ZEMKeepAlive hold(bar);
+  return bar->UserTypePowerInput(text) ? S_OK : E_FAIL;
 }
 
 void ZEMDialogDriver::QueueMessageBoxAnswer(int answer) { ZEMInteractiveApplication::QueueMessageBoxAnswer(answer); }

@@ -61,6 +61,23 @@ public:
   static HRESULT DropExternalText(const ZEMString& format, const ZEMUnicodeString& text, ZEMDialog* target, int x,
                                   int y, int keyState = 0, int* dropEffect = nullptr);
 
+  // The user acts on an MDI child (ZEMDlgMDIChild) with a
+  // ZEMDlgMDIChild::Action: activates, restores, moves, sizes, minimises,
+  // maximises, closes it or asks for the next one. E_INVALIDARG for another
+  // widget or code.
+  static HRESULT ActOnMDIChild(ZEMDialog* child, int action);
+  // On a document window (ZEMDlgDocument): a file dropped on it, Escape,
+  // a click on its logo, the session request, moving and sizing it.
+  static HRESULT DropFile(ZEMDialog* document, const ZEMString& fileName);
+  static HRESULT PressEscape(ZEMDialog* document);
+  static HRESULT ClickLogo(ZEMDialog* document);
+  static HRESULT RequestSession(ZEMDialog* document);
+  static HRESULT MoveWindow(ZEMDialog* document);
+  static HRESULT ResizeWindow(ZEMDialog* document);
+  // Types text into a status bar's power-input field (ZEMDlgStatusBar);
+  // E_FAIL when the field is not shown.
+  static HRESULT TypePowerInput(ZEMDialog* statusBar, const ZEMUnicodeString& text);
+
   // The answer the next message box gets (ZEMDlgAnswer...).
   static void QueueMessageBoxAnswer(int answer);
 
@@ -68,4 +85,7 @@ public:
   // depth first below the previous one ("MenuBar/File/Open"); null when
   // one is missing. An empty path answers root.
   static ZEMDialog* Find(ZEMDialog* root, const char* path);
+
+private:
+  static HRESULT ActOnDocument(ZEMDialog* document, int action);
 };

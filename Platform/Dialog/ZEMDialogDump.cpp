@@ -60,3 +60,5 @@ std::string ZEMDialogDump(const ZEMDialog* widget) {
   DumpTree(widget, 0, out);
   return out;
 }
+
+void ZEMDialogDumpQuote(std::string& out, const std::string& text) { AppendQuoted(out, text); }

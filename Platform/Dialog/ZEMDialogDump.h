@@ -19,3 +19,7 @@ class ZEMDialog;
 // set) for toolbars; "lines=<n> first=<n>" for editors. A null or destroyed
 // widget gives "".
 ExportedByZEMDialog std::string ZEMDialogDump(const ZEMDialog* widget);
+
+// Appends text to out as the dump writes texts: in double quotes, with
+// \ " and control characters escaped (for the widgets' own state words).
+ExportedByZEMDialog void ZEMDialogDumpQuote(std::string& out, const std::string& text);

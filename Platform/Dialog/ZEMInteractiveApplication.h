@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,18 @@ public:
   int GetUIClass() const { return _uiClass; }
   void SetUIClass(int uiClass) { _uiClass = uiClass; }
 
+  // Images the frame gives the application: its logo, the background of
+  // the main window and the dialog bitmaps by index (empty when none).
+  void SetApplicationLogo(const ZEMString& name) { _logo = name; }
+  const ZEMString& GetApplicationLogo() const { return _logo; }
+  void SetApplicationBackground(const ZEMString& name) { _background = name; }
+  const ZEMString& GetApplicationBackground() const { return _background; }
+  void SetDialogBitmapName(int index, const ZEMString& name) { _dialogBitmaps[index] = name; }
+  ZEMString GetDialogBitmapName(int index) const {
+    auto it = _dialogBitmaps.find(index);
+    return it == _dialogBitmaps.end() ? ZEMString("") : it->second;
+  }
+
   // --- system drag ---------------------------------------------------------
   void StartDrag(int allowedEffects);
   void SetDropEffect(int effect);
@@ -78,4 +91,7 @@ public:
 
 private:
   int _uiClass = 1;
+  ZEMString _logo;
+  ZEMString _background;
+  std::map<int, ZEMString> _dialogBitmaps;
 };

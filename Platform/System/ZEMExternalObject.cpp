@@ -144,3 +144,11 @@ int ZEMIsModuleLoaded(const char* library) {
 }
 
 int ZEMGetModuleLoadAttemptCount() { return TheModules().attempts; }
+
+int ZEMLoadModule(const char* library) {
+  if (!library || !IsBare(library)) return 0;
+  Modules& m = TheModules();
+  if (m.loaded.count(library)) return 1;
+  if (m.failed.count(library)) return 0;
+  return LoadModule(library) ? 1 : 0;
+}

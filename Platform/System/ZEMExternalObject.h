@@ -38,6 +38,10 @@ ExportedByZEMSystem int ZEMIsModuleLoaded(const char* library);
 // Number of times a module file load was attempted in this process (tests:
 // a failing name is tried once).
 ExportedByZEMSystem int ZEMGetModuleLoadAttemptCount();
+// Loads module library (bare name, module folders as above) without making
+// an object, as a host does for the modules its dictionary lists: 1 when it
+// is loaded, 0 when refused or not found (not retried).
+ExportedByZEMSystem int ZEMLoadModule(const char* library);
 // 1 when text is an acceptable module or class name.
 ExportedByZEMSystem int ZEMIsBareName(const char* text);
 

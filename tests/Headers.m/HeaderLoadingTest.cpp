@@ -52,7 +52,12 @@ protected:
   }
   static ZEMCmdWorkshop* MakeWorkshop(const char* name, const char* workbench) {
     auto* workshop = new ZEMCmdWorkshop(ZEMString(name), ZEMCmdAccess::Declared);
-    workshop->SetWorkbench(new ZEMCmdWorkbench(ZEMString(workbench), workshop));
+    auto* placeholder = new ZEMCmdWorkbench(ZEMString(workbench), workshop);
+    workshop->SetWorkbench(placeholder);
+    // The workbench current at entry: built already, so entering loads nothing.
+    auto* home = new ZEMCmdWorkbench(ZEMString(std::string(name) + "Home"), ZEMCmdAccess::Declared);
+    home->SetPriority(1);
+    placeholder->SetNext(home);
     return workshop;
   }
   static void SwitchTo(ZEMCmdWorkshop* workshop) { ZEMFrmContext::GetContext()->SetWorkshop(workshop, 0); }

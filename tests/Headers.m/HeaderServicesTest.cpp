@@ -124,7 +124,12 @@ ZEMImplementTIE(ZEMIWorkbench, TstSrvWb, TstServicesWorkbench);
 
 TEST_F(HeadersFunctionsTest, OnlyStartingLoadsTheWorkbenchThatDeclaresAHeader) {
   auto* workshop = new ZEMCmdWorkshop(ZEMString("SrvWks"), ZEMCmdAccess::Declared);
-  workshop->SetWorkbench(new ZEMCmdWorkbench(ZEMString("TstSrvWb"), workshop));
+  auto* placeholder = new ZEMCmdWorkbench(ZEMString("TstSrvWb"), workshop);
+  workshop->SetWorkbench(placeholder);
+  // The workbench current at entry: built already, so entering loads nothing.
+  auto* home = new ZEMCmdWorkbench(ZEMString("SrvHome"), ZEMCmdAccess::Declared);
+  home->SetPriority(1);
+  placeholder->SetNext(home);
   ZEMFrmContext::GetContext()->SetWorkshop(workshop, 0);
 
   ZEMCommandHeader* found = nullptr;

@@ -305,8 +305,8 @@ TEST_F(ModelAndRepsFrameAccessTest, FilteringPlaceholdersTakesTheLoadedWorkbench
   ZEMCmdWorkbench* loadedA = a->GetLoader()->GetDelegate();
   ZEMCmdWorkbench* loadedB = b->GetLoader()->GetDelegate();
   ASSERT_TRUE(loadedA && loadedB);
-  loadedB->AddRef();  // the link's own reference
-  ASSERT_EQ(loadedA->SetNext(loadedB), S_OK);
+  // Loading links the loaded workbenches in the order of their placeholders.
+  ASSERT_EQ(loadedA->GetNext(), loadedB);
   ZEMWeakRef<ZEMCmdWorkbench> loadedRef(loadedB);
   loadedA->SetPersistence(Declared);  // a stays whatever happens
   a->FilterPersistence(User, 0, 0);

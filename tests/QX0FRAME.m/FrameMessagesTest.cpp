@@ -93,5 +93,5 @@ TEST_F(FrameMessagesTest, NothingGoesOutOnceTheMainWindowIsClosing) {
   EXPECT_EQ(Envelope()->GetAccessUnderConstruction(), "");
   ZEMAfrMainWindowClosing = 0;
   EXPECT_EQ(Envelope()->GetDisplayAlertsMode(), 1);
-  EXPECT_EQ(Envelope()->GetAccessUnderConstruction(), "Global");
+  EXPECT_EQ(Envelope()->GetAccessUnderConstruction(), "undef");
 }

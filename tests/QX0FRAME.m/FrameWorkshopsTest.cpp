@@ -19,7 +19,10 @@ TEST_F(FrameWorkshopsTest, ConstructionMakesOneFrameWithItsContextAndGlobalAcces
   EXPECT_EQ(Envelope()->GetLetter(), Letter());
   EXPECT_EQ(Letter()->GetName(), "Global");
   EXPECT_NE(Context(), nullptr);
-  EXPECT_EQ(Letter()->GetAccessUnderConstruction(), "Global");
+  // "Global" while the frame's own headers and tree were built, "undef" after.
+  EXPECT_EQ(Letter()->GetAccessUnderConstruction(), "undef");
+  ASSERT_NE(ZEMCommandHeader::GetHeaderFromList(ZEMString("Copy"), 0), nullptr);
+  EXPECT_EQ(ZEMCommandHeader::GetHeaderFromList(ZEMString("Copy"), 0)->GetOrigin(), "Global");
   EXPECT_EQ(Envelope()->GetCurrentWorkshop(), "");
 
   auto* second = new ZEMApplicationFrame(nullptr, ZEMString("Other"));

@@ -239,6 +239,15 @@ ZEMCommandHeader* ZEMCommandHeaderList::GetHeader(int n) const {
   return nullptr;
 }
 
+std::vector<ZEMCommandHeader*> ZEMCommandHeaderList::GetHeaders() const {
+  std::vector<ZEMCommandHeader*> headers;
+  if (_destroying || !_subscribedHeaders) return headers;
+  int walk = -1;
+  for (void* entry = _subscribedHeaders->First(walk); entry; entry = _subscribedHeaders->Next(walk))
+    headers.push_back(static_cast<ZEMCommandHeader*>(entry));
+  return headers;
+}
+
 int ZEMCommandHeaderList::GetCount(unsigned char load) {
   if (_destroying) return 0;
   ZEMCheckReturn(_subscribedHeaders, 0);

@@ -4,9 +4,14 @@
 #include <vector>
 
 #include "ZEMAfrRepCreation.h"
+#include "ZEMCmdContainerRep.h"
 #include "ZEMCmdStarter.h"
 #include "ZEMCmdWorkbench.h"
 #include "ZEMCmdWorkbenchLoader.h"
+#include "ZEMDnDCustomize.h"
+#include "ZEMFrmIBox.h"
+#include "ZEMFrmSubMenu.h"
+#include "ZEMFrmToolBar.h"
 #include "ZEMHandle.h"
 #include "ZEMMetaClass.h"
 #include "ZEMPalette.h"
@@ -488,6 +493,21 @@ int ZEMCmdContainer::IsDisplayed() {
 
 // ---------------------------------------------------------------- representations
 
+namespace {
+ZEMDlgStyle MenuStyle(const ZEMString& name) {
+  if (name == "HELP") return 0x80060000UL;
+  if (name == "START") return 0x800C0000UL;
+  return 0x80040000UL;
+}
+
+// Representations made and destroyed while the frame is being torn down
+// go at once.
+bool FrameDestroying() {
+  l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
+  return frame && frame->IsDestroying();
+}
+}  // namespace
+
 ZEMCmdRep* ZEMCmdContainer::CreateMenuRep(ZEMDialog* parent) {
   if (ZEMCmdContainer* loaded = Loaded()) {
     Forwarding forwarding;
@@ -495,12 +515,26 @@ ZEMCmdRep* ZEMCmdContainer::CreateMenuRep(ZEMDialog* parent) {
   }
   ZEMAfrMoreFrameTrace().Trace(" ZEMCmdContainer::CreateMenuRep for : %s\n", GetName().ConvertToChar());
   ZEMHandle<ZEMCmdContainer> hold(this);
+  // Without a parent there is no widget to live in: the children are asked
+  // all the same.
+  ZEMCmdContainerRep* rep = nullptr;
   ZEMDialog* widget = nullptr;
+  if (parent) {
+    rep = new ZEMCmdContainerRep(this, parent);
+    auto* menu = new ZEMFrmSubMenu(parent, GetCustomerName(), MenuStyle(GetName()));
+    const ZEMString icon = GetIconName();
+    if (!icon.IsNull() && !icon.IsEmpty()) menu->SetIconName(icon);
+    menu->SetTitle(GetTitle());
+    if (const char16_t mnemonic = GetMnemonic(); mnemonic != u'\0') menu->SetMnemonic(static_cast<char>(mnemonic));
+    rep->SetDialog(menu);
+    widget = menu;
+  }
   for (const ZEMHandle<ZEMCmdAccess>& child : Children(_child)) {
     child->CreateMenuRep(widget);
     child->SetParent(this);
   }
-  return nullptr;
+  if (rep) SetRep(rep);
+  return rep;
 }
 
 void ZEMCmdContainer::DestroyMenuRep() {
@@ -512,6 +546,13 @@ void ZEMCmdContainer::DestroyMenuRep() {
   ZEMAfrMoreFrameTrace().Trace("ZEMCmdContainer::DestroyMenuRep for %s\n", GetName().ConvertToChar());
   ZEMHandle<ZEMCmdContainer> hold(this);
   for (const ZEMHandle<ZEMCmdAccess>& child : Children(_child)) child->DestroyMenuRep();
+  if (auto* rep = dynamic_cast<ZEMCmdContainerRep*>(GetRep())) {
+    ZEMDialog* widget = rep->GetDialog();
+    rep->SetDialog(nullptr);
+    if (widget) widget->Deletion();
+    rep->RemCBs();
+    rep->RequestDelayedDestruction();
+  }
   SetRep(nullptr);
 }
 
@@ -523,9 +564,15 @@ ZEMCmdRep* ZEMCmdContainer::CreateToolbarRep(ZEMDialog* parent) {
   ZEMAfrMoreFrameTrace().Trace("ZEMCmdContainer::CreateToolbarRep for : %s\n", GetName().ConvertToChar());
   if (!ZEMAfrIsRepCreationOn() || !parent) return nullptr;
   ZEMHandle<ZEMCmdContainer> hold(this);
-  ZEMDialog* widget = nullptr;
-  for (const ZEMHandle<ZEMCmdAccess>& child : Children(_child)) child->CreateToolbarRep(widget);
-  return nullptr;
+  auto* rep = new ZEMCmdContainerRep(this, parent);
+  auto* box = new ZEMFrmIBox(parent, GetCustomerName(), 0x80000000UL);
+  box->SetTitle(GetTitle());
+  rep->SetDialog(box);
+  for (const ZEMHandle<ZEMCmdAccess>& child : Children(_child)) child->CreateToolbarRep(box);
+  if (auto* toolbar = dynamic_cast<ZEMFrmToolBar*>(parent); toolbar && ZEMCustomizeMode)
+    if (ZEMPalette* palette = toolbar->GetPalette()) palette->SetDragDropMode(rep);
+  SetRep(rep);
+  return rep;
 }
 
 void ZEMCmdContainer::DestroyToolbarRep() {
@@ -537,6 +584,23 @@ void ZEMCmdContainer::DestroyToolbarRep() {
   ZEMAfrMoreFrameTrace().Trace("ZEMCmdContainer::DestroyToolbarRep for %s\n", GetName().ConvertToChar());
   ZEMHandle<ZEMCmdContainer> hold(this);
   for (const ZEMHandle<ZEMCmdAccess>& child : Children(_child)) child->DestroyToolbarRep();
+  if (auto* rep = dynamic_cast<ZEMCmdContainerRep*>(GetRep())) {
+    ZEMDialog* widget = rep->GetDialog();
+    rep->SetDialog(nullptr);
+    SetRep(nullptr);
+    if (FrameDestroying() || ZEMCustomizeMode) {
+      if (widget) widget->Deletion();
+      ZEMCommandDeletion(rep);
+    } else {
+      if (widget) {
+        // Out of the toolbar at once; the memory goes at the end of the turn.
+        widget->Detach();
+        widget->RequestDelayedDestruction();
+      }
+      rep->RemCBs();
+      rep->RequestDelayedDestruction();
+    }
+  }
   SetRep(nullptr);
 }
 
@@ -547,9 +611,19 @@ ZEMCmdRep* ZEMCmdContainer::CreateCtxMenuRep(ZEMDialog* parent) {
   }
   ZEMAfrMoreFrameTrace().Trace(" ZEMCmdContainer::CreateCtxMenuRep for : %s\n", GetName().ConvertToChar());
   ZEMHandle<ZEMCmdContainer> hold(this);
+  ZEMCmdContainerRep* rep = nullptr;
   ZEMDialog* widget = nullptr;
+  if (parent) {
+    rep = new ZEMCmdContainerRep(this, parent);
+    auto* menu = new ZEMFrmSubMenu(parent, GetCustomerName(), 0x80040000UL);
+    menu->SetTitle(GetTitle());
+    if (const char16_t mnemonic = GetMnemonic(); mnemonic != u'\0') menu->SetMnemonic(static_cast<char>(mnemonic));
+    rep->SetDialog(menu);
+    widget = menu;
+  }
   for (const ZEMHandle<ZEMCmdAccess>& child : Children(_child)) child->CreateCtxMenuRep(widget);
-  return nullptr;
+  if (rep) SetRep(rep);
+  return rep;
 }
 
 void ZEMCmdContainer::DestroyCtxMenuRep() {
@@ -561,6 +635,14 @@ void ZEMCmdContainer::DestroyCtxMenuRep() {
   ZEMAfrMoreFrameTrace().Trace("ZEMCmdContainer::DestroyCtxMenuRep for %s\n", GetName().ConvertToChar());
   ZEMHandle<ZEMCmdContainer> hold(this);
   for (const ZEMHandle<ZEMCmdAccess>& child : Children(_child)) child->DestroyCtxMenuRep();
+  if (auto* rep = dynamic_cast<ZEMCmdContainerRep*>(GetRep())) {
+    ZEMDialog* widget = rep->GetDialog();
+    rep->SetDialog(nullptr);
+    SetRep(nullptr);
+    ZEMCommandDeletion(rep);
+    // A menu opened again makes a new submenu: the old one must not stay.
+    if (widget) widget->Deletion();
+  }
   SetRep(nullptr);
 }
 

@@ -3,16 +3,78 @@
 #include <string>
 
 #include "ZEMAfrRepCreation.h"
+#include "ZEMAfrTraces.h"
+#include "ZEMCmdContainerRep.h"
 #include "ZEMCmdRep.h"
+#include "ZEMDialog.h"
+#include "ZEMDlgLabel.h"
+#include "ZEMDlgToolBarProtected.h"
+#include "ZEMDnDCustomize.h"
+#include "ZEMFrameCtxMenu.h"
+#include "ZEMFrmToolBar.h"
+#include "ZEMHandle.h"
+#include "ZEMNotification.h"
+#include "ZEMSettingRepository.h"
 #include "ZEMTrace.h"
+#include "l_ZEMApplicationFrame.h"
 
 ZEMImplementClass(ZEMPalette, Component, ZEMCommand, "ApplicationFrame");
 
+int ZEMPalette::_shownFromList = 0;
+
 namespace {
+constexpr const char* kGeneral = "FrameGeneral";
+constexpr const char* kVisibility = "ToolBarVisibility";
+// Written while the customise dialog is open; read back as shown.
+constexpr int kCustomizing = -3;
+
 // "ZEMPalette0", "ZEMPalette1", ...
 ZEMString NextPaletteName() {
   static int made = 0;
   return ZEMString("ZEMPalette" + std::to_string(made++));
+}
+
+unsigned long DockBit(ZEMCmdContainer::ComponentPosition position) {
+  switch (position) {
+    case ZEMCmdContainer::Top: return 0x20000;
+    case ZEMCmdContainer::Bottom: return 0x40000;
+    case ZEMCmdContainer::Left: return 0x80000;
+    case ZEMCmdContainer::Right: return 0x100000;
+    default: return 0x200000;
+  }
+}
+
+bool FrameDestroying() {
+  l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
+  return frame && frame->IsDestroying();
+}
+
+bool IsContextOptions(const ZEMCmdContainer* model) {
+  return model && model->IsAKindOf("ZEMContextOptionPalette");
+}
+
+ZEMDlgLabel* Label(ZEMDialog* parent, const char* name, const char* icon) {
+  auto* label = new ZEMDlgLabel(parent, ZEMString(name), 0);
+  label->SetIconName(ZEMString(icon));
+  return label;
+}
+
+// The stored hidden states, a copy of the nested repository of
+// "FrameGeneral"; false when the settings cannot be opened.
+bool ReadStates(ZEMSettingRepository& states) {
+  ZEMSettingRepository* general = ZEMSettingRepository::GetRepository(kGeneral);
+  if (!general) return false;
+  if (general->IsPresent(kVisibility, "ZEMSettingRepository")) general->ReadSetting(kVisibility, states);
+  return true;
+}
+
+void WriteState(const ZEMString& name, int value) {
+  ZEMSettingRepository* general = ZEMSettingRepository::GetRepository(kGeneral);
+  if (!general) return;
+  ZEMSettingRepository states;
+  if (general->IsPresent(kVisibility, "ZEMSettingRepository")) general->ReadSetting(kVisibility, states);
+  states.WriteSetting(name.ConvertToChar(), value);
+  general->WriteSetting(kVisibility, states);
 }
 }  // namespace
 
@@ -37,6 +99,8 @@ ZEMPalette::ZEMPalette(ZEMPalette& other)
 
 ZEMPalette::~ZEMPalette() = default;
 
+// ---------------------------------------------------------------- model
+
 void ZEMPalette::SetModel(ZEMCmdContainer* model) {
   if (!model) return;
   if (model != _model.Get()) {
@@ -45,6 +109,7 @@ void ZEMPalette::SetModel(ZEMCmdContainer* model) {
     _deleteCookie = 0;
     _model = model;
     SetName(model->GetName());
+    ReadPreferences();
   }
   if (!_deleteCookie)
     _deleteCookie = AddCallback(model, ZEMCmdAccess::DeleteEvent(), ZEMSubscriberMethodCast(&ZEMPalette::DeleteCB));
@@ -52,39 +117,268 @@ void ZEMPalette::SetModel(ZEMCmdContainer* model) {
 
 void ZEMPalette::DeleteCB(const char*, void*, ZEMNotification*, void*, int) {
   ZEMCmdContainer* model = _model.Get();
-  static const ZEMTrace trace("MaxiFrame");
-  trace.Trace("ZEMPalette::DeleteButtons en sortie du Frame %s\n", model ? model->GetName().ConvertToChar() : "");
+  ZEMAfrMaxiFrameTrace().Trace("ZEMPalette::DeleteButtons en sortie du Frame %s\n",
+                               model ? model->GetName().ConvertToChar() : "");
   // Once: a second delete event of the same model must not ask again.
   if (model && _deleteCookie) RemoveCallback(model, _deleteCookie);
   _deleteCookie = 0;
-  _lastSavedHidden = _hidden;
+  // The container is going: its own representation goes with it, even when no
+  // window owned it. No handle on the model here, it is being destroyed.
+  if (ZEMCmdRep* rep = _containerRep.Get()) {
+    _containerRep.Reset();
+    rep->SetDialog(nullptr);
+    ZEMCommandDeletion(rep);
+  }
+  SavePreferences(0);
   _model.Reset();
   RequestDelayedDestruction();
 }
 
-void ZEMPalette::CreateButtons(ZEMDialog*, ZEMCmdContainer*, ZEMDlgToolBar*, int) {
-  if (!_model || !ZEMAfrIsRepCreationOn()) return;
-  // The toolbar window and its buttons come with the palettes' widgets.
+// ---------------------------------------------------------------- settings
+
+void ZEMPalette::ReadPreferences() {
+  ZEMCmdContainer* model = _model.Get();
+  if (!model) return;
+  ZEMSettingRepository states;
+  if (!ReadStates(states)) return;
+  _lastSavedHidden = _hidden;
+  const char* key = model->GetName().ConvertToChar();
+  int value = 0;
+  if (!states.IsPresent(key, "int") || FAILED(states.ReadSetting(key, value))) return;
+  if (value == kCustomizing) {
+    _hidden = 0;
+  } else if (value == 0 || value == 1) {
+    _hidden = value;
+    _lastSavedHidden = value;
+  } else {
+    // Not a state this code writes: the state given at construction stays.
+    return;
+  }
+  ZEMAfrMoreFrameTrace().Trace("%s's hidden state read: %d\n", key, value);
 }
 
-void ZEMPalette::DeleteButtons(int, int, int) {}
+void ZEMPalette::SavePreferences(int force) {
+  ZEMCmdContainer* model = _model.Get();
+  if (!model) return;
+  if (ZEMCustomizeMode) {
+    WriteState(model->GetName(), kCustomizing);
+  } else if (force || _hidden != _lastSavedHidden) {
+    WriteState(model->GetName(), _hidden);
+    ZEMAfrMoreFrameTrace().Trace("%s's hidden state saved: %d\n", model->GetName().ConvertToChar(), _hidden);
+  }
+  _lastSavedHidden = _hidden;
+}
+
+HRESULT ZEMPalette::SaveHiddenStates() {
+  ZEMSettingRepository* general = ZEMSettingRepository::GetRepository(kGeneral);
+  return general ? general->SaveRepository() : E_FAIL;
+}
+
+// ---------------------------------------------------------------- window
+
+std::uint32_t ZEMPalette::GetToolbarStyle() const {
+  std::uint32_t style = _styleFlags ? static_cast<std::uint32_t>(_styleFlags) : static_cast<std::uint32_t>(DockBit(_position));
+  style |= 0x80000000u;
+  if (IsContextOptions(_model.Get())) style |= 0x2000000u;
+  return style;
+}
+
+void ZEMPalette::Bind(ZEMDlgToolBar* toolbar) {
+  _toolbar = toolbar;
+  if (ZEMCmdContainer* model = _model.Get()) toolbar->SetTitle(model->GetTitle());
+  if (auto* frameToolbar = dynamic_cast<ZEMFrmToolBar*>(toolbar)) frameToolbar->SetPalette(this);
+  toolbar->SetFather(this);
+  RemoveAnalyseNotificationCB(toolbar);
+  AddAnalyseNotificationCB(toolbar, toolbar->GetWindCloseNotification()->IsA(),
+                           ZEMCommandMethodCast(&ZEMPalette::HideCB));
+  AddAnalyseNotificationCB(toolbar, toolbar->GetWindDockNotification()->IsA(),
+                           ZEMCommandMethodCast(&ZEMPalette::PositionCB));
+}
+
+void ZEMPalette::MakeContainerRep(ZEMDialog* parent, ZEMCmdContainer* model) {
+  auto* rep = new ZEMCmdContainerRep(model, parent);
+  model->SetRep(rep);
+  rep->SetDialog(_toolbar.Get());
+  _containerRep = rep;
+}
+
+void ZEMPalette::RemoveReps(ZEMCmdContainer* model) {
+  ZEMHandle<ZEMCmdContainer> hold(model);
+  for (ZEMCmdAccess* child = model->GetChild(); child; child = child->GetNext()) child->DestroyToolbarRep();
+  if (ZEMCmdRep* rep = model->GetRep()) {
+    model->SetRep(nullptr);
+    rep->SetDialog(nullptr);
+    ZEMCommandDeletion(rep);
+  }
+}
+
+void ZEMPalette::CreateButtons(ZEMDialog* parent, ZEMCmdContainer*, ZEMDlgToolBar* toolbar, int) {
+  ZEMCmdContainer* model = _model.Get();
+  if (!model || !ZEMAfrIsRepCreationOn()) return;
+  ZEMHandle<ZEMCmdContainer> hold(model);
+  const int hiddenAtEntry = _hidden;
+  const bool bottom = _styleFlags != 0;
+  if (toolbar) {
+    Bind(toolbar);
+    for (ZEMCmdAccess* child = model->GetChild(); child; child = child->GetNext()) child->CreateToolbarRep(toolbar);
+    MakeContainerRep(parent, model);
+    _built = 1;
+  } else if (_built && _toolbar) {
+    for (ZEMCmdAccess* child = model->GetChild(); child; child = child->GetNext())
+      if (ZEMCmdRep* rep = child->GetRep(); rep && !rep->UpdateContext()) break;
+    if (!FrameDestroying()) _toolbar->SetVisibility(ZEMDlgShow);
+  } else {
+    ZEMDlgToolBar* window = _windowMade ? _toolbar.Get() : nullptr;
+    if (!window) {
+      auto* made = new ZEMFrmToolBar(parent, model->GetCustomerName(), GetToolbarStyle());
+      _windowMade = 1;
+      if (bottom) Label(made, "AfrLogoBWLLABEL", "LogoBWL");
+      if (model->GetCustomerName() != "WebBrowser") new ZEMFrameCtxMenu(made);
+      Bind(made);
+      window = made;
+    } else {
+      window->SetVisibility(ZEMDlgShow);
+    }
+    for (ZEMCmdAccess* child = model->GetChild(); child; child = child->GetNext()) {
+      child->CreateToolbarRep(window);
+      if (bottom) Label(window, "AfrPLMsmallspace", "smallspace");
+    }
+    if (bottom) {
+      Label(window, "AfrPLMbigspace", "bigspace");
+      Label(window, "AfrG7PLM", "G7PLM");
+    }
+    MakeContainerRep(parent, model);
+    if (!FrameDestroying()) window->SetVisibility(ZEMDlgShow);
+    _built = ZEMAfrIsRepCreationOn() ? 1 : 0;
+  }
+  if (hiddenAtEntry && _toolbar) _toolbar->SetVisibility(ZEMDlgHide);
+}
+
+void ZEMPalette::DeleteButtons(int destroyWindow, int repsOnly, int) {
+  ZEMCmdContainer* model = _model.Get();
+  if (!model) return;
+  ZEMHandle<ZEMPalette> holdThis(this);
+  ZEMHandle<ZEMCmdContainer> hold(model);
+  if (destroyWindow == 1) _windowMade = 0;
+  ZEMDlgToolBar* window = _toolbar.Get();
+  if (repsOnly && window) {
+    RemoveReps(model);
+    return;
+  }
+  if (destroyWindow && _built) {
+    RemoveReps(model);
+    if (window) window->RequestDelayedDestruction();
+    _built = 0;
+    _toolbar.Reset();
+    return;
+  }
+  if (!window) return;
+  bool refused = false;
+  for (ZEMCmdAccess* child = model->GetChild(); child && !refused; child = child->GetNext())
+    if (ZEMCmdRep* rep = child->GetRep(); rep && !rep->ContextCanChange()) refused = true;
+  if (refused) {
+    RemoveReps(model);
+    _built = 0;
+    if (FrameDestroying()) {
+      window->RequestDelayedDestruction();
+      _toolbar.Reset();
+      _windowMade = 0;
+    } else {
+      window->SetVisibility(ZEMDlgHide);
+      _windowMade = 1;
+    }
+    return;
+  }
+  if (FrameDestroying() && _windowMade && !_built) {
+    window->RequestDelayedDestruction();
+    _toolbar.Reset();
+    return;
+  }
+  for (ZEMCmdAccess* child = model->GetChild(); child; child = child->GetNext())
+    if (ZEMCmdRep* rep = child->GetRep()) rep->ForgetContext();
+  if (!FrameDestroying()) window->SetVisibility(ZEMDlgHide);
+}
 
 void ZEMPalette::Show(ZEMDialog* parent, ZEMCmdContainer* model) {
   _hidden = 0;
-  CreateButtons(parent, model, nullptr, 0);
+  ZEMDlgToolBar* window = _toolbar.Get();
+  if (!window) CreateButtons(parent, model, nullptr, 0);
+  else if (_shownFromList) ZEMDlgToolBarProtected::ForceVisibility(window);
+  else window->SetVisibility(ZEMDlgShow);
 }
 
-void ZEMPalette::Hide(int hidden) { _hidden = hidden; }
+void ZEMPalette::Hide(int hidden) {
+  if (ZEMDlgToolBar* window = _toolbar.Get()) window->SetVisibility(ZEMDlgHide);
+  _hidden = hidden;
+}
+
+void ZEMPalette::HideCB(ZEMCommand*, ZEMNotification*, void*) {
+  ZEMAfrFrameTrace().Trace("HideCB\n");
+  ZEMCmdContainer* model = _model.Get();
+  if (IsContextOptions(model)) return;
+  _hidden = 1;
+  if (model) model->Hide(1);
+}
+
+void ZEMPalette::PositionCB(ZEMCommand*, ZEMNotification*, void*) {
+  RefreshPosition();
+  ZEMAfrFrameTrace().Trace("PositionCB: %d\n", static_cast<int>(_position));
+}
 
 void ZEMPalette::CreateVisButtons() {}
 
 void ZEMPalette::DeleteVisButtons() {}
 
-// The toolbar window comes with the palettes' widgets; until then there is
-// nothing to set.
-void ZEMPalette::SetPaletteVisualIdentity() {}
+void ZEMPalette::SetPaletteVisualIdentity() {
+  if (ZEMDlgToolBar* window = _toolbar.Get()) window->SetDockMode(0);
+}
 
-void ZEMPalette::SetPosition(ZEMCmdContainer::ComponentPosition position) { _position = position; }
+void ZEMPalette::CleanDialogSettings() {
+  ZEMCmdContainer* model = _model.Get();
+  if (!_built || !model) return;
+  ZEMCmdRep* rep = model->GetRep();
+  if (auto* toolbar = rep ? dynamic_cast<ZEMDlgToolBar*>(rep->GetDialog()) : nullptr) toolbar->CleanSettings();
+}
+
+// ---------------------------------------------------------------- position and size
+
+ZEMCmdContainer::ComponentPosition ZEMPalette::GetPosition() {
+  RefreshPosition();
+  return _position;
+}
+
+void ZEMPalette::SetPosition(ZEMCmdContainer::ComponentPosition position) {
+  _position = position;
+  if (ZEMDlgToolBar* window = _toolbar.Get()) window->SetDockState(DockBit(position));
+}
+
+void ZEMPalette::RefreshPosition() {
+  ZEMDlgToolBar* window = _toolbar.Get();
+  if (!window) return;
+  switch (window->GetDockState()) {
+    case 0x20000: _position = ZEMCmdContainer::Top; break;
+    case 0x40000: _position = ZEMCmdContainer::Bottom; break;
+    case 0x80000: _position = ZEMCmdContainer::Left; break;
+    case 0x100000: _position = ZEMCmdContainer::Right; break;
+    default: _position = ZEMCmdContainer::Undocked; break;
+  }
+}
+
+int ZEMPalette::GetNumPerRow() const {
+  ZEMDlgToolBar* window = _toolbar.Get();
+  return window ? window->GetNumIconPerRow() : 0;
+}
+
+void ZEMPalette::SetNumPerRow(int count) {
+  if (ZEMDlgToolBar* window = _toolbar.Get()) window->SetNumIconPerRow(count);
+}
+
+int ZEMPalette::IsReallyDisplayed() const {
+  if (ZEMDlgToolBar* window = _toolbar.Get()) return ZEMDlgToolBarProtected::IsActuallyVisible(window);
+  return _hidden ? 0 : 1;
+}
+
+// ---------------------------------------------------------------- drag and drop
 
 void ZEMPalette::SetDragDropMode(ZEMCmdRep* rep) {
   if (!rep || IsInDragDropMode(rep)) return;

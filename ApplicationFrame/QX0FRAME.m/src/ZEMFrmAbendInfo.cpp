@@ -68,3 +68,34 @@ void ZEMFrmAbendInfo::Clear() {
   TheRecord().entries.clear();
   TheRecord().current = nullptr;
 }
+
+namespace {
+ZEMString& RecordedWorkshop() {
+  static ZEMString name("");
+  return name;
+}
+ZEMString& RecordedWorkbench() {
+  static ZEMString name("");
+  return name;
+}
+}  // namespace
+
+void ZEMFrmAbendInfo::SetWorkshop(const ZEMString& workshop, const ZEMString& workbench) {
+  RecordedWorkshop() = workshop.IsNull() ? ZEMString("") : workshop;
+  RecordedWorkbench() = workbench.IsNull() ? ZEMString("") : workbench;
+}
+
+const ZEMString& ZEMFrmAbendInfo::GetWorkshop() { return RecordedWorkshop(); }
+
+const ZEMString& ZEMFrmAbendInfo::GetWorkbench() { return RecordedWorkbench(); }
+
+namespace {
+ZEMUnicodeString& RecordedDocument() {
+  static ZEMUnicodeString name;
+  return name;
+}
+}  // namespace
+
+void ZEMFrmAbendInfo::SetDocument(const ZEMUnicodeString& document) { RecordedDocument() = document; }
+
+const ZEMUnicodeString& ZEMFrmAbendInfo::GetDocument() { return RecordedDocument(); }

@@ -2,23 +2,37 @@
 
 #include <cstdlib>
 
+#include "ZEMAfrBuildGlobalAccessTree.h"
+#include "ZEMAfrCreateGlobalHeaders.h"
+#include "ZEMAliasName.h"
+#include "ZEMApplication.h"
 #include "ZEMBeforeWorkshopCreateRepsNotification.h"
 #include "ZEMCmdContainer.h"
+#include "ZEMCmdWorkshopSwitch.h"
 #include "ZEMCommandHeader.h"
 #include "ZEMCommandHeaderList.h"
+#include "ZEMDisconnectionManager.h"
 #include "ZEMExternalObject.h"
 #include "ZEMFactoryToken.h"
 #include "ZEMFrameMessageDispatcher.h"
+#include "ZEMFrmBarMenu.h"
 #include "ZEMFrmContext.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMFrmMessageLog.h"
 #include "ZEMHandle.h"
+#include "ZEMHashFrmString.h"
+#include "ZEMHashTable.h"
 #include "ZEMAfrRepCreation.h"
+#include "ZEMApplicationDocument.h"
 #include "ZEMApplicationFrame.h"
+#include "ZEMIWorkbenchAddin.h"
 #include "ZEMIWorkshop.h"
+#include "ZEMInterfaceDictionary.h"
+#include "ZEMMetaClass.h"
 #include "ZEMInteractiveApplication.h"
 #include "ZEMKeepAlive.h"
 #include "ZEMObject.h"
+#include "ZEMPalette.h"
 #include "ZEMRscCatalog.h"
 #include "ZEMSettingRepository.h"
 #include "ZEMTrace.h"
@@ -33,8 +47,14 @@ ZEMSysWeakRef workshopUnderCreation;
 unsigned char workshopReentered = 0;
 // Destroy runs once per main application.
 ZEMSysWeakRef destroyedApplication;
+ZEMString addinClassName("");
 
 constexpr int kSavedVersion = 12;
+
+// The alias tables key an entry by the hash it keeps.
+unsigned AliasEntryHash(const void* entry) {
+  return entry ? static_cast<const ZEMAliasName*>(entry)->GetHash() : 0;
+}
 
 void FrameTrace(const char* format, const char* a, const char* b = "") {
   ZEMTrace trace("FRAME");
@@ -57,9 +77,17 @@ ZEMIWorkshop* CreateWorkshopComponent(const ZEMString& name) {
 }
 }  // namespace
 
-l_ZEMApplicationFrame::l_ZEMApplicationFrame() : l_ZEMApplicationFrame(nullptr, ZEMString("")) {}
+l_ZEMApplicationFrame::l_ZEMApplicationFrame() : l_ZEMApplicationFrame(nullptr, Bare{}) {
+  ReadPreferences();
+  if (!ZEMFrameMessageDispatcher::GetDispatcher()) new ZEMFrameMessageDispatcher();
+}
 
 l_ZEMApplicationFrame::l_ZEMApplicationFrame(ZEMInteractiveApplication* application, const ZEMString&)
+    : l_ZEMApplicationFrame(application, Bare{}) {
+  Build(application);
+}
+
+l_ZEMApplicationFrame::l_ZEMApplicationFrame(ZEMInteractiveApplication* application, Bare)
     : ZEMCmdWorkshop(ZEMString("Global"), Dynamic), _application(application) {
   // 2. The editing context; the user-interface class of the application.
   _context = new ZEMFrmContext();
@@ -67,21 +95,210 @@ l_ZEMApplicationFrame::l_ZEMApplicationFrame(ZEMInteractiveApplication* applicat
   // 3. The process's letter, unless there is one.
   if (!theFrame) theFrame = this;
   ZEMAfrMainWindowClosing = 0;
-  // 4. The headers declared from now on belong to the global workshop.
+  // 4. The alias tables; the headers declared from now on belong to the
+  // global workshop.
+  _aliasTable = new ZEMHashTable(&AliasEntryHash, &ZEMCompareCommandHeader, _aliasBuckets);
+  _nameTable = new ZEMHashTable(&AliasEntryHash, &ZEMCompareCommandHeader, _aliasBuckets);
   _accessUnderConstruction = ZEMString("Global");
-  // 7. The version of the settings.
+}
+
+void l_ZEMApplicationFrame::Build(ZEMInteractiveApplication* application) {
+  // 5. The frame's own headers, then its menu bar and toolbars. Only the
+  // process's letter builds them: they go to the global header list and to
+  // the global workshop.
+  if (theFrame == this) {
+    ZEMAfrCreateGlobalHeaders();
+    ZEMAfrBuildGlobalAccessTree();
+  }
+  // 6. The general add-ins, after the global toolbars.
+  if (ZEMApplicationStartMode == 0 && theFrame == this) LoadGeneralAddins();
+  // 7. The alias of the global workshop; the builds are over.
+  UpdateTables(GetName());
+  _accessUnderConstruction = ZEMString("undef");
+  ReadPreferences();
+  // 8. The message dispatcher.
+  if (!ZEMFrameMessageDispatcher::GetDispatcher()) new ZEMFrameMessageDispatcher();
+  // 9. The main document window.
+  if (application) CreateMainWindow(application);
+  // 10. A disconnection of the session closes the frame.
+  if (ZEMDisconnectionManager* manager = ZEMDisconnectionManager::GetManager())
+    if (ZEMApplicationFrame* envelope = ZEMApplicationFrame::GetFrame())
+      envelope->AddCallback(manager, ZEMDisconnectionManager::DisconnectionEvent(),
+                            [](const char* event, void* sender, ZEMNotification* notification, void* data, int cookie) {
+                              if (l_ZEMApplicationFrame* letter = l_ZEMApplicationFrame::GetFrame())
+                                letter->AutoDisconnectCB(event, sender, notification, data, cookie);
+                            });
+}
+
+void l_ZEMApplicationFrame::AutoDisconnectCB(const char*, void*, ZEMNotification*, void*, int) {
+  if (ZEMApplicationFrame* envelope = ZEMApplicationFrame::GetFrame()) envelope->Destroy();
+}
+
+void l_ZEMApplicationFrame::ReadPreferences() {
+  // Least form: the version of the settings.
   currentVersion = -1;
   for (const char* name : {"FrameGeneral", "FrameConfig"})
     if (ZEMSettingRepository* repository = ZEMSettingRepository::GetRepository(name)) {
       int version = 0;
       if (SUCCEEDED(repository->ReadSetting("Version", version))) currentVersion = version;
     }
-  // 8. The message dispatcher.
-  if (!ZEMFrameMessageDispatcher::GetDispatcher()) new ZEMFrameMessageDispatcher();
+}
+
+void l_ZEMApplicationFrame::LoadGeneralAddins() {
+  ZEMCmdAccess* last = GetChild();
+  while (last && last->GetNext()) last = last->GetNext();
+  GetProgAddins("ZEMIAfrGeneralWksAddin", this, last);
+}
+
+const ZEMString& l_ZEMApplicationFrame::GetAddinClassName() { return addinClassName; }
+
+namespace {
+// The add-in component of class N for interface I (one reference), or null.
+ZEMIWorkbenchAddin* CreateAddin(const ZEMString& className, const IID& iid, ZEMObject*& object) {
+  object = new ZEMObject(className.ConvertToChar());
+  void* out = nullptr;
+  if (FAILED(object->QueryInterface(iid, &out)) || !out) {
+    object->Release();
+    object = nullptr;
+    return nullptr;
+  }
+  // Every add-in interface has this one as its first base.
+  return static_cast<ZEMIWorkbenchAddin*>(out);
+}
+
+// A late-typed object's class is its type.
+const char* ClassOf(ZEMBaseUnknown* implementation) {
+  if (auto* object = dynamic_cast<ZEMObject*>(implementation)) return object->GetType();
+  return implementation ? implementation->IsA() : "";
+}
+
+// The direct child of container before which node stands, or null when
+// node is the first child (or not a child).
+ZEMCmdAccess* Before(ZEMCmdContainer* container, ZEMCmdAccess* node) {
+  for (ZEMCmdAccess* child = container->GetChild(); child; child = child->GetNext())
+    if (child->GetNext() == node) return child;
+  return nullptr;
+}
+
+// Takes node out of container's children: the caller gets its reference.
+void CutOut(ZEMCmdContainer* container, ZEMCmdAccess* node) {
+  ZEMCmdAccess* next = node->GetNext();
+  if (next) node->SetNext(nullptr);  // next's reference is ours for a moment
+  if (ZEMCmdAccess* before = Before(container, node)) before->SetNext(next);
+  else container->SetChild(next);
+}
+}  // namespace
+
+void l_ZEMApplicationFrame::GetProgAddins(const char* interfaceName, ZEMCmdContainer* container,
+                                          ZEMCmdAccess*& last) {
+  const IID* iid = ZEMInterfaceDictionary::GetInterfaceId(interfaceName);
+  if (!iid) return;
+  ZEMHandle<l_ZEMApplicationFrame> hold(this);
+  for (const ZEMString& className : ZEMMetaClass::ListOfSupportedClass(interfaceName)) {
+    ZEMObject* object = nullptr;
+    ZEMIWorkbenchAddin* addin = CreateAddin(className, *iid, object);
+    if (!addin) continue;
+    ZEMBaseUnknown* implementation = addin->GetImpl(1);
+    if (!implementation) {
+      addin->Release();
+      object->Release();
+      continue;
+    }
+    addinClassName = ZEMString(ClassOf(implementation));
+    const ZEMString saved = _accessUnderConstruction;
+    const ZEMString access(ClassOf(addin->GetImpl(0)));
+    _accessUnderConstruction = access;
+    _addinBeingLoaded = object;
+    addin->CreateCommands();
+    _accessUnderConstruction = saved;
+    ZEMCmdContainer* toolbars = nullptr;
+    if (container) {
+      _accessUnderConstruction = access;
+      toolbars = addin->CreateToolbars();
+      _accessUnderConstruction = saved;
+    }
+    if (toolbars) {
+      toolbars->SetAddin(addinClassName, 1);
+      std::vector<ZEMCmdAccess*> chain;
+      for (ZEMCmdAccess* node = toolbars; node; node = node->GetNext()) chain.push_back(node);
+      // After last, or first when there is none; what followed comes after.
+      ZEMCmdAccess* rest = last ? last->GetNext() : container->GetChild();
+      if (rest) {
+        if (last) last->SetNext(nullptr);
+        else container->SetChild(nullptr);
+      }
+      if (last) last->SetNext(toolbars);
+      else container->SetChild(toolbars);
+      if (rest) chain.back()->SetNext(rest);
+      // Each of them anchored to a child of the container goes before it.
+      for (ZEMCmdAccess* node : chain) {
+        const ZEMString anchor = node->GetAnchorName();
+        ZEMCmdAccess* target = anchor.IsEmpty() ? nullptr : container->GetChild(anchor);
+        if (!target || target == node) {
+          last = node;
+          continue;
+        }
+        CutOut(container, node);
+        if (FAILED(container->AddChild(node, &anchor))) node->Release();
+      }
+      // The add-in's menu joins the container's.
+      if (ZEMCmdContainer* menu = toolbars->GetMenu()) {
+        menu->SetAddin(addinClassName, 0);
+        if (container != this) {
+          const bool workshop = dynamic_cast<ZEMCmdWorkshop*>(container) != nullptr;
+          menu->MakeLocal(workshop ? ZEMCmdAccess::Workshop : ZEMCmdAccess::Configuration);
+        }
+        if (ZEMCmdContainer* own = container->GetMenu()) {
+          // The menus of a copy move in; the emptied copy goes.
+          if (auto* copy = dynamic_cast<ZEMCmdContainer*>(menu->Clone(0, nullptr))) {
+            own->Merge(copy, 0);
+            copy->Release();
+          }
+        } else if (auto* copy = dynamic_cast<ZEMCmdContainer*>(menu->Clone(0, nullptr))) {
+          if (FAILED(container->SetMenu(copy))) copy->Release();
+        }
+      }
+    }
+    _addinBeingLoaded.Reset();
+    addin->Release();
+    object->Release();
+    addinClassName = ZEMString("");
+  }
+}
+
+void l_ZEMApplicationFrame::GetAddins(const ZEMString&, const char* interfaceName, ZEMCmdWorkshop* workshop,
+                                      ZEMCmdWorkbench* workbench) {
+  if (ZEMApplicationStartMode != 0) return;
+  ZEMCmdContainer* container = workshop ? static_cast<ZEMCmdContainer*>(workshop) : workbench;
+  if (!container) return;
+  ZEMCmdAccess* last = container->GetChild();
+  while (last && last->GetNext()) last = last->GetNext();
+  GetProgAddins(interfaceName, container, last);
+}
+
+void l_ZEMApplicationFrame::GetAddinsHeaders(const char* interfaceName) {
+  ZEMCmdAccess* last = nullptr;
+  GetProgAddins(interfaceName, nullptr, last);
+}
+
+void l_ZEMApplicationFrame::CreateMainWindow(ZEMInteractiveApplication* application) {
+  if (!application || _mainWindow.Get()) return;
+  // A child of the application, which ends it; it registers itself with
+  // SetMainWindow and keeps a reference on this letter until then.
+  new ZEMApplicationDocument(application, this);
 }
 
 l_ZEMApplicationFrame::~l_ZEMApplicationFrame() {
+  if (theFrame == this)
+    if (ZEMDisconnectionManager* manager = ZEMDisconnectionManager::GetManager())
+      if (ZEMApplicationFrame* envelope = ZEMApplicationFrame::GetFrame()) envelope->RemoveSubscriberCallbacks(manager);
   ZEMFactoryToken::RemoveAll();
+  for (ZEMHashTable* table : {_aliasTable, _nameTable}) {
+    if (!table) continue;
+    for (void* entry : *table) static_cast<ZEMAliasName*>(entry)->Release();
+    delete table;
+  }
+  _aliasTable = _nameTable = nullptr;
   if (theFrame == this) {
     theFrame = nullptr;
     if (ZEMFrameMessageDispatcher* dispatcher = ZEMFrameMessageDispatcher::GetDispatcher()) dispatcher->Release();
@@ -151,22 +368,30 @@ ZEMCommandHeaderList* l_ZEMApplicationFrame::GetHeaderList(const ZEMString& work
   return nullptr;
 }
 
-void l_ZEMApplicationFrame::SetCurrentWorkshopFromContext(ZEMCmdWorkshop* workshop, int) {
+void l_ZEMApplicationFrame::SetCurrentWorkshopFromContext(ZEMCmdWorkshop* workshop, int mode) {
   ZEMHandle<l_ZEMApplicationFrame> hold(this);
   ZEMApplicationFrame::SetBusyCursor();
+  ZEMHandle<ZEMCmdWorkshop> previous(_currentWorkshop.Get());
+  ZEMHandle<ZEMCmdWorkshop> holdTarget(workshop);
   workshopUnderCreation = workshop;
+  // The initial workbench, or leaving the previous one.
+  ZEMCmdWorkshopSwitch::BeforeWorkshopChange(this, previous.get(), workshop);
   if (workshop) {
     _currentWorkshop = workshop;
   } else {
     _currentWorkshop = nullptr;
     ZEMCommandHeaderList::SetCurrentList(nullptr);
   }
-  if (!_destroying && ZEMAfrIsRepCreationOn())
+  ZEMCmdWorkshopSwitch::SwapWorkshopMenus(this, previous.get(), workshop, mode);
+  if (!_destroying && ZEMAfrIsRepCreationOn()) {
     if (ZEMCallbackManager* manager = GetDispatcher()) {
       auto* notification = new ZEMBeforeWorkshopCreateRepsNotification();
       manager->DispatchCallbacks(ZEMBeforeWorkshopCreateRepsNotification::ClassName(), notification);
       notification->Release();
     }
+    ZEMCmdWorkshopSwitch::CreateReps(this, workshop);
+  }
+  ZEMCmdWorkshopSwitch::AfterWorkshopChange(this, workshop);
 }
 
 unsigned char l_ZEMApplicationFrame::SetCurrentWorkshopFromContext(const ZEMString& name) {
@@ -302,6 +527,8 @@ void l_ZEMApplicationFrame::SetMessage(int type, const ZEMUnicodeString& text) {
       dispatcher->SetInformation(text);
       break;
     case 1:
+      // The current editor keeps the last prompt shown.
+      if (ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor()) editor->SetPrompt(text);
       dispatcher->SetPrompt(text);
       break;
     case 3:
@@ -319,7 +546,10 @@ HRESULT l_ZEMApplicationFrame::SavePreferences() {
   ZEMSettingRepository* config = ZEMSettingRepository::GetRepository("FrameConfig");
   if (!config) return E_FAIL;
   if (FAILED(config->WriteSetting("Version", kSavedVersion))) return E_FAIL;
-  return config->SaveRepository();
+  const HRESULT saved = config->SaveRepository();
+  // The palettes keep the toolbars' hidden states in "FrameGeneral".
+  if (FAILED(ZEMPalette::SaveHiddenStates())) return E_FAIL;
+  return saved;
 }
 
 void l_ZEMApplicationFrame::Destroy() {
@@ -333,7 +563,8 @@ void l_ZEMApplicationFrame::Destroy() {
   SavePreferences();
   if (_uiClass >= 2) ZEMCommandHeader::StopCommand(ZEMString("AnalyserCmd"));
   if (application) application->Destroy();
-  SetMenu(nullptr);
+  // The link hands its reference back.
+  if (ZEMCmdContainer* menu = GetMenu(); menu && SUCCEEDED(SetMenu(nullptr))) menu->Release();
 }
 
 unsigned char l_ZEMApplicationFrame::GetLoadAllWorkbenches() { return loadAllWorkbenches; }
@@ -344,24 +575,57 @@ int l_ZEMApplicationFrame::TlbVisHasChanged = 0;
 
 HRESULT l_ZEMApplicationFrame::UpdateTables(const ZEMString& name) {
   const ZEMRscCatalog* catalog = ZEMRscCatalog::Get((_accessUnderConstruction + "Alias").ConvertToChar());
-  if (!catalog || name.IsEmpty()) return E_FAIL;
+  if (!catalog) return E_FAIL;
   ZEMString alias;
   if (catalog->GetResource((name + ".Access").ConvertToChar(), alias) != 0) return E_FAIL;
-  _aliasesOfName[name.str()].push_back(alias.str());
-  _namesOfAlias[alias.str()].push_back(name.str());
+  if (!_aliasTable || !_nameTable) return E_FAIL;
+  _aliasTable->Insert(new ZEMAliasName(alias, name, 1));
+  _nameTable->Insert(new ZEMAliasName(alias, name, 2));
+  if (_aliasTable->Size() >= _aliasBuckets) {
+    // Full: both tables again, with 100 buckets more.
+    _aliasBuckets += 100;
+    auto* aliases = new ZEMHashTable(*_aliasTable, _aliasBuckets);
+    auto* names = new ZEMHashTable(*_nameTable, _aliasBuckets);
+    delete _aliasTable;
+    delete _nameTable;
+    _aliasTable = aliases;
+    _nameTable = names;
+  }
   return S_OK;
 }
 
+namespace {
+// The first entry of table keyed by the hash of key whose name (the alias
+// when byAlias, else the access name) is key, or null.
+const ZEMAliasName* FindAlias(const ZEMHashTable* table, const ZEMString& key, bool byAlias) {
+  if (!table || key.IsNull()) return nullptr;
+  const unsigned hash = ZEMHashFrmString(key.ConvertToChar());
+  int position = -1;
+  for (void* entry = table->KeyLocatePosition(hash, position); entry; entry = table->NextInBucket(position)) {
+    if (table->GetHashAt(position) != hash) continue;
+    const auto* alias = static_cast<const ZEMAliasName*>(entry);
+    if ((byAlias ? alias->GetFirstName() : alias->GetSecondName()) == key) return alias;
+  }
+  return nullptr;
+}
+}  // namespace
+
 HRESULT l_ZEMApplicationFrame::GetAliasId(const ZEMString& name, ZEMString& out) const {
-  auto it = _aliasesOfName.find(name.str());
-  if (it == _aliasesOfName.end() || it->second.empty()) return E_FAIL;
-  out = ZEMString(it->second.front());
+  const ZEMAliasName* entry = FindAlias(_nameTable, name, false);
+  if (!entry) return E_FAIL;
+  out = entry->GetFirstName();
   return S_OK;
 }
 
 HRESULT l_ZEMApplicationFrame::GetNameId(const ZEMString& alias, ZEMString& out) const {
-  auto it = _namesOfAlias.find(alias.str());
-  if (it == _namesOfAlias.end() || it->second.empty()) return E_FAIL;
-  out = ZEMString(it->second.front());
+  const ZEMAliasName* entry = FindAlias(_aliasTable, alias, true);
+  if (!entry) return E_FAIL;
+  out = entry->GetSecondName();
   return S_OK;
 }
+
+int l_ZEMApplicationFrame::GetAliasCount() const { return _aliasTable ? _aliasTable->Size() : 0; }
+
+void l_ZEMApplicationFrame::SetMainWindow(ZEMApplicationDocument* window) { _mainWindow = window; }
+
+void l_ZEMApplicationFrame::SetMainMenu(ZEMFrmBarMenu* menu) { _mainMenu = menu; }

@@ -1,5 +1,6 @@
 #include "ZEMFrmContext.h"
 
+#include "ZEMActiveObject.h"
 #include "ZEMAfrAccessChangedNotification.h"
 #include "ZEMCmdWorkbench.h"
 #include "ZEMCmdWorkshop.h"
@@ -153,6 +154,58 @@ void ZEMFrmContext::SetWorkbenchName(const ZEMString& name) {
   End(WorkbenchNameBit, true);
 }
 
+namespace {
+void SendUIActiveToBeChanged(ZEMActiveObject* active) {
+  if (ZEMCallbackManager* layout = LayoutManager())
+    layout->DispatchCallbacks(ZEMFrmEditor::UIACTIVEOBJECT_TOBECHANGED(), nullptr,
+                              static_cast<ZEMEventSubscriber*>(active));
+}
+}  // namespace
+
+HRESULT ZEMFrmContext::SetActivePath(ZEMPathElement* path, ZEMFrmEditor* editor, unsigned char flag) {
+  ZEMHandle<ZEMFrmContext> hold(this);
+  bool wasMade = false;
+  if (!Begin(ActivePathBit, wasMade)) return E_FAIL;
+  HRESULT result = E_FAIL;
+  if (ZEMActiveObject* active = editor ? editor->InternalGetActiveObject() : nullptr) {
+    ZEMHandle<ZEMActiveObject> keep(active);
+    if (!(_inProgress & UIActivePathBit)) SendUIActiveToBeChanged(active);
+    result = active->SetActivePathFromContext(path, flag);
+  }
+  if (wasMade) result = S_OK;
+  else if (result != S_OK) _made &= ~ActivePathBit;
+  End(ActivePathBit, true);
+  return result;
+}
+
+HRESULT ZEMFrmContext::SetActivePath(ZEMPathElement* path, unsigned char) {
+  return SetActivePath(path, _editor.Get(), 1);
+}
+
+void ZEMFrmContext::SetActivePath(const ZEMPathElement& path, ZEMFrmEditor* editor, unsigned char flag) {
+  if (_inProgress & ActivePathBit) return;
+  if (ZEMActiveObject* active = editor ? editor->InternalGetActiveObject() : nullptr)
+    active->SetActivePathFromContext(path, flag);
+}
+
+void ZEMFrmContext::SetActivePath(const ZEMPathElement& path, unsigned char flag) {
+  SetActivePath(path, _editor.Get(), flag);
+}
+
+void ZEMFrmContext::SetUIActivePath(const ZEMPathElement& path, ZEMFrmEditor* editor) {
+  ZEMHandle<ZEMFrmContext> hold(this);
+  bool wasMade = false;
+  if (!Begin(UIActivePathBit, wasMade)) return;
+  if (ZEMActiveObject* active = editor ? editor->InternalGetActiveObject() : nullptr) {
+    ZEMHandle<ZEMActiveObject> keep(active);
+    if (!(_inProgress & ActivePathBit)) SendUIActiveToBeChanged(active);
+    active->SetUIActiveObjectFromContext(path);
+  }
+  End(UIActivePathBit, true);
+}
+
+void ZEMFrmContext::SetUIActivePath(const ZEMPathElement& path) { SetUIActivePath(path, _editor.Get()); }
+
 void ZEMFrmContext::SendEvents() {
   DispatchCallbacks(FrmContextModified(), nullptr);
   l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
@@ -165,6 +218,11 @@ void ZEMFrmContext::SendEvents() {
     // The toolbar context of the main window comes with the main window.
   }
   if ((made & (WorkshopBit | WorkshopNameBit)) && frame) DispatchAccessChanged(frame, nullptr, _workshop.Get());
+  if (made & (ActivePathBit | UIActivePathBit))
+    if (ZEMFrmEditor* editor = _editor.Get())
+      if (ZEMCallbackManager* layout = LayoutManager())
+        layout->DispatchCallbacks(ZEMFrmEditor::UIACTIVEOBJECT_CHANGED(), nullptr,
+                                  static_cast<ZEMEventSubscriber*>(editor->InternalGetActiveObject()));
   if (made & EditorBit) ZEMFrmEditor::SendEditorChangeEvents(_previousEditor.Get(), _editor.Get());
   _made = 0;
 }

@@ -1,21 +1,290 @@
 #include "ZEMFrmLayout.h"
 
-#include "ZEMFrmWindow.h"
+#include <algorithm>
 
-ZEMImplementClass(ZEMFrmLayout, Component, ZEMEventSubscriber, "ApplicationFrame");
+#include "ZEMApplicationDocument.h"
+#include "ZEMApplicationFrame.h"
+#include "ZEMFrmEditor.h"
+#include "ZEMFrmWindow.h"
+#include "ZEMKeepAlive.h"
+#include "ZEMTrace.h"
+
+ZEMImplementClass(ZEMFrmLayout, Component, ZEMDlgFrame, "ApplicationFrame");
 
 namespace {
-ZEMFrmLayout* theLayout = nullptr;
+
+ZEMFrmLayout* currentLayout = nullptr;
+int windowIDCount = 0;
+int windowCounting = 1;
+int activatingEditor = 0;
+ZEMWeakRef<ZEMDlgDocument> docWindow;
+
+ZEMUnicodeString& ApplicationName() {
+  static ZEMUnicodeString name = ZEMUnicodeString::FromUTF8(" ");
+  return name;
+}
+
+void Trace(const char* text) { ZEMTrace("FRMCUR").Trace("%s\n", text); }
+
 }  // namespace
 
-ZEMFrmLayout::ZEMFrmLayout() {
-  if (!theLayout) theLayout = this;
+ZEMFrmLayout::ZEMFrmLayout(ZEMDialog* parent) : ZEMDlgFrame(parent, ZEMString("ZEMFrmLayoutFrame"), 0x800c0000) {
+  // The viewer frame fills the layout.
+  _mainViewerFrame = new ZEMDlgFrame(this, ZEMString("LayoutMainViewerFrame"), 0x800c0000);
+  currentLayout = this;
+  ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame();
+  if (ZEMApplicationDocument* main = frame ? frame->GetApplicationDocument() : nullptr) {
+    docWindow = main;
+    ApplicationName() = main->GetTitle();
+  }
+  windowIDCount = 0;
+  AddCB();
 }
 
 ZEMFrmLayout::~ZEMFrmLayout() {
-  if (theLayout == this) theLayout = nullptr;
+  RemoveCB();
+  if (currentLayout == this) currentLayout = nullptr;
+  _currentWindow = nullptr;
 }
 
-ZEMFrmLayout* ZEMFrmLayout::GetCurrentLayout() { return theLayout; }
+int ZEMFrmLayout::LogicalDeath() {
+  RemoveCB();
+  if (currentLayout == this) currentLayout = nullptr;
+  _currentWindow = nullptr;
+  return ZEMDlgFrame::LogicalDeath();
+}
 
-void ZEMFrmLayout::SetCurrentWindow(ZEMFrmWindow* window) { _currentWindow = window; }
+ZEMFrmLayout* ZEMFrmLayout::GetCurrentLayout() {
+  Trace("ZEMFrmLayout::GetCurrentLayout");
+  return currentLayout;
+}
+
+int ZEMFrmLayout::GetWindowIDCount() {
+  if (windowCounting) ++windowIDCount;
+  return windowIDCount;
+}
+
+void ZEMFrmLayout::SetWindowCounting(int on) { windowCounting = on ? 1 : 0; }
+
+int ZEMFrmLayout::IsActivatingEditor() { return activatingEditor; }
+
+const ZEMUnicodeString& ZEMFrmLayout::GetApplicationName() { return ApplicationName(); }
+
+ZEMString ZEMFrmLayout::GetResourceFilename(int index) const {
+  return index == 0 ? ZEMString("ZEMFrmLayout") : ZEMDlgFrame::GetResourceFilename(index - 1);
+}
+
+ZEMDlgDocument* ZEMFrmLayout::Document() const {
+  if (ZEMDlgDocument* document = docWindow.Get()) return document;
+  // The main window may come after the layout (a host that builds it late).
+  ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame();
+  return frame ? frame->GetApplicationDocument() : nullptr;
+}
+
+// --- callbacks ------------------------------------------------------------------
+
+void ZEMFrmLayout::AddCB() {
+  ZEMCallbackManager* manager = GetCallbackManager();
+  AddCallback(manager, ZEMFrmWindow::WINDOW_CREATED(), ZEMSubscriberMethodCast(&ZEMFrmLayout::WindowCB));
+  AddCallback(manager, ZEMFrmWindow::WINDOW_DELETED(), ZEMSubscriberMethodCast(&ZEMFrmLayout::WindowCB));
+}
+
+void ZEMFrmLayout::RemoveCB() {
+  if (ZEMCallbackManager* manager = GetExistingCallbackManager()) RemoveSubscriberCallbacks(manager);
+}
+
+void ZEMFrmLayout::WindowCB(const char* eventName, void* sender, ZEMNotification*, void*, int) {
+  auto* window = dynamic_cast<ZEMFrmWindow*>(static_cast<ZEMEventSubscriber*>(sender));
+  if (!window) return;
+  const std::string event(eventName ? eventName : "");
+  if (event == ZEMFrmWindow::WINDOW_CREATED()) {
+    window->SetVisibility(ZEMDlgShow);
+    if (!_windows.Locate(window)) {
+      _windows.Append(window);
+      UpdateWindowList();
+    }
+  } else if (event == ZEMFrmWindow::WINDOW_DELETED()) {
+    const bool wasCurrent = window == _currentWindow;
+    if (RemoveWindow(window)) UpdateWindowList();
+    if (wasCurrent) SetCurrentWindow(nullptr);
+  }
+}
+
+void ZEMFrmLayout::AddWindow(ZEMFrmWindow* window) {
+  if (window && !_windows.Locate(window)) _windows.Append(window);
+}
+
+int ZEMFrmLayout::RemoveWindow(ZEMFrmWindow* window) {
+  if (window == _currentWindow) _currentWindow = nullptr;
+  for (int at = 1; at <= _selection.Size();)
+    if (_selection[at] == window) _selection.RemovePosition(at);
+    else ++at;
+  const int at = _windows.Locate(window);
+  if (!at) return 0;
+  _windows.RemovePosition(at);
+  return 1;
+}
+
+// --- current window ---------------------------------------------------------------
+
+ZEMFrmWindow* ZEMFrmLayout::GetCurrentWindow() const {
+  Trace("ZEMFrmLayout::GetCurrentWindow");
+  return _windows.Size() ? _currentWindow : nullptr;
+}
+
+ZEMFrmWindow* ZEMFrmLayout::ChooseWindow(ZEMFrmWindow* window) {
+  if (window) return window;
+  ZEMListPtrZEMFrmWindow shown = GetWindowList(1, 2);
+  if (shown.Size()) return shown[1];
+  ZEMListPtrZEMFrmWindow minimised = GetWindowList(2, 2);
+  return minimised.Size() ? minimised[1] : nullptr;
+}
+
+void ZEMFrmLayout::MakeCurrent(ZEMFrmWindow* window) {
+  if (!_windows.Size()) {
+    _currentWindow = nullptr;
+    return;
+  }
+  ZEMFrmWindow* chosen = ChooseWindow(window);
+  ZEMFrmWindow* previous = _currentWindow;
+  if (previous && previous != chosen) previous->Deactivate();
+  _currentWindow = chosen;
+  if (chosen) chosen->Activate();
+}
+
+void ZEMFrmLayout::SetCurrentWindow(ZEMFrmWindow* window) {
+  ZEMTrace("FRMCUR").Trace("ZEMFrmLayout::SetCurrentWindow %p\n", static_cast<void*>(window));
+  ZEMKeepAlive hold(window);
+  if (window && window->GetWindowMDIState() != 2) FrmMDIRestore(window);
+  if (window && window == _currentWindow) return;
+  MakeCurrent(window);
+  if (_currentWindow)
+    if (ZEMDlgDocument* document = Document()) document->MDIActivate(_currentWindow);
+}
+
+void ZEMFrmLayout::ActivateWindow(ZEMFrmWindow* window) {
+  ZEMKeepAlive hold(window);
+  MakeCurrent(window);
+}
+
+void ZEMFrmLayout::ActivateEditor(ZEMFrmEditor* editor) {
+  Trace("ZEMFrmLayout::ActivateEditor");
+  if (!editor || editor == ZEMFrmEditor::GetCurrentEditor() || editor->GetClosingStatus()) return;
+  activatingEditor = 1;
+  ZEMFrmEditor::SetCurrentEditor(editor);
+  activatingEditor = 0;
+}
+
+// --- lists ----------------------------------------------------------------------
+
+int ZEMFrmLayout::GetWindowCount(int kind) const {
+  if (kind == 0) return _windows.Size();
+  if (kind != 1 && kind != 2) return 0;
+  const int state = kind == 1 ? 1 : 0;
+  int count = 0;
+  for (ZEMFrmWindow* window : _windows) count += window->GetWindowMDIState() == state;
+  return count;
+}
+
+ZEMListPtrZEMFrmWindow& ZEMFrmLayout::GetWindowList(int kind, int order) {
+  if (kind == 0 && order == 0) return _windows;
+  _selection.RemoveAll();
+  for (ZEMFrmWindow* window : _windows) {
+    const bool minimised = window->GetWindowMDIState() == 0;
+    if (kind == 0 || (kind == 1 && !minimised) || (kind == 2 && minimised)) _selection.Append(window);
+  }
+  if (order == 1 || order == 2) {
+    std::vector<ZEMFrmWindow*> sorted(_selection.begin(), _selection.end());
+    std::stable_sort(sorted.begin(), sorted.end(), [order](ZEMFrmWindow* a, ZEMFrmWindow* b) {
+      return order == 1 ? a->GetWindowOrder() < b->GetWindowOrder() : a->GetWindowOrder() > b->GetWindowOrder();
+    });
+    _selection.RemoveAll();
+    for (ZEMFrmWindow* window : sorted) _selection.Append(window);
+  }
+  return _selection;
+}
+
+void ZEMFrmLayout::UpdateWindowList() {
+  ZEMListPtrZEMFrmWindow unique;
+  for (ZEMFrmWindow* window : _windows)
+    if (window && !unique.Locate(window)) unique.Append(window);
+  _windows = unique;
+
+  std::vector<ZEMFrmWindow*> toName(_windows.begin(), _windows.end());
+  while (!toName.empty()) {
+    const ZEMUnicodeString base = toName.front()->GetBaseName();
+    std::vector<ZEMFrmWindow*> same;
+    for (ZEMFrmWindow* window : _windows)
+      if (window->GetBaseName() == base) same.push_back(window);
+    int number = 0;
+    for (ZEMFrmWindow* window : same) {
+      ++number;
+      const std::string n = std::to_string(number);
+      window->SetTitle(same.size() == 1 ? base : base + ZEMUnicodeString::FromUTF8(":" + n));
+      window->SetName(ZEMString("ZEMFrmWindow" + n));
+      toName.erase(std::remove(toName.begin(), toName.end(), window), toName.end());
+    }
+    // A base name nobody has any more (changed meanwhile) leaves no loop.
+    if (same.empty()) toName.erase(toName.begin());
+  }
+  if (!_windows.Size())
+    if (ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame()) frame->UnsetCurrentWorkshop();
+}
+
+// --- arrangements ---------------------------------------------------------------
+
+void ZEMFrmLayout::SetEveryState(int from, int to) {
+  for (ZEMFrmWindow* window : _windows)
+    if (from < 0 || window->GetWindowMDIState() == from) window->SetWindowMDIState(to);
+}
+
+void ZEMFrmLayout::FrmMDICascade(int how) {
+  if (!_windows.Size()) return;
+  if (ZEMDlgDocument* document = Document()) document->MDICascade(how);
+  SetEveryState(-1, 1);
+}
+
+void ZEMFrmLayout::FrmMDITile(int how) {
+  if (!_windows.Size()) return;
+  if (ZEMDlgDocument* document = Document()) document->MDITile(how);
+  SetEveryState(-1, 1);
+}
+
+void ZEMFrmLayout::FrmMDIIconArrange() {
+  if (!_windows.Size()) return;
+  if (ZEMDlgDocument* document = Document()) document->MDIIconArrange();
+}
+
+void ZEMFrmLayout::FrmMDIMaximize(ZEMFrmWindow* window) {
+  if (!window) return;
+  if (ZEMDlgDocument* document = Document()) document->MDIMaximize(window);
+  SetEveryState(-1, 2);
+}
+
+void ZEMFrmLayout::FrmMDIMinimize(ZEMFrmWindow* window) {
+  if (!window) return;
+  if (ZEMDlgDocument* document = Document()) document->MDIMinimize(window);
+  SetEveryState(2, 1);
+  window->SetWindowMDIState(0);
+}
+
+void ZEMFrmLayout::FrmMDIRestore(ZEMFrmWindow* window) {
+  if (!window) return;
+  if (ZEMDlgDocument* document = Document()) document->MDIRestore(window);
+  window->SetWindowMDIState(1);
+  SetEveryState(2, 1);
+}
+
+void ZEMFrmLayout::FrmMDINext(ZEMFrmWindow* window) {
+  if (!window) return;
+  if (ZEMDlgDocument* document = Document()) document->MDINext(window);
+}
+
+void ZEMFrmLayout::FrmMDIPrevious(ZEMFrmWindow* window) {
+  if (!window) return;
+  if (ZEMDlgDocument* document = Document()) document->MDIPrevious(window);
+}
+
+void ZEMFrmLayout::FrmMDIClose(ZEMFrmWindow* window) {
+  if (window) window->CloseWindow();
+}

@@ -1,22 +1,106 @@
 #include "ZEMCmdWorkshop.h"
 
-#include <unordered_set>
-#include <vector>
-
 #include "ZEMCmdWorkbenchLoader.h"
+#include "ZEMCmdWorkshopSwitch.h"
+#include "ZEMDnDCustomize.h"
+#include "ZEMFrmEditor.h"
+#include "ZEMIAfrActivateWorkbench.h"
+#include "ZEMIWorkbench.h"
+#include "ZEMPathElement.h"
+#include "ZEMFrmAbendInfo.h"
+#include "ZEMFrmContext.h"
 #include "ZEMFrmCtxMenu.h"
 #include "ZEMHandle.h"
+#include "ZEMSettingRepository.h"
+#include "ZEMWorkbench.h"
 #include "l_ZEMApplicationFrame.h"
 
 ZEMImplementClass(ZEMCmdWorkshop, Component, ZEMCmdWorkbench, "ApplicationFrame");
 
-ZEMCmdWorkshop::ZEMCmdWorkshop(const ZEMString& name, Persistence persistence) : ZEMCmdWorkbench(name, persistence) {}
+namespace {
+const char* const kFrameGeneral = "FrameGeneral";
+const char* const kWorkshopConfiguration = "WorkshopConfiguration";
+
+struct WorkshopConfiguration {
+  bool read = false;
+  bool usable = false;
+  ZEMSettingRepository values;
+};
+
+WorkshopConfiguration& TheConfiguration() {
+  static WorkshopConfiguration configuration;
+  return configuration;
+}
+
+// The catalogue or a factory knows the workbench; one built directly is
+// there already.
+bool IsKnown(const ZEMCmdWorkbench* workbench) {
+  if (!workbench) return false;
+  const ZEMString& name = workbench->GetName();
+  if (ZEMWorkbench::GetWorkbench(name) || !workbench->GetLoader()) return true;
+  if (ZEMIWorkbench* factory = ZEMCmdWorkbenchLoader::FindWorkbenchFactory(name)) {
+    factory->Release();
+    return true;
+  }
+  return false;
+}
+
+template <class F>
+void ForEachWorkbench(ZEMCmdWorkbench* first, F&& f) {
+  for (ZEMCmdAccess* access = first; access; access = access->GetNext()) {
+    auto* workbench = dynamic_cast<ZEMCmdWorkbench*>(access);
+    if (!workbench || !f(workbench)) break;
+  }
+}
+}  // namespace
+
+ZEMSettingRepository* ZEMCmdWorkshop::GetWorkshopConfiguration() {
+  WorkshopConfiguration& configuration = TheConfiguration();
+  if (!configuration.read) {
+    configuration.read = true;
+    if (ZEMSettingRepository* general = ZEMSettingRepository::GetRepository(kFrameGeneral)) {
+      configuration.usable = true;
+      general->ReadSetting(kWorkshopConfiguration, configuration.values);
+    }
+  }
+  return configuration.usable ? &configuration.values : nullptr;
+}
+
+ZEMCmdWorkshop::ZEMCmdWorkshop(const ZEMString& name, Persistence persistence)
+    : ZEMCmdWorkbench(name, persistence), _lastWorkbenchName("") {
+  ReadLastWorkbench();
+}
+
+ZEMCmdWorkshop::ZEMCmdWorkshop(ZEMCmdWorkshop& source)
+    : ZEMBaseUnknown(), ZEMCmdWorkbench(source), _lastWorkbenchName("") {
+  ReadLastWorkbench();
+}
+
+void ZEMCmdWorkshop::ReadLastWorkbench() {
+  if (ZEMSettingRepository* configuration = GetWorkshopConfiguration())
+    if (!GetName().IsEmpty()) {
+      ZEMString last;
+      if (SUCCEEDED(configuration->ReadSetting(GetName().ConvertToChar(), last))) _lastWorkbenchName = last;
+    }
+}
+
+ZEMCmdAccess* ZEMCmdWorkshop::Clone(int onlyThis, ZEMCmdAccess* into) {
+  if (!into) into = new ZEMCmdWorkshop(*this);
+  ZEMCmdWorkbench::Clone(onlyThis, into);
+  auto* copy = dynamic_cast<ZEMCmdWorkshop*>(into);
+  ZEMCmdWorkbenchLoader* loader = _workbenches ? _workbenches->GetLoader() : nullptr;
+  ZEMCmdWorkbench* loaded = loader ? loader->GetDelegate() : nullptr;
+  if (copy && loaded && !copy->_workbenches)
+    copy->_workbenches = dynamic_cast<ZEMCmdWorkbench*>(loaded->Clone(0, nullptr));
+  return into;
+}
 
 ZEMCmdWorkshop::~ZEMCmdWorkshop() {
   if (ZEMCmdWorkbench* workbenches = _workbenches) {
     _workbenches = nullptr;
     workbenches->Release();
   }
+  _currentWorkbench = nullptr;
 }
 
 ZEMCmdWorkshop* ZEMCmdWorkshop::GetGlobal() { return l_ZEMApplicationFrame::GetFrame(); }
@@ -25,20 +109,155 @@ ZEMCmdContainer* ZEMCmdWorkshop::GetGlobalMenu() { return l_ZEMApplicationFrame:
 
 void ZEMCmdWorkshop::SetWorkbench(ZEMCmdWorkbench* workbench) { _workbenches = workbench; }
 
-bool ZEMCmdWorkshop::SetCurrentWorkbenchFromContext(ZEMCmdWorkbench* workbench) {
-  if (!l_ZEMApplicationFrame::GetFrame()) return false;
-  _currentWorkbench = workbench;
-  return true;
+ZEMString ZEMCmdWorkshop::GetCurrentWorkbenchName() const {
+  ZEMCmdWorkbench* workbench = _currentWorkbench.Get();
+  return workbench ? workbench->GetName() : ZEMString("");
+}
+
+ZEMCmdWorkbench* ZEMCmdWorkshop::FindWorkbench(const ZEMString& name) const {
+  ZEMCmdWorkbench* found = nullptr;
+  ForEachWorkbench(_workbenches, [&](ZEMCmdWorkbench* workbench) {
+    if (workbench->GetName() == name) found = workbench;
+    return !found;
+  });
+  return found;
+}
+
+// ---------------------------------------------------------------- switching
+
+void ZEMCmdWorkshop::SetCurrentWorkbench(ZEMCmdWorkbench* workbench) {
+  if (ZEMFrmContext* context = ZEMFrmContext::GetContext()) context->SetWorkbench(workbench, this);
+}
+
+void ZEMCmdWorkshop::SetCurrentWorkbench(const ZEMString& name) {
+  if (ZEMFrmContext* context = ZEMFrmContext::GetContext()) context->SetWorkbenchName(name);
 }
 
 bool ZEMCmdWorkshop::SetCurrentWorkbenchFromContext(const ZEMString& name) {
-  ZEMCmdWorkbench* found = nullptr;
-  for (ZEMCmdAccess* access = _workbenches; access && !found; access = access->GetNext()) {
-    auto* workbench = dynamic_cast<ZEMCmdWorkbench*>(access);
-    if (workbench && workbench->GetName() == name) found = workbench;
-  }
-  return SetCurrentWorkbenchFromContext(found);
+  ZEMCmdWorkbench* found = FindWorkbench(name);
+  if (!found) return false;
+  SetCurrentWorkbench(found);
+  return true;
 }
+
+bool ZEMCmdWorkshop::SetCurrentWorkbenchFromContext(ZEMCmdWorkbench* workbench) {
+  // 1.
+  ZEMWorkbench::ResetNextWorkbench();
+  l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
+  if (!frame) return false;
+  ZEMHandle<l_ZEMApplicationFrame> holdFrame(frame);
+  ZEMHandle<ZEMCmdWorkshop> hold(this);
+  ZEMHandle<ZEMCmdWorkbench> holdWorkbench(workbench);
+  ZEMCmdWorkbench* old = _currentWorkbench.Get();
+  ZEMHandle<ZEMCmdWorkbench> holdOld(old);
+  // 2.
+  const bool changed = old && old != workbench;
+  if (changed) ZEMCmdWorkshopSwitch::CloseWorkbenchEvent();
+  // 3. Leaving the workbench the user is in.
+  ZEMCmdWorkshop* frameWorkshop = frame->GetCurrentWorkshop();
+  if (ZEMCmdWorkbench* left = frameWorkshop ? frameWorkshop->GetCurrentWorkbench() : nullptr)
+    if (!ZEMCustomizeDialogExists) ZEMCmdWorkshopSwitch::Leave(left->GetName());
+  // 4. Loading; a new declaration leaves duplicate headers behind.
+  if (ZEMCmdWorkbenchLoader* loader = workbench ? workbench->GetLoader() : nullptr) {
+    loader->ReloadOnActivation();
+    ZEMCmdWorkshopSwitch::ReleaseDuplicateHeaders(1);
+  }
+  // 5.
+  if (workbench) ZEMCmdWorkshopSwitch::Enter(workbench->GetName());
+  // 6.
+  ZEMFrmAbendInfo::SetWorkshop(GetName(), workbench ? workbench->GetName() : ZEMString(""));
+  // 8. Nothing was and nothing is: no change at all.
+  if (!old && !workbench) return false;
+  if (workbench == old) return true;
+  // 9. Menus.
+  if (frameWorkshop == this) {
+    ZEMCmdWorkshopSwitch::DestroyReps(frame, this, 0);
+    if (ZEMCmdContainer* bar = l_ZEMApplicationFrame::GetFrameMenu()) {
+      ZEMHandle<ZEMCmdContainer> holdBar(bar);
+      if (old) old->ExtractMenus(bar, Configuration);
+      _currentWorkbench = workbench;
+      if (workbench) workbench->InsertMenus(bar);
+    } else {
+      _currentWorkbench = workbench;
+    }
+    ZEMCmdWorkshopSwitch::CreateReps(frame, this);
+  } else {
+    _currentWorkbench = workbench;
+  }
+  // 10.
+  RememberWorkbench();
+  // 12.
+  if (changed) ZEMCmdWorkshopSwitch::OpenWorkbenchEvent(this);
+  return true;
+}
+
+void ZEMCmdWorkshop::RememberWorkbench() {
+  ZEMCmdWorkbench* current = _currentWorkbench.Get();
+  if (!current) return;
+  _lastWorkbenchName = current->GetName();
+  if (GetName().IsEmpty() || ZEMWorkbench::IsTransient(GetName())) return;
+  ZEMSettingRepository* configuration = GetWorkshopConfiguration();
+  ZEMSettingRepository* general = ZEMSettingRepository::GetRepository(kFrameGeneral);
+  if (!configuration || !general) return;
+  configuration->WriteSetting(GetName().ConvertToChar(), _lastWorkbenchName);
+  general->WriteSetting(kWorkshopConfiguration, *configuration);
+  general->SaveRepository();
+}
+
+void ZEMCmdWorkshop::SetInitialWorkbench() {
+  ZEMHandle<ZEMCmdWorkshop> hold(this);
+  // 1. A transition's request, cleared at once whatever it names.
+  ZEMString requestedWorkshop;
+  ZEMString requestedWorkbench;
+  ZEMWorkbench::GetNextWorkbench(requestedWorkshop, requestedWorkbench);
+  ZEMWorkbench::ResetNextWorkbench();
+  if (!_workbenches) {
+    SetCurrentWorkbench(static_cast<ZEMCmdWorkbench*>(nullptr));
+    return;
+  }
+  ZEMCmdWorkbench* chosen = nullptr;
+  if (!requestedWorkshop.IsEmpty() && requestedWorkshop == GetName()) {
+    ZEMCmdWorkbench* candidate = FindWorkbench(requestedWorkbench);
+    if (IsKnown(candidate)) chosen = candidate;
+  }
+  // 2. The workbench the object the user works on asks for, by name or
+  // alias name.
+  if (!chosen)
+    if (ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor()) {
+      auto* path = new ZEMPathElement(editor->GetUIActiveObject());
+      void* out = nullptr;
+      if (SUCCEEDED(path->Search(IID_ZEMIAfrActivateWorkbench, &out)) && out) {
+        auto* activate = static_cast<ZEMIAfrActivateWorkbench*>(out);
+        ZEMString wanted = activate->GetWorkbenchToActivate();
+        activate->Release();
+        ForEachWorkbench(_workbenches, [&](ZEMCmdWorkbench* workbench) {
+          if (workbench->GetAliasName() == wanted) wanted = workbench->GetName();
+          if (workbench->GetName() != wanted) return true;
+          if (IsKnown(workbench)) chosen = workbench;
+          return false;
+        });
+      }
+      path->Release();
+    }
+  // 3. The last one used here.
+  if (!chosen && !_lastWorkbenchName.IsEmpty()) {
+    ZEMCmdWorkbench* candidate = FindWorkbench(_lastWorkbenchName);
+    if (IsKnown(candidate)) chosen = candidate;
+  }
+  // 4. The lowest priority number, the earlier on ties.
+  if (!chosen) {
+    chosen = _workbenches;
+    bool first = true;
+    ForEachWorkbench(_workbenches, [&](ZEMCmdWorkbench* workbench) {
+      if (!first && workbench->GetPriority() < chosen->GetPriority() && IsKnown(workbench)) chosen = workbench;
+      first = false;
+      return true;
+    });
+  }
+  SetCurrentWorkbench(chosen);
+}
+
+// ---------------------------------------------------------------- loading
 
 void ZEMCmdWorkshop::LoadWorkbenches() {
   if (ZEMFrmCtxMenu) return;
@@ -46,47 +265,112 @@ void ZEMCmdWorkshop::LoadWorkbenches() {
   ZEMHandle<ZEMCmdWorkshop> hold(this);
   const unsigned char saved = l_ZEMApplicationFrame::GetLoadAllWorkbenches();
   if (_headersToReload) l_ZEMApplicationFrame::SetLoadAllWorkbenches(1);
-  for (ZEMCmdAccess* access = _workbenches; access; access = access->GetNext()) {
-    auto* workbench = dynamic_cast<ZEMCmdWorkbench*>(access);
-    if (!workbench) break;
+  ForEachWorkbench(_workbenches, [](ZEMCmdWorkbench* workbench) {
     ZEMCmdWorkbenchLoader* loader = workbench->GetLoader();
     if (loader && (l_ZEMApplicationFrame::GetLoadAllWorkbenches() || !loader->GetDelegate())) loader->LoadHeaders();
-  }
+    return true;
+  });
   _headersToReload = 0;
   l_ZEMApplicationFrame::SetLoadAllWorkbenches(saved);
   if (_workbenchesLoaded) return;
-  for (ZEMCmdAccess* access = _workbenches; access; access = access->GetNext()) {
-    auto* workbench = dynamic_cast<ZEMCmdWorkbench*>(access);
-    if (!workbench) break;
+  ForEachWorkbench(_workbenches, [this](ZEMCmdWorkbench* workbench) {
     ZEMCmdWorkbenchLoader* loader = workbench->GetLoader();
-    if (!loader || loader->GetDelegate()) continue;
+    if (!loader || loader->GetDelegate()) return true;
     loader->LoadAccessTree();
     if (loader->GetDelegate()) _workbenchesLoaded = 1;
+    return true;
+  });
+}
+
+void ZEMCmdWorkshop::SetAvailabilityStatus(unsigned int mask, unsigned char withdraw) {
+  if (withdraw == 0) _availabilityStatus |= mask;
+  else _availabilityStatus &= ~mask;
+}
+
+void ZEMCmdWorkshop::FilterOwnChildren(Persistence p, int keep, int depth) {
+  ZEMHandle<ZEMCmdWorkshop> hold(this);
+  if (ZEMCmdWorkbench* first = _workbenches) {
+    ZEMHandle<ZEMCmdWorkbench> holdFirst(first);
+    // What is under the first, then the later workbenches.
+    first->FilterPersistence(p, keep, depth);
+    const Persistence persistence = first->GetPersistence();
+    if (_workbenches == first && (keep ? persistence != p : persistence == p)) {
+      auto* next = dynamic_cast<ZEMCmdWorkbench*>(first->GetNext());
+      ZEMCmdAccess* following = first->GetNext();
+      if (following) {
+        following->AddRef();
+        first->SetNext(nullptr);
+        following->Release();  // the reference the link handed back; ours goes to the chain
+      }
+      if (following && !next) {
+        following->Release();  // not a workbench: nothing of the chain follows
+      }
+      _workbenches = next;
+      if (_currentWorkbench.Get() == first) _currentWorkbench = nullptr;
+      first->Release();  // the chain's reference
+    }
   }
+  ZEMCmdWorkbench::FilterOwnChildren(p, keep, depth);
+}
+
+// ---------------------------------------------------------------- menus and views
+
+void ZEMCmdWorkshop::InsertMenus(ZEMCmdContainer* menuBar) {
+  if (!menuBar) return;
+  ZEMHandle<ZEMCmdWorkshop> hold(this);
+  InsertMenusOf(ZEMCmdContainer::GetMenu(), menuBar);
+  if (ZEMCmdWorkbench* current = _currentWorkbench.Get()) current->InsertMenus(menuBar);
+}
+
+void ZEMCmdWorkshop::InsertMenus(ZEMCmdContainer* sourceMenu, ZEMCmdContainer* menuBar) {
+  if (sourceMenu && menuBar) InsertMenusOf(sourceMenu, menuBar);
+}
+
+void ZEMCmdWorkshop::ExtractMenus(ZEMCmdContainer* menuBar, LocalMode) {
+  if (!menuBar) return;
+  ZEMHandle<ZEMCmdWorkshop> hold(this);
+  if (ZEMCmdWorkbench* current = _currentWorkbench.Get()) current->ExtractMenus(menuBar, Configuration);
+  ZEMCmdWorkbench::ExtractMenus(menuBar, Workshop);
 }
 
 ZEMCmdContainer* ZEMCmdWorkshop::GetContainer(const ZEMString& name) {
   if (name.IsEmpty()) return nullptr;
-  // Breadth first over siblings and children, each node once.
-  std::vector<ZEMCmdAccess*> queue;
-  std::unordered_set<ZEMCmdAccess*> seen;
-  if (ZEMCmdAccess* menu = GetMenu()) queue.push_back(menu);
-  if (ZEMCmdAccess* child = GetChild()) queue.push_back(child);
-  for (std::size_t i = 0; i < queue.size(); ++i) {
-    ZEMCmdAccess* node = queue[i];
-    if (!seen.insert(node).second) continue;
-    auto* container = dynamic_cast<ZEMCmdContainer*>(node);
-    if (container && container->GetName() == name) return container;
-    if (ZEMCmdAccess* next = node->GetNext()) queue.push_back(next);
-    if (container) {
-      if (ZEMCmdAccess* child = container->GetChild()) queue.push_back(child);
-      if (ZEMCmdAccess* menu = container->GetMenu()) queue.push_back(menu);
-    }
-  }
-  return nullptr;
+  if (auto* own = dynamic_cast<ZEMCmdContainer*>(GetChild(name))) return own;
+  ZEMCmdWorkbench* current = _currentWorkbench.Get();
+  return current ? current->GetContainer(name) : nullptr;
 }
 
-void ZEMCmdWorkshop::SetAvailabilityStatus(unsigned int mask, unsigned char value) {
-  if (value == 0) _availabilityStatus |= mask;
-  else _availabilityStatus &= ~mask;
+int ZEMCmdWorkshop::FillViews(ZEMDialog* parent) {
+  ZEMHandle<ZEMCmdWorkshop> hold(this);
+  int count = ZEMCmdWorkbench::FillViews(parent);
+  if (ZEMCmdWorkbench* current = _currentWorkbench.Get()) count += current->FillViews(parent);
+  return count;
+}
+
+void ZEMCmdWorkshop::ClearViews(int mode) {
+  ZEMHandle<ZEMCmdWorkshop> hold(this);
+  ZEMFrmContext* context = ZEMFrmContext::GetContext();
+  if (context && (context->GetTransaction() & ZEMFrmContext::WorkshopBit)) {
+    // A workbench never loaded showed nothing: it is not loaded for this.
+    ForEachWorkbench(_workbenches, [mode](ZEMCmdWorkbench* workbench) {
+      ZEMCmdWorkbenchLoader* loader = workbench->GetLoader();
+      if (!loader || loader->GetDelegate()) workbench->ClearViews(mode);
+      return true;
+    });
+  } else if (ZEMCmdWorkbench* current = _currentWorkbench.Get()) {
+    current->ClearViews(mode);
+  }
+  ZEMCmdWorkbench::ClearViews(mode);
+}
+
+void ZEMCmdWorkshop::FillVisViews() {
+  ZEMHandle<ZEMCmdWorkshop> hold(this);
+  ZEMCmdWorkbench::FillVisViews();
+  if (ZEMCmdWorkbench* current = _currentWorkbench.Get()) current->FillVisViews();
+}
+
+void ZEMCmdWorkshop::ClearVisViews() {
+  ZEMHandle<ZEMCmdWorkshop> hold(this);
+  if (ZEMCmdWorkbench* current = _currentWorkbench.Get()) current->ClearVisViews();
+  ZEMCmdWorkbench::ClearVisViews();
 }

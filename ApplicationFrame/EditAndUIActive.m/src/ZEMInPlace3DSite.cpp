@@ -1,0 +1,4 @@
+#include "ZEMInPlace3DSite.h"
+
+ZEMDefineIID(ZEMInPlace3DSite, 0x5a0e7c13, 0x2b96, 0x4f1d, 0x8e, 0x47, 0x3c, 0xa2, 0x19, 0x6b, 0xd0, 0x84);
+ZEMImplementInterface(ZEMInPlace3DSite, "ApplicationFrame");

@@ -1,0 +1,81 @@
+#pragma once
+#include <vector>
+
+#include "ZEMApplicationFrameExport.h"
+#include "ZEMCmdRep.h"
+#include "ZEMSysWeakRef.h"
+
+class ZEMCmdAccess;
+class ZEMCmdContainer;
+class ZEMDialog;
+class ZEMNotification;
+
+// The representation of a container (menu bar, submenu, icon box, toolbar):
+// it follows the container's and the children's model events so that the
+// children's widgets stay in model order. In a menu bar or a frame submenu
+// the children get menu representations, anywhere else toolbar ones.
+// Between the start and the stop of a transaction it ignores the model; at
+// the stop the representations it had are destroyed and every child gets a
+// new one, menus included.
+class ExportedByZEMApplicationFrame ZEMCmdContainerRep : public ZEMCmdRep {
+  ZEMDeclareClass;
+
+public:
+  // Subscribes the container and its children and makes each child's
+  // parent the container. The widget comes with SetDialog.
+  ZEMCmdContainerRep(ZEMCmdContainer* container, ZEMDialog* parent);
+  ~ZEMCmdContainerRep() override;
+
+  // No drag handling; a frame icon box gets this rep as its father.
+  void SetDialog(ZEMDialog* widget) override;
+  // Drops every subscription on the container and its children.
+  void RemCBs();
+  // 1 outside a transaction, 0 inside.
+  int IsSettled() const { return _settled; }
+  // Representations set aside by the running transaction.
+  int GetDetachedCount() const { return static_cast<int>(_detached.size()); }
+
+  int ContextCanChange() override;
+  int ForgetContext() override;
+  int UpdateContext() override;
+
+  // Drag notifications of the icon box's buttons go up as icon-box ones.
+  int AnalyseNotification(ZEMCommand* sender, ZEMNotification* notification) override;
+  void DoEndDrop(ZEMCommand* sender, ZEMNotification* notification) override;
+
+  void SetChildCB(const char* event, void* sender, ZEMNotification* notification, void* data, int cookie);
+  void SetNextCB(const char* event, void* sender, ZEMNotification* notification, void* data, int cookie);
+  void UnsetNextCB(const char* event, void* sender, ZEMNotification* notification, void* data, int cookie);
+  void UnsetChildCB(const char* event, void* sender, ZEMNotification* notification, void* data, int cookie);
+  void SetCommandCB(const char* event, void* sender, ZEMNotification* notification, void* data, int cookie);
+  void BeginTransactionCB(const char* event, void* sender, ZEMNotification* notification, void* data, int cookie);
+  void EndTransactionCB(const char* event, void* sender, ZEMNotification* notification, void* data, int cookie);
+
+private:
+  struct Detached {
+    ZEMWeakRef<ZEMCmdAccess> access;
+    ZEMWeakRef<ZEMCmdRep> rep;
+    ZEMWeakRef<ZEMDialog> widget;
+  };
+
+  ZEMCmdContainer* GetContainer();
+  // The widget kind rule, on the widget held now.
+  bool MenuKind();
+  void SubscribeChild(ZEMCmdAccess* child);
+  void UnsubscribeChild(ZEMCmdAccess* child);
+  // A representation made again: the one it had goes first, so that the
+  // new widget takes its place at the end.
+  void Rebuild(ZEMCmdAccess* access);
+  void Destroy(ZEMCmdAccess* access);
+  // Representations from access along the next links.
+  void MakeFrom(ZEMCmdAccess* access);
+  void UnmakeFrom(ZEMCmdAccess* access);
+  // A representation no access holds any more, with its widget.
+  static void DestroyLoose(ZEMCmdRep* rep, ZEMDialog* widget);
+  void DestroyDetached();
+
+  int _settled = 1;
+  std::vector<Detached> _detached;
+  std::vector<ZEMWeakRef<ZEMCmdAccess>> _watched;
+  int _subscribed = 0;
+};

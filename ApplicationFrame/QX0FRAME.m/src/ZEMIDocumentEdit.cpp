@@ -1,0 +1,4 @@
+#include "ZEMIDocumentEdit.h"
+
+ZEMDefineIID(ZEMIDocumentEdit, 0x2f8c4a91, 0x7d35, 0x4e60, 0xb2, 0x4f, 0x91, 0x0c, 0x6a, 0xd3, 0x58, 0x17);
+ZEMImplementInterface(ZEMIDocumentEdit, "ApplicationFrame");

@@ -1,0 +1,4 @@
+#include "ZEMIInteractiveCommand.h"
+
+ZEMDefineIID(ZEMIInteractiveCommand, 0x6b1d2f70, 0x3c4e, 0x4a8b, 0x9d, 0x21, 0x5e, 0x07, 0xc3, 0x9a, 0x12, 0x6f);
+ZEMImplementInterface(ZEMIInteractiveCommand, "ApplicationFrame");

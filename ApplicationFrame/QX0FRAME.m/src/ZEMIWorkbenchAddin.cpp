@@ -1,0 +1,4 @@
+#include "ZEMIWorkbenchAddin.h"
+
+ZEMDefineIID(ZEMIWorkbenchAddin, 0x5d21c0a7, 0x1e4b, 0x4c83, 0x9a, 0x6f, 0x02, 0x7e, 0xb4, 0x31, 0xd8, 0x55);
+ZEMImplementInterface(ZEMIWorkbenchAddin, "ApplicationFrame");

@@ -1,0 +1,4 @@
+#include "ZEMIAfrDnDExternalText.h"
+
+ZEMDefineIID(ZEMIAfrDnDExternalText, 0x5b7d21c4, 0x3e86, 0x4f0a, 0x9c, 0x12, 0x47, 0xa8, 0x0e, 0x6d, 0xb3, 0x59);
+ZEMImplementInterface(ZEMIAfrDnDExternalText, "ApplicationFrame");

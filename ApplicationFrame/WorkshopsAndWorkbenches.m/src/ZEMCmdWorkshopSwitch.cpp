@@ -1,0 +1,160 @@
+#include "ZEMCmdWorkshopSwitch.h"
+
+#include <vector>
+
+#include "ZEMCmdContainer.h"
+#include "ZEMCmdWorkshop.h"
+#include "ZEMCommandHeader.h"
+#include "ZEMCommandHeaderList.h"
+#include "ZEMDnDCustomize.h"
+#include "ZEMFrmAbendInfo.h"
+#include "ZEMHandle.h"
+#include "ZEMIWorkbenchInitialization.h"
+#include "ZEMObject.h"
+#include "ZEMStatisticsManager.h"
+#include "ZEMTrace.h"
+#include "l_ZEMApplicationFrame.h"
+
+namespace {
+int lastEventID = -1;
+unsigned char repsCreated = 0;
+// Duplicates waiting for their representations to go.
+std::vector<ZEMSysWeakRef>& PendingDuplicates() {
+  static std::vector<ZEMSysWeakRef> pending;
+  return pending;
+}
+
+void CallInitialization(const ZEMString& workbenchName, bool enter) {
+  if (workbenchName.IsEmpty()) return;
+  auto* object = new ZEMObject((workbenchName + "_init").ConvertToChar());
+  void* out = nullptr;
+  const HRESULT hr = object->QueryInterface(IID_ZEMIWorkbenchInitialization, &out);
+  object->Release();
+  if (FAILED(hr) || !out) return;
+  auto* initialization = static_cast<ZEMIWorkbenchInitialization*>(out);
+  if (enter) initialization->EnterWorkbench();
+  else initialization->LeaveWorkbench();
+  initialization->Release();
+}
+
+void DumpMenu(const char* what, ZEMCmdContainer* menu) {
+  ZEMTrace trace("FRAME");
+  if (!trace.IsActive()) return;
+  trace.Trace("%s\n", what);
+  if (menu) ZEMCmdAccess::FlatDump(menu, ZEMCmdAccess::TraceAddresses, 0);
+}
+}  // namespace
+
+void ZEMCmdWorkshopSwitch::Enter(const ZEMString& workbenchName) { CallInitialization(workbenchName, true); }
+
+void ZEMCmdWorkshopSwitch::Leave(const ZEMString& workbenchName) { CallInitialization(workbenchName, false); }
+
+void ZEMCmdWorkshopSwitch::BeforeWorkshopChange(l_ZEMApplicationFrame*, ZEMCmdWorkshop* previous,
+                                                ZEMCmdWorkshop* target) {
+  if (target) {
+    target->SetInitialWorkbench();
+    return;
+  }
+  if (ZEMCmdWorkbench* workbench = previous ? previous->GetCurrentWorkbench() : nullptr)
+    Leave(workbench->GetName());
+  ZEMFrmAbendInfo::SetWorkshop(ZEMString(""), ZEMString(""));
+}
+
+void ZEMCmdWorkshopSwitch::SwapWorkshopMenus(l_ZEMApplicationFrame* frame, ZEMCmdWorkshop* previous,
+                                             ZEMCmdWorkshop* target, int mode) {
+  if (!frame) return;
+  DestroyReps(frame, previous, mode);
+  if (ZEMCmdContainer* bar = l_ZEMApplicationFrame::GetFrameMenu()) {
+    ZEMHandle<ZEMCmdContainer> hold(bar);
+    if (previous) {
+      DumpMenu("Extract menus of the workshop left", previous->GetMenu());
+      previous->ExtractMenus(bar, ZEMCmdAccess::Workshop);
+    }
+    if (target) {
+      DumpMenu("Insert menus of the workshop entered", target->GetMenu());
+      target->InsertMenus(bar);
+    }
+  }
+}
+
+void ZEMCmdWorkshopSwitch::AfterWorkshopChange(l_ZEMApplicationFrame*, ZEMCmdWorkshop* target) {
+  if (target) {
+    CloseWorkbenchEvent();
+    OpenWorkbenchEvent(target);
+  } else {
+    CloseWorkbenchEvent();
+  }
+  ReleaseDuplicateHeaders(0);
+}
+
+// ---------------------------------------------------------------- reps
+
+void ZEMCmdWorkshopSwitch::DestroyReps(l_ZEMApplicationFrame* frame, ZEMCmdWorkshop* workshop, int mode) {
+  repsCreated = 0;
+  if (!frame) return;
+  // The views are shown in the main window; without one nothing is shown.
+  (void)workshop;
+  (void)mode;
+}
+
+void ZEMCmdWorkshopSwitch::CreateReps(l_ZEMApplicationFrame* frame, ZEMCmdWorkshop* workshop) {
+  (void)workshop;
+  if (frame) repsCreated = 1;
+}
+
+unsigned char ZEMCmdWorkshopSwitch::RepsCreated() { return repsCreated; }
+
+// ---------------------------------------------------------------- statistics
+
+void ZEMCmdWorkshopSwitch::OpenWorkbenchEvent(ZEMCmdWorkshop* workshop) {
+  if (!workshop) return;
+  ZEMStatisticsManager* manager = ZEMGetStatisticsManager();
+  ZEMStatisticsCategory* category = manager ? manager->GetCategory("Workbench") : nullptr;
+  if (!category) return;
+  category->Prepare(0x310000, 0);
+  ZEMCmdAccess* access = workshop->GetCurrentWorkbench();
+  if (!access) access = workshop;
+  const int id = category->OpenRecord("Workbench", access->GetAliasName().ConvertToChar());
+  // A title of its own, else the name: a catalogue search here would run
+  // at every switch, before the catalogues of the session are in place.
+  const std::string title = access->HasTitle() ? access->GetTitle().ToUTF8() : access->GetName().str();
+  if (id != -1) category->AddText(id, "NLS", title.c_str());
+  lastEventID = id;
+}
+
+void ZEMCmdWorkshopSwitch::CloseWorkbenchEvent() {
+  const int id = lastEventID;
+  lastEventID = -1;
+  if (id == -1) return;
+  if (ZEMStatisticsManager* manager = ZEMGetStatisticsManager())
+    if (ZEMStatisticsCategory* category = manager->GetCategory("Workbench")) category->CloseRecord(id, 0);
+}
+
+int ZEMCmdWorkshopSwitch::GetLastEventID() { return lastEventID; }
+
+void ZEMCmdWorkshopSwitch::SetLastEventID(int id) { lastEventID = id; }
+
+// ---------------------------------------------------------------- duplicates
+
+void ZEMCmdWorkshopSwitch::ReleaseDuplicateHeaders(int collect) {
+  std::vector<ZEMSysWeakRef>& pending = PendingDuplicates();
+  if (ZEMCommandHeaderList* list = collect ? ZEMCommandHeaderList::GetCurrentList() : nullptr) {
+    for (ZEMCommandHeader* header : list->GetHeaders()) {
+      if (ZEMCommandHeader::GetHeaderFromList(header->GetID(), 0) == header) continue;
+      bool known = false;
+      for (const ZEMSysWeakRef& ref : pending) known = known || ref.Get() == static_cast<ZEMBaseUnknown*>(header);
+      if (!known) pending.emplace_back(static_cast<ZEMBaseUnknown*>(header));
+    }
+  }
+  // Released once each, and only once nothing shows them.
+  std::vector<ZEMSysWeakRef> waiting;
+  std::vector<ZEMCommandHeader*> release;
+  for (const ZEMSysWeakRef& ref : pending) {
+    auto* header = dynamic_cast<ZEMCommandHeader*>(ref.Get());
+    if (!header) continue;
+    if (header->NbRep() > 0) waiting.push_back(ref);
+    else release.push_back(header);
+  }
+  pending = std::move(waiting);
+  for (ZEMCommandHeader* header : release) header->Release();
+}

@@ -1,0 +1,306 @@
+#include "ZEMOrvixConsole.h"
+
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "Orvix.h"
+#include "ZEMApplicationDocument.h"
+#include "ZEMApplicationFrame.h"
+#include "ZEMCommandHeader.h"
+#include "ZEMDialog.h"
+#include "ZEMDialogDriver.h"
+#include "ZEMDialogDump.h"
+#include "ZEMDlgConstants.h"
+#include "ZEMDlgEditor.h"
+#include "ZEMDlgStatusBar.h"
+#include "ZEMDlgToolBar.h"
+#include "ZEMEventLoop.h"
+#include "ZEMFrmLayout.h"
+#include "ZEMFrmMessageLog.h"
+#include "ZEMFrmWindow.h"
+
+namespace {
+constexpr int kTurnsPerAction = 10000;
+constexpr int kShownLogLines = 5;
+
+std::string Trim(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return "";
+  const std::size_t last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+bool Live(const ZEMDialog* widget) { return widget && !widget->IsDestroyed(); }
+
+// What the person reads on a widget: its title, else its name.
+std::string Label(const ZEMDialog* widget) {
+  const std::string title = widget->GetTitle().ToUTF8();
+  return title.empty() ? std::string(widget->GetName().ConvertToChar()) : title;
+}
+
+bool Names(const ZEMDialog* widget, const std::string& label, bool ignoreCase) {
+  const std::string title = widget->GetTitle().ToUTF8(), name = widget->GetName().ConvertToChar();
+  if (!ignoreCase) return title == label || name == label;
+  return Lower(title) == Lower(label) || Lower(name) == Lower(label);
+}
+
+std::vector<ZEMDialog*> Children(const ZEMDialog* widget) {
+  std::vector<ZEMDialog*> children;
+  for (int i = 1; widget && i <= widget->GetChildCount(); ++i)
+    if (ZEMDialog* child = widget->GetChildFromChildNumber(i); Live(child)) children.push_back(child);
+  return children;
+}
+
+// The first widget under root (depth first) that label names.
+ZEMDialog* FindBelow(const ZEMDialog* root, const std::string& label, bool ignoreCase) {
+  for (ZEMDialog* child : Children(root)) {
+    if (Names(child, label, ignoreCase)) return child;
+    if (ZEMDialog* below = FindBelow(child, label, ignoreCase)) return below;
+  }
+  return nullptr;
+}
+
+// A child of root first, then anything below it; an exact match before one
+// that ignores case.
+ZEMDialog* FindLabel(const ZEMDialog* root, const std::string& label) {
+  for (bool ignoreCase : {false, true}) {
+    for (ZEMDialog* child : Children(root))
+      if (Names(child, label, ignoreCase)) return child;
+    if (ZEMDialog* below = FindBelow(root, label, ignoreCase)) return below;
+  }
+  return nullptr;
+}
+
+// Each segment of path ("/" or ">" between them) searched below the
+// previous one.
+ZEMDialog* FindPath(ZEMDialog* root, std::string path) {
+  for (char& c : path)
+    if (c == '>') c = '/';
+  ZEMDialog* at = root;
+  std::stringstream segments(path);
+  for (std::string segment; at && std::getline(segments, segment, '/');)
+    if (!(segment = Trim(segment)).empty()) at = FindLabel(at, segment);
+  return at == root ? nullptr : at;
+}
+
+bool Hidden(const ZEMDialog* widget) { return widget->GetVisibility() == ZEMDlgHide; }
+
+// " (disabled)" for a widget the person cannot use.
+std::string Marks(const ZEMDialog* widget) {
+  return (widget->GetSensitivity() & ZEMDlgDisable) ? " (disabled)" : "";
+}
+
+// The items of a menu or toolbar on one line: separators as "-", a
+// submenu followed by ">" (unless on the menu bar), an icon box with its
+// buttons in brackets.
+std::string Items(const ZEMDialog* container, bool submenuMarks = true) {
+  std::string line;
+  for (ZEMDialog* child : Children(container)) {
+    if (child->IsAKindOf("ZEMDlgContextualMenu")) continue;
+    std::string item;
+    if (child->IsAKindOf("ZEMDlgSeparatorItem")) item = "-";
+    else if (child->IsAKindOf("ZEMDlgIconBox")) item = Label(child) + " [" + Items(child) + "]";
+    else item = Label(child) + (submenuMarks && child->IsAKindOf("ZEMDlgSubMenu") ? " >" : "");
+    if (!line.empty()) line += " | ";
+    line += item + Marks(child);
+  }
+  return line;
+}
+
+const char* Dock(unsigned long state) {
+  if (state & ZEMDlgDockTop) return "top";
+  if (state & ZEMDlgDockBottom) return "bottom";
+  if (state & ZEMDlgDockLeft) return "left";
+  if (state & ZEMDlgDockRight) return "right";
+  return "floating";
+}
+
+const char* Verdict(HRESULT hr) {
+  if (hr == S_OK) return "done";
+  if (hr == E_INVALIDARG) return "that widget does not take this action";
+  return "not possible now (hidden or disabled)";
+}
+}  // namespace
+
+ZEMOrvixConsole::ZEMOrvixConsole(std::istream& in, std::ostream& out) : _in(in), _out(out) {}
+
+bool ZEMOrvixConsole::Ended() { return ZEMEventLoop::Get().IsQuitRequested(); }
+
+void ZEMOrvixConsole::Drain() {
+  ZEMEventLoop& loop = ZEMEventLoop::Get();
+  for (int turn = 0; turn < kTurnsPerAction && !Ended(); ++turn) {
+    if (!loop.HasPendingWork() && loop.GetIdleSubscriptionCount(2) == 0) break;
+    loop.RunTurn();
+  }
+}
+
+ZEMDialog* ZEMOrvixConsole::MainWindow() {
+  ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame();
+  return frame ? frame->GetApplicationDocument() : nullptr;
+}
+
+void ZEMOrvixConsole::Show() {
+  ZEMDialog* main = MainWindow();
+  if (!Live(main)) {
+    _out << "(no main window)\n> " << std::flush;
+    return;
+  }
+  _out << "== " << Label(main) << " ==\n";
+  std::vector<std::string> hidden;
+  for (ZEMDialog* child : Children(main)) {
+    if (child->IsAKindOf("ZEMFrmBarMenu")) {
+      _out << "menu bar: " << Items(child, false) << "\n";
+    } else if (auto* toolbar = dynamic_cast<ZEMDlgToolBar*>(child)) {
+      if (Hidden(toolbar)) hidden.push_back(Label(toolbar));
+      else _out << "toolbar " << Label(toolbar) << " (" << Dock(toolbar->GetDockState()) << "): " << Items(toolbar) << "\n";
+    }
+  }
+  if (!hidden.empty()) {
+    _out << "hidden toolbars:";
+    for (std::size_t i = 0; i < hidden.size(); ++i) _out << (i ? ", " : " ") << hidden[i];
+    _out << "\n";
+  }
+  if (ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout(); layout && layout->GetWindowCount() > 0) {
+    ZEMFrmWindow* current = layout->GetCurrentWindow();
+    _out << "windows:";
+    for (ZEMFrmWindow* window : layout->GetWindowList(0, 0))
+      _out << " " << (window == current ? "*" : "") << window->GetTitle().ToUTF8();
+    _out << "\n";
+  } else {
+    _out << "windows: none\n";
+  }
+  if (auto* bar = dynamic_cast<ZEMDlgStatusBar*>(FindLabel(main, "StatusBar"))) {
+    const ZEMUnicodeString& text = bar->GetTemporaryText().IsEmpty() ? bar->GetStatusText() : bar->GetTemporaryText();
+    _out << "status bar: " << bar->GetTitle().ToUTF8();
+    if (!text.IsEmpty()) _out << " | " << text.ToUTF8();
+    _out << "\n";
+  }
+  if (auto* log = dynamic_cast<ZEMFrmMessageLog*>(FindLabel(main, "MessageLog"))) {
+    ZEMDlgEditor* editor = log->GetEditor();
+    const int lines = editor ? editor->GetLineCount() : 0;
+    _out << "message log (" << (Hidden(log) ? "hidden" : "shown") << ", " << lines << (lines == 1 ? " line" : " lines")
+         << ")" << (lines ? ":" : "") << "\n";
+    for (int i = lines > kShownLogLines ? lines - kShownLogLines : 0; i < lines; ++i)
+      _out << "  " << editor->GetLine(i).ToUTF8() << "\n";
+  }
+  _out << "> " << std::flush;
+}
+
+void ZEMOrvixConsole::ListMenu(ZEMDialog* menu) { _out << Label(menu) << ": " << Items(menu) << "\n"; }
+
+void ZEMOrvixConsole::Quit() {
+  ZEMEventLoop::Get().RunAsAnalysis([] { ZEMCommandHeader::StartCommand(ZEMString("FileExit")); });
+}
+
+bool ZEMOrvixConsole::Execute(const std::string& raw) {
+  const std::string line = Trim(raw);
+  const std::size_t blank = line.find(' ');
+  const std::string verb = line.substr(0, blank);
+  const std::string rest = blank == std::string::npos ? "" : Trim(line.substr(blank + 1));
+  if (verb.empty() || verb == "show") return true;
+  if (verb == "quit" || verb == "exit") {
+    Quit();
+    return false;
+  }
+  if (verb == "help") {
+    _out << "menu <Title/Title>, press <title>, drop <file>, run <command> [words], windows, answer ok|cancel|yes|no, "
+            "show, dump, quit\n";
+    return true;
+  }
+  if (verb == "answer") {
+    const int answer = rest == "cancel" ? ZEMDlgAnswerCancel
+                       : rest == "yes"  ? ZEMDlgAnswerYes
+                       : rest == "no"   ? ZEMDlgAnswerNo
+                                        : ZEMDlgAnswerOK;
+    ZEMDialogDriver::QueueMessageBoxAnswer(answer);
+    return true;
+  }
+  if (verb == "run") {
+    const std::size_t space = rest.find(' ');
+    const ZEMString identifier(rest.substr(0, space));
+    auto* application = dynamic_cast<Orvix*>(ZEMApplication::MainApplication());
+    ZEMCommandHeader* header = identifier.IsEmpty() ? nullptr : ZEMCommandHeader::GetHeaderFromList(identifier, 1);
+    if (!header || !application) {
+      _out << "no command " << rest << "\n";
+      return true;
+    }
+    application->StartCommand(header,
+                              ZEMUnicodeString::FromUTF8(space == std::string::npos ? "" : Trim(rest.substr(space))));
+    return true;
+  }
+  if (verb == "windows") {
+    ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
+    if (!layout || layout->GetWindowCount() == 0) {
+      _out << "no window\n";
+      return true;
+    }
+    ZEMFrmWindow* current = layout->GetCurrentWindow();
+    for (ZEMFrmWindow* window : layout->GetWindowList(0, 0))
+      _out << (window == current ? "* " : "  ") << window->GetTitle().ToUTF8() << "\n";
+    return true;
+  }
+  ZEMDialog* main = MainWindow();
+  if (verb == "dump") {
+    _out << (Live(main) ? ZEMDialogDump(main) : std::string("(no main window)\n"));
+    return true;
+  }
+  if (verb == "drop") {
+    HRESULT hr = E_FAIL;
+    if (Live(main) && !rest.empty())
+      ZEMEventLoop::Get().RunAsAnalysis([&] { hr = ZEMDialogDriver::DropFile(main, ZEMString(rest)); });
+    _out << (rest.empty() ? "drop needs a file name" : Verdict(hr)) << "\n";
+    return true;
+  }
+  if (verb == "menu" || verb == "press") {
+    ZEMDialog* widget = nullptr;
+    if (!Live(main)) {
+    } else if (verb == "menu") {
+      widget = FindPath(FindLabel(main, "MenuBar"), rest);
+    } else {
+      // Only the toolbars' buttons: the menus have items of the same names.
+      for (ZEMDialog* child : Children(main))
+        if (child->IsAKindOf("ZEMDlgToolBar") && (widget = FindLabel(child, rest))) break;
+    }
+    if (!widget) {
+      _out << "no " << (verb == "menu" ? "menu item " : "button ") << rest << "\n";
+      return true;
+    }
+    if (verb == "menu" && widget->IsAKindOf("ZEMDlgSubMenu")) {
+      ListMenu(widget);
+      return true;
+    }
+    HRESULT hr = E_FAIL;
+    ZEMEventLoop::Get().RunAsAnalysis([&] {
+      hr = verb == "menu" ? ZEMDialogDriver::ChooseMenuItem(widget) : ZEMDialogDriver::Press(widget);
+    });
+    _out << Verdict(hr) << "\n";
+    return true;
+  }
+  _out << "unknown action \"" << verb << "\" (help lists them)\n";
+  return true;
+}
+
+void ZEMOrvixConsole::Run() {
+  Drain();
+  if (Ended()) return;
+  Show();
+  std::string line;
+  while (!Ended() && std::getline(_in, line)) {
+    const bool goOn = Execute(line);
+    Drain();
+    if (!goOn || Ended()) break;
+    Show();
+  }
+  if (!Ended()) {
+    Quit();
+    Drain();
+  }
+}

@@ -1,0 +1,89 @@
+// The sample workshop of the document type "Product" with its two
+// workbenches, "ProductStructure" and "ProductReview". The workshop is made
+// by the factory "Product" (a factory token), the workbenches are found on
+// their own names, and both are listed as implementations of the workshop
+// interfaces so that the start-up can look for a start workbench by name or
+// title (titles: the ".Title" messages of the catalogues named after them).
+#include "ZEMCmdContainer.h"
+#include "ZEMCmdStarter.h"
+#include "ZEMCmdWorkbench.h"
+#include "ZEMCmdWorkshop.h"
+#include "ZEMCommandHeader.h"
+#include "ZEMExtension.h"
+#include "ZEMFactoryToken.h"
+#include "ZEMIWorkbench.h"
+#include "ZEMIWorkshop.h"
+#include "ZEMInterfaceDictionary.h"
+
+namespace {
+// The interface the workbenches of "Product" implement; only its name and
+// identifier are used.
+constexpr IID kProductConfiguration = {0x5a1c0de1, 0x2b3c, 0x4d5e, {0x8f, 0x01, 0x12, 0x23, 0x34, 0x45, 0x56, 0x67}};
+
+ZEMCmdContainer* Toolbar(const char* name, const char* command) {
+  auto* toolbar = new ZEMCmdContainer(ZEMString(name), ZEMCmdAccess::Declared);
+  toolbar->AddChild(new ZEMCmdStarter(ZEMString(command), ZEMCmdAccess::Declared));
+  return toolbar;
+}
+
+class ProductWorkshop : public ZEMExtension, public ZEMIWorkshop {
+  ZEMDeclareClass;
+
+public:
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (ZEMAnswerInterfaces<ZEMIWorkshop>(this, iid, out)) return S_OK;
+    return ZEMExtension::QueryInterface(iid, out);
+  }
+  void DeclareHeaders() override {}
+  ZEMCmdWorkshop* CreateAccessTree() override {
+    auto* workshop = new ZEMCmdWorkshop(ZEMString("Product"), ZEMCmdAccess::Declared);
+    auto* structure = new ZEMCmdWorkbench(ZEMString("ProductStructure"), workshop);
+    workshop->SetWorkbench(structure);
+    structure->SetNext(new ZEMCmdWorkbench(ZEMString("ProductReview"), workshop));
+    return workshop;
+  }
+  const char* GetConfigurationInterfaceName() override { return "ZEMIProductConfiguration"; }
+  const char* GetAddinInterfaceName() override { return nullptr; }
+};
+ZEMImplementExtension(ProductWorkshop, CodeExtension, ZEMExtension, Product, "ZEMProductWorkshop");
+ZEMImplementTIE(ZEMIWorkshop, Product, ProductWorkshop);
+[[maybe_unused]] const ZEMFactoryToken productToken("Product", "Product");
+
+// A workbench with one toolbar of one command of its own.
+template <const char* Name, const char* Command>
+class ProductWorkbench : public ZEMExtension, public ZEMIWorkbench {
+public:
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (ZEMAnswerInterfaces<ZEMIWorkbench>(this, iid, out)) return S_OK;
+    return ZEMExtension::QueryInterface(iid, out);
+  }
+  void DeclareHeaders() override { new ZEMCommandHeader(ZEMString(Command), 1); }
+  ZEMCmdWorkbench* CreateAccessTree() override {
+    auto* workbench = new ZEMCmdWorkbench(ZEMString(Name), ZEMCmdAccess::Declared);
+    workbench->AddChild(Toolbar((std::string(Name) + "Toolbar").c_str(), Command));
+    return workbench;
+  }
+};
+
+constexpr char kStructure[] = "ProductStructure";
+constexpr char kStructureCommand[] = "ProductInsertComponent";
+constexpr char kReview[] = "ProductReview";
+constexpr char kReviewCommand[] = "ProductMeasure";
+
+class ProductStructureWorkbench : public ProductWorkbench<kStructure, kStructureCommand> {
+  ZEMDeclareClass;
+};
+ZEMImplementExtension(ProductStructureWorkbench, CodeExtension, ZEMExtension, ProductStructure, "ZEMProductWorkshop");
+ZEMImplementTIE(ZEMIWorkbench, ProductStructure, ProductStructureWorkbench);
+
+class ProductReviewWorkbench : public ProductWorkbench<kReview, kReviewCommand> {
+  ZEMDeclareClass;
+};
+ZEMImplementExtension(ProductReviewWorkbench, CodeExtension, ZEMExtension, ProductReview, "ZEMProductWorkshop");
+ZEMImplementTIE(ZEMIWorkbench, ProductReview, ProductReviewWorkbench);
+
+[[maybe_unused]] const int structureListed =
+    ZEMInterfaceDictionary::Register("ProductStructure", kProductConfiguration, "ZEMIProductConfiguration", nullptr);
+[[maybe_unused]] const int reviewListed =
+    ZEMInterfaceDictionary::Register("ProductReview", kProductConfiguration, "ZEMIProductConfiguration", nullptr);
+}  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+#include "ZEMDialog.h"
+#include "ZEMDialogExport.h"
+
+// An invisible container: the parent dialog of a group of windows, shown
+// and hidden with them.
+class ExportedByZEMDialog ZEMDlgDecorator : public ZEMDialog {
+  ZEMDeclareClass;
+
+public:
+  ZEMDlgDecorator(ZEMDialog* parent, const ZEMString& name, ZEMDlgStyle style = 0);
+  ~ZEMDlgDecorator() override;
+};

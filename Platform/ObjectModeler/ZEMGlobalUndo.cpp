@@ -1,0 +1,3 @@
+#include "ZEMGlobalUndo.h"
+
+int ZEMGlobalUndo = 0;

@@ -1,0 +1,6 @@
+#include "ZEMHSO.h"
+
+ZEMImplementClass(ZEMHSO, Component, ZEMXSO, Visualization);
+
+ZEMHSO::ZEMHSO() = default;
+ZEMHSO::~ZEMHSO() = default;

@@ -1,0 +1,33 @@
+#pragma once
+#include "ZEMSysWeakRef.h"
+#include "ZEMViewer.h"
+#include "ZEMVisualizationExport.h"
+
+// A viewer one navigates in: examine (0), walk (1) or fly (2); it may walk
+// on a ground (its ground pilot). A navigation runs from the user's first
+// move until it is ended.
+class ExportedByZEMVisualization ZEMNavigation3DViewer : public ZEMViewer {
+  ZEMDeclareClass;
+
+public:
+  explicit ZEMNavigation3DViewer(ZEMDialog* parent = nullptr, const ZEMString& name = ZEMString("Viewer"),
+                                 ZEMDlgStyle style = 0);
+  ~ZEMNavigation3DViewer() override;
+
+  int GetNavigationMode() const { return _navigationMode; }
+  void SetNavigationMode(int mode) { _navigationMode = mode; }
+
+  // A navigation is running; EndNavigation stops it (nothing when none runs).
+  void StartNavigation() { _navigating = true; }
+  bool IsNavigating() const { return _navigating; }
+  void EndNavigation() { _navigating = false; }
+
+  // The ground pilot, or null without ground. Not owned.
+  ZEMBaseUnknown* GetK3GroundPilot() const { return _groundPilot.Get(); }
+  void SetK3GroundPilot(ZEMBaseUnknown* pilot) { _groundPilot = pilot; }
+
+private:
+  int _navigationMode = 0;
+  bool _navigating = false;
+  ZEMSysWeakRef _groundPilot;
+};

@@ -1,0 +1,6 @@
+#include "ZEMPSO.h"
+
+ZEMImplementClass(ZEMPSO, Component, ZEMXSO, Visualization);
+
+ZEMPSO::ZEMPSO() = default;
+ZEMPSO::~ZEMPSO() = default;

@@ -1,0 +1,30 @@
+#include "ZEMXSO.h"
+
+ZEMImplementClass(ZEMXSO, Component, ZEMEventSubscriber, Visualization);
+
+ZEMXSO::ZEMXSO() = default;
+ZEMXSO::~ZEMXSO() = default;
+
+const char* ZEMXSO::SO_NOTIFICATION() { return "ZEMXSOSO_NOTIFICATIONEvt"; }
+
+void ZEMXSO::AddElement(ZEMBaseUnknown* object, int notify) {
+  if (!object) return;
+  for (const ZEMHandle<ZEMBaseUnknown>& e : _elements)
+    if (e.get() == object) return;
+  _elements.emplace_back(object);
+  if (notify == 1) Notify();
+}
+
+void ZEMXSO::Empty(int notify) {
+  const bool had = !_elements.empty();
+  _elements.clear();
+  if (notify == 1 && had) Notify();
+}
+
+ZEMBaseUnknown* ZEMXSO::GetElement(int position) const {
+  return position >= 1 && position <= GetSize() ? _elements[static_cast<std::size_t>(position - 1)].get() : nullptr;
+}
+
+void ZEMXSO::Notify() {
+  if (ZEMCallbackManager* manager = GetCallbackManager()) manager->DispatchCallbacks(SO_NOTIFICATION(), nullptr);
+}

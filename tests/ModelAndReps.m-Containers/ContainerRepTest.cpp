@@ -1,0 +1,157 @@
+#include <functional>
+
+#include "ContainersTestSupport.h"
+#include "ZEMFrmSubMenu.h"
+
+namespace {
+
+using ContainerRepTest = ContainersTest;
+
+// Each edit, made outside a transaction, leaves the toolbar showing the
+// model's children in model order, one widget per child.
+TEST_F(ContainerRepTest, ChildEventsKeepTheWidgetOrderEqualToTheModel) {
+  struct Case {
+    const char* what;
+    std::function<void(ZEMCmdContainer*)> edit;
+    const char* expected;
+  };
+  const ZEMString anchorB("B");
+  const Case cases[] = {
+      {"insert before a middle child", [&](ZEMCmdContainer* bar) { bar->AddChild(NewStarter("X"), &anchorB); }, "A X B C"},
+      {"insert before the first child",
+       [](ZEMCmdContainer* bar) {
+         const ZEMString anchor("A");
+         bar->AddChild(NewStarter("X"), &anchor);
+       },
+       "X A B C"},
+      {"append", [](ZEMCmdContainer* bar) { bar->AddChild(NewStarter("X")); }, "A B C X"},
+      {"remove a middle child", [](ZEMCmdContainer* bar) { bar->RemoveChild(ZEMString("B")); }, "A C"},
+      {"remove the first child", [](ZEMCmdContainer* bar) { bar->RemoveChild(ZEMString("A")); }, "B C"},
+      {"remove the last child", [](ZEMCmdContainer* bar) { bar->RemoveChild(ZEMString("C")); }, "A B"},
+      {"a chain of two in the middle",
+       [&](ZEMCmdContainer* bar) {
+         ZEMCmdStarter* x = NewStarter("X");
+         x->SetNext(NewStarter("Y"));
+         bar->AddChild(x, &anchorB);
+       },
+       "A X Y B C"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ZEMCmdContainer* bar = Toolbar(c.what, {"A", "B", "C"});
+    ASSERT_EQ(Shown(WindowOf(bar)), "A B C");
+    c.edit(bar);
+    Turns();
+    EXPECT_EQ(Model(bar), c.expected);
+    EXPECT_EQ(Shown(WindowOf(bar)), c.expected);
+  }
+}
+
+TEST_F(ContainerRepTest, ChangingTheCommandOfAMiddleStarterRebuildsItAndItsFollowersInOrder) {
+  ZEMCmdContainer* bar = Toolbar("Bar", {"A", "B", "C"});
+  Declare("D");
+  ZEMDialog* before[3];
+  for (int i = 0; i < 3; ++i) before[i] = WindowOf(bar)->GetChildFromChildNumber(i + 2);  // after the menu
+  ASSERT_EQ(before[0]->GetName(), "A");
+
+  StarterOf(bar, "B")->SetCommand(ZEMString("D"), 0);
+  Turns();
+
+  EXPECT_EQ(Shown(WindowOf(bar)), "A B C");
+  EXPECT_EQ(WindowOf(bar)->FindChild(ZEMString("A")), before[0]) << "what comes before stays";
+  EXPECT_NE(RepOf(StarterOf(bar, "B")), nullptr);
+  EXPECT_EQ(RepOf(StarterOf(bar, "B"))->GetHeader()->GetID(), "D");
+  EXPECT_EQ(ZEMCommandHeader::GetHeaderFromList(ZEMString("B"), 0)->NbRep(), 0) << "the old header counts nothing";
+  EXPECT_EQ(ZEMCommandHeader::GetHeaderFromList(ZEMString("C"), 0)->NbRep(), 1);
+}
+
+// Inside a transaction nothing on screen moves; at the stop the widget
+// shows exactly the model, for toolbars and for menus alike, and the
+// headers count one representation per shown child.
+TEST_F(ContainerRepTest, ATransactionChangesNoWidgetUntilItsStopThenShowsTheModelWhole) {
+  struct Case {
+    const char* kind;
+    bool menu;
+  };
+  for (const Case c : {Case{"toolbar", false}, Case{"menu", true}}) {
+    SCOPED_TRACE(c.kind);
+    ZEMCmdContainer* edited = nullptr;
+    ZEMDialog* widget = nullptr;
+    if (c.menu) {
+      for (const char* id : {"A", "B", "C"})
+        if (!ZEMCommandHeader::GetHeaderFromList(ZEMString(id), 0)) Declare(id);
+      ZEMCmdContainer* menus = Tree("Menus", {});
+      edited = new ZEMCmdContainer(ZEMString("File"), ZEMCmdAccess::Declared);
+      for (const char* id : {"A", "B", "C"}) edited->AddChild(new ZEMCmdStarter(ZEMString(id), ZEMCmdAccess::Declared));
+      menus->AddChild(edited);
+      widget = MenuBar(menus)->FindChild(ZEMString("File"));
+      ASSERT_NE(dynamic_cast<ZEMFrmSubMenu*>(widget), nullptr);
+    } else {
+      edited = Toolbar("Edited", {"A", "B", "C"});
+      widget = WindowOf(edited);
+    }
+    ASSERT_EQ(Shown(widget), "A B C");
+
+    edited->BeginTransaction();
+    edited->RemoveChild(ZEMString("B"));
+    const ZEMString anchor("A");
+    edited->AddChild(NewStarter("X"), &anchor);
+    edited->AddChild(NewStarter("Y"));
+    StarterOf(edited, "C")->SetCommand(ZEMString("Y"), 0);
+    Turns();
+    EXPECT_EQ(Shown(widget), "A B C") << "nothing moves during the transaction";
+    edited->EndTransaction();
+    Turns();
+
+    EXPECT_EQ(Model(edited), "X A C Y");
+    EXPECT_EQ(Shown(widget), "X A C Y");
+    EXPECT_EQ(dynamic_cast<ZEMCmdContainerRep*>(edited->GetRep())->GetDetachedCount(), 0);
+    for (const char* id : {"X", "A"})
+      EXPECT_EQ(ZEMCommandHeader::GetHeaderFromList(ZEMString(id), 0)->NbRep(), 1) << id;
+    EXPECT_EQ(ZEMCommandHeader::GetHeaderFromList(ZEMString("Y"), 0)->NbRep(), 2) << "C names Y now";
+
+    // After the transaction the model is followed again.
+    edited->RemoveChild(ZEMString("A"));
+    Turns();
+    EXPECT_EQ(Shown(widget), "X C Y");
+    edited->RemoveChild(ZEMString("X"));
+    edited->RemoveChild(ZEMString("C"));
+    edited->RemoveChild(ZEMString("Y"));
+    Turns();
+  }
+}
+
+TEST_F(ContainerRepTest, AButtonMovedBetweenToolbarsInOneTransactionEndsInTheTargetOnly) {
+  ZEMCmdContainer* from = Toolbar("From", {"A", "B"});
+  ZEMCmdContainer* to = Toolbar("To", {"C"});
+  from->BeginTransaction();
+  to->BeginTransaction();
+  ZEMCmdAccess* moved = from->GetChild(ZEMString("B"));
+  moved->AddRef();
+  from->RemoveChild(ZEMString("B"));
+  ZEMCmdAccess* copy = moved->Clone(1, nullptr);
+  moved->Release();
+  to->AddChild(copy);
+  from->EndTransaction();
+  to->EndTransaction();
+  Turns();
+  EXPECT_EQ(Shown(WindowOf(from)), "A");
+  EXPECT_EQ(Shown(WindowOf(to)), "C B");
+  EXPECT_EQ(ZEMCommandHeader::GetHeaderFromList(ZEMString("B"), 0)->NbRep(), 1);
+}
+
+TEST_F(ContainerRepTest, TheEditingContextQuestionsGoToEveryChild) {
+  ZEMCmdContainer* bar = Toolbar("Bar", {"A", "-", "B"});
+  auto* rep = dynamic_cast<ZEMCmdContainerRep*>(bar->GetRep());
+  ASSERT_NE(rep, nullptr);
+  EXPECT_EQ(rep->ContextCanChange(), 1) << "starter and separator buttons follow the context";
+  EXPECT_EQ(rep->ForgetContext(), 1);
+  EXPECT_EQ(rep->UpdateContext(), 1);
+  auto* loose = new ZEMCmdContainerRep(nullptr, nullptr);
+  EXPECT_EQ(loose->ContextCanChange(), 1);
+  EXPECT_EQ(loose->ForgetContext(), 0);
+  EXPECT_EQ(loose->UpdateContext(), 0);
+  ZEMCommandDeletion(loose);
+}
+
+}  // namespace

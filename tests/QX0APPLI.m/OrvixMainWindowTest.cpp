@@ -1,0 +1,87 @@
+// The main document window that a start makes: the frame's menus in its
+// menu bar, the layout in its viewer frame, shown unless the start is
+// invisible, and a file dropped on it opened through the start request.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "OrvixTestSupport.h"
+#include "ZEMApplicationDocument.h"
+#include "ZEMCmdContainer.h"
+#include "ZEMDialogDriver.h"
+#include "ZEMDlgConstants.h"
+#include "ZEMDlgFrame.h"
+#include "ZEMFrmBarMenu.h"
+#include "ZEMFrmMessageLog.h"
+
+namespace {
+
+using OrvixMainWindowTest = OrvixTest;
+
+ZEMApplicationDocument* MainWindow() {
+  l_ZEMApplicationFrame* letter = l_ZEMApplicationFrame::GetFrame();
+  return letter ? letter->GetApplicationDocument() : nullptr;
+}
+
+TEST_F(OrvixMainWindowTest, AStartPutsTheLayoutInTheMainWindowShownOnlyWhenVisible) {
+  struct Case {
+    const char* label;
+    std::vector<std::string> words;
+    unsigned long visibility;
+  };
+  for (const Case& c : {Case{"interactive", {}, ZEMDlgShow}, Case{"batch", {"-batch"}, ZEMDlgHide},
+                        Case{"OLE server", {"-embedding"}, ZEMDlgHide}}) {
+    SCOPED_TRACE(c.label);
+    Start(c.words);
+    ZEMApplicationDocument* main = MainWindow();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(App()->GetFrame()->GetApplicationDocument(), main);
+    EXPECT_EQ(main->GetVisibility(), c.visibility);
+    ASSERT_NE(App()->GetLayout(), nullptr);
+    EXPECT_EQ(main->GetViewer(), App()->GetLayout());
+    EXPECT_EQ(App()->GetLayout()->GetParent(), main->GetViewerFrame());
+    EXPECT_EQ(l_ZEMApplicationFrame::GetFrame()->GetMessageLog(), main->GetMessageLog());
+    End();
+  }
+}
+
+TEST_F(OrvixMainWindowTest, TheFramesMenusAreTheMenuBarsAndASecondCreationMakesNoOtherWindow) {
+  Start({"-batch"});
+  l_ZEMApplicationFrame* letter = l_ZEMApplicationFrame::GetFrame();
+  ZEMApplicationDocument* main = MainWindow();
+  ASSERT_NE(main, nullptr);
+  ASSERT_NE(main->GetMenuBar(), nullptr);
+  EXPECT_EQ(letter->GetMainMenu(), main->GetMenuBar());
+  std::vector<std::string> containers, menus;
+  for (ZEMCmdAccess* child = l_ZEMApplicationFrame::GetFrameMenu()->GetChild(); child; child = child->GetNext())
+    containers.push_back(child->GetName().ConvertToChar());
+  for (int i = 1; i <= main->GetMenuBar()->GetChildCount(); ++i)
+    menus.push_back(main->GetMenuBar()->GetChildFromChildNumber(i)->GetName().ConvertToChar());
+  EXPECT_EQ(containers, (std::vector<std::string>{"START", "FILE", "EDIT", "VIEW", "INSERT", "TOOLS", "WINDOW", "HELP"}));
+  EXPECT_EQ(menus, containers);
+
+  letter->CreateMainWindow(App());
+  EXPECT_EQ(MainWindow(), main);
+  int documents = 0;
+  for (int i = 1; i <= App()->GetChildCount(); ++i)
+    documents += dynamic_cast<ZEMApplicationDocument*>(App()->GetChild(i)) != nullptr;
+  EXPECT_EQ(documents, 1);
+}
+
+TEST_F(OrvixMainWindowTest, AFileDroppedOnTheMainWindowOpensInAWindowOfItsName) {
+  ZEMScopedTempDir folder("zem-orvix-drop");
+  const std::string file = folder.path() + "/dropped.model";
+  ZEMWriteTestFile(file, "");
+  Start({});
+  ZEMEventLoop::Get().RunIdleCycles(3);  // auto save, the new document, the selection
+  ASSERT_NE(MainWindow(), nullptr);
+  HRESULT hr = E_FAIL;
+  ZEMEventLoop::Get().RunAsAnalysis([&] { hr = ZEMDialogDriver::DropFile(MainWindow(), ZEMString(file)); });
+  EXPECT_EQ(hr, S_OK);
+  ZEMEventLoop::Get().RunUntilIdle(200);
+  EXPECT_EQ(WindowTitles(), (std::vector<std::string>{"Product1", "dropped.model"}));
+  EXPECT_TRUE(_exits.empty());
+}
+
+}  // namespace

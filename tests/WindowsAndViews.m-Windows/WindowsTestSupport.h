@@ -1,0 +1,142 @@
+#pragma once
+// The frame with its main document window and layout, as the host builds
+// them, plus bare editors and their windows, for the window tests.
+#include <string>
+#include <vector>
+
+#include "ZEMApplicationDocument.h"
+#include "ZEMApplicationFrame.h"
+#include "ZEMCallbackManager.h"
+#include "ZEMCommandHeader.h"
+#include "ZEMCommandHeaderList.h"
+#include "ZEMDialogDriver.h"
+#include "ZEMDialogDump.h"
+#include "ZEMDlgMDIChild.h"
+#include "ZEMEventLoop.h"
+#include "ZEMFrmContext.h"
+#include "ZEMFrmEditor.h"
+#include "ZEMFrmLayout.h"
+#include "ZEMFrmWindow.h"
+#include "ZEMInteractiveApplication.h"
+#include "ZEMRecord.h"
+#include "ZEMSysWeakRef.h"
+#include "ZEMTestSupport.h"
+#include "ZEMWinTestCommands.h"
+#include "l_ZEMApplicationFrame.h"
+
+inline ZEMUnicodeString U(const std::string& text) { return ZEMUnicodeString::FromUTF8(text); }
+
+// Records the events of the layout's manager: name and sender.
+class WindowEvents : public ZEMEventSubscriber {
+public:
+  void Listen(ZEMCallbackManager* manager, const char* event) {
+    AddCallback(manager, event, [this](const char* name, void* sender, ZEMNotification*, void*, int) {
+      events.push_back(name);
+      senders.push_back(sender);
+    });
+  }
+  int Count(const std::string& event, void* sender = nullptr) const {
+    int n = 0;
+    for (std::size_t i = 0; i < events.size(); ++i) n += events[i] == event && (!sender || senders[i] == sender);
+    return n;
+  }
+  void Clear() {
+    events.clear();
+    senders.clear();
+  }
+  std::vector<std::string> events;
+  std::vector<void*> senders;
+};
+
+inline void* Data(ZEMEventSubscriber* object) { return object; }
+
+class WindowsTest : public ZEMIsolatedTest {
+protected:
+  WindowsTest()
+      : _letter(new l_ZEMApplicationFrame()),
+        _envelope(new ZEMApplicationFrame()),
+        _application(new ZEMInteractiveApplication()) {
+    ZEMWinTstLog().clear();
+    ZEMInteractiveApplication::ResetDrag();
+  }
+  ~WindowsTest() override {
+    if (ZEMFrmContext* context = ZEMFrmContext::GetContext()) context->SetEditor(nullptr);
+    for (ZEMWeakRef<ZEMFrmEditor>& editor : _editors)
+      if (editor.Get()) ZEMCommandDeletion(editor.Get());
+    ZEMEventLoop::Get().RunUntilIdle();
+    if (_main.Get()) ZEMCommandDeletion(_main.Get());
+    ZEMEventLoop::Get().RunUntilIdle();
+    ZEMAfrMainWindowClosing = 0;
+    ZEMCommandHeaderList::SetCurrentList(nullptr);
+    delete ZEMFrmHeaderList;
+    ZEMEventLoop::Get().RunUntilIdle();
+    ZEMInteractiveApplication::ResetDrag();
+    if (_application.Get()) ZEMCommandDeletion(_application.Get());
+    ZEMEventLoop::Get().RunUntilIdle();
+    _envelope->Release();
+    _letter->Release();
+    ZEMApplicationDocument::AllowTestServices(false);
+    ZEMApplicationDocument::SetCommandStarter(nullptr);
+    ZEMFrmLayout::SetWindowCounting(1);
+    ZEMRecord::SetMain(nullptr);
+  }
+
+  // The main window (made at the first call) with the layout on its viewer
+  // frame, as the host makes them.
+  ZEMApplicationDocument* Main() {
+    if (!_main.Get()) {
+      _main = new ZEMApplicationDocument(_application.Get(), _letter);
+      _layout = new ZEMFrmLayout(_main->GetViewerFrame());
+    }
+    return _main.Get();
+  }
+  ZEMFrmLayout* Layout() {
+    Main();
+    return _layout.Get();
+  }
+  ZEMInteractiveApplication* Application() const { return _application.Get(); }
+  l_ZEMApplicationFrame* Letter() const { return _letter; }
+  ZEMApplicationFrame* Envelope() const { return _envelope; }
+  ZEMCallbackManager* LayoutManager() { return Layout()->GetCallbackManager(); }
+
+  // A bare editor of the layout, destroyed at the end.
+  ZEMFrmEditor* NewEditor(const char* name = "Editor") {
+    Layout();
+    auto* editor = new ZEMFrmEditor();
+    editor->SetName(ZEMString(name));
+    _editors.emplace_back(editor);
+    return editor;
+  }
+  ZEMFrmWindow* NewWindow(const char* name, ZEMFrmEditor* editor = nullptr) {
+    Layout();
+    return new ZEMFrmWindow(ZEMString(name), editor);
+  }
+  // A window made current, as an editor's first window is.
+  ZEMFrmWindow* OpenWindow(const char* name, ZEMFrmEditor* editor = nullptr) {
+    ZEMFrmWindow* window = NewWindow(name, editor);
+    Layout()->SetCurrentWindow(window);
+    return window;
+  }
+  std::vector<std::string> Titles() {
+    std::vector<std::string> titles;
+    for (ZEMFrmWindow* window : Layout()->GetWindowList(0, 0)) titles.push_back(window->GetTitle().ToUTF8());
+    return titles;
+  }
+
+  // A header whose command writes argument into the module's log (the
+  // argument text must outlive the header: a literal).
+  static ZEMCommandHeader* Declare(const char* identifier, const char* argument,
+                                   const char* className = "ZEMWinTstRecordCommand") {
+    return new ZEMCommandHeader(ZEMString(identifier), ZEMString("ZEMWinTestCommands"), ZEMString(className),
+                                const_cast<char*>(argument), 1);
+  }
+  static void Turn() { ZEMEventLoop::Get().RunUntilIdle(); }
+
+private:
+  l_ZEMApplicationFrame* _letter;
+  ZEMApplicationFrame* _envelope;
+  ZEMWeakRef<ZEMInteractiveApplication> _application;
+  ZEMWeakRef<ZEMApplicationDocument> _main;
+  ZEMWeakRef<ZEMFrmLayout> _layout;
+  std::vector<ZEMWeakRef<ZEMFrmEditor>> _editors;
+};
