@@ -10,6 +10,8 @@
 
 class ZEMApplicationDocument;
 class ZEMCallbackManager;
+class ZEMDialog;
+class ZEMDlgFrame;
 class ZEMInteractiveApplication;
 class l_ZEMApplicationFrame;
 
@@ -47,6 +49,16 @@ public:
   void Destroy();
   // The main document window, or null.
   ZEMApplicationDocument* GetApplicationDocument() const;
+  // The current editor's decorator, else the main document window, or null.
+  ZEMDialog* GetMainWindow() const;
+  // The main document window's status bar, viewer and viewer frame (null
+  // without one); SetViewer gives it its viewer.
+  ZEMDialog* GetPermanentDialogArea() const;
+  ZEMDialog* GetViewer() const;
+  ZEMDlgFrame* GetViewerFrame() const;
+  void SetViewer(ZEMDialog* viewer);
+  // Shows or hides the main document window in its saved geometry.
+  void SetVisibility(unsigned long visibility);
   ZEMCallbackManager* GetDispatcher() const;
   int GetDisplayAlertsMode() const;
   void SetDisplayAlertsMode(int mode);

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ZEMApplicationFrameExport.h"
@@ -55,6 +56,22 @@ public:
   // the menu (the loaded workbench's, for a placeholder), never a loader.
   ZEMCmdAccess* Clone(int onlyThis, ZEMCmdAccess* into) override;
 
+  // Without a title of its own, the message "<customer name>.Title" of
+  // the catalogue named after the workbench, looked up once; then as any
+  // access.
+  ZEMUnicodeString GetTitle() override;
+
+  // The loaded workbench takes other's tree (a built one keeping its
+  // clone behind it) and its menu: moved when it has none, merged into its
+  // own otherwise. other is left without children nor menu.
+  using ZEMCmdContainer::Merge;
+  void Merge(ZEMCmdWorkbench* other);
+
+  // Each workbench of the chain from here (this one only with onlyThis):
+  // its menu, unless onlyThis, then the workbench as an access.
+  using ZEMCmdAccess::FlatDump;
+  void FlatDump(DumpMode mode, int onlyThis) const override;
+
   // The loaded workbench's menu for a placeholder.
   ZEMCmdContainer* GetMenu() const override;
   HRESULT SetMenu(ZEMCmdContainer* menu) override;
@@ -91,6 +108,11 @@ protected:
   static void InsertMenuContents(ZEMCmdContainer* menu, ZEMCmdAccess* run, ZEMCmdContainer* menuBar,
                                  const ZEMString* menuAnchor, const ZEMString* itemAnchor);
 
+  // Dumps of workshops and workbenches: where a text goes (standard output
+  // when printing, else the "FRAME" trace), and how a heading names a node.
+  static void DumpWrite(DumpMode mode, const std::string& text);
+  static std::string DumpHeading(const ZEMCmdWorkbench& node, DumpMode mode);
+
 private:
   // The last loaded workbench reached from this one, without loading.
   const ZEMCmdWorkbench* Reached() const;
@@ -98,6 +120,7 @@ private:
 
   int _priority = 1000;
   int _exclusive = 0;
+  int _titleLookedUp = 0;
   unsigned char _transient = 0;
   ZEMAfrToolbarStyle _toolbarStyle = DefaultStyle;
   std::unique_ptr<std::vector<const IID*>> _standardIIDs;

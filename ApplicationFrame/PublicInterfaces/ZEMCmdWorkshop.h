@@ -43,8 +43,9 @@ public:
   void SetCurrentWorkbench(const ZEMString& name);
   // The switch itself, which the editing context carries out through here:
   // leaves the old workbench, loads and enters the new one, records it in
-  // the crash context, moves the menus when this workshop is the frame's
-  // current one, remembers it and counts it. Re-selecting the current
+  // the crash context, tells the auto-save manager of the move (a warning
+  // "WarmStartWarning" when it cannot take it), moves the menus when this
+  // workshop is the frame's current one, remembers it and counts it. Re-selecting the current
   // workbench leaves and enters again but moves nothing. False without
   // frame letter and when neither the old nor the new workbench exists.
   virtual bool SetCurrentWorkbenchFromContext(ZEMCmdWorkbench* workbench);
@@ -75,6 +76,18 @@ public:
   // A workshop with the tree and menu; its chain is a copy of the loaded
   // workbenches when the first one is loaded, else empty.
   ZEMCmdAccess* Clone(int onlyThis, ZEMCmdAccess* into) override;
+
+  // Merges the user's stored customisation of this workshop (other): the
+  // tree and menu, then each workbench of the chain with other's workbench
+  // of the same name; other's workbenches left over join the end of the
+  // chain as the user's. other is left without workbenches.
+  using ZEMCmdWorkbench::Merge;
+  void Merge(ZEMCmdWorkshop* other);
+
+  // This workshop and, unless single, the workshops after it: each as an
+  // access and, unless single, followed by its whole workbench chain.
+  using ZEMCmdWorkbench::FlatDump;
+  void FlatDump(DumpMode mode, int single) const override;
 
   // The own menus, then the current workbench's.
   void InsertMenus(ZEMCmdContainer* menuBar) override;

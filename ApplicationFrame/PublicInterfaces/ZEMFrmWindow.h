@@ -63,6 +63,10 @@ public:
   virtual ZEMFrmEditor* GetEditor() const { return _editor.Get(); }
   // Without layout nothing; else the name, and the layout's titles follow.
   virtual void SetBaseName(const ZEMUnicodeString& name);
+  // The view settings of the window's document type ("FrameGeneral":
+  // "WindowMode", "ProjectionType." + the document's class name, "Default"
+  // without document), saved at once; nothing without a viewer.
+  virtual void WriteSettings();
   virtual int IsLowlightModeOn() { return 0; }
   virtual void Dump(const ZEMString&) {}
 

@@ -14,6 +14,8 @@ class ZEMApplicationDocument;
 class ZEMCallbackManager;
 class ZEMCmdContainer;
 class ZEMCommandHeaderList;
+class ZEMDialog;
+class ZEMDlgFrame;
 class ZEMFrmContext;
 class ZEMFrmBarMenu;
 class ZEMFrmEditor;
@@ -115,12 +117,42 @@ public:
   // null once it is gone.
   void SetMainWindow(ZEMApplicationDocument* window);
   ZEMApplicationDocument* GetApplicationDocument() const { return _mainWindow.Get(); }
+  // The main window's place as read from "FrameGeneral" at construction:
+  // x and y (1 for a 0, used only when read), dx and dy (900 and 700 when
+  // absent or not positive), and whether it was maximized.
+  struct Geometry {
+    int x = 0;
+    int y = 0;
+    int dx = 900;
+    int dy = 700;
+    unsigned char xRead = 0;
+    unsigned char yRead = 0;
+    int maximized = 0;
+  };
+  const Geometry& GetGeometry() const { return _geometry; }
+  // Shows (ZEMDlgShow) or hides (ZEMDlgHide) the main document window in
+  // the saved geometry, maximized again when it was; nothing without one.
+  void SetVisibility(unsigned long visibility);
+  // Tooltips on or off (ZEMFrmBalloons), kept as "Balloons" in "FrameGeneral".
+  int GetBalloons() const;
+  void SetBalloons(int on);
+  // The main document window's status bar, main viewer and the frame that
+  // holds it, null without a main window; SetViewer gives it its viewer.
+  ZEMDialog* GetPermanentDialogArea() const;
+  ZEMDialog* GetViewer() const;
+  ZEMDlgFrame* GetViewerFrame() const;
+  void SetViewer(ZEMDialog* viewer);
+  // Where the frame's boxes open: the current editor's decorator when it
+  // has one, else the main document window; null without either.
+  ZEMDialog* GetMainWindow() const;
   // The main window's menu bar (null when it made none). Not owned.
   void SetMainMenu(ZEMFrmBarMenu* menu);
   ZEMFrmBarMenu* GetMainMenu() const { return _mainMenu.Get(); }
 
-  // Writes what the frame keeps in "FrameConfig" and saves it; E_FAIL when
-  // the repository cannot be opened or saved.
+  // Writes the version into "FrameConfig" and saves it; writes the version
+  // and the main window's geometry (its normal rectangle and whether it is
+  // maximized; the window is left as it is) into "FrameGeneral" and saves it. E_FAIL when a
+  // repository cannot be opened or saved.
   HRESULT SavePreferences();
   // The settings version read at start (-1 without one).
   static int GetCurrentVersion();
@@ -186,6 +218,7 @@ private:
   int _uiClass = 1;
   int _displayAlerts = 1;
   int _advanced = ZEMGetEnv("FRAMESOURCEDIR") ? 1 : 0;
+  Geometry _geometry;
   unsigned char _destroying = 0;
   ZEMWeakRef<ZEMFrmEditor> _lastEditor;
   ZEMWeakRef<ZEMFrmMessageLog> _messageLog;

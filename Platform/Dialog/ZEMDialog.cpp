@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "ZEMDlgCancelDragNotification.h"
+#include "ZEMDlgDecorator.h"
 #include "ZEMDlgDragButtonNotification.h"
 #include "ZEMDlgDragEnterNotification.h"
 #include "ZEMDlgDragLeaveNotification.h"
 #include "ZEMDlgDragOverNotification.h"
 #include "ZEMDlgDropNotification.h"
 #include "ZEMDlgEndDropNotification.h"
+#include "ZEMDlgMDIChild.h"
 
 ZEMImplementClass(ZEMDialog, Component, ZEMCommand, Dialog);
 
@@ -138,8 +140,14 @@ void ZEMDialog::SetVisibility(unsigned long visibility) {
 ZEMString ZEMDialog::GetResourceFilename(int) const { return ZEMString(""); }
 
 bool ZEMDialog::IsShownOnScreen() const {
-  for (const ZEMDialog* w = this; w; w = w->_parent)
-    if (w->IsDestroyed() || w->_visibility != ZEMDlgShow || w->IsDetached()) return false;
+  // An MDI child is shown in its document window's client area: a decorator
+  // above it groups it without hiding it.
+  bool inMDIChild = false;
+  for (const ZEMDialog* w = this; w; w = w->_parent) {
+    const bool grouping = inMDIChild && dynamic_cast<const ZEMDlgDecorator*>(w);
+    if (w->IsDestroyed() || w->IsDetached() || (w->_visibility != ZEMDlgShow && !grouping)) return false;
+    if (dynamic_cast<const ZEMDlgMDIChild*>(w)) inMDIChild = true;
+  }
   return true;
 }
 

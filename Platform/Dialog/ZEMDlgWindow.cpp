@@ -25,3 +25,17 @@ int ZEMDlgWindow::UserClose() {
   Notify(GetWindCloseNotification());
   return 1;
 }
+
+void ZEMDlgWindow::SetRectangle(int x, int y, int dx, int dy) {
+  _x = x;
+  _y = y;
+  _dx = dx;
+  _dy = dy;
+}
+
+void ZEMDlgWindow::GetRectangle(int& x, int& y, int& dx, int& dy) const {
+  x = _x;
+  y = _y;
+  dx = _dx;
+  dy = _dy;
+}

@@ -18,9 +18,22 @@ public:
 
   ZEMNotification* GetWindCloseNotification();
 
+  // Place and size on the screen, and the maximized state (headless: only
+  // recorded). A maximized window keeps its rectangle for Restore.
+  void SetRectangle(int x, int y, int dx, int dy);
+  void GetRectangle(int& x, int& y, int& dx, int& dy) const;
+  void Maximize() { _maximized = 1; }
+  void Restore() { _maximized = 0; }
+  int IsMaximized() const { return _maximized; }
+
 protected:
   int UserClose() override;
 
 private:
   ZEMNotification* _close = nullptr;
+  int _x = 0;
+  int _y = 0;
+  int _dx = 0;
+  int _dy = 0;
+  int _maximized = 0;
 };

@@ -3,6 +3,7 @@
 namespace {
 int autoSaveAndWarmStart = 0;
 int autoSaveAndWarmStartEnv = 0;
+ZEMOmbAutoSaveManager* theManager = nullptr;
 }
 
 int ZEMOmbAutoSaveManager::ZEMAutoSaveAndWarmStartSetting() { return autoSaveAndWarmStart; }
@@ -12,3 +13,12 @@ void ZEMOmbAutoSaveManager::SetAutoSaveAndWarmStart(int on) { autoSaveAndWarmSta
 int ZEMOmbAutoSaveManager::ZEMAutoSaveAndWarmStartEnv() { return autoSaveAndWarmStartEnv; }
 
 void ZEMOmbAutoSaveManager::SetAutoSaveAndWarmStartEnv(int on) { autoSaveAndWarmStartEnv = on ? 1 : 0; }
+
+ZEMOmbAutoSaveManager* ZEMOmbAutoSaveManager::GetAutoSaveManager() { return theManager; }
+
+void ZEMOmbAutoSaveManager::SetAutoSaveManager(ZEMOmbAutoSaveManager* manager) { theManager = manager; }
+
+HRESULT ZEMOmbAutoSaveManager::ChangeWorkbench(const ZEMString&, const ZEMString&, ZEMUnicodeString&,
+                                               ZEMUnicodeString&) {
+  return S_OK;
+}

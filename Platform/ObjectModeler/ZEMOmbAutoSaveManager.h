@@ -1,5 +1,8 @@
 #pragma once
 #include "ZEMObjectModelerExport.h"
+#include "ZEMResult.h"
+#include "ZEMString.h"
+#include "ZEMUnicodeString.h"
 
 // The auto-save service of the documents.
 class ExportedByZEMObjectModeler ZEMOmbAutoSaveManager {
@@ -11,4 +14,14 @@ public:
   // unless set).
   static int ZEMAutoSaveAndWarmStartEnv();
   static void SetAutoSaveAndWarmStartEnv(int on);
+
+  // The session's manager, null until one is installed (not owned).
+  static ZEMOmbAutoSaveManager* GetAutoSaveManager();
+  static void SetAutoSaveManager(ZEMOmbAutoSaveManager* manager);
+  virtual ~ZEMOmbAutoSaveManager() = default;
+  // Told that the user moves from the workbench (or workshop) from to the
+  // workbench to; may fill a title and a message to warn with. This one
+  // has nothing to say.
+  virtual HRESULT ChangeWorkbench(const ZEMString& from, const ZEMString& to, ZEMUnicodeString& title,
+                                  ZEMUnicodeString& message);
 };

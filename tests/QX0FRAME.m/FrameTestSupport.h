@@ -2,6 +2,7 @@
 // The frame as start-up makes it: an envelope that makes its letter (the
 // global workshop "Global", the editing context, the message dispatcher),
 // and the layout whose callback manager carries the editor events.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "ZEMCommandHeaderList.h"
 #include "ZEMEventLoop.h"
 #include "ZEMEventSubscriber.h"
+#include "ZEMExternalObject.h"
 #include "ZEMFrmContext.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMFrmLayout.h"
@@ -20,9 +22,31 @@
 #include "ZEMTestSupport.h"
 #include "l_ZEMApplicationFrame.h"
 
-// From the workshop test module.
-extern "C" int ZEMFrmTestWorkshopsDeclareCount();
-extern "C" const char* ZEMFrmTestWorkshopsAccessWhileDeclaring();
+// The workshop test module, loaded by name as the host loads a feature
+// module (its factory tokens register then); the suite does not link it and
+// reads its counters through the symbols it exports.
+namespace TestWorkshops {
+inline constexpr const char* kModule = "ZEMFrmTestWorkshops";
+inline bool Load() { return ZEMLoadModule(kModule) == 1; }
+// The module's symbol, null while the module is not loaded.
+inline void* Symbol(const char* name) {
+  void* handle = dlopen("libZEMFrmTestWorkshops.so", RTLD_NOW | RTLD_NOLOAD);
+  if (!handle) return nullptr;
+  void* symbol = dlsym(handle, name);
+  dlclose(handle);
+  return symbol;
+}
+// How often the workshop declared its headers; -1 without the module.
+inline int DeclareCount() {
+  auto* count = reinterpret_cast<int (*)()>(Symbol("ZEMFrmTestWorkshopsDeclareCount"));
+  return count ? count() : -1;
+}
+// The frame's access under construction at the last declaration.
+inline std::string AccessWhileDeclaring() {
+  auto* access = reinterpret_cast<const char* (*)()>(Symbol("ZEMFrmTestWorkshopsAccessWhileDeclaring"));
+  return access ? std::string(access()) : std::string("<no module>");
+}
+}  // namespace TestWorkshops
 
 // Records, in one sequence for every publisher it listens to, the
 // notification's class or else the event name.
@@ -52,7 +76,11 @@ public:
 
 class FrameTest : public ZEMIsolatedTest {
 protected:
-  FrameTest() : _layout(new ZEMFrmLayout()), _envelope(new ZEMApplicationFrame(nullptr, ZEMString("Test"))) {}
+  FrameTest()
+      : _moduleLoaded(TestWorkshops::Load()),
+        _layout(new ZEMFrmLayout()),
+        _envelope(new ZEMApplicationFrame(nullptr, ZEMString("Test"))) {}
+  void SetUp() override { ASSERT_TRUE(_moduleLoaded) << "module " << TestWorkshops::kModule << " not found"; }
   ~FrameTest() override {
     if (ZEMFrmContext* context = Context()) context->SetEditor(nullptr);
     for (ZEMFrmEditor* editor : _editors) ZEMCommandDeletion(editor);
@@ -73,6 +101,7 @@ protected:
   }
 
 private:
+  bool _moduleLoaded;
   ZEMFrmLayout* _layout;
   ZEMApplicationFrame* _envelope;
   std::vector<ZEMFrmEditor*> _editors;

@@ -43,21 +43,22 @@ TEST_F(FrameWorkshopsTest, AWorkshopIsMadeOnceByItsFactoryAfterTheLetter) {
   EXPECT_EQ(Letter()->GetNext(), workshop) << "appended after the letter";
   EXPECT_EQ(Context()->GetWorkshop(), workshop);
   EXPECT_EQ(Envelope()->GetCurrentWorkshop(), "TstWs");
-  EXPECT_EQ(ZEMFrmTestWorkshopsDeclareCount(), 1);
-  EXPECT_STREQ(ZEMFrmTestWorkshopsAccessWhileDeclaring(), "TstWs");
+  EXPECT_EQ(TestWorkshops::DeclareCount(), 1);
+  EXPECT_EQ(TestWorkshops::AccessWhileDeclaring(), "TstWs");
   EXPECT_EQ(Letter()->GetAccessUnderConstruction(), "undef");
 
   // The editor's own copy of the global list, with the workshop's headers.
   ZEMCommandHeaderList* own = editor->GetHeaderList(ZEMString("TstWs"));
   ASSERT_NE(own, nullptr);
   EXPECT_EQ(ZEMCommandHeaderList::GetCurrentList(), own);
-  EXPECT_NE(own->GetHeader(ZEMString("TstWsCmd"), 0), nullptr);
+  ASSERT_NE(own->GetHeader(ZEMString("TstWsCmd"), 0), nullptr);
+  EXPECT_EQ(own->GetHeader(ZEMString("TstWsCmd"), 0)->GetOrigin(), "TstWs") << "declared while the workshop is built";
   EXPECT_NE(own->GetHeader(ZEMString("GlobalCmd"), 0), nullptr);
   ASSERT_NE(ZEMFrmHeaderList, nullptr);
   EXPECT_EQ(ZEMFrmHeaderList->GetHeader(ZEMString("TstWsCmd"), 0), nullptr) << "never in the global list";
 
   Envelope()->SetCurrentWorkshop(ZEMString("TstWs"));
-  EXPECT_EQ(ZEMFrmTestWorkshopsDeclareCount(), 1) << "the same call again changes nothing";
+  EXPECT_EQ(TestWorkshops::DeclareCount(), 1) << "the same call again changes nothing";
   EXPECT_EQ(CountChained("TstWs"), 1);
   EXPECT_EQ(editor->GetHeaderList(ZEMString("TstWs")), own);
 }
@@ -71,7 +72,7 @@ TEST_F(FrameWorkshopsTest, AnotherEditorGetsItsOwnListFilledAgain) {
   Envelope()->SetCurrentWorkshop(ZEMString("TstWs"));
 
   EXPECT_EQ(CountChained("TstWs"), 1) << "the workshop is made once";
-  EXPECT_EQ(ZEMFrmTestWorkshopsDeclareCount(), 2) << "the headers are made again for the second list";
+  EXPECT_EQ(TestWorkshops::DeclareCount(), 2) << "the headers are made again for the second list";
   ZEMCommandHeaderList* firstList = first->GetHeaderList(ZEMString("TstWs"));
   ZEMCommandHeaderList* secondList = second->GetHeaderList(ZEMString("TstWs"));
   ASSERT_NE(secondList, nullptr);
@@ -89,7 +90,7 @@ TEST_F(FrameWorkshopsTest, ANameWithoutFactoryGivesAnEmptyWorkshopAndStartsNothi
     EXPECT_EQ(Context()->GetWorkshop(), workshop);
     EXPECT_EQ(ZEMCommandHeader::GetHeaderFromList(ZEMString(name), 0), nullptr) << "no header made for the name";
   }
-  EXPECT_EQ(ZEMFrmTestWorkshopsDeclareCount(), 0);
+  EXPECT_EQ(TestWorkshops::DeclareCount(), 0);
 }
 
 TEST_F(FrameWorkshopsTest, AnEmptyNameLeavesNoWorkshopCurrent) {

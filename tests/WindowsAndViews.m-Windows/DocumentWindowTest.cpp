@@ -1,5 +1,9 @@
 // The document window: its events, its MDI callbacks, its two-step end, its
 // initial placement and its duplicate.
+#include <filesystem>
+
+#include "ZEMDlgDecorator.h"
+#include "ZEMDocument.h"
 #include "ZEMNavigation3DViewer.h"
 #include "ZEMSettingRepository.h"
 #include "WindowsTestSupport.h"
@@ -225,6 +229,100 @@ TEST_F(DocumentWindowTest, ADuplicateBelongsToTheEditorAndTakesTheBaseNameAndFla
   EXPECT_EQ(copy->IsImmersiveUIGranted(), 0);
   EXPECT_EQ(editor->GetWindowCount(), 2);
   EXPECT_EQ(Titles(), (std::vector<std::string>{"a.model:1", "a.model:2"}));
+}
+
+// A document's windows hang under its editor's decorator, which hangs under
+// the main window; the decorator of an editor that is not current is hidden
+// but its windows stay in the main window's reach, plain dialogs do not.
+TEST_F(DocumentWindowTest, ADocumentsWindowsHangUnderItsEditorsDecoratorAndStayReachable) {
+  Layout();
+  auto documentA = ZEMHandle<ZEMDocument>::Take(new ZEMDocument(U("/docs/a.model")));
+  auto documentB = ZEMHandle<ZEMDocument>::Take(new ZEMDocument(U("/docs/b.model")));
+  auto* a = new ZEMFrmEditor(documentA.get());
+  auto* b = new ZEMFrmEditor(documentB.get());
+  ZEMWeakRef<ZEMFrmEditor> aliveA(a);
+  ZEMWeakRef<ZEMFrmEditor> aliveB(b);
+  for (ZEMFrmEditor* editor : {a, b}) {
+    ASSERT_NE(editor->GetDecorator(), nullptr);
+    EXPECT_EQ(editor->GetDecorator()->GetParent(), Main());
+  }
+  ZEMFrmWindow* windowA = OpenWindow("a.model", a);
+  auto* boxA = new ZEMDlgDialog(a->GetDecorator(), ZEMString("BoxOfA"), 0);
+  boxA->SetVisibility(ZEMDlgShow);
+  ZEMFrmWindow* windowB = OpenWindow("b.model", b);
+  ASSERT_EQ(ZEMFrmEditor::GetCurrentEditor(), b);
+  EXPECT_EQ(windowA->GetParent(), a->GetDecorator());
+  EXPECT_EQ(windowB->GetParent(), b->GetDecorator());
+  EXPECT_EQ(windowA->GetMDIDocument(), Main());
+  EXPECT_EQ(Main()->GetMDIChildren(), (std::vector<ZEMDlgMDIChild*>{windowA, windowB}));
+
+  ASSERT_EQ(a->GetDecorator()->GetVisibility(), ZEMDlgHide);
+  EXPECT_TRUE(windowA->IsReachable()) << ZEMDialogDump(Main());
+  EXPECT_FALSE(boxA->IsShownOnScreen()) << "a plain dialog goes with its decorator";
+  ASSERT_EQ(ZEMDialogDriver::ActOnMDIChild(windowA, Action::ActivateAction), S_OK);
+  EXPECT_EQ(ZEMFrmEditor::GetCurrentEditor(), a);
+  EXPECT_EQ(Layout()->GetCurrentWindow(), windowA);
+  EXPECT_EQ(b->GetDecorator()->GetVisibility(), ZEMDlgHide);
+  EXPECT_TRUE(windowB->IsReachable());
+  EXPECT_TRUE(boxA->IsShownOnScreen());
+  // A deleted window leaves the user's reach although its decorator shows.
+  ZEMFrmWindow* second = windowA->DuplicateWindow();
+  second->DeleteWindow();
+  EXPECT_FALSE(second->IsShownOnScreen());
+
+  ZEMFrmContext::GetContext()->SetEditor(nullptr);
+  a->Close();
+  b->Close();
+  Turn();
+  EXPECT_EQ(aliveA.Get(), nullptr);
+  EXPECT_EQ(aliveB.Get(), nullptr);
+  EXPECT_EQ(Layout()->GetWindowCount(0), 0);
+}
+
+// An editor that closes saves the view settings of the layout's current
+// window when that window is one of its own and shows a viewer.
+TEST_F(DocumentWindowTest, ClosingAnEditorSavesItsCurrentWindowsSettings) {
+  struct Case {
+    const char* what;
+    bool viewer;
+    bool currentIsMine;
+    bool maximised;
+    int windowMode;  // -1: nothing written
+  };
+  const Case cases[] = {
+      {"maximised", true, true, true, 1},
+      {"normal", true, true, false, 0},
+      {"without viewer", false, true, true, -1},
+      {"another editor's window is current", true, false, true, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Layout();
+    ZEMSettingRepository* settings = ZEMSettingRepository::GetRepository("FrameGeneral");
+    ASSERT_NE(settings, nullptr);
+    settings->WriteSetting("WindowMode", 7);
+    settings->WriteSetting("ProjectionType.ZEMDocument", 7);
+    const std::string file = ZEMSettingRepository::GetRepositoryPath("FrameGeneral");
+    std::filesystem::remove(file);
+    auto document = ZEMHandle<ZEMDocument>::Take(new ZEMDocument(U("/docs/s.model")));
+    auto* editor = new ZEMFrmEditor(document.get());
+    ZEMFrmWindow* window = OpenWindow("s.model", editor);
+    ZEMViewer viewer;
+    if (c.viewer) window->SetViewer(&viewer);
+    if (c.maximised) Layout()->FrmMDIMaximize(window);
+    ZEMFrmWindow* other = c.currentIsMine ? nullptr : OpenWindow("other.model");
+    editor->Close();
+    int mode = -1;
+    int projection = -1;
+    settings->ReadSetting("WindowMode", mode);
+    settings->ReadSetting("ProjectionType.ZEMDocument", projection);
+    EXPECT_EQ(mode, c.windowMode < 0 ? 7 : c.windowMode);
+    EXPECT_EQ(projection, c.windowMode < 0 ? 7 : 0);
+    EXPECT_EQ(std::filesystem::exists(file), c.windowMode >= 0) << "saved at once";
+    if (other) other->DeleteWindow();
+    ZEMFrmContext::GetContext()->SetEditor(nullptr);
+    Turn();
+  }
 }
 
 }  // namespace

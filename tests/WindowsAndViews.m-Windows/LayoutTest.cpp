@@ -1,8 +1,23 @@
 // The layout: the list of document windows, their titles, the current
 // window and the window counter.
+#include "ZEMPathElement.h"
 #include "WindowsTestSupport.h"
 
 namespace {
+
+// An editor that says when it is activated and when its active path is
+// given back to it; its active path is the test's.
+class TstPathEditor : public ZEMFrmEditor {
+public:
+  void EditorActivate() override { log.push_back("activate"); }
+  ZEMPathElement& GetActivePath() override { return path; }
+  using ZEMFrmEditor::SetActivePath;
+  void SetActivePath(const ZEMPathElement& given) override {
+    log.push_back("path of " + std::to_string(given.GetSize()) + (given[0] == path[0] ? " (its own)" : ""));
+  }
+  std::vector<std::string> log;
+  ZEMPathElement path;
+};
 
 class LayoutTest : public WindowsTest {
 protected:
@@ -161,6 +176,41 @@ TEST_F(LayoutTest, AWindowMadeCurrentMakesItsEditorCurrent) {
   Layout()->ActivateEditor(a);
   EXPECT_EQ(events.Count(ZEMFrmEditor::EDITOR_ACTIVATED()), 1);
   EXPECT_EQ(ZEMFrmLayout::IsActivatingEditor(), 0);
+}
+
+// Activating an editor through its window calls its own activation, then
+// gives its active path back to it, but only a path with objects.
+TEST_F(LayoutTest, ActivatingAnEditorGivesItsActivePathBackToIt) {
+  auto object = ZEMHandle<ZEMBaseUnknown>::Take(new ZEMBaseUnknown());
+  struct Case {
+    int objects;
+    std::vector<std::string> log;
+  };
+  const Case cases[] = {
+      {0, {"activate"}},
+      {1, {"activate", "path of 1 (its own)"}},
+      {2, {"activate", "path of 2 (its own)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.objects);
+    Layout();
+    auto* editor = new TstPathEditor();
+    ZEMWeakRef<ZEMFrmEditor> alive(editor);
+    if (c.objects > 0) editor->path = ZEMPathElement(object.get());
+    for (int n = 1; n < c.objects; ++n) editor->path.AddChildElement(object.get());
+    ZEMFrmWindow* window = OpenWindow("p.model", editor);
+    EXPECT_EQ(editor->log, c.log);
+    EXPECT_EQ(ZEMFrmEditor::GetCurrentEditor(), editor) << "made current although its activation is empty";
+    EXPECT_EQ(ZEMFrmLayout::IsActivatingEditor(), 0);
+    // Already current: neither activated nor given its path again.
+    Layout()->ActivateEditor(editor);
+    EXPECT_EQ(editor->log, c.log);
+    ZEMFrmContext::GetContext()->SetEditor(nullptr);
+    window->DeleteWindow();
+    Turn();
+    if (alive.Get()) ZEMCommandDeletion(alive.Get());
+    Turn();
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "ZEMFrameCtxMenu.h"
 #include "ZEMFrmBarMenu.h"
 #include "ZEMFrmMessageLog.h"
+#include "ZEMFrmPowerInput.h"
 #include "ZEMIAfrDnDExternalText.h"
 #include "ZEMInterfaceDictionary.h"
 #include "ZEMObject.h"
@@ -299,6 +300,80 @@ TEST_F(MainWindowTest, ItsEndSavesThePreferencesUnsetsTheWorkshopAndClosesTheFra
   EXPECT_TRUE(std::filesystem::exists(config));
   EXPECT_EQ(Envelope()->GetApplicationDocument(), nullptr);
   EXPECT_EQ(Letter()->GetApplicationDocument(), nullptr);
+}
+
+// What a subscriber of the power input hears when the user validates the
+// status bar's field, by user-interface class (below 2 there is no field).
+TEST_F(MainWindowTest, ThePowerInputAnnouncesTheStrippedLabelAndTheText) {
+  ZEMHandle<ZEMFrmPowerInput> powerInput = ZEMHandle<ZEMFrmPowerInput>::Take(new ZEMFrmPowerInput());
+  ASSERT_EQ(ZEMFrmPowerInput::GetFrmPowerInput(), powerInput.get());
+  EXPECT_STREQ(ZEMFrmPowerInput::PowerInputEvent(), "ZEMFrmPowerInputPowerInputEventEvt");
+  std::vector<std::vector<std::string>> heard;
+  ZEMEventSubscriber listener;
+  listener.AddCallback(powerInput.get(), ZEMFrmPowerInput::PowerInputEvent(),
+                       [&heard](const char*, void* sender, ZEMNotification* notification, void*, int) {
+                         EXPECT_EQ(notification, nullptr);
+                         const auto* data = static_cast<const ZEMUnicodeString*>(sender);
+                         heard.push_back({data[0].ToUTF8(), data[1].ToUTF8()});
+                       });
+  struct Case {
+    int uiClass;
+    const char* label;
+    bool heard;
+    const char* expectedLabel;
+  };
+  const Case cases[] = {
+      {1, " Search ", false, ""},
+      {2, "  Search  ", true, "Search"},
+      {3, "Find it", true, "Find it"},
+      {2, "   ", true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.uiClass);
+    SCOPED_TRACE(c.label);
+    heard.clear();
+    Application()->SetUIClass(c.uiClass);
+    auto* window = new ZEMApplicationDocument(Application(), Letter());
+    ZEMDlgStatusBar* bar = window->GetStatusBar();
+    bar->SetPowerInputLabel(U(c.label));
+    EXPECT_EQ(ZEMDialogDriver::TypePowerInput(bar, U(" c:Open ")) == S_OK, c.heard);
+    if (c.heard)
+      EXPECT_EQ(heard, (std::vector<std::vector<std::string>>{{c.expectedLabel, " c:Open "}}));
+    else
+      EXPECT_TRUE(heard.empty());
+    ZEMCommandDeletion(window);
+    ZEMAfrMainWindowClosing = 0;
+  }
+  // Without the power input the field is still typed into, quietly.
+  powerInput = nullptr;
+  EXPECT_EQ(ZEMFrmPowerInput::GetFrmPowerInput(), nullptr);
+  Application()->SetUIClass(2);
+  heard.clear();
+  EXPECT_EQ(ZEMDialogDriver::TypePowerInput(StatusBar(), U("x")), S_OK);
+  EXPECT_TRUE(heard.empty());
+}
+
+// The frame letter makes the one power input for the classes that have the
+// field, and takes it away with itself.
+TEST(PowerInputLifeTest, TheLetterMakesItFromClassTwoAndEndsIt) {
+  for (int uiClass : {1, 2}) {
+    SCOPED_TRACE(uiClass);
+    ZEMScopedTempDir settings;
+    ZEMScopedEnv env("ZEM_SETTINGS_DIR", settings.path().c_str());
+    auto* application = new ZEMInteractiveApplication();
+    application->SetUIClass(uiClass);
+    auto* letter = new l_ZEMApplicationFrame(application, ZEMString(""));
+    EXPECT_EQ(ZEMFrmPowerInput::GetFrmPowerInput() != nullptr, uiClass >= 2);
+    if (ZEMDialog* main = letter->GetApplicationDocument()) ZEMCommandDeletion(main);
+    ZEMEventLoop::Get().RunUntilIdle();
+    ZEMAfrMainWindowClosing = 0;
+    ZEMCommandHeaderList::SetCurrentList(nullptr);
+    delete ZEMFrmHeaderList;
+    ZEMCommandDeletion(application);
+    ZEMEventLoop::Get().RunUntilIdle();
+    letter->Release();
+    EXPECT_EQ(ZEMFrmPowerInput::GetFrmPowerInput(), nullptr);
+  }
 }
 
 }  // namespace

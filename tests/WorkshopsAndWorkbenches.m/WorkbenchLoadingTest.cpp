@@ -351,4 +351,28 @@ TEST_F(WorkbenchTest, AUserWorkbenchLeavesTheBuiltWorkshopBehindAsAWorkshop) {
   EXPECT_EQ(DumpBar(savedWorkshop->GetMenu()), "FILE(TstWbWsItem)");
 }
 
+// Merging into a placeholder works on its loaded workbench; one that
+// cannot load (no factory) takes the tree and menu itself.
+TEST_F(LoadingTest, MergingIntoAPlaceholderGoesToItsLoadedWorkbench) {
+  ZEMCmdWorkbench* a = Add("TstWbA");
+  ZEMCmdWorkbench* ghost = Add("TstWbGhost");
+  a->GetLoader()->EnsureLoaded();
+  ASSERT_NE(Loaded(a), nullptr);
+  for (ZEMCmdWorkbench* target : {a, ghost}) {
+    auto* stored = new ZEMCmdWorkbench(target->GetName(), ZEMCmdAccess::User);
+    Children(stored, {Menu("Mine")});
+    auto* storedMenu = Menu("StoredMenu");
+    Children(storedMenu, {Menu("TOOLS", {"Options"})});
+    EXPECT_EQ(stored->SetMenu(storedMenu), S_OK);
+    target->Merge(stored);
+    EXPECT_EQ(stored->GetChild(), nullptr);
+    EXPECT_EQ(stored->GetMenu(), nullptr);
+    stored->Release();
+  }
+  EXPECT_EQ(Names(Loaded(a)->GetChild()), "TstWbATools Mine");
+  EXPECT_EQ(DumpBar(Loaded(a)->GetMenu()), "EDIT(TstWbAItem) TOOLS(Options)");
+  EXPECT_EQ(Names(ghost->GetChild()), "Mine");
+  EXPECT_EQ(DumpBar(ghost->GetMenu()), "TOOLS(Options)");
+}
+
 }  // namespace

@@ -1,10 +1,14 @@
+#include <optional>
+
 #include "WbTestSupport.h"
 #include "ZEMCommandHeader.h"
 #include "ZEMCommandHeaderList.h"
 #include "ZEMEventLoop.h"
 #include "ZEMFrmAbendInfo.h"
 #include "ZEMFrmEditor.h"
+#include "ZEMInteractiveApplication.h"
 #include "ZEMIAfrActivateWorkbench.h"
+#include "ZEMOmbAutoSaveManager.h"
 #include "ZEMPathElement.h"
 #include "ZEMSettingRepository.h"
 #include "ZEMStatisticsManager.h"
@@ -357,6 +361,96 @@ TEST_F(WorkbenchTest, FilteringAWorkshopFiltersItsChainAndItsWorkbenchesMenus) {
     }
     workshop->Release();
   }
+}
+
+// An auto-save manager that records the moves it is told of and answers
+// as the test says.
+class RecordingAutoSave : public ZEMOmbAutoSaveManager {
+public:
+  RecordingAutoSave(HRESULT answer, const char* title, const char* message)
+      : _answer(answer), _title(title), _message(message) {
+    ZEMOmbAutoSaveManager::SetAutoSaveManager(this);
+  }
+  ~RecordingAutoSave() override { ZEMOmbAutoSaveManager::SetAutoSaveManager(nullptr); }
+  HRESULT ChangeWorkbench(const ZEMString& from, const ZEMString& to, ZEMUnicodeString& title,
+                          ZEMUnicodeString& message) override {
+    moves.push_back(from.str() + ">" + to.str());
+    title = ZEMUnicodeString::FromUTF8(_title);
+    message = ZEMUnicodeString::FromUTF8(_message);
+    return _answer;
+  }
+  Strings moves;
+
+private:
+  HRESULT _answer;
+  const char* _title;
+  const char* _message;
+};
+
+// Every switch (re-selection included) tells the auto-save manager where
+// the user comes from: the frame's current workbench, else its workshop.
+// The frame warns only when the manager cannot take the move (E_FAIL) and
+// left both a title and a message.
+struct WarmStartCase {
+  const char* what;
+  bool manager;
+  HRESULT answer;
+  const char* title;
+  const char* message;
+  bool warned;
+};
+
+void PrintTo(const WarmStartCase& c, std::ostream* os) { *os << c.what; }
+
+class WarmStartTest : public WorkbenchTest, public testing::WithParamInterface<WarmStartCase> {};
+
+TEST_P(WarmStartTest, TheAutoSaveManagerHearsOfEverySwitchAndMayHaveTheUserWarned) {
+  const WarmStartCase& c = GetParam();
+  ZEMInteractiveApplication::ClearMessageBoxRecords();
+  std::optional<RecordingAutoSave> manager;
+  if (c.manager) manager.emplace(c.answer, c.title, c.message);
+  ZEMCmdWorkshop* workshop = EnterTestWorkshop();
+  ASSERT_NE(workshop, nullptr);
+  workshop->SetCurrentWorkbench(ZEMString("TstWbB"));
+  workshop->SetCurrentWorkbench(ZEMString("TstWbB"));
+  ZEMEventLoop::Get().RunUntilIdle();
+  if (manager) {
+    // At the first entry the frame has no current workshop yet.
+    EXPECT_EQ(manager->moves, (Strings{">TstWbA", "TstWbA>TstWbB", "TstWbB>TstWbB"}));
+  }
+  const auto& boxes = ZEMInteractiveApplication::GetMessageBoxRecords();
+  ASSERT_EQ(boxes.size(), c.warned ? 3u : 0u);
+  for (const auto& box : boxes) {
+    EXPECT_EQ(box.name, "WarmStartWarning");
+    EXPECT_EQ(box.style, 0x8004000u);
+    EXPECT_EQ(box.title.ToUTF8(), c.title);
+    EXPECT_EQ(box.text.ToUTF8(), c.message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, WarmStartTest,
+                         testing::Values(WarmStartCase{"NoManager", false, S_OK, "", "", false},
+                                         WarmStartCase{"Taken", true, S_OK, "Warm start", "Saved", false},
+                                         WarmStartCase{"Refused", true, E_FAIL, "Warm start", "Not saved", true},
+                                         WarmStartCase{"NoMessage", true, E_FAIL, "Warm start", "", false},
+                                         WarmStartCase{"NoTitle", true, E_FAIL, "", "Not saved", false}),
+                         [](const testing::TestParamInfo<WarmStartCase>& info) { return std::string(info.param.what); });
+
+// A workshop without workbenches tells the move from nowhere to itself.
+TEST_F(WorkbenchTest, AnEmptyWorkshopTellsTheAutoSaveManagerOfItself) {
+  RecordingAutoSave manager(E_FAIL, "Warm start", "Not saved");
+  ZEMInteractiveApplication::ClearMessageBoxRecords();
+  auto* workshop = new ZEMCmdWorkshop(ZEMString("EmptyWs"), ZEMCmdAccess::Declared);
+  workshop->SetInitialWorkbench();
+  EXPECT_EQ(manager.moves, Strings{">EmptyWs"});
+  EXPECT_EQ(ZEMInteractiveApplication::GetMessageBoxRecords().size(), 1u);
+  workshop->Release();
+  StopFrame();
+  manager.moves.clear();
+  workshop = new ZEMCmdWorkshop(ZEMString("EmptyWs"), ZEMCmdAccess::Declared);
+  workshop->SetInitialWorkbench();
+  EXPECT_TRUE(manager.moves.empty()) << "nobody to tell without the frame";
+  workshop->Release();
 }
 
 }  // namespace

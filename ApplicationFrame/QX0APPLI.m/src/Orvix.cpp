@@ -169,10 +169,9 @@ void Orvix::BeginApplication() {
   ZEMApplicationDocument* mainWindow = _frame->GetApplicationDocument();
   auto* layout = new ZEMFrmLayout(mainWindow ? static_cast<ZEMDialog*>(mainWindow->GetViewerFrame()) : nullptr);
   _layout = layout;
-  if (mainWindow) {
-    mainWindow->SetViewer(layout);
-    mainWindow->SetVisibility(_visible ? ZEMDlgShow : ZEMDlgHide);
-  }
+  // Through the frame, so that the window comes back where the user left it.
+  _frame->SetViewer(layout);
+  _frame->SetVisibility(_visible ? ZEMDlgShow : ZEMDlgHide);
   // 9.
   const bool noStartDocument = ZEMGetEnv("ZEMNoStartDocument") != nullptr;
   // 10. Auto save or warm start.
@@ -462,7 +461,7 @@ void Orvix::SetVisibility(int) {
   if (_visible) return;
   _visible = 1;
   _frame->GetSplashScreen(_splashScreen);
-  if (ZEMApplicationDocument* document = _frame->GetApplicationDocument()) document->SetVisibility(ZEMDlgShow);
+  _frame->SetVisibility(ZEMDlgShow);
 }
 
 // ---------------------------------------------------------------- errors

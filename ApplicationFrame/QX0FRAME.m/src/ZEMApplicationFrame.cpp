@@ -167,6 +167,34 @@ ZEMApplicationDocument* ZEMApplicationFrame::GetApplicationDocument() const {
   return letter ? letter->GetApplicationDocument() : nullptr;
 }
 
+ZEMDialog* ZEMApplicationFrame::GetMainWindow() const {
+  l_ZEMApplicationFrame* letter = GetLetter();
+  return letter ? letter->GetMainWindow() : nullptr;
+}
+
+ZEMDialog* ZEMApplicationFrame::GetPermanentDialogArea() const {
+  l_ZEMApplicationFrame* letter = GetLetter();
+  return letter ? letter->GetPermanentDialogArea() : nullptr;
+}
+
+ZEMDialog* ZEMApplicationFrame::GetViewer() const {
+  l_ZEMApplicationFrame* letter = GetLetter();
+  return letter ? letter->GetViewer() : nullptr;
+}
+
+ZEMDlgFrame* ZEMApplicationFrame::GetViewerFrame() const {
+  l_ZEMApplicationFrame* letter = GetLetter();
+  return letter ? letter->GetViewerFrame() : nullptr;
+}
+
+void ZEMApplicationFrame::SetViewer(ZEMDialog* viewer) {
+  if (l_ZEMApplicationFrame* letter = GetLetter()) letter->SetViewer(viewer);
+}
+
+void ZEMApplicationFrame::SetVisibility(unsigned long visibility) {
+  if (l_ZEMApplicationFrame* letter = GetLetter()) letter->SetVisibility(visibility);
+}
+
 // ---------------------------------------------------------------- resources
 
 HRESULT ZEMApplicationFrame::GetApplicationIcon(ZEMString& name) {

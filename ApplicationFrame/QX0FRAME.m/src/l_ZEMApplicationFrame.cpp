@@ -1,6 +1,7 @@
 #include "l_ZEMApplicationFrame.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "ZEMAfrBuildGlobalAccessTree.h"
 #include "ZEMAfrCreateGlobalHeaders.h"
@@ -12,13 +13,18 @@
 #include "ZEMCommandHeader.h"
 #include "ZEMCommandHeaderList.h"
 #include "ZEMDisconnectionManager.h"
+#include "ZEMDlgDecorator.h"
+#include "ZEMDlgFrame.h"
+#include "ZEMDlgStatusBar.h"
 #include "ZEMExternalObject.h"
 #include "ZEMFactoryToken.h"
 #include "ZEMFrameMessageDispatcher.h"
+#include "ZEMFrmBalloons.h"
 #include "ZEMFrmBarMenu.h"
 #include "ZEMFrmContext.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMFrmMessageLog.h"
+#include "ZEMFrmPowerInput.h"
 #include "ZEMHandle.h"
 #include "ZEMHashFrmString.h"
 #include "ZEMHashTable.h"
@@ -94,6 +100,8 @@ l_ZEMApplicationFrame::l_ZEMApplicationFrame(ZEMInteractiveApplication* applicat
   if (application) _uiClass = application->GetUIClass();
   // 3. The process's letter, unless there is one.
   if (!theFrame) theFrame = this;
+  // The power input of the status bar, for the classes that have one.
+  if (theFrame == this && _uiClass >= 2 && !ZEMFrmPowerInput::GetFrmPowerInput()) new ZEMFrmPowerInput();
   ZEMAfrMainWindowClosing = 0;
   // 4. The alias tables; the headers declared from now on belong to the
   // global workshop.
@@ -135,13 +143,57 @@ void l_ZEMApplicationFrame::AutoDisconnectCB(const char*, void*, ZEMNotification
 }
 
 void l_ZEMApplicationFrame::ReadPreferences() {
-  // Least form: the version of the settings.
   currentVersion = -1;
-  for (const char* name : {"FrameGeneral", "FrameConfig"})
-    if (ZEMSettingRepository* repository = ZEMSettingRepository::GetRepository(name)) {
-      int version = 0;
-      if (SUCCEEDED(repository->ReadSetting("Version", version))) currentVersion = version;
-    }
+  ZEMSettingRepository* config = ZEMSettingRepository::GetRepository("FrameConfig");
+  ZEMSettingRepository* general = ZEMSettingRepository::GetRepository("FrameGeneral");
+  if (!general) return;
+  int version = 0;
+  if (SUCCEEDED(general->ReadSetting("Version", version))) currentVersion = version;
+  // The main window's place.
+  Geometry geometry;
+  general->ReadSetting("FrameMaximized", geometry.maximized);
+  FrameTrace("Frame maximized %s%s\n", std::to_string(geometry.maximized).c_str());
+  if (general->IsPresent("FrameWidthPosition", "int") &&
+      SUCCEEDED(general->ReadSetting("FrameWidthPosition", geometry.x)))
+    geometry.xRead = 1;
+  if (general->IsPresent("FrameHeightPosition", "int") &&
+      SUCCEEDED(general->ReadSetting("FrameHeightPosition", geometry.y)))
+    geometry.yRead = 1;
+  general->ReadSetting("FrameWidth", geometry.dx);
+  general->ReadSetting("FrameHeight", geometry.dy);
+  FrameTrace("Frame x = %s%s\n", (std::to_string(geometry.x) + " y = " + std::to_string(geometry.y)).c_str(),
+             (" dx = " + std::to_string(geometry.dx) + " dy = " + std::to_string(geometry.dy)).c_str());
+  if (geometry.x == 0) geometry.x = 1;
+  if (geometry.y == 0) geometry.y = 1;
+  // A window of no or negative size would be out of reach.
+  if (geometry.dx <= 0) geometry.dx = 900;
+  if (geometry.dy <= 0) geometry.dy = 700;
+  _geometry = geometry;
+  ZEMFrmBalloons = 1;
+  general->ReadSetting("Balloons", ZEMFrmBalloons);
+  general->WriteSetting("Balloons", ZEMFrmBalloons);
+  if (!config) return;
+  if (SUCCEEDED(config->ReadSetting("Version", version))) currentVersion = version;
+}
+
+int l_ZEMApplicationFrame::GetBalloons() const { return ZEMFrmBalloons; }
+
+void l_ZEMApplicationFrame::SetBalloons(int on) {
+  ZEMFrmBalloons = on;
+  if (ZEMSettingRepository* general = ZEMSettingRepository::GetRepository("FrameGeneral"))
+    general->WriteSetting("Balloons", on);
+}
+
+void l_ZEMApplicationFrame::SetVisibility(unsigned long visibility) {
+  ZEMApplicationDocument* window = _mainWindow.Get();
+  if (!window) return;
+  int x = 0, y = 0, dx = 0, dy = 0;
+  window->GetRectangle(x, y, dx, dy);
+  if (_geometry.xRead) x = _geometry.x;
+  if (_geometry.yRead) y = _geometry.y;
+  window->SetRectangle(x, y, _geometry.dx, _geometry.dy);
+  window->SetVisibility(visibility);
+  if (_geometry.maximized && (visibility & ZEMDlgShow)) window->Maximize();
 }
 
 void l_ZEMApplicationFrame::LoadGeneralAddins() {
@@ -302,6 +354,7 @@ l_ZEMApplicationFrame::~l_ZEMApplicationFrame() {
   if (theFrame == this) {
     theFrame = nullptr;
     if (ZEMFrameMessageDispatcher* dispatcher = ZEMFrameMessageDispatcher::GetDispatcher()) dispatcher->Release();
+    if (ZEMFrmPowerInput* powerInput = ZEMFrmPowerInput::GetFrmPowerInput()) powerInput->Release();
   }
   if (ZEMFrmContext* context = _context) {
     _context = nullptr;
@@ -543,13 +596,27 @@ void l_ZEMApplicationFrame::SetMessage(int type, const ZEMUnicodeString& text) {
 // ---------------------------------------------------------------- closing
 
 HRESULT l_ZEMApplicationFrame::SavePreferences() {
+  HRESULT result = S_OK;
   ZEMSettingRepository* config = ZEMSettingRepository::GetRepository("FrameConfig");
-  if (!config) return E_FAIL;
-  if (FAILED(config->WriteSetting("Version", kSavedVersion))) return E_FAIL;
-  const HRESULT saved = config->SaveRepository();
-  // The palettes keep the toolbars' hidden states in "FrameGeneral".
-  if (FAILED(ZEMPalette::SaveHiddenStates())) return E_FAIL;
-  return saved;
+  if (!config || FAILED(config->WriteSetting("Version", kSavedVersion)) || FAILED(config->SaveRepository()))
+    result = E_FAIL;
+  ZEMSettingRepository* general = ZEMSettingRepository::GetRepository("FrameGeneral");
+  if (!general) return E_FAIL;
+  general->WriteSetting("Version", kSavedVersion);
+  if (ZEMApplicationDocument* window = _mainWindow.Get()) {
+    general->WriteSetting("FrameMaximized", window->IsMaximized());
+    // The normal rectangle, which a maximized window keeps: the window is
+    // not restored, so that a later save still finds it maximized.
+    int x = 0, y = 0, dx = 0, dy = 0;
+    window->GetRectangle(x, y, dx, dy);
+    general->WriteSetting("FrameWidthPosition", x == 0 ? 1 : x);
+    general->WriteSetting("FrameHeightPosition", y == 0 ? 1 : y);
+    general->WriteSetting("FrameWidth", dx);
+    general->WriteSetting("FrameHeight", dy);
+  }
+  // "FrameGeneral" also holds the toolbars' hidden states, saved with it.
+  if (FAILED(ZEMPalette::SaveHiddenStates())) result = E_FAIL;
+  return result;
 }
 
 void l_ZEMApplicationFrame::Destroy() {
@@ -627,5 +694,30 @@ HRESULT l_ZEMApplicationFrame::GetNameId(const ZEMString& alias, ZEMString& out)
 int l_ZEMApplicationFrame::GetAliasCount() const { return _aliasTable ? _aliasTable->Size() : 0; }
 
 void l_ZEMApplicationFrame::SetMainWindow(ZEMApplicationDocument* window) { _mainWindow = window; }
+
+ZEMDialog* l_ZEMApplicationFrame::GetPermanentDialogArea() const {
+  ZEMApplicationDocument* window = _mainWindow.Get();
+  return window ? window->GetStatusBar() : nullptr;
+}
+
+ZEMDialog* l_ZEMApplicationFrame::GetViewer() const {
+  ZEMApplicationDocument* window = _mainWindow.Get();
+  return window ? window->GetViewer() : nullptr;
+}
+
+ZEMDlgFrame* l_ZEMApplicationFrame::GetViewerFrame() const {
+  ZEMApplicationDocument* window = _mainWindow.Get();
+  return window ? window->GetViewerFrame() : nullptr;
+}
+
+void l_ZEMApplicationFrame::SetViewer(ZEMDialog* viewer) {
+  if (ZEMApplicationDocument* window = _mainWindow.Get()) window->SetViewer(viewer);
+}
+
+ZEMDialog* l_ZEMApplicationFrame::GetMainWindow() const {
+  if (ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor())
+    if (ZEMDlgDecorator* decorator = editor->GetDecorator()) return decorator;
+  return _mainWindow.Get();
+}
 
 void l_ZEMApplicationFrame::SetMainMenu(ZEMFrmBarMenu* menu) { _mainMenu = menu; }

@@ -20,6 +20,7 @@
 #include "ZEMFrmFrameTexts.h"
 #include "ZEMFrmLayout.h"
 #include "ZEMFrmMessageLog.h"
+#include "ZEMFrmPowerInput.h"
 #include "ZEMFrmWindow.h"
 #include "ZEMHandle.h"
 #include "ZEMIAfrDnDExternalText.h"
@@ -239,6 +240,17 @@ void ZEMApplicationDocument::ShortPromptChangedCB(const char*, void*, ZEMNotific
 void ZEMApplicationDocument::PowerInputCB(ZEMCommand*, ZEMNotification*, void*) {
   ZEMDlgStatusBar* bar = _statusBar.Get();
   if (_uiClass < 2 || !bar) return;
+  // The label without the blanks at its ends, then the text as entered.
+  const std::u16string& label = bar->GetPowerInputLabel().u16();
+  const std::size_t first = label.find_first_not_of(u' ');
+  const std::size_t last = label.find_last_not_of(u' ');
+  ZEMUnicodeString data[2] = {
+      ZEMUnicodeString(first == std::u16string::npos ? std::u16string() : label.substr(first, last - first + 1)),
+      bar->GetPowerInputText()};
+  if (ZEMFrmPowerInput* powerInput = ZEMFrmPowerInput::GetFrmPowerInput()) {
+    ZEMHandle<ZEMFrmPowerInput> hold(powerInput);
+    powerInput->DispatchCallbacks(ZEMFrmPowerInput::PowerInputEvent(), nullptr, data);
+  }
   ZEMTrace("SEARCH").Trace("==== ZEMApplicationDocument::PowerInputCB ====\n");
 }
 

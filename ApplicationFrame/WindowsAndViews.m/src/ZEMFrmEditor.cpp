@@ -272,8 +272,11 @@ int ZEMFrmEditor::Close() {
       std::vector<ZEMWeakRef<ZEMFrmWindow>> windows;
       for (ZEMFrmWindow* window : layout->GetWindowList(0, 0))
         if (window && window->GetEditor() == this) windows.emplace_back(window);
-      for (const ZEMWeakRef<ZEMFrmWindow>& window : windows)
+      for (const ZEMWeakRef<ZEMFrmWindow>& window : windows) {
+        if (!window.Get()) continue;
+        if (window.Get() == layout->GetCurrentWindow()) window->WriteSettings();
         if (window.Get()) window->DeleteWindow();
+      }
     }
   _windowCount = 0;
   // 13.

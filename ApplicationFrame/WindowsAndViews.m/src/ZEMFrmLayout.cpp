@@ -7,6 +7,7 @@
 #include "ZEMFrmEditor.h"
 #include "ZEMFrmWindow.h"
 #include "ZEMKeepAlive.h"
+#include "ZEMPathElement.h"
 #include "ZEMTrace.h"
 
 ZEMImplementClass(ZEMFrmLayout, Component, ZEMDlgFrame, "ApplicationFrame");
@@ -170,8 +171,15 @@ void ZEMFrmLayout::ActivateWindow(ZEMFrmWindow* window) {
 void ZEMFrmLayout::ActivateEditor(ZEMFrmEditor* editor) {
   Trace("ZEMFrmLayout::ActivateEditor");
   if (!editor || editor == ZEMFrmEditor::GetCurrentEditor() || editor->GetClosingStatus()) return;
+  ZEMKeepAlive hold(editor);
   activatingEditor = 1;
-  ZEMFrmEditor::SetCurrentEditor(editor);
+  editor->EditorActivate();
+  // A plain editor has no activation of its own: its window still makes it
+  // the current one.
+  if (editor != ZEMFrmEditor::GetCurrentEditor() && !editor->GetClosingStatus()) ZEMFrmEditor::SetCurrentEditor(editor);
+  // The active path goes back to the editor, which activates it again.
+  const ZEMPathElement path(editor->GetActivePath());
+  if (path.GetSize() > 0) editor->SetActivePath(path);
   activatingEditor = 0;
 }
 

@@ -3,7 +3,9 @@
 #include "ZEMApplicationDocument.h"
 #include "ZEMApplicationFrame.h"
 #include "ZEMCommandSelector.h"
+#include "ZEMDlgDecorator.h"
 #include "ZEMDlgWindCloseNotification.h"
+#include "ZEMDocument.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMFrmFrameTexts.h"
 #include "ZEMFrmLayout.h"
@@ -29,10 +31,11 @@ ZEMString& IconName() {
   return name;
 }
 
-// The main window, the MDI client of every document window. (The editor's
-// decorator is hidden while its editor is not current, which would hide
-// the windows of every other document and put them out of the user's reach.)
-ZEMDialog* MainWindow() {
+// The editor's decorator, else the main window. The main window arranges
+// the windows either way; a hidden decorator (its editor not current) does
+// not hide its MDI children.
+ZEMDialog* ParentOf(ZEMFrmEditor* editor) {
+  if (ZEMDialog* decorator = editor ? editor->GetDecorator() : nullptr) return decorator;
   ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame();
   return frame ? frame->GetApplicationDocument() : nullptr;
 }
@@ -75,7 +78,7 @@ const char* ZEMFrmWindow::VIEWER_SHOW() { return EventName("VIEWER_SHOW"); }
 const char* ZEMFrmWindow::VIEWER_NO_SHOW() { return EventName("VIEWER_NO_SHOW"); }
 
 ZEMFrmWindow::ZEMFrmWindow(const ZEMString& name, ZEMFrmEditor* editor)
-    : ZEMDlgMDIChild(MainWindow(), NewWindowName(), 0x24000) {
+    : ZEMDlgMDIChild(ParentOf(editor), NewWindowName(), 0x24000) {
   _layout = ZEMFrmLayout::GetCurrentLayout();
   _editor = editor;
 
@@ -158,6 +161,20 @@ void ZEMFrmWindow::SetBaseName(const ZEMUnicodeString& name) {
   if (!layout) return;
   _baseName = name;
   layout->UpdateWindowList();
+}
+
+void ZEMFrmWindow::WriteSettings() {
+  if (!_viewer.Get()) return;
+  ZEMSettingRepository* settings = ZEMSettingRepository::GetRepository("FrameGeneral");
+  if (!settings) return;
+  ZEMFrmEditor* editor = _editor.Get();
+  ZEMDocument* document = editor ? editor->GetDocument() : nullptr;
+  const std::string suffix = document ? document->IsA() : "Default";
+  settings->WriteSetting("WindowMode", _mdiState == 2 ? 1 : 0);
+  // The viewers have no main 3D viewpoint of their own: the projection is
+  // the default one.
+  settings->WriteSetting(("ProjectionType." + suffix).c_str(), 0);
+  settings->SaveRepository();
 }
 
 // --- activation -----------------------------------------------------------------

@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "ZEMCmdWorkbenchLoader.h"
 #include "ZEMHandle.h"
+#include "ZEMMsgCatalog.h"
 #include "ZEMRscCatalog.h"
 #include "ZEMTrace.h"
 #include "ZEMWorkbench.h"
@@ -183,6 +185,85 @@ const IID& ZEMCmdWorkbench::GetCustomIID(const IID& iid) {
     return iid;
   }
   return iid;
+}
+
+// ---------------------------------------------------------------- title, merge, dump
+
+ZEMUnicodeString ZEMCmdWorkbench::GetTitle() {
+  ZEMCmdWorkbench* delegate = _loader ? _loader->GetDelegate() : nullptr;
+  if (delegate && delegate != this) return delegate->GetTitle();
+  if (!HasTitle() && !_titleLookedUp) {
+    _titleLookedUp = 1;
+    if (const ZEMMsgCatalog* catalog = ZEMMsgCatalog::Get(GetName().ConvertToChar())) {
+      ZEMUnicodeString title = catalog->BuildMessage((GetCustomerName() + ".Title").ConvertToChar());
+      if (!title.IsEmpty()) SetTitle(title, 0);
+    }
+  }
+  return ZEMCmdAccess::GetTitle();
+}
+
+void ZEMCmdWorkbench::Merge(ZEMCmdWorkbench* other) {
+  if (!other) return;
+  ZEMCmdWorkbench* target = Reached();
+  if (other == target || other == this) return;
+  ZEMHandle<ZEMCmdWorkbench> hold(target);
+  ZEMHandle<ZEMCmdWorkbench> holdOther(other);
+  target->SaveClone();
+  target->ZEMCmdContainer::Merge(other, 0);
+  ZEMCmdContainer* theirs = other->GetMenu();
+  if (!theirs) return;
+  theirs->AddRef();
+  if (FAILED(other->SetMenu(nullptr))) {
+    theirs->Release();
+    return;
+  }
+  theirs->Release();  // ours now is the reference the menu link handed back
+  ZEMCmdContainer* mine = target->ZEMCmdContainer::GetMenu();
+  if (!mine) {
+    if (FAILED(target->ZEMCmdContainer::SetMenu(theirs))) theirs->Release();
+    return;
+  }
+  mine->Merge(theirs, 1);
+  if (ZEMCmdAccess* left = theirs->GetChild()) {
+    left->AddRef();
+    if (SUCCEEDED(theirs->SetChild(nullptr))) left->Release();
+    left->Release();
+  }
+  theirs->Release();
+}
+
+void ZEMCmdWorkbench::DumpWrite(DumpMode mode, const std::string& text) {
+  if (mode == Print) std::printf("%s", text.c_str());
+  else ZEMTrace("FRAME").Trace("%s", text.c_str());
+}
+
+std::string ZEMCmdWorkbench::DumpHeading(const ZEMCmdWorkbench& node, DumpMode mode) {
+  if (mode != Print) return node.DumpName(mode).ConvertToChar();
+  const bool user = node.GetPersistence() == User;
+  return std::string(node.GetName().ConvertToChar()) + (user ? "[" : "(") + node.IsA() + (user ? "] " : ") ");
+}
+
+void ZEMCmdWorkbench::FlatDump(DumpMode mode, int onlyThis) const {
+  const ZEMCmdWorkbench* delegate = _loader ? _loader->GetDelegate() : nullptr;
+  if (delegate && delegate != this) return delegate->FlatDump(mode, onlyThis);
+  const bool print = mode == Print;
+  if (!print && !ZEMTrace("FRAME").IsActive()) return;
+  auto write = [mode](const std::string& text) { DumpWrite(mode, text); };
+  if (onlyThis) {
+    ZEMCmdAccess::FlatDump(mode, 1);
+    write("\n");
+  } else {
+    for (const ZEMCmdAccess* node = this; node; node = node->GetNext()) {
+      const auto* workbench = dynamic_cast<const ZEMCmdWorkbench*>(node);
+      if (const ZEMCmdContainer* menu = workbench ? workbench->GetMenu() : nullptr) {
+        write("\n========== menu for " + DumpHeading(*workbench, mode) + ":\n");
+        menu->FlatDump(mode, 0);
+      }
+      node->ZEMCmdAccess::FlatDump(mode, 1);
+      write("\n");
+    }
+  }
+  if (print) std::fflush(stdout);
 }
 
 // ---------------------------------------------------------------- menu

@@ -1,7 +1,11 @@
 #include "ZEMCmdWorkshop.h"
 
+#include <cstdio>
+#include <string>
+
 #include "ZEMCmdWorkbenchLoader.h"
 #include "ZEMCmdWorkshopSwitch.h"
+#include "ZEMDlgNotify.h"
 #include "ZEMDnDCustomize.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMIAfrActivateWorkbench.h"
@@ -11,7 +15,9 @@
 #include "ZEMFrmContext.h"
 #include "ZEMFrmCtxMenu.h"
 #include "ZEMHandle.h"
+#include "ZEMOmbAutoSaveManager.h"
 #include "ZEMSettingRepository.h"
+#include "ZEMTrace.h"
 #include "ZEMWorkbench.h"
 #include "l_ZEMApplicationFrame.h"
 
@@ -43,6 +49,20 @@ bool IsKnown(const ZEMCmdWorkbench* workbench) {
     return true;
   }
   return false;
+}
+
+// The auto-save manager hears of the move from one workbench (or
+// workshop) to another; when it cannot take it (none, or E_FAIL) but left a
+// title and a message, the user is warned on the main window.
+void WarnOfWarmStart(l_ZEMApplicationFrame* frame, const ZEMString& from, const ZEMString& to) {
+  ZEMUnicodeString title;
+  ZEMUnicodeString message;
+  ZEMOmbAutoSaveManager* manager = ZEMOmbAutoSaveManager::GetAutoSaveManager();
+  if (manager && manager->ChangeWorkbench(from, to, title, message) != E_FAIL) return;
+  if (title.IsEmpty() || message.IsEmpty()) return;
+  auto* box = new ZEMDlgNotify(frame->GetMainWindow(), ZEMString("WarmStartWarning"), 0x8004000);
+  box->DisplayBlocked(message, title);
+  box->RequestDelayedDestruction();
 }
 
 template <class F>
@@ -166,6 +186,12 @@ bool ZEMCmdWorkshop::SetCurrentWorkbenchFromContext(ZEMCmdWorkbench* workbench) 
   if (workbench) ZEMCmdWorkshopSwitch::Enter(workbench->GetName());
   // 6.
   ZEMFrmAbendInfo::SetWorkshop(GetName(), workbench ? workbench->GetName() : ZEMString(""));
+  // 7. The previous place: the frame's current workbench, else its workshop.
+  if (workbench) {
+    ZEMString previous = frameWorkshop ? frameWorkshop->GetCurrentWorkbenchName() : ZEMString("");
+    if (previous.IsEmpty() && frameWorkshop) previous = frameWorkshop->GetName();
+    WarnOfWarmStart(frame, previous, workbench->GetName());
+  }
   // 8. Nothing was and nothing is: no change at all.
   if (!old && !workbench) return false;
   if (workbench == old) return true;
@@ -213,6 +239,7 @@ void ZEMCmdWorkshop::SetInitialWorkbench() {
   ZEMWorkbench::ResetNextWorkbench();
   if (!_workbenches) {
     SetCurrentWorkbench(static_cast<ZEMCmdWorkbench*>(nullptr));
+    if (l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame()) WarnOfWarmStart(frame, ZEMString(""), GetName());
     return;
   }
   ZEMCmdWorkbench* chosen = nullptr;
@@ -311,6 +338,82 @@ void ZEMCmdWorkshop::FilterOwnChildren(Persistence p, int keep, int depth) {
     }
   }
   ZEMCmdWorkbench::FilterOwnChildren(p, keep, depth);
+}
+
+// ---------------------------------------------------------------- merge and dump
+
+void ZEMCmdWorkshop::Merge(ZEMCmdWorkshop* other) {
+  if (!other || other == this) return;
+  ZEMHandle<ZEMCmdWorkshop> hold(this);
+  ZEMHandle<ZEMCmdWorkshop> holdOther(other);
+  SaveClone();
+  ZEMCmdWorkbench::Merge(other);
+  // Same-named workbenches merge; the stored one goes.
+  ForEachWorkbench(_workbenches, [other](ZEMCmdWorkbench* workbench) {
+    if (!other->_workbenches) return false;
+    ZEMCmdAccess* previous = nullptr;
+    ZEMCmdWorkbench* stored = nullptr;
+    for (ZEMCmdAccess* node = other->_workbenches; node; previous = node, node = node->GetNext())
+      if (node->GetName() == workbench->GetName()) {
+        stored = dynamic_cast<ZEMCmdWorkbench*>(node);
+        break;
+      }
+    if (!stored) return true;
+    ZEMHandle<ZEMCmdWorkbench> holdStored(stored);
+    workbench->Merge(stored);
+    if (ZEMCmdAccess* left = stored->GetChild()) {
+      left->AddRef();
+      if (SUCCEEDED(stored->SetChild(nullptr))) left->Release();
+      left->Release();
+    }
+    // Out of other's chain; what followed it takes its place.
+    ZEMCmdAccess* following = stored->GetNext();
+    if (following) {
+      following->AddRef();
+      if (SUCCEEDED(stored->SetNext(nullptr))) following->Release();
+    }
+    if (previous) {
+      if (FAILED(previous->SetNext(following))) {
+        if (following && FAILED(stored->SetNext(following))) following->Release();
+        return true;
+      }
+    } else {
+      other->_workbenches = dynamic_cast<ZEMCmdWorkbench*>(following);
+      if (following && !other->_workbenches) following->Release();
+    }
+    if (other->_currentWorkbench.Get() == stored) other->_currentWorkbench = nullptr;
+    stored->Release();  // the chain's reference
+    return true;
+  });
+  // The rest become the user's, at the end of this chain.
+  ZEMCmdWorkbench* rest = other->_workbenches;
+  if (!rest) return;
+  other->_workbenches = nullptr;
+  other->_currentWorkbench = nullptr;
+  for (ZEMCmdAccess* node = rest; node; node = node->GetNext()) node->SetPersistence(User);
+  if (!_workbenches) {
+    _workbenches = rest;
+    return;
+  }
+  ZEMCmdAccess* last = _workbenches;
+  while (last->GetNext()) last = last->GetNext();
+  if (FAILED(last->SetNext(rest))) rest->Release();
+}
+
+void ZEMCmdWorkshop::FlatDump(DumpMode mode, int single) const {
+  const bool print = mode == Print;
+  if (!print && !ZEMTrace("FRAME").IsActive()) return;
+  auto write = [mode](const std::string& text) { DumpWrite(mode, text); };
+  for (const ZEMCmdAccess* node = this; node; node = single ? nullptr : node->GetNext()) {
+    node->ZEMCmdAccess::FlatDump(mode, 1);
+    const auto* workshop = dynamic_cast<const ZEMCmdWorkshop*>(node);
+    if (!single && workshop && workshop->_workbenches) {
+      write("===== configurations for " + DumpHeading(*workshop, mode) + ":\n");
+      workshop->_workbenches->FlatDump(mode, 0);
+    }
+    write("\n");
+  }
+  if (print) std::fflush(stdout);
 }
 
 // ---------------------------------------------------------------- menus and views
