@@ -194,6 +194,48 @@ TEST_F(GlobalHeadersTest, DeveloperHeadersNeedTheDevelopmentStage) {
   EXPECT_EQ(Header("Traces")->GetClass(), "") << "made with a library and no command class";
 }
 
+// Rows of a header family are made of that class, so that their texts are
+// sought under its resource file; classes not built yet stay plain.
+TEST_F(GlobalHeadersTest, FamilyRowsAreMadeOfTheirClass) {
+  SetEnv("ZEM_DEVELOPMENT_STAGE");
+  Build();
+  struct Case {
+    const char* id;
+    const char* cls;
+    const char* library;
+    const char* command;
+  };
+  const Case cases[] = {
+      {"AutoInit", "ZEMFrameHeader", "ZEMZafAutostart", "RegisterZEMIAApplicationCmd"},
+      {"Traces", "ZEMFrameHeader", "ZEMSysTraces", ""},
+      {"DebugGlobalHSO", "ZEMDebugHeader", "DebugVisu", "ZEMDebugVisManager"},
+      {"TrapSelectLasso", "ZEMSelectHeader", "ZEMIAApplicationFrame", "ZEMLassoSelect"},
+      {"OpenInNewWnd", "ZEMFileHeader", "ZEMFileMenu", "ZEMFmuOpenInNewWndCmd"},
+      {"NewFrom", "ZEMNewFromHeader", "ZEMFileMenu", "ZEMNewFromCommand"},
+      {"ZEMPrjMngtCmd", "ZEMPrjMngtCmdHeader", "PrjMngtUI", "ZEMPrjMngtCmd"},
+      {"Ctxt", "ZEMPDMCmdHeader", "ZEMPDMBaseUI", "ZEMCtxtCommand"},
+      {"Album", "ZEMPrintPermanentHeader", "ZEMZafPrint", "Album"},
+      {"FrontView", "ZEMStandardNamedViews", "ZEMApplicationFrame", "ZEMFrmViewCmd"},
+      {"PerpendicularView", "ZEMFrmCmdHeader", "ZEMIAApplicationFrame", "ZEMNormalViewCmd"},
+      {"Stereoscopic", "ZEMFrmNavigHeader", "ZEMIAApplicationFrame", "ZEMFrmStWinCmd"},
+      {"SelectionLoad", "ZEMCommandHeaderWithEditor", "ZEMFecGroupSelection", "ZEMFecSetSelectorCmd"},
+      {"Copy", "ZEMCommandHeader", "ZEMFileMenu", "ZEMCCP_CopyCom"},
+  };
+  for (const Case& c : cases) {
+    ZEMCommandHeader* header = Header(c.id);
+    ASSERT_NE(header, nullptr) << c.id;
+    EXPECT_STREQ(header->IsA(), c.cls) << c.id;
+    EXPECT_EQ(header->GetName(), c.library) << c.id;
+    EXPECT_EQ(header->GetClass(), c.command) << c.id;
+    EXPECT_EQ(header->GetResourceFile(0), c.cls) << c.id;
+  }
+  // The row of the dump exists only on request.
+  SetEnv("ZEMAfrDeclarativeDump");
+  Build();
+  ASSERT_TRUE(Has("DAfrDumpToDeclarativeFileHdr"));
+  EXPECT_STREQ(Header("DAfrDumpToDeclarativeFileHdr")->IsA(), "ZEMAfrDumpToDeclarativeHdr");
+}
+
 TEST_F(GlobalHeadersTest, SupportCommandOnlyInAdministrationOrWithADisplaySharingHost) {
   Build();
   EXPECT_FALSE(Has("ZEMSupportCommand"));

@@ -11,9 +11,16 @@
 
 #include "ZEMApplication.h"
 #include "ZEMApplicationFrame.h"
+#include "ZEMAfrDumpToDeclarativeHdr.h"
 #include "ZEMCommandHeader.h"
+#include "ZEMCommandHeaderWithEditor.h"
+#include "ZEMDebugHeader.h"
 #include "ZEMEnvironment.h"
+#include "ZEMFileHeader.h"
+#include "ZEMFrameHeader.h"
 #include "ZEMFrmCheckHeader.h"
+#include "ZEMFrmCmdHeader.h"
+#include "ZEMFrmNavigHeader.h"
 #include "ZEMFrmNamedViewsRadioHeader.h"
 #include "ZEMFrmRadioHeader.h"
 #include "ZEMGlobalUndo.h"
@@ -22,12 +29,18 @@
 #include "ZEMInteractiveApplication.h"
 #include "ZEMMessageLogHeader.h"
 #include "ZEMMetaClass.h"
+#include "ZEMNewFromHeader.h"
 #include "ZEMObject.h"
 #include "ZEMOmbAutoSaveManager.h"
+#include "ZEMPDMCmdHeader.h"
+#include "ZEMPrintPermanentHeader.h"
+#include "ZEMPrjMngtCmdHeader.h"
 #include "ZEMRedoOrRepeatHeader.h"
 #include "ZEMMsgCatalog.h"
 #include "ZEMRecord.h"
+#include "ZEMSelectHeader.h"
 #include "ZEMSettingRepository.h"
+#include "ZEMStandardNamedViews.h"
 #include "l_ZEMApplicationFrame.h"
 
 namespace {
@@ -106,12 +119,39 @@ void* Argument(const Row& row) {
   return nullptr;
 }
 
+// A row of a class of the (id, library, command class, argument, state) form.
+template <class Header>
+ZEMCommandHeader* Full(const Row& row) {
+  return new (std::nothrow) Header(ZEMString(row.id), ZEMString(row.library), ZEMString(row.command ? row.command : ""),
+                                   Argument(row), row.state);
+}
+
+// A row of a class that also has the (id, library, state) form.
+template <class Header>
+ZEMCommandHeader* FullOrLibrary(const Row& row) {
+  if (row.flags & kIdLibState) return new (std::nothrow) Header(ZEMString(row.id), ZEMString(row.library), row.state);
+  return Full<Header>(row);
+}
+
 // The classes the table names that this library builds. A row whose class
 // is not among them gets a plain header of the same identifier, library,
 // command class and argument, which starts the same command.
 ZEMCommandHeader* Construct(const Row& row) {
   const std::string cls = row.cls;
   const ZEMString id(row.id);
+  if (cls == "ZEMFrameHeader") return FullOrLibrary<ZEMFrameHeader>(row);
+  if (cls == "ZEMCommandHeaderWithEditor") return FullOrLibrary<ZEMCommandHeaderWithEditor>(row);
+  if (cls == "ZEMFrmCmdHeader") return Full<ZEMFrmCmdHeader>(row);
+  if (cls == "ZEMFrmNavigHeader") return Full<ZEMFrmNavigHeader>(row);
+  if (cls == "ZEMFileHeader") return Full<ZEMFileHeader>(row);
+  if (cls == "ZEMDebugHeader") return Full<ZEMDebugHeader>(row);
+  if (cls == "ZEMPDMCmdHeader") return Full<ZEMPDMCmdHeader>(row);
+  if (cls == "ZEMPrintPermanentHeader") return Full<ZEMPrintPermanentHeader>(row);
+  if (cls == "ZEMSelectHeader") return Full<ZEMSelectHeader>(row);
+  if (cls == "ZEMStandardNamedViews") return Full<ZEMStandardNamedViews>(row);
+  if (cls == "ZEMNewFromHeader") return Full<ZEMNewFromHeader>(row);
+  if (cls == "ZEMPrjMngtCmdHeader") return Full<ZEMPrjMngtCmdHeader>(row);
+  if (cls == "ZEMAfrDumpToDeclarativeHdr") return Full<ZEMAfrDumpToDeclarativeHdr>(row);
   if (cls == "ZEMFrmCheckHeader") return new (std::nothrow) ZEMFrmCheckHeader(id);
   if (cls == "ZEMGroundHeader") return new (std::nothrow) ZEMGroundHeader(id);
   if (cls == "ZEMMessageLogHeader") return new (std::nothrow) ZEMMessageLogHeader(id);

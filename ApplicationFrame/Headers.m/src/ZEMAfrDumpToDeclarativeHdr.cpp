@@ -1,0 +1,6 @@
+#include "ZEMAfrDumpToDeclarativeHdr.h"
+
+#include "ZEMAfrHeaderFamily.h"
+
+ZEMAfrImplementHeaderFamily(ZEMAfrDumpToDeclarativeHdr, ZEMCommandHeader)
+ZEMAfrImplementHeaderFamilyPointerForm(ZEMAfrDumpToDeclarativeHdr, ZEMCommandHeader)

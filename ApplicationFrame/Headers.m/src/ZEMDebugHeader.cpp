@@ -1,0 +1,6 @@
+#include "ZEMDebugHeader.h"
+
+#include "ZEMAfrHeaderFamily.h"
+
+ZEMAfrImplementHeaderFamily(ZEMDebugHeader, ZEMCommandHeader)
+ZEMAfrImplementHeaderFamilyPointerForm(ZEMDebugHeader, ZEMCommandHeader)

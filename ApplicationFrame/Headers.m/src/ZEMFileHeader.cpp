@@ -1,0 +1,6 @@
+#include "ZEMFileHeader.h"
+
+#include "ZEMAfrHeaderFamily.h"
+
+ZEMAfrImplementHeaderFamily(ZEMFileHeader, ZEMCommandHeader)
+ZEMAfrImplementHeaderFamilyPointerForm(ZEMFileHeader, ZEMCommandHeader)

@@ -1,0 +1,6 @@
+#include "ZEMFrmCmdHeader.h"
+
+#include "ZEMAfrHeaderFamily.h"
+
+ZEMAfrImplementHeaderFamily(ZEMFrmCmdHeader, ZEMCommandHeaderWithEditor)
+ZEMAfrImplementHeaderFamilyPointerForm(ZEMFrmCmdHeader, ZEMCommandHeaderWithEditor)

@@ -1,0 +1,6 @@
+#include "ZEMFrmNavigHeader.h"
+
+#include "ZEMAfrHeaderFamily.h"
+
+ZEMAfrImplementHeaderFamily(ZEMFrmNavigHeader, ZEMCommandHeaderWithEditor)
+ZEMAfrImplementHeaderFamilyPointerForm(ZEMFrmNavigHeader, ZEMCommandHeaderWithEditor)

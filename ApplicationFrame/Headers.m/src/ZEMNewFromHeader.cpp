@@ -1,0 +1,6 @@
+#include "ZEMNewFromHeader.h"
+
+#include "ZEMAfrHeaderFamily.h"
+
+ZEMAfrImplementHeaderFamily(ZEMNewFromHeader, ZEMCommandHeader)
+ZEMAfrImplementHeaderFamilyPointerForm(ZEMNewFromHeader, ZEMCommandHeader)

@@ -1,0 +1,6 @@
+#include "ZEMPDMCmdHeader.h"
+
+#include "ZEMAfrHeaderFamily.h"
+
+ZEMAfrImplementHeaderFamily(ZEMPDMCmdHeader, ZEMCommandHeader)
+ZEMAfrImplementHeaderFamilyPointerForm(ZEMPDMCmdHeader, ZEMCommandHeader)

@@ -1,0 +1,6 @@
+#include "ZEMPrintPermanentHeader.h"
+
+#include "ZEMAfrHeaderFamily.h"
+
+ZEMAfrImplementHeaderFamily(ZEMPrintPermanentHeader, ZEMCommandHeader)
+ZEMAfrImplementHeaderFamilyPointerForm(ZEMPrintPermanentHeader, ZEMCommandHeader)

@@ -1,0 +1,6 @@
+#include "ZEMPrjMngtCmdHeader.h"
+
+#include "ZEMAfrHeaderFamily.h"
+
+ZEMAfrImplementHeaderFamily(ZEMPrjMngtCmdHeader, ZEMCommandHeader)
+ZEMAfrImplementHeaderFamilyPointerForm(ZEMPrjMngtCmdHeader, ZEMCommandHeader)

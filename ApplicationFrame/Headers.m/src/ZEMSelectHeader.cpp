@@ -1,0 +1,6 @@
+#include "ZEMSelectHeader.h"
+
+#include "ZEMAfrHeaderFamily.h"
+
+ZEMAfrImplementHeaderFamily(ZEMSelectHeader, ZEMCommandHeader)
+ZEMAfrImplementHeaderFamilyPointerForm(ZEMSelectHeader, ZEMCommandHeader)

@@ -1,0 +1,6 @@
+#include "ZEMStandardNamedViews.h"
+
+#include "ZEMAfrHeaderFamily.h"
+
+ZEMAfrImplementHeaderFamily(ZEMStandardNamedViews, ZEMCommandHeader)
+ZEMAfrImplementHeaderFamilyPointerForm(ZEMStandardNamedViews, ZEMCommandHeader)
