@@ -95,9 +95,8 @@ public:
   // 0 without a view or hidden, 1 shown.
   virtual int IsDisplayed();
 
-  // Representations. The container's own representation and widget come
-  // with the representation classes; until then each child is asked for its
-  // representation without a parent widget.
+  // Representations: the container's own (ZEMCmdContainerRep) with its
+  // widget, then each child's under that widget.
   ZEMCmdRep* CreateMenuRep(ZEMDialog* parent) override;
   void DestroyMenuRep() override;
   ZEMCmdRep* CreateToolbarRep(ZEMDialog* parent) override;

@@ -14,7 +14,7 @@ public:
   ~ZEMCmdSeparator() override;
 
   // Its representations (ZEMCmdSeparatorRep) are made whatever the frame's
-  // representation switch says; they come with the representation classes.
+  // representation switch says.
   ZEMCmdRep* CreateMenuRep(ZEMDialog* parent) override;
   void DestroyMenuRep() override;
   ZEMCmdRep* CreateToolbarRep(ZEMDialog* parent) override;

@@ -1,4 +1,7 @@
 #include "ContainersTestSupport.h"
+
+#include <string>
+
 #include "ZEMCmdTlbRep.h"
 #include "ZEMDialogDriver.h"
 #include "ZEMDialogDump.h"
@@ -7,6 +10,33 @@
 namespace {
 
 using EndToEndTest = ContainersTest;
+
+// The main window as the user sees it; only these three things change along
+// the session.
+std::string MainWindow(const char* extraListed, const char* openButton, const char* extraBar) {
+  return std::string(
+             "ZEMDlgDocument \"Main\"\n"
+             "  ZEMFrmBarMenu \"MenuBar\"\n"
+             "    ZEMFrmSubMenu \"File\" title=\"File\"\n"
+             "      ZEMDlgPushItem \"Open\" title=\"Open\"\n"
+             "      ZEMDlgPushItem \"Save\" title=\"Save\"\n"
+             "    ZEMFrmSubMenu \"View\"\n"
+             "      ZEMDlgCheckItem \"Standard\" title=\"Standard\" checked\n"
+             "      ZEMDlgCheckItem \"Extra\" title=\"Extra\" ") +
+         extraListed +
+         "\n"
+         "      ZEMDlgSeparatorItem \"EndOfToolbars\"\n"
+         "  ZEMFrmToolBar \"Standard\" title=\"Standard\" dock=top\n"
+         "    ZEMFrameCtxMenu \"FrameContextualMenu\" hidden\n"
+         "    ZEMDragCheckButton \"Open\" title=\"Open\" " +
+         openButton +
+         "\n"
+         "  ZEMFrmToolBar \"Extra\" title=\"Extra\" " +
+         extraBar +
+         "dock=top\n"
+         "    ZEMFrameCtxMenu \"FrameContextualMenu\" hidden\n"
+         "    ZEMDragCheckButton \"Save\" title=\"Save\" unchecked\n";
+}
 
 // A frame-like session: a menu bar and two toolbars from one tree, a press
 // on a button, a toolbar hidden from the toolbar list; the widget tree is
@@ -30,61 +60,16 @@ TEST_F(EndToEndTest, MenuBarAndToolbarsFollowTheUserStepByStep) {
   auto* starter = new ZEMCmdStarter(ZEMString("ViewToolbars"), ZEMCmdAccess::Declared);
   auto* list = new ZEMCmdTlbRep(starter, view, ZEMCommandHeader::GetHeaderFromList(ZEMString("ViewToolbars"), 0));
   Turns();
-  EXPECT_EQ(ZEMDialogDump(Window()),
-      "ZEMDlgDocument \"Main\"\n"
-      "  ZEMFrmBarMenu \"MenuBar\"\n"
-      "    ZEMFrmSubMenu \"File\" title=\"File\"\n"
-      "      ZEMDlgPushItem \"Open\" title=\"Open\"\n"
-      "      ZEMDlgPushItem \"Save\" title=\"Save\"\n"
-      "    ZEMFrmSubMenu \"View\"\n"
-      "      ZEMDlgCheckItem \"Standard\" title=\"Standard\" checked\n"
-      "      ZEMDlgCheckItem \"Extra\" title=\"Extra\" checked\n"
-      "      ZEMDlgSeparatorItem \"EndOfToolbars\"\n"
-      "  ZEMFrmToolBar \"Standard\" title=\"Standard\" dock=top\n"
-      "    ZEMFrameCtxMenu \"FrameContextualMenu\" hidden\n"
-      "    ZEMDragCheckButton \"Open\" title=\"Open\" unchecked\n"
-      "  ZEMFrmToolBar \"Extra\" title=\"Extra\" dock=top\n"
-      "    ZEMFrameCtxMenu \"FrameContextualMenu\" hidden\n"
-      "    ZEMDragCheckButton \"Save\" title=\"Save\" unchecked\n");
+  EXPECT_EQ(ZEMDialogDump(Window()), MainWindow("checked", "unchecked", ""));
 
   ASSERT_EQ(ZEMDialogDriver::Press(ZEMDialogDriver::Find(WindowOf(dynamic_cast<ZEMCmdContainer*>(frame->GetChild(ZEMString("Standard")))), "Open")), S_OK);
   Turns();
-  EXPECT_EQ(ZEMDialogDump(Window()),
-      "ZEMDlgDocument \"Main\"\n"
-      "  ZEMFrmBarMenu \"MenuBar\"\n"
-      "    ZEMFrmSubMenu \"File\" title=\"File\"\n"
-      "      ZEMDlgPushItem \"Open\" title=\"Open\"\n"
-      "      ZEMDlgPushItem \"Save\" title=\"Save\"\n"
-      "    ZEMFrmSubMenu \"View\"\n"
-      "      ZEMDlgCheckItem \"Standard\" title=\"Standard\" checked\n"
-      "      ZEMDlgCheckItem \"Extra\" title=\"Extra\" checked\n"
-      "      ZEMDlgSeparatorItem \"EndOfToolbars\"\n"
-      "  ZEMFrmToolBar \"Standard\" title=\"Standard\" dock=top\n"
-      "    ZEMFrameCtxMenu \"FrameContextualMenu\" hidden\n"
-      "    ZEMDragCheckButton \"Open\" title=\"Open\" checked\n"
-      "  ZEMFrmToolBar \"Extra\" title=\"Extra\" dock=top\n"
-      "    ZEMFrameCtxMenu \"FrameContextualMenu\" hidden\n"
-      "    ZEMDragCheckButton \"Save\" title=\"Save\" unchecked\n")
+  EXPECT_EQ(ZEMDialogDump(Window()), MainWindow("checked", "checked", ""))
       << "the started command shows pressed";
 
   ASSERT_EQ(ZEMDialogDriver::ChooseMenuItem(ZEMDialogDriver::Find(Window(), "MenuBar/View/Extra")), S_OK);
   Turns();
-  EXPECT_EQ(ZEMDialogDump(Window()),
-      "ZEMDlgDocument \"Main\"\n"
-      "  ZEMFrmBarMenu \"MenuBar\"\n"
-      "    ZEMFrmSubMenu \"File\" title=\"File\"\n"
-      "      ZEMDlgPushItem \"Open\" title=\"Open\"\n"
-      "      ZEMDlgPushItem \"Save\" title=\"Save\"\n"
-      "    ZEMFrmSubMenu \"View\"\n"
-      "      ZEMDlgCheckItem \"Standard\" title=\"Standard\" checked\n"
-      "      ZEMDlgCheckItem \"Extra\" title=\"Extra\" unchecked\n"
-      "      ZEMDlgSeparatorItem \"EndOfToolbars\"\n"
-      "  ZEMFrmToolBar \"Standard\" title=\"Standard\" dock=top\n"
-      "    ZEMFrameCtxMenu \"FrameContextualMenu\" hidden\n"
-      "    ZEMDragCheckButton \"Open\" title=\"Open\" checked\n"
-      "  ZEMFrmToolBar \"Extra\" title=\"Extra\" hidden dock=top\n"
-      "    ZEMFrameCtxMenu \"FrameContextualMenu\" hidden\n"
-      "    ZEMDragCheckButton \"Save\" title=\"Save\" unchecked\n")
+  EXPECT_EQ(ZEMDialogDump(Window()), MainWindow("unchecked", "checked", "hidden "))
       << "hidden from the list";
 
   ZEMCommandDeletion(list);

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <cctype>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <new>
 #include <string>
@@ -133,33 +134,48 @@ ZEMCommandHeader* FullOrLibrary(const Row& row) {
   return Full<Header>(row);
 }
 
-// The classes the table names that this library builds. A row whose class
-// is not among them gets a plain header of the same identifier, library,
-// command class and argument, which starts the same command.
+template <class Header>
+ZEMCommandHeader* ByIdentifier(const Row& row) {
+  return new (std::nothrow) Header(ZEMString(row.id));
+}
+
+// The classes the table names that this library builds, with the
+// constructor form each takes. The view mode header is a radio header of the
+// frame with its own resources; until it exists, the frame's radio header
+// holds its items.
+struct BuiltClass {
+  const char* name;
+  ZEMCommandHeader* (*make)(const Row&);
+};
+constexpr BuiltClass kBuiltClasses[] = {
+    {"ZEMFrameHeader", FullOrLibrary<ZEMFrameHeader>},
+    {"ZEMCommandHeaderWithEditor", FullOrLibrary<ZEMCommandHeaderWithEditor>},
+    {"ZEMFrmCmdHeader", Full<ZEMFrmCmdHeader>},
+    {"ZEMFrmNavigHeader", Full<ZEMFrmNavigHeader>},
+    {"ZEMFileHeader", Full<ZEMFileHeader>},
+    {"ZEMDebugHeader", Full<ZEMDebugHeader>},
+    {"ZEMPDMCmdHeader", Full<ZEMPDMCmdHeader>},
+    {"ZEMPrintPermanentHeader", Full<ZEMPrintPermanentHeader>},
+    {"ZEMSelectHeader", Full<ZEMSelectHeader>},
+    {"ZEMStandardNamedViews", Full<ZEMStandardNamedViews>},
+    {"ZEMNewFromHeader", Full<ZEMNewFromHeader>},
+    {"ZEMPrjMngtCmdHeader", Full<ZEMPrjMngtCmdHeader>},
+    {"ZEMAfrDumpToDeclarativeHdr", Full<ZEMAfrDumpToDeclarativeHdr>},
+    {"ZEMFrmCheckHeader", ByIdentifier<ZEMFrmCheckHeader>},
+    {"ZEMGroundHeader", ByIdentifier<ZEMGroundHeader>},
+    {"ZEMMessageLogHeader", ByIdentifier<ZEMMessageLogHeader>},
+    {"ZEMRedoOrRepeatHeader", ByIdentifier<ZEMRedoOrRepeatHeader>},
+    {"ZEMFrmNamedViewsRadioHeader", ByIdentifier<ZEMFrmNamedViewsRadioHeader>},
+    {"ZEMFrmRadioHeader", ByIdentifier<ZEMFrmRadioHeader>},
+    {"ZEMVisuModeHeader", ByIdentifier<ZEMFrmRadioHeader>},
+};
+
+// A row whose class is not built here gets a plain header of the same
+// identifier, library, command class and argument, which starts the same
+// command.
 ZEMCommandHeader* Construct(const Row& row) {
-  const std::string cls = row.cls;
-  const ZEMString id(row.id);
-  if (cls == "ZEMFrameHeader") return FullOrLibrary<ZEMFrameHeader>(row);
-  if (cls == "ZEMCommandHeaderWithEditor") return FullOrLibrary<ZEMCommandHeaderWithEditor>(row);
-  if (cls == "ZEMFrmCmdHeader") return Full<ZEMFrmCmdHeader>(row);
-  if (cls == "ZEMFrmNavigHeader") return Full<ZEMFrmNavigHeader>(row);
-  if (cls == "ZEMFileHeader") return Full<ZEMFileHeader>(row);
-  if (cls == "ZEMDebugHeader") return Full<ZEMDebugHeader>(row);
-  if (cls == "ZEMPDMCmdHeader") return Full<ZEMPDMCmdHeader>(row);
-  if (cls == "ZEMPrintPermanentHeader") return Full<ZEMPrintPermanentHeader>(row);
-  if (cls == "ZEMSelectHeader") return Full<ZEMSelectHeader>(row);
-  if (cls == "ZEMStandardNamedViews") return Full<ZEMStandardNamedViews>(row);
-  if (cls == "ZEMNewFromHeader") return Full<ZEMNewFromHeader>(row);
-  if (cls == "ZEMPrjMngtCmdHeader") return Full<ZEMPrjMngtCmdHeader>(row);
-  if (cls == "ZEMAfrDumpToDeclarativeHdr") return Full<ZEMAfrDumpToDeclarativeHdr>(row);
-  if (cls == "ZEMFrmCheckHeader") return new (std::nothrow) ZEMFrmCheckHeader(id);
-  if (cls == "ZEMGroundHeader") return new (std::nothrow) ZEMGroundHeader(id);
-  if (cls == "ZEMMessageLogHeader") return new (std::nothrow) ZEMMessageLogHeader(id);
-  if (cls == "ZEMRedoOrRepeatHeader") return new (std::nothrow) ZEMRedoOrRepeatHeader(id);
-  if (cls == "ZEMFrmNamedViewsRadioHeader") return new (std::nothrow) ZEMFrmNamedViewsRadioHeader(id);
-  // The view mode header is a radio header of the frame with its own
-  // resources; until it exists, the frame's radio header holds its items.
-  if (cls == "ZEMFrmRadioHeader" || cls == "ZEMVisuModeHeader") return new (std::nothrow) ZEMFrmRadioHeader(id);
+  for (const BuiltClass& built : kBuiltClasses)
+    if (std::strcmp(built.name, row.cls) == 0) return built.make(row);
   if (row.flags & kIdOnly) return new (std::nothrow) ZEMCommandHeader(ZEMString(row.id), row.state);
   if (row.flags & kIdLibState)
     return new (std::nothrow) ZEMCommandHeader(ZEMString(row.id), ZEMString(row.library), row.state);
@@ -666,6 +682,9 @@ void MakeDisplayGroups(const RecordState& record) {
   for (const char* id : toggles)
     Make(R("ZEMFrmNavigHeader", id, kIAFrame, "ZEMFrmStWinCmd", std::string(id) == "Stereoscopic" ? G : GH,
            Arg::Identifier));
+  // How deep the product's feature tree is shown, for the whole tree or from
+  // the selected node. Identifiers and command classes are the feature
+  // modules' names, kept as they are: customisations and -e refer to them.
   static constexpr Row levels[] = {
       R("ZEMFrmCmdHeader", "SpecificationsLevel1", kIAFrame, "ZEMZafSpecificationsLevelCmd", G, Arg::Int, "1"),
       R("ZEMFrmCmdHeader", "SpecificationsLevel2", kIAFrame, "ZEMZafSpecificationsLevelCmd", G, Arg::Int, "2"),
