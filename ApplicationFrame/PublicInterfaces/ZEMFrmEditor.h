@@ -139,7 +139,7 @@ public:
   // Window counting. The document window calls AddWindow when it is built
   // and RemoveWindow from its DeleteWindow: RemoveWindow answers 1 when the
   // caller must keep the window (its last window, the editor not closing:
-  // "FileClose" was started and will delete it later), else 0.
+  // "FileClose" was started and deletes it, at once or later), else 0.
   virtual void AddWindow(ZEMFrmWindow* window);
   virtual int RemoveWindow(ZEMFrmWindow* window);
   virtual int GetWindowCount() { return _windowCount; }

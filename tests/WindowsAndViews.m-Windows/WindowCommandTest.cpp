@@ -8,18 +8,7 @@ namespace {
 
 class WindowCommandTest : public WindowsTest {
 protected:
-  // Runs the command of that action to its end; false when the factory
-  // made none or the command did not end.
-  bool Run(const char* action) {
-    ZEMString argument(action);
-    ZEMBaseUnknown* made = ZEMCreateExternalObject("ZEMFrmWindowCmd", nullptr, "ZEMApplicationFrame", &argument);
-    auto* command = dynamic_cast<ZEMFrmWindowCmd*>(made);
-    if (!command) return false;
-    EXPECT_EQ(command->GetAction(), argument);
-    ZEMSysWeakRef ref(command);
-    Turn();
-    return !ref.IsAlive();
-  }
+  static bool Run(const char* action) { return RunWindowCommand(action); }
   std::vector<int> States() {
     std::vector<int> states;
     for (ZEMFrmWindow* window : Layout()->GetWindowList(0, 0)) states.push_back(window->GetWindowMDIState());

@@ -13,10 +13,12 @@
 #include "ZEMDialogDump.h"
 #include "ZEMDlgMDIChild.h"
 #include "ZEMEventLoop.h"
+#include "ZEMExternalObject.h"
 #include "ZEMFrmContext.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMFrmLayout.h"
 #include "ZEMFrmWindow.h"
+#include "ZEMFrmWindowCmd.h"
 #include "ZEMInteractiveApplication.h"
 #include "ZEMRecord.h"
 #include "ZEMSysWeakRef.h"
@@ -131,6 +133,18 @@ protected:
                                 const_cast<char*>(argument), 1);
   }
   static void Turn() { ZEMEventLoop::Get().RunUntilIdle(); }
+  // Runs the window command of that action (as its header makes it) to its
+  // end; false when the factory made none or the command did not end.
+  static bool RunWindowCommand(const char* action) {
+    ZEMString argument(action);
+    ZEMBaseUnknown* made = ZEMCreateExternalObject("ZEMFrmWindowCmd", nullptr, "ZEMApplicationFrame", &argument);
+    auto* command = dynamic_cast<ZEMFrmWindowCmd*>(made);
+    if (!command) return false;
+    EXPECT_EQ(command->GetAction(), argument);
+    ZEMSysWeakRef ref(command);
+    Turn();
+    return !ref.IsAlive();
+  }
 
 private:
   l_ZEMApplicationFrame* _letter;

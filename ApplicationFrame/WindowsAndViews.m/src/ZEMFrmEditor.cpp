@@ -744,15 +744,18 @@ int ZEMFrmEditor::RemoveWindow(ZEMFrmWindow* window) {
     return 0;
   }
   if (_windowCount != 1) return 0;
-  _windowCount = 0;
   ZEMFrmLayout* layout = _layout.Get();
-  if (_closing || !layout) return 0;
+  if (_closing || !layout) {
+    _windowCount = 0;
+    return 0;
+  }
+  ZEMHandle<ZEMFrmEditor> hold(this);
   if (layout->GetCurrentWindow() != window) layout->SetCurrentWindow(window);
-  // Closing the last window closes the document; the command deletes the
-  // window later.
+  // Closing the last window closes the document; the close deletes the
+  // window, now or later. The window stays counted meanwhile: a close done
+  // at once must still find it (and leaves the count at 0).
   if (ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(ZEMString("FileClose"), 0))
     header->StartCommand();
-  _windowCount = 1;
   return 1;
 }
 

@@ -46,3 +46,20 @@ public:
 };
 ZEMImplementClass(ZEMWinTstCloseDocument, Component, ZEMCommand, "Tests");
 ZEMDeclareExternalFactory(ZEMWinTstCloseDocument);
+
+// "FileClose" as the host's file menu has it: closes the current editor's
+// document as soon as it is made.
+class ZEMWinTstCloseAtOnce : public ZEMCommand {
+  ZEMDeclareClass;
+
+public:
+  ZEMWinTstCloseAtOnce() : ZEMCommand(ZEMString("ZEMWinTstCloseAtOnce")) {
+    if (ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor()) {
+      ZEMWinTstLog().push_back("close " + editor->GetName().str());
+      editor->Close();
+    }
+    RequestDelayedDestruction();
+  }
+};
+ZEMImplementClass(ZEMWinTstCloseAtOnce, Component, ZEMCommand, "Tests");
+ZEMDeclareExternalFactory(ZEMWinTstCloseAtOnce);
