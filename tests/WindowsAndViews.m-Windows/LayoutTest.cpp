@@ -57,6 +57,52 @@ TEST_F(LayoutTest, TitlesNumberTheWindowsOfOneDocumentInCreationOrder) {
   }
 }
 
+// A window that counts the titles it is given once it is made (the first
+// one comes while it is being made).
+class TstTitledWindow : public ZEMFrmWindow {
+public:
+  TstTitledWindow(const char* name, int& sets) : ZEMFrmWindow(ZEMString(name), nullptr), _sets(sets) {}
+  void SetTitle(const ZEMUnicodeString& title) override {
+    ++_sets;
+    ZEMFrmWindow::SetTitle(title);
+  }
+
+private:
+  int& _sets;
+};
+
+TEST_F(LayoutTest, OnlyTheWindowsWhoseTitleChangesAreRetitled) {
+  Layout();
+  int sets = 0;
+  std::vector<ZEMFrmWindow*> windows;
+  for (const char* name : {"a.model", "b.model", "c.model", "d.model"}) windows.push_back(new TstTitledWindow(name, sets));
+  struct Step {
+    const char* name;
+    const char* opened;  // else the last window opened is closed
+    int retitled;  // among the windows open before
+    std::vector<std::string> titles;
+  };
+  const Step steps[] = {
+      {"another document", "e.model", 0, {"a.model", "b.model", "c.model", "d.model", "e.model"}},
+      {"a second window of one", "b.model", 1, {"a.model", "b.model:1", "c.model", "d.model", "e.model", "b.model:2"}},
+      {"that window closed", nullptr, 1, {"a.model", "b.model", "c.model", "d.model", "e.model"}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    sets = 0;
+    if (step.opened) {
+      windows.push_back(new TstTitledWindow(step.opened, sets));
+    } else {
+      windows.back()->DeleteWindow();
+      windows.pop_back();
+    }
+    Turn();
+    EXPECT_EQ(sets, step.retitled);
+    EXPECT_EQ(Titles(), step.titles);
+  }
+  CloseAll();
+}
+
 TEST_F(LayoutTest, WindowsOfOneDocumentAreNamedByTheirNumber) {
   ZEMFrmWindow* first = NewWindow("a.model");
   ZEMFrmWindow* second = NewWindow("a.model");

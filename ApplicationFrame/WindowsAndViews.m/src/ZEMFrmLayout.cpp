@@ -1,6 +1,11 @@
 #include "ZEMFrmLayout.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "ZEMApplicationDocument.h"
 #include "ZEMApplicationFrame.h"
@@ -213,27 +218,35 @@ ZEMListPtrZEMFrmWindow& ZEMFrmLayout::GetWindowList(int kind, int order) {
 }
 
 void ZEMFrmLayout::UpdateWindowList() {
-  ZEMListPtrZEMFrmWindow unique;
-  for (ZEMFrmWindow* window : _windows)
-    if (window && !unique.Locate(window)) unique.Append(window);
-  _windows = unique;
+  // Linear in the number of windows: it runs after every opening and
+  // closing. Duplicates and null entries go, the first of each stays.
+  std::vector<ZEMFrmWindow*>& windows = _windows.vec();
+  std::unordered_set<ZEMFrmWindow*> seen;
+  seen.reserve(windows.size());
+  std::size_t kept = 0;
+  for (ZEMFrmWindow* window : windows)
+    if (window && seen.insert(window).second) windows[kept++] = window;
+  windows.resize(kept);
 
-  std::vector<ZEMFrmWindow*> toName(_windows.begin(), _windows.end());
-  while (!toName.empty()) {
-    const ZEMUnicodeString base = toName.front()->GetBaseName();
-    std::vector<ZEMFrmWindow*> same;
-    for (ZEMFrmWindow* window : _windows)
-      if (window->GetBaseName() == base) same.push_back(window);
-    int number = 0;
-    for (ZEMFrmWindow* window : same) {
-      ++number;
-      const std::string n = std::to_string(number);
-      window->SetTitle(same.size() == 1 ? base : base + ZEMUnicodeString::FromUTF8(":" + n));
-      window->SetName(ZEMString("ZEMFrmWindow" + n));
-      toName.erase(std::remove(toName.begin(), toName.end(), window), toName.end());
-    }
-    // A base name nobody has any more (changed meanwhile) leaves no loop.
-    if (same.empty()) toName.erase(toName.begin());
+  // The windows of one base name are numbered in list order, from 1; a
+  // single one bears the bare base name.
+  struct Numbering {
+    int windows = 0;
+    int given = 0;
+  };
+  std::unordered_map<std::u16string_view, Numbering> byBase;
+  byBase.reserve(windows.size());
+  for (ZEMFrmWindow* window : windows) ++byBase[window->GetBaseName().u16()].windows;
+  for (ZEMFrmWindow* window : windows) {
+    const ZEMUnicodeString& base = window->GetBaseName();
+    Numbering& numbering = byBase[base.u16()];
+    const std::string number = std::to_string(++numbering.given);
+    // Only a title that changes is set: one more document must not retitle
+    // (and redraw) every window.
+    ZEMUnicodeString title = numbering.windows == 1 ? base : base + ZEMUnicodeString::FromUTF8(":" + number);
+    if (!(window->GetTitle() == title)) window->SetTitle(title);
+    const ZEMString name("ZEMFrmWindow" + number);
+    if (window->GetName() != name) window->SetName(name);
   }
   if (!_windows.Size())
     if (ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame()) frame->UnsetCurrentWorkshop();
