@@ -123,6 +123,18 @@ const char* Dock(unsigned long state) {
   return "floating";
 }
 
+// The document window of that title: exact first, then ignoring case.
+ZEMFrmWindow* FindWindow(const std::string& title) {
+  ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
+  if (!layout || title.empty()) return nullptr;
+  for (bool ignoreCase : {false, true})
+    for (ZEMFrmWindow* window : layout->GetWindowList(0, 0)) {
+      const std::string shown = window->GetTitle().ToUTF8();
+      if (ignoreCase ? Lower(shown) == Lower(title) : shown == title) return window;
+    }
+  return nullptr;
+}
+
 const char* Verdict(HRESULT hr) {
   if (hr == S_OK) return "done";
   if (hr == E_INVALIDARG) return "that widget does not take this action";
@@ -211,8 +223,8 @@ bool ZEMOrvixConsole::Execute(const std::string& raw) {
     return false;
   }
   if (verb == "help") {
-    _out << "menu <Title/Title>, press <title>, drop <file>, run <command> [words], windows, answer ok|cancel|yes|no, "
-            "show, dump, quit\n";
+    _out << "menu <Title/Title>, press <title>, drop <file>, run <command> [words], windows, window <title>, close, "
+            "answer ok|cancel|yes|no, show, dump, quit\n";
     return true;
   }
   if (verb == "answer") {
@@ -234,6 +246,31 @@ bool ZEMOrvixConsole::Execute(const std::string& raw) {
     }
     application->StartCommand(header,
                               ZEMUnicodeString::FromUTF8(space == std::string::npos ? "" : Trim(rest.substr(space))));
+    return true;
+  }
+  if (verb == "window") {
+    ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
+    ZEMFrmWindow* window = FindWindow(rest);
+    if (!layout || !window) {
+      _out << (rest.empty() ? std::string("window needs a title") : "no window " + rest) << "\n";
+      return true;
+    }
+    // As the window menu does: made current in a turn of its own.
+    ZEMEventLoop::Get().RunAsAnalysis([&] { layout->SetCurrentWindow(window); });
+    _out << "done\n";
+    return true;
+  }
+  if (verb == "close") {
+    ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
+    ZEMFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
+    if (!window) {
+      _out << "no window\n";
+      return true;
+    }
+    // Its close button: the last window of a document closes the document.
+    HRESULT hr = E_FAIL;
+    ZEMEventLoop::Get().RunAsAnalysis([&] { hr = ZEMDialogDriver::CloseWindow(window); });
+    _out << Verdict(hr) << "\n";
     return true;
   }
   if (verb == "windows") {

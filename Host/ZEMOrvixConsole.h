@@ -16,6 +16,9 @@ class ZEMDialog;
 //   drop <file>            drop a file on the main window (it opens)
 //   run <command> [words]  start a command by its identifier, as "-e" does
 //   windows                list the document windows, the current one marked
+//   window <title>         make the document window of that title current
+//   close                  close the current document window (its close
+//                          button; the last one closes its document)
 //   answer ok|cancel|yes|no  the answer of the next message box
 //   show                   print the main window again
 //   dump                   print the main window's whole widget tree

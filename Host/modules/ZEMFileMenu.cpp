@@ -65,6 +65,15 @@ void OpenInWindow(ZEMFmuDocument* document, const ZEMString& windowName) {
   if (l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame()) frame->SetCurrentWorkshop(document->GetType());
 }
 
+// Why path names no document this module can open; null when it can.
+const char* WhyNotAFile(const std::string& path) {
+  struct stat info {};
+  if (path.empty() || ::stat(path.c_str(), &info) != 0) return "no such file";
+  if (S_ISDIR(info.st_mode)) return "it is a folder";
+  if (!S_ISREG(info.st_mode)) return "not a regular file";
+  return nullptr;
+}
+
 class OneShot : public ZEMCommand {
 public:
   explicit OneShot(const char* name) : ZEMCommand(ZEMString(name), ZEMCommandModeBackground) {
@@ -98,9 +107,8 @@ public:
   explicit OpenBox(void* argument) : OneShot("OpenBox") {
     const auto* text = static_cast<const ZEMUnicodeString*>(argument);
     const std::string path = text ? text->ToUTF8() : std::string();
-    struct stat info {};
-    if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-      Message("Cannot open \"" + path + "\": no such file");
+    if (const char* why = WhyNotAFile(path)) {
+      Message("Cannot open \"" + path + "\": " + why);
       return;
     }
     auto* document = new ZEMFmuDocument(ZEMString("Product"), ZEMUnicodeString::FromUTF8(path));

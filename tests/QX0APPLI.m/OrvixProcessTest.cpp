@@ -144,7 +144,8 @@ TEST_F(OrvixProcessTest, TheDocumentClosesAndTheEndOfTheInputEndsTheSession) {
 }
 
 // A console session: the input and the texts expected on standard output,
-// each after the one before it ("%f" stands for a file that exists).
+// each after the one before it ("%f" stands for a file that exists, "%d"
+// for a folder).
 struct SessionCase {
   const char* label;
   std::string input;
@@ -166,10 +167,12 @@ TEST_P(OrvixConsoleTest, ShowsTheMainWindowAndActsOnIt) {
   const SessionCase& c = GetParam();
   const std::string file = _io / "part.model";
   ZEMWriteTestFile(file, "");
-  const Outcome outcome = Run({}, Replace(c.input, "%f", file));
+  const auto placed = [&](const std::string& text) { return Replace(Replace(text, "%f", file), "%d", _io.path()); };
+  const Outcome outcome = Run({}, placed(c.input));
   EXPECT_EQ(outcome.code, 0) << outcome.err;
   std::size_t at = 0;
-  for (const std::string& text : c.shown) {
+  for (const std::string& raw : c.shown) {
+    const std::string text = placed(raw);
     const std::size_t found = outcome.out.find(text, at);
     EXPECT_NE(found, std::string::npos) << "missing after offset " << at << ": " << text << "\n" << outcome.out;
     if (found != std::string::npos) at = found + text.size();
@@ -206,6 +209,25 @@ INSTANTIATE_TEST_SUITE_P(
         SessionCase{"NothingOfThatName", "menu FILE/Nope\npress NEW_FROM\n",
                     {"> no menu item FILE/Nope\n", "> no button NEW_FROM\n"}},
         SessionCase{"DroppedFileOpens", "drop %f\n", {"> done\n", "windows: Product1 *part.model\n"}},
+        SessionCase{"DroppedFolderSaysItIsAFolder", "drop %d\n",
+                    {"> done\n", "windows: *Product1\n", "Cannot open \"%d\": it is a folder\n"}, "no such file"},
+        SessionCase{"RecentFilesEntryOffersNothingWithoutRecentFiles", "menu FILE\nmenu FILE/FileMRU\n",
+                    {"| FileProperties | - | FileExit\n", "> no menu item FILE/FileMRU\n"}, "Cannot open \"\""},
+        SessionCase{"HelpListsTheWindowActions", "help\n", {"windows, window <title>, close, "}},
+        // Two documents of two windows each, moved between and closed one
+        // window after the other; the last window of a document closes it.
+        SessionCase{"WindowAndCloseMoveBetweenDocuments",
+                    "drop %f\nmenu WINDOW/NewWindow\nwindow product1\nmenu WINDOW/NewWindow\nwindow part.model:1\n"
+                    "close\nwindow Product1:1\nclose\nmenu WINDOW/NewWindow\nwindow nope\nclose\nclose\nclose\n"
+                    "close\nwindow part.model\n",
+                    {"windows: Product1 *part.model\n", "windows: Product1 part.model:1 *part.model:2\n",
+                     "> done\n", "windows: *Product1 part.model:1 part.model:2\n",
+                     "windows: Product1:1 part.model:1 part.model:2 *Product1:2\n",
+                     "windows: Product1:1 *part.model:1 part.model:2 Product1:2\n",
+                     "windows: Product1:1 part.model *Product1:2\n", "windows: *Product1:1 part.model Product1:2\n",
+                     "windows: part.model *Product1\n", "windows: part.model Product1:1 *Product1:2\n",
+                     "> no window nope\n", "windows: part.model *Product1\n", "windows: *part.model\n",
+                     "windows: none\n", "> no window\n", "> no window part.model\n"}},
         SessionCase{"ExitFromTheMenuEndsTheSession", "menu START/FileExit\nwindows\n", {"> done\n"}, "* Product1"}),
     [](const ::testing::TestParamInfo<SessionCase>& info) { return std::string(info.param.label); });
 

@@ -18,6 +18,7 @@
 #include "ZEMDebugHeader.h"
 #include "ZEMEnvironment.h"
 #include "ZEMFileHeader.h"
+#include "ZEMFileMRUHeader.h"
 #include "ZEMFrameHeader.h"
 #include "ZEMFrmCheckHeader.h"
 #include "ZEMFrmCmdHeader.h"
@@ -153,6 +154,7 @@ constexpr BuiltClass kBuiltClasses[] = {
     {"ZEMFrmCmdHeader", Full<ZEMFrmCmdHeader>},
     {"ZEMFrmNavigHeader", Full<ZEMFrmNavigHeader>},
     {"ZEMFileHeader", Full<ZEMFileHeader>},
+    {"ZEMFileMRUHeader", Full<ZEMFileMRUHeader>},
     {"ZEMDebugHeader", Full<ZEMDebugHeader>},
     {"ZEMPDMCmdHeader", Full<ZEMPDMCmdHeader>},
     {"ZEMPrintPermanentHeader", Full<ZEMPrintPermanentHeader>},
