@@ -32,6 +32,28 @@ ZEMUnicodeString& ApplicationName() {
 
 void Trace(const char* text) { ZEMTrace("FRMCUR").Trace("%s\n", text); }
 
+// Whether text is base, then ":" and number when number is given for a
+// title, or base directly followed by number for a name.
+template <class Char>
+bool IsNumbered(std::basic_string_view<Char> text, std::basic_string_view<Char> base, const std::string& number,
+                bool colon) {
+  const std::size_t length = base.size() + (number.empty() ? 0 : number.size() + (colon ? 1 : 0));
+  if (text.size() != length || text.substr(0, base.size()) != base) return false;
+  std::size_t at = base.size();
+  if (!number.empty() && colon && text[at++] != Char(':')) return false;
+  for (char digit : number)
+    if (text[at++] != Char(digit)) return false;
+  return true;
+}
+
+bool IsNumbered(const std::u16string& title, const std::u16string& base, const std::string& number) {
+  return IsNumbered<char16_t>(title, base, number, true);
+}
+
+bool IsNumbered(const std::string& name, const char* base, const std::string& number) {
+  return IsNumbered<char>(name, base, number, false);
+}
+
 }  // namespace
 
 ZEMFrmLayout::ZEMFrmLayout(ZEMDialog* parent) : ZEMDlgFrame(parent, ZEMString("ZEMFrmLayoutFrame"), 0x800c0000) {
@@ -236,17 +258,23 @@ void ZEMFrmLayout::UpdateWindowList() {
   };
   std::unordered_map<std::u16string_view, Numbering> byBase;
   byBase.reserve(windows.size());
-  for (ZEMFrmWindow* window : windows) ++byBase[window->GetBaseName().u16()].windows;
+  std::vector<Numbering*> numberings;
+  numberings.reserve(windows.size());
   for (ZEMFrmWindow* window : windows) {
-    const ZEMUnicodeString& base = window->GetBaseName();
-    Numbering& numbering = byBase[base.u16()];
+    Numbering& numbering = byBase[window->GetBaseName().u16()];
+    ++numbering.windows;
+    numberings.push_back(&numbering);
+  }
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    ZEMFrmWindow* window = windows[i];
+    Numbering& numbering = *numberings[i];
     const std::string number = std::to_string(++numbering.given);
     // Only a title that changes is set: one more document must not retitle
     // (and redraw) every window.
-    ZEMUnicodeString title = numbering.windows == 1 ? base : base + ZEMUnicodeString::FromUTF8(":" + number);
-    if (!(window->GetTitle() == title)) window->SetTitle(title);
-    const ZEMString name("ZEMFrmWindow" + number);
-    if (window->GetName() != name) window->SetName(name);
+    const ZEMUnicodeString& base = window->GetBaseName();
+    if (!IsNumbered(window->GetTitle().u16(), base.u16(), numbering.windows == 1 ? std::string() : number))
+      window->SetTitle(numbering.windows == 1 ? base : base + ZEMUnicodeString::FromUTF8(":" + number));
+    if (!IsNumbered(window->GetName().str(), "ZEMFrmWindow", number)) window->SetName(ZEMString("ZEMFrmWindow" + number));
   }
   if (!_windows.Size())
     if (ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame()) frame->UnsetCurrentWorkshop();
