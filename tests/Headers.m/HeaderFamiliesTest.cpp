@@ -10,6 +10,7 @@
 #include "ZEMCommandHeaderWithEditor.h"
 #include "ZEMDebugHeader.h"
 #include "ZEMFileHeader.h"
+#include "ZEMFileMRUHeader.h"
 #include "ZEMFrameHeader.h"
 #include "ZEMFrmCmdHeader.h"
 #include "ZEMFrmNavigHeader.h"
@@ -45,6 +46,7 @@ const std::vector<Family>& Families() {
       Of<ZEMFrameHeader>("ZEMFrameHeader", "ZEMCommandHeader"),
       Of<ZEMRuntimeHeader>("ZEMRuntimeHeader", "ZEMCommandHeader"),
       Of<ZEMFileHeader>("ZEMFileHeader", "ZEMCommandHeader"),
+      Of<ZEMFileMRUHeader>("ZEMFileMRUHeader", "ZEMFileHeader"),
       Of<ZEMDebugHeader>("ZEMDebugHeader", "ZEMCommandHeader"),
       Of<ZEMPDMCmdHeader>("ZEMPDMCmdHeader", "ZEMCommandHeader"),
       Of<ZEMPrintPermanentHeader>("ZEMPrintPermanentHeader", "ZEMCommandHeader"),
@@ -70,8 +72,8 @@ std::string Chain(ZEMCommandHeader* header) {
 std::string ExpectedChain(const Family& family) {
   std::string chain = family.name;
   int levels = 1;
-  if (std::string(family.base) == "ZEMCommandHeaderWithEditor") {
-    chain += " ZEMCommandHeaderWithEditor";
+  if (std::string(family.base) != "ZEMCommandHeader") {
+    chain += std::string(" ") + family.base;
     ++levels;
   }
   for (; levels <= 4; ++levels) chain += " ZEMCommandHeader";
