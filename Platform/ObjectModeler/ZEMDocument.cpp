@@ -16,3 +16,8 @@ HRESULT ZEMDocument::SaveAs(const ZEMUnicodeString& name, const ZEMUnicodeString
   _storageName = name;
   return S_OK;
 }
+
+void ZEMDocument::SetModificationTimer(const ZEMTime& time) {
+  _modificationTime = time;
+  _modified = 1;
+}

@@ -2,6 +2,7 @@
 #include "ZEMEventSubscriber.h"
 #include "ZEMObjectModelerExport.h"
 #include "ZEMResult.h"
+#include "ZEMTime.h"
 #include "ZEMUnicodeString.h"
 
 // An open document of the object modeler. Document types derive from it: the
@@ -31,8 +32,17 @@ public:
   // records the name and answers S_OK; types that really write override it.
   virtual HRESULT SaveAs(const ZEMUnicodeString& name, const ZEMUnicodeString& format, int mode);
 
+  // Marks the document modified, with the moment given.
+  virtual void SetModificationTimer(const ZEMTime& time);
+  // 1 once SetModificationTimer was called since ClearModified.
+  int IsModified() const { return _modified; }
+  const ZEMTime& GetModificationTimer() const { return _modificationTime; }
+  void ClearModified() { _modified = 0; }
+
 private:
   ZEMUnicodeString _storageName;
+  ZEMTime _modificationTime;
+  int _modified = 0;
   int _creationMode = 0;
   int _editorCount = 0;
 };

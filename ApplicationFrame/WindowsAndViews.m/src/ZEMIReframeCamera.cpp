@@ -1,0 +1,4 @@
+#include "ZEMIReframeCamera.h"
+
+ZEMDefineIID(ZEMIReframeCamera, 0x5c3a9e10, 0x7b21, 0x4d0e, 0x8a, 0x6f, 0x13, 0x52, 0xc0, 0x9d, 0x40, 0x04);
+ZEMImplementInterface(ZEMIReframeCamera, ApplicationFrame);

@@ -1,0 +1,4 @@
+#include "ZEMIPersistStorage.h"
+
+ZEMDefineIID(ZEMIPersistStorage, 0x6d1c2b42, 0x3e51, 0x4a7f, 0x9b, 0x20, 0x51, 0xc4, 0x0e, 0x7a, 0x12, 0x03);
+ZEMImplementInterface(ZEMIPersistStorage, ObjectModeler);

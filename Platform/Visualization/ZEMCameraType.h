@@ -1,0 +1,6 @@
+#pragma once
+
+// Kinds of camera: conic (perspective, the view angle governs), cylindric
+// (parallel, the zoom governs), a plain 3D camera that follows the viewpoint
+// it is applied to, and a 2D camera.
+enum ZEMCameraType { ZEMConicCamera = 0, ZEMCylindricCamera = 1, ZEM3DCameraType = 2, ZEM2DCameraType = 3 };
