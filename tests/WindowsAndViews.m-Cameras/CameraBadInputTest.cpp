@@ -158,6 +158,13 @@ TEST_F(CameraBadInputTest, SeedCorpusAndMutationsNeverCrash) {
     }
   }
   EXPECT_GT(parsed, 2000);
+
+  // The fuzz target's own form: a container extension of no document.
+  auto* ext = new ZEMFrmCameraContainerExt();
+  const Bytes body = ValidBody();
+  EXPECT_EQ(ext->ParseCameraStream(body.data(), static_cast<unsigned int>(body.size())), S_OK);
+  EXPECT_EQ(ext->GetCameraList().Size(), 2);
+  EXPECT_EQ(ext->Release(), 0u);
 }
 
 }  // namespace
