@@ -28,10 +28,8 @@ TEST(CameraGeometryTest, NewCamerasHoldTheDefaults) {
   EXPECT_EQ(camera2D->GetScale(), 1.0);
   ZEMIReframeCamera_var reframe = Reframe(camera2D.get());
   ASSERT_TRUE(reframe);
-  float b[4];
-  reframe->Get2DBoundingBox(&b[0], &b[1], &b[2], &b[3]);
   EXPECT_EQ(reframe->GetReframe(), 0);
-  EXPECT_EQ(std::vector<float>(b, b + 4), (std::vector<float>{0, 1, 0, 1}));
+  EXPECT_EQ(Box(camera2D.get()), (std::vector<float>{0, 1, 0, 1}));
   EXPECT_EQ(ZEMFrm2DCamera::CreateItself(), nullptr);
 
   // Both answer their interfaces; the type of a 2D camera never changes.

@@ -120,10 +120,8 @@ TEST_F(CameraListTest, DefaultCameraFitsTheCurrentViewer) {
     EXPECT_EQ(camera->GetName(), Name("DefaultCamera2D"));
     EXPECT_EQ(camera->GetOrigin(), ZEMMathPoint2D(0, 0));
     EXPECT_EQ(camera->GetScale(), 1.0);
-    float b[4];
-    Reframe(camera.get())->Get2DBoundingBox(&b[0], &b[1], &b[2], &b[3]);
     EXPECT_EQ(Reframe(camera.get())->GetReframe(), 1);
-    EXPECT_EQ(std::vector<float>(b, b + 4), (std::vector<float>{0, 1, 0, 1}));
+    EXPECT_EQ(Box(camera.get()), (std::vector<float>{0, 1, 0, 1}));
   }
   ZEM3DViewer viewer3D;
   window->SetViewer(&viewer3D);

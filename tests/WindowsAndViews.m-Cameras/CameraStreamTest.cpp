@@ -23,17 +23,14 @@ TEST(CameraStreamTest, TwoDSubStreamHoldsTheBoxOnlyWithAReframeFlag) {
   EXPECT_EQ(read->ReadSubStream(with.data(), 60), S_OK);
   EXPECT_EQ(read->GetOrigin(), ZEMMathPoint2D(4, 5));
   EXPECT_EQ(read->GetScale(), 6);
-  float b[4];
-  Reframe(read.get())->Get2DBoundingBox(&b[0], &b[1], &b[2], &b[3]);
   EXPECT_EQ(Reframe(read.get())->GetReframe(), 7);
-  EXPECT_EQ(std::vector<float>(b, b + 4), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f}));
+  EXPECT_EQ(Box(read.get()), (std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f}));
 
   // Flag 0: 28 bytes, the box is not read and stays as it was.
   const Bytes without = Sub2D(1, 1, 1, 0, {9, 9, 9, 9});
   read->ReadFromStream(without.data(), 28);
   EXPECT_EQ(Reframe(read.get())->GetReframe(), 0);
-  Reframe(read.get())->Get2DBoundingBox(&b[0], &b[1], &b[2], &b[3]);
-  EXPECT_EQ(b[0], 0.1f);
+  EXPECT_EQ(Box(read.get())[0], 0.1f);
 }
 
 TEST(CameraStreamTest, ThreeDSubStreamIsNormalisedNotMadePerpendicular) {
@@ -169,10 +166,8 @@ TEST(CameraStreamTest, SavedDocumentKeepsItsCamerasInOrder) {
   ZEMI2DCamera_var plan(list[2]);
   ASSERT_TRUE(plan);
   EXPECT_EQ(plan->GetOrigin(), ZEMMathPoint2D(3, 4));
-  float b[4];
-  Reframe(plan.get())->Get2DBoundingBox(&b[0], &b[1], &b[2], &b[3]);
   EXPECT_EQ(Reframe(plan.get())->GetReframe(), 1);
-  EXPECT_EQ(std::vector<float>(b, b + 4), (std::vector<float>{1, 2, 3, 4}));
+  EXPECT_EQ(Box(plan.get()), (std::vector<float>{1, 2, 3, 4}));
   ZEMI3DCamera_var home(cameras->GetDefaultCamera());
   ASSERT_TRUE(home);
   EXPECT_EQ(home->GetName(), Name("Home"));

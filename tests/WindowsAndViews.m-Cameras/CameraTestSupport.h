@@ -31,6 +31,11 @@ private:
 };
 
 inline ZEMIReframeCamera_var Reframe(ZEMBaseUnknown* camera) { return ZEMIReframeCamera_var(camera); }
+inline std::vector<float> Box(ZEMBaseUnknown* camera) {
+  float b[4] = {-9, -9, -9, -9};
+  Reframe(camera)->Get2DBoundingBox(&b[0], &b[1], &b[2], &b[3]);
+  return {b, b + 4};
+}
 
 inline ::testing::AssertionResult Near(const ZEMMathDirection& a, const ZEMMathDirection& b, double eps = 1e-12) {
   if (std::abs(a.GetX() - b.GetX()) <= eps && std::abs(a.GetY() - b.GetY()) <= eps &&

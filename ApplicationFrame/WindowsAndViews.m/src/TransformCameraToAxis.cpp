@@ -14,8 +14,5 @@ ZEMICamera* TransformCameraToAxis(ZEMICamera* camera, const ZEMMathAxis& axis) {
   auto* result = new ZEMFrm3DCamera(source->GetName(), origin, direction, zenith);
   result->SetDirection(direction);
   if (ZEMIReframeCamera_var reframe(static_cast<ZEMBaseUnknown*>(result)); reframe) reframe->SetReframe(1);
-  ZEMICamera* answer = nullptr;
-  result->QueryInterface(ZEMICamera::ClassId(), reinterpret_cast<void**>(&answer));
-  result->Release();
-  return answer;
+  return ZEMFrmCamera::HandOn(result);
 }

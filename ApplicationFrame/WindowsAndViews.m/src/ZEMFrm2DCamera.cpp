@@ -1,8 +1,6 @@
 #include "ZEMFrm2DCamera.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
 
 #include "ZEMFrmCameraFault.h"
@@ -40,10 +38,7 @@ void ZEMFrm2DCamera::WriteToStream(void** buffer, unsigned int& length) {
     reframe->Get2DBoundingBox(&b[0], &b[1], &b[2], &b[3]);
     for (float bound : b) stream.WriteDouble(bound);
   }
-  *buffer = std::malloc(static_cast<std::size_t>(stream.GetLength()));
-  if (!*buffer) return;
-  std::memcpy(*buffer, stream.GetBuffer(), static_cast<std::size_t>(stream.GetLength()));
-  length = static_cast<unsigned int>(stream.GetLength());
+  HandOutBytes(stream, buffer, length);
 }
 
 void ZEMFrm2DCamera::ReadFromStream(const void* buffer, unsigned int length) { ReadSubStream(buffer, length); }

@@ -1,8 +1,6 @@
 #include "ZEMFrm3DCamera.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <numbers>
 
@@ -82,10 +80,7 @@ void ZEMFrm3DCamera::WriteToStream(void** buffer, unsigned int& length) {
   stream.WriteDouble(_viewAngle);
   stream.WriteDouble(_zoom);
   stream.WriteLong(GetReframeFlag());
-  *buffer = std::malloc(static_cast<std::size_t>(stream.GetLength()));
-  if (!*buffer) return;
-  std::memcpy(*buffer, stream.GetBuffer(), static_cast<std::size_t>(stream.GetLength()));
-  length = static_cast<unsigned int>(stream.GetLength());
+  HandOutBytes(stream, buffer, length);
 }
 
 void ZEMFrm3DCamera::ReadFromStream(const void* buffer, unsigned int length) { ReadSubStream(buffer, length); }

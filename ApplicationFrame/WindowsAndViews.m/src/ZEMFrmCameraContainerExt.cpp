@@ -60,7 +60,7 @@ HRESULT ReadRecord(ZEMFrmStream& stream, ZEMICamera*& camera) {
   stream.ReadStream(sub, length);
   const ZEMUnicodeString cameraName = ZEMUnicodeString::FromUTF8(name.get());
   HRESULT read = S_OK;
-  ZEMBaseUnknown* created = nullptr;
+  ZEMFrmCamera* created = nullptr;
   if (type == ZEM2DCameraType) {
     auto* camera2D = new ZEMFrm2DCamera(cameraName);
     read = camera2D->ReadSubStream(sub.GetBuffer(), length);
@@ -72,8 +72,11 @@ HRESULT ReadRecord(ZEMFrmStream& stream, ZEMICamera*& camera) {
     created = camera3D;
   }
   if (!created) return S_OK;
-  if (SUCCEEDED(read)) created->QueryInterface(ZEMICamera::ClassId(), reinterpret_cast<void**>(&camera));
-  created->Release();
+  if (FAILED(read)) {
+    created->Release();
+    return read;
+  }
+  camera = ZEMFrmCamera::HandOn(created);
   return read;
 }
 

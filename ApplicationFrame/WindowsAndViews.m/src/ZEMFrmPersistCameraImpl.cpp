@@ -14,17 +14,6 @@
 ZEMImplementExtension(ZEMFrmPersistCameraImpl, DataExtension, ZEMExtIPersistentCamera, toto, ApplicationFrame);
 ZEMImplementTIE(ZEMIPersistentCamera, toto, ZEMFrmPersistCameraImpl);
 
-namespace {
-
-ZEMICamera* AsCamera(ZEMBaseUnknown* created) {
-  ZEMICamera* camera = nullptr;
-  created->QueryInterface(ZEMICamera::ClassId(), reinterpret_cast<void**>(&camera));
-  created->Release();
-  return camera;
-}
-
-}  // namespace
-
 ZEMFrmPersistCameraImpl::ZEMFrmPersistCameraImpl() = default;
 
 ZEMFrmPersistCameraImpl::~ZEMFrmPersistCameraImpl() {
@@ -58,7 +47,7 @@ ZEMICamera* ZEMFrmPersistCameraImpl::Create2DCamera() {
     reframe->SetReframe(1);
     reframe->Set2DBoundingBox(0.0f, 1.0f, 0.0f, 1.0f);
   }
-  return AsCamera(camera);
+  return ZEMFrmCamera::HandOn(camera);
 }
 
 ZEMICamera* ZEMFrmPersistCameraImpl::Create3DCamera() {
@@ -66,7 +55,7 @@ ZEMICamera* ZEMFrmPersistCameraImpl::Create3DCamera() {
   auto* camera = new ZEMFrm3DCamera(ZEMUnicodeString(u"DefaultCamera3D"), ZEMMathPoint(1.0, 1.0, 1.0),
                                     ZEMMathDirection(c, c, c), ZEMMathDirection(0.0, 0.0, 1.0));
   if (ZEMIReframeCamera_var reframe(static_cast<ZEMBaseUnknown*>(camera)); reframe) reframe->SetReframe(1);
-  return AsCamera(camera);
+  return ZEMFrmCamera::HandOn(camera);
 }
 
 void ZEMFrmPersistCameraImpl::MarkModified() {
