@@ -1,6 +1,8 @@
 #include "ZEMFrm3DCamera.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <numbers>
 
