@@ -175,7 +175,7 @@ TEST_F(CameraListTest, ContainerListsItsOwnDocumentsCameras) {
 
   // Another document current, or none: still this document's cameras.
   StoredDocument other;
-  NewEditor("other");
+  Layout();
   ZEMFrmEditor* editor = new ZEMFrmEditor(other.document.get());
   if (ZEMFrmContext* context = ZEMFrmContext::GetContext()) context->SetEditor(editor);
   EXPECT_EQ(ZEMFrmEditor::GetCurrentEditor(), editor);
