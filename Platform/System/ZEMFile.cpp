@@ -180,6 +180,16 @@ private:
   int _error = 0;
 };
 
+// "<pid>-<n>": what CreateTemporary appends, and nothing else.
+bool IsTemporarySuffix(const char* rest) {
+  auto digits = [&rest] {
+    const char* start = rest;
+    while (*rest >= '0' && *rest <= '9') ++rest;
+    return rest > start;
+  };
+  return digits() && *rest++ == '-' && digits() && *rest == '\0';
+}
+
 // Under the lock no other saver of the path is at work, so every temporary
 // of it still there was left by one that died.
 void RemoveStaleTemporaries(const std::string& native) {
@@ -191,7 +201,8 @@ void RemoveStaleTemporaries(const std::string& native) {
   if (!d) return;
   const int dirFd = ::dirfd(d);
   while (const dirent* entry = ::readdir(d))
-    if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0) (void)::unlinkat(dirFd, entry->d_name, 0);
+    if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0 && IsTemporarySuffix(entry->d_name + prefix.size()))
+      (void)::unlinkat(dirFd, entry->d_name, 0);
   ::closedir(d);
 }
 
