@@ -2,11 +2,7 @@
 // application object, lets it start, runs the event loop on the real clock
 // (with the console unless in batch or as an invisible OLE server), and ends
 // with the exit service's code or EndApplication's.
-#include <dirent.h>
-
-#include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -19,6 +15,8 @@
 #include "ZEMEventLoop.h"
 #include "ZEMExit.h"
 #include "ZEMExternalObject.h"
+#include "ZEMInteractiveApplication.h"
+#include "ZEMModuleDictionary.h"
 #include "ZEMOrvixConsole.h"
 #include "ZEMSettingRepository.h"
 #include "l_ZEMApplicationFrame.h"
@@ -37,32 +35,42 @@ std::vector<std::string> ModuleFolders() {
   return folders;
 }
 
-// Every "<name>.ZEMDic" of the module folders lists modules, one bare name
-// a line ("#" starts a comment); the host loads them before the start so
-// that their workshops and workbenches are known.
+// The host loads the modules the dictionaries of the module folders list
+// before the start, so that their workshops and workbenches are known.
 void LoadDictionaryModules() {
+  constexpr std::size_t kMaxComplaints = 10;  // a line each, for one file
   for (const std::string& folder : ModuleFolders()) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) continue;
-    std::vector<std::string> files;
-    while (const dirent* entry = ::readdir(dir)) {
-      const std::string name = entry->d_name;
-      if (name.size() > 7 && name.substr(name.size() - 7) == ".ZEMDic") files.push_back(folder + "/" + name);
-    }
-    ::closedir(dir);
-    std::sort(files.begin(), files.end());
-    for (const std::string& file : files) {
-      std::ifstream in(file);
-      for (std::string line; std::getline(in, line);) {
-        line = line.substr(0, line.find('#'));
-        line.erase(0, line.find_first_not_of(" \t\r"));
-        line.erase(line.find_last_not_of(" \t\r") + 1);
-        if (line.empty()) continue;
-        if (!ZEMIsBareName(line.c_str()) || !ZEMLoadModule(line.c_str()))
-          std::fprintf(stderr, "orvix: module %s of %s not loaded\n", line.c_str(), file.c_str());
+    for (const std::string& file : ZEMModuleDictionary::FindFiles(folder)) {
+      std::vector<std::string> names, refused;
+      std::string reason;
+      if (FAILED(ZEMModuleDictionary::Read(file, names, refused, reason))) {
+        std::fprintf(stderr, "orvix: module list %s skipped: %s\n", file.c_str(), reason.c_str());
+        continue;
       }
+      for (const std::string& name : names)
+        if (!ZEMLoadModule(name.c_str())) refused.push_back(name);
+      for (std::size_t k = 0; k < refused.size() && k < kMaxComplaints; ++k)
+        std::fprintf(stderr, "orvix: module %s of %s not loaded\n", refused[k].c_str(), file.c_str());
+      if (refused.size() > kMaxComplaints)
+        std::fprintf(stderr, "orvix: %zu more modules of %s not loaded\n", refused.size() - kMaxComplaints,
+                     file.c_str());
     }
   }
+}
+
+// A settings file that could not be saved is told once: in a message box
+// when a user is there to read it, else on standard error.
+void ReportSettingsNotSaved(const Orvix& application, const ZEMSettingRepository::SaveFailure& failure) {
+  constexpr ZEMDlgStyle kErrorIcon = 0x2;
+  const std::string text = ZEMSettingRepository::DescribeSaveFailure(failure);
+  // The toolkit's box itself, not a dialog object: a save may fail while
+  // the frame is being destroyed.
+  if (!application.IsBatch() && application.IsVisible())
+    ZEMInteractiveApplication::ShowMessageBox(ZEMString("SettingsNotSaved"),
+                                              ZEMUnicodeString::FromUTF8("Settings not saved"),
+                                              ZEMUnicodeString::FromUTF8(text), kErrorIcon);
+  else
+    std::fprintf(stderr, "orvix: %s\n", text.c_str());
 }
 }  // namespace
 
@@ -77,6 +85,8 @@ int main(int argc, char** argv) {
   LoadDictionaryModules();
 
   auto* application = new Orvix();
+  ZEMSettingRepository::SetSaveFailureReporter(
+      [application](const ZEMSettingRepository::SaveFailure& failure) { ReportSettingsNotSaved(*application, failure); });
   application->SetArgs(argc, argv);
   ZEMEventLoop& loop = ZEMEventLoop::Get();
   loop.UseRealClock(true);
@@ -95,8 +105,11 @@ int main(int argc, char** argv) {
     loop.RunUntilIdle();
   }
   const int code = application->EndApplication();
+  ZEMSettingRepository::SetSaveFailureReporter(nullptr);
   ZEMCommandDeletion(application);
   loop.RunUntilIdle();
   std::fflush(stdout);
-  return exitCode >= 0 ? exitCode : code;
+  const int result = exitCode >= 0 ? exitCode : code;
+  // Settings whose last save failed are lost with the process.
+  return result == 0 && !ZEMSettingRepository::GetUnsavedRepositories().empty() ? 1 : result;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +12,9 @@
 // in memory what it is told, prints nothing, and lets tests read it back.
 // Record identifiers start at 1 in each category (never -1 on success).
 // A closed or unknown record refuses every further operation (E_INVALIDARG).
+// A long session does not grow it without end: beyond kMaxRecords records
+// (and prepare calls, and marks of one record) the oldest are dropped, and a
+// dropped record is unknown.
 class ExportedByZEMCommand ZEMStatisticsCategory {
 public:
   struct Record {
@@ -22,6 +27,8 @@ public:
     bool closed;
     int closeStatus;
   };
+
+  static constexpr std::size_t kMaxRecords = 10000;
 
   explicit ZEMStatisticsCategory(std::string name) : _name(std::move(name)) {}
 
@@ -37,7 +44,8 @@ public:
 
   // Reading back.
   const std::vector<std::pair<int, int>>& GetPrepareCalls() const { return _prepares; }
-  const std::vector<Record>& GetRecords() const { return _records; }
+  // Oldest first.
+  const std::deque<Record>& GetRecords() const { return _records; }
   // Null when unknown.
   const Record* GetRecord(int id) const;
   // The value of the first text of that key, or null.
@@ -50,5 +58,6 @@ private:
 
   std::string _name;
   std::vector<std::pair<int, int>> _prepares;
-  std::vector<Record> _records;
+  std::deque<Record> _records;
+  int _nextId = 1;
 };

@@ -1,11 +1,15 @@
 #include "ZEMFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
@@ -29,10 +33,14 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+std::string DirectoryOf(const std::string& native) {
+  auto slash = native.rfind('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : native.substr(0, slash);
+}
+
 // Makes the rename itself durable; a failure here does not undo the write.
 void SyncDirectoryOf(const std::string& native) {
-  auto slash = native.rfind('/');
-  std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : native.substr(0, slash);
+  const std::string dir = DirectoryOf(native);
   int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   (void)::fsync(fd);
@@ -83,15 +91,28 @@ HRESULT ZEMCreateDirectory(std::string_view path, unsigned mode) {
   return ZEMIsDirectory(native) ? S_OK : E_FAIL;
 }
 
-HRESULT ZEMReadFile(std::string_view path, std::string& bytes, std::size_t maxBytes) {
+HRESULT ZEMReadFile(std::string_view path, std::string& bytes, std::size_t maxBytes, std::string* reason) {
+  auto fail = [reason](const char* why) {
+    if (reason) *reason = why;
+    return E_FAIL;
+  };
   if (path.empty()) return E_INVALIDARG;
   std::string native = ZEMNativePath(path);
-  int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return E_FAIL;
+  // Looked at before it is opened: opening a pipe waits for a writer, and
+  // opening a device may act on it.
   struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > maxBytes) {
+  if (::stat(native.c_str(), &st) != 0) return fail(std::strerror(errno));
+  if (!S_ISREG(st.st_mode)) return fail("not a regular file");
+  int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return fail(std::strerror(errno));
+  // What was opened may not be what was looked at.
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return E_FAIL;
+    return fail("not a regular file");
+  }
+  if (static_cast<std::size_t>(st.st_size) > maxBytes) {
+    ::close(fd);
+    return fail("too large");
   }
   std::string data;
   data.reserve(static_cast<std::size_t>(st.st_size));
@@ -100,14 +121,15 @@ HRESULT ZEMReadFile(std::string_view path, std::string& bytes, std::size_t maxBy
     ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
+      const int error = errno;
       ::close(fd);
-      return E_FAIL;
+      return fail(std::strerror(error));
     }
     if (n == 0) break;
     data.append(buffer, static_cast<std::size_t>(n));
     if (data.size() > maxBytes) {  // grew while we read
       ::close(fd);
-      return E_FAIL;
+      return fail("too large");
     }
   }
   ::close(fd);
@@ -115,25 +137,127 @@ HRESULT ZEMReadFile(std::string_view path, std::string& bytes, std::size_t maxBy
   return S_OK;
 }
 
-std::string ZEMAtomicTempPath(std::string_view path) { return ZEMNativePath(path) + ".tmp"; }
+namespace {
+std::atomic<ZEMAtomicWriteSeam> theSeam{nullptr};
 
-HRESULT ZEMAtomicWriteFile(std::string_view path, std::string_view bytes, unsigned mode) {
-  if (path.empty() || IsSeparator(path.back())) return E_INVALIDARG;
-  std::string native = ZEMNativePath(path);
-  std::string temp = ZEMAtomicTempPath(path);
-  // A stale temporary (an earlier crash) is removed; O_EXCL then refuses
-  // whatever could not be removed, links included.
-  ::unlink(temp.c_str());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(mode));
-  if (fd < 0) return E_FAIL;
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(temp.c_str(), native.c_str()) != 0) ok = false;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return E_FAIL;
+int AtSeam(ZEMAtomicWriteStep step, const std::string& path) {
+  ZEMAtomicWriteSeam seam = theSeam.load();
+  return seam ? seam(step, path) : 0;
+}
+
+// The advisory lock of one path, held while it lives. flock rather than
+// fcntl: two descriptors of one process exclude each other too, and closing
+// another descriptor of the file does not drop it.
+class SaveLock {
+public:
+  explicit SaveLock(const std::string& native) {
+    const std::string lockPath = native + ".lock";
+    _fd = ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+    if (_fd < 0) {
+      _error = errno;
+      return;
+    }
+    while (::flock(_fd, LOCK_EX) != 0) {
+      if (errno == EINTR) continue;
+      _error = errno;
+      ::close(_fd);
+      _fd = -1;
+      return;
+    }
   }
+  ~SaveLock() {
+    if (_fd < 0) return;
+    // Explicitly: a forked child may still hold a copy of the descriptor.
+    (void)::flock(_fd, LOCK_UN);
+    ::close(_fd);
+  }
+  SaveLock(const SaveLock&) = delete;
+  SaveLock& operator=(const SaveLock&) = delete;
+  int Error() const { return _fd < 0 ? _error : 0; }
+
+private:
+  int _fd = -1;
+  int _error = 0;
+};
+
+// "<pid>-<n>": what CreateTemporary appends, and nothing else.
+bool IsTemporarySuffix(const char* rest) {
+  auto digits = [&rest] {
+    const char* start = rest;
+    while (*rest >= '0' && *rest <= '9') ++rest;
+    return rest > start;
+  };
+  return digits() && *rest++ == '-' && digits() && *rest == '\0';
+}
+
+// Under the lock no other saver of the path is at work, so every temporary
+// of it still there was left by one that died.
+void RemoveStaleTemporaries(const std::string& native) {
+  const std::string dir = DirectoryOf(native);
+  const std::string full = ZEMAtomicTempPrefix(native);
+  const auto slash = full.rfind('/');
+  const std::string prefix = slash == std::string::npos ? full : full.substr(slash + 1);
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return;
+  const int dirFd = ::dirfd(d);
+  while (const dirent* entry = ::readdir(d))
+    if (std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0 && IsTemporarySuffix(entry->d_name + prefix.size()))
+      (void)::unlinkat(dirFd, entry->d_name, 0);
+  ::closedir(d);
+}
+
+// A name no other saver uses: the process and a counter; a clash with a
+// leftover of an earlier process of the same number is passed over.
+int CreateTemporary(const std::string& native, unsigned mode, std::string& temp) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temp = ZEMAtomicTempPrefix(native) + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+                    static_cast<mode_t>(mode));
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+}  // namespace
+
+std::string ZEMAtomicTempPrefix(std::string_view path) { return ZEMNativePath(path) + ".tmp-"; }
+
+ZEMAtomicWriteSeam ZEMSetAtomicWriteSeam(ZEMAtomicWriteSeam seam) { return theSeam.exchange(seam); }
+
+HRESULT ZEMAtomicWriteFile(std::string_view path, std::string_view bytes, unsigned mode, std::string* reason) {
+  if (path.empty() || IsSeparator(path.back())) return E_INVALIDARG;
+  const std::string native = ZEMNativePath(path);
+  auto fail = [reason](const char* what, int error) {
+    if (reason) *reason = std::string(what) + ": " + std::strerror(error);
+    return E_FAIL;
+  };
+  if (int error = AtSeam(ZEMAtomicWriteStep::Locking, native)) return fail("cannot lock it", error);
+  SaveLock lock(native);
+  if (int error = lock.Error()) return fail("cannot lock it", error);
+  if (int error = AtSeam(ZEMAtomicWriteStep::Locked, native)) return fail("cannot lock it", error);
+  RemoveStaleTemporaries(native);
+
+  std::string temp;
+  int fd = CreateTemporary(native, mode, temp);
+  if (fd < 0) return fail("cannot create a temporary file beside it", errno);
+  auto discard = [&](const char* what, int error) {
+    if (fd >= 0) ::close(fd);
+    ::unlink(temp.c_str());
+    return fail(what, error);
+  };
+  if (int error = AtSeam(ZEMAtomicWriteStep::Created, native)) return discard("cannot write it", error);
+  if (!WriteAll(fd, bytes)) return discard("cannot write it", errno);
+  if (int error = AtSeam(ZEMAtomicWriteStep::Written, native)) return discard("cannot write it", error);
+  if (::fsync(fd) != 0) return discard("cannot flush it", errno);
+  const int closed = ::close(fd);
+  fd = -1;
+  if (closed != 0) return discard("cannot flush it", errno);
+  if (int error = AtSeam(ZEMAtomicWriteStep::Closed, native)) return discard("cannot replace it", error);
+  if (::rename(temp.c_str(), native.c_str()) != 0) return discard("cannot replace it", errno);
   SyncDirectoryOf(native);
+  // Past the rename the new file is in place: the seam can no longer fail it.
+  (void)AtSeam(ZEMAtomicWriteStep::Renamed, native);
   return S_OK;
 }
 

@@ -27,18 +27,35 @@ ExportedByZEMSystem bool ZEMIsDirectory(std::string_view path);
 ExportedByZEMSystem HRESULT ZEMCreateDirectory(std::string_view path, unsigned mode = 0755);
 
 // Reads a whole regular file. Fails (bytes left untouched) when it is missing,
-// not a regular file, unreadable or larger than maxBytes.
+// not a regular file (a link is followed to its target), unreadable or larger
+// than maxBytes. Never waits: a named pipe or a device is refused without
+// being read. reason, when given, tells why a read failed.
 inline constexpr std::size_t ZEMDefaultMaxFileSize = 64u * 1024u * 1024u;
 ExportedByZEMSystem HRESULT ZEMReadFile(std::string_view path, std::string& bytes,
-                                        std::size_t maxBytes = ZEMDefaultMaxFileSize);
+                                        std::size_t maxBytes = ZEMDefaultMaxFileSize,
+                                        std::string* reason = nullptr);
 
-// Writes bytes to "<path>.tmp" in the same directory, flushes it to disk and
-// renames it over path. On any failure the old file is left as it was and
-// E_FAIL is answered.
-ExportedByZEMSystem HRESULT ZEMAtomicWriteFile(std::string_view path, std::string_view bytes, unsigned mode = 0600);
+// Replaces the file at path by bytes, whole or not at all. The savers of one
+// path are serialised by an advisory lock on "<path>.lock" (kept beside it);
+// each writes its own temporary "<path>.tmp-<pid>-<n>", created exclusively
+// in the same folder, flushes it to disk and renames it over path.
+// Temporaries left by a saver that died are removed under the lock. On any
+// failure the old file is left as it was and E_FAIL is answered; reason, when
+// given, then tells which step failed and why.
+ExportedByZEMSystem HRESULT ZEMAtomicWriteFile(std::string_view path, std::string_view bytes, unsigned mode = 0600,
+                                               std::string* reason = nullptr);
 
-// The temporary file ZEMAtomicWriteFile uses for path.
-ExportedByZEMSystem std::string ZEMAtomicTempPath(std::string_view path);
+// The name every temporary of path starts with.
+ExportedByZEMSystem std::string ZEMAtomicTempPrefix(std::string_view path);
+
+// Test seam of ZEMAtomicWriteFile: called at each step with the path being
+// written; a non-zero answer is an error number that makes that step fail.
+// Steps: before taking the lock, with the lock, the temporary created, the
+// bytes written, the temporary flushed and closed, renamed over the path.
+enum class ZEMAtomicWriteStep { Locking, Locked, Created, Written, Closed, Renamed };
+using ZEMAtomicWriteSeam = int (*)(ZEMAtomicWriteStep step, const std::string& path);
+// Answers the previous seam; null removes it.
+ExportedByZEMSystem ZEMAtomicWriteSeam ZEMSetAtomicWriteSeam(ZEMAtomicWriteSeam seam);
 
 // Renames from to to, never replacing an existing to.
 ExportedByZEMSystem HRESULT ZEMRenameNoReplace(std::string_view from, std::string_view to);

@@ -9,7 +9,9 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <set>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 
 #include "ZEMFile.h"
@@ -31,12 +33,24 @@ bool IsBuiltInType(std::string_view name) {
 struct Registry {
   std::map<std::string, std::unique_ptr<ZEMSettingRepository>> repositories;
   bool admin = false;
+  std::set<std::string> unsaved;   // last save failed
+  std::set<std::string> reported;  // told once a session
+  ZEMSettingRepository::SaveFailureReporter reporter;
 };
 
 // Never destroyed: callers keep repository pointers in their own statics.
 Registry& TheRegistry() {
   static Registry* registry = new Registry;
   return *registry;
+}
+
+// "-admin" or "/admin", the name in any case (ASCII, whatever the locale).
+bool IsAdminOption(const char* arg) {
+  if (!arg || (arg[0] != '-' && arg[0] != '/')) return false;
+  const char* name = "admin";
+  for (++arg; *name; ++arg, ++name)
+    if (*arg == '\0' || (*arg | 0x20) != *name) return false;
+  return *arg == '\0';
 }
 
 void ReportUnreadableFile(const std::string& path, const std::string& keptAs, int recovered) {
@@ -531,16 +545,53 @@ void ZEMSettingRepository::Load() {
   ReportUnreadableFile(_path, keptAs, GetSize());
 }
 
-HRESULT ZEMSettingRepository::SaveRepository() {
-  if (_path.empty()) return E_FAIL;
+HRESULT ZEMSettingRepository::WriteFile(std::string& reason) {
   if (_fileProtected) {
-    if (ZEMFileExists(_path)) return E_FAIL;
+    if (ZEMFileExists(_path)) {
+      reason = "an unreadable file is kept there";
+      return E_FAIL;
+    }
     _fileProtected = false;
   }
   auto slash = _path.rfind('/');
-  if (slash != std::string::npos && slash > 0 && FAILED(ZEMCreateDirectory(_path.substr(0, slash), 0700)))
+  if (slash != std::string::npos && slash > 0 && FAILED(ZEMCreateDirectory(_path.substr(0, slash), 0700))) {
+    reason = "the settings folder " + _path.substr(0, slash) + " cannot be made";
     return E_FAIL;
-  return ZEMAtomicWriteFile(_path, Serialize(), 0600);
+  }
+  return ZEMAtomicWriteFile(_path, Serialize(), 0600, &reason);
+}
+
+HRESULT ZEMSettingRepository::SaveRepository() {
+  if (_path.empty()) return E_FAIL;
+  std::string reason;
+  const HRESULT result = WriteFile(reason);
+  Registry& registry = TheRegistry();
+  const std::string name = _name.IsNull() ? std::string() : _name.str();
+  if (SUCCEEDED(result)) {
+    registry.unsaved.erase(name);
+    return result;
+  }
+  registry.unsaved.insert(name);
+  if (registry.reported.insert(name).second) {
+    const SaveFailure failure{name, _path, reason.empty() ? std::string("cannot write it") : reason};
+    if (registry.reporter) registry.reporter(failure);
+    else std::fprintf(stderr, "%s\n", DescribeSaveFailure(failure).c_str());
+  }
+  return result;
+}
+
+ZEMSettingRepository::SaveFailureReporter ZEMSettingRepository::SetSaveFailureReporter(SaveFailureReporter reporter) {
+  return std::exchange(TheRegistry().reporter, std::move(reporter));
+}
+
+std::string ZEMSettingRepository::DescribeSaveFailure(const SaveFailure& failure) {
+  return "The settings \"" + failure.name + "\" could not be saved to " + failure.path + ": " + failure.reason +
+         ". The file there is left as it was.";
+}
+
+std::vector<std::string> ZEMSettingRepository::GetUnsavedRepositories() {
+  const auto& unsaved = TheRegistry().unsaved;
+  return std::vector<std::string>(unsaved.begin(), unsaved.end());
 }
 
 ZEMSettingRepository* ZEMSettingRepository::GetRepository(const char* name) {
@@ -566,6 +617,8 @@ ZEMSettingRepository* ZEMSettingRepository::FindRepository(const char* name) {
 void ZEMSettingRepository::ResetForTests() {
   TheRegistry().repositories.clear();
   TheRegistry().admin = false;
+  TheRegistry().unsaved.clear();
+  TheRegistry().reported.clear();
 }
 
 char ZEMSettingRepository::GetMode() { return TheRegistry().admin ? 'a' : 'u'; }
@@ -575,6 +628,6 @@ void ZEMSettingRepository::SetAdminMode(bool admin) { TheRegistry().admin = admi
 void ZEMSettingRepository::SetCommandLine(int argc, const char* const* argv) {
   bool admin = false;
   for (int i = 1; argv && i < argc; ++i)
-    if (argv[i] && std::strcmp(argv[i], "-admin") == 0) admin = true;
+    if (IsAdminOption(argv[i])) admin = true;
   SetAdminMode(admin);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,14 +40,32 @@ public:
   static ZEMSettingRepository* GetRepository(const char* name);
   // The repository when it is already open or its file exists, else null.
   static ZEMSettingRepository* FindRepository(const char* name);
-  // Forgets every open repository (unsaved changes are lost) and the mode.
+  // Forgets every open repository (unsaved changes are lost), the mode and
+  // the failed saves.
   static void ResetForTests();
 
   // 'a' when the application was started with "-admin", 'u' otherwise.
   static char GetMode();
   static void SetAdminMode(bool admin);
-  // Looks for "-admin" among the arguments.
+  // Looks for the option "admin" among the arguments: "-" or "/" and the
+  // name in any case.
   static void SetCommandLine(int argc, const char* const* argv);
+
+  // A save of a repository file that failed: the repository, its file and why.
+  struct SaveFailure {
+    std::string name;
+    std::string path;
+    std::string reason;
+  };
+  using SaveFailureReporter = std::function<void(const SaveFailure&)>;
+  // Told of the first failed save of each repository in a session; the
+  // default writes DescribeSaveFailure on standard error. Null restores the
+  // default. Answers the previous reporter.
+  static SaveFailureReporter SetSaveFailureReporter(SaveFailureReporter reporter);
+  static std::string DescribeSaveFailure(const SaveFailure& failure);
+  // The repositories whose last save failed (what they hold is not on disk),
+  // in name order.
+  static std::vector<std::string> GetUnsavedRepositories();
 
   // ZEM_SETTINGS_DIR, else $XDG_CONFIG_HOME/Orvix, else ~/.config/Orvix.
   static std::string GetSettingsDirectory();
@@ -92,7 +111,8 @@ public:
 
   // Writes the file atomically. E_FAIL for a plain value, for a failed write
   // (the old file then stays as it was), or while an unreadable file that
-  // could not be moved aside still sits at the path.
+  // could not be moved aside still sits at the path; a failure of a
+  // repository file is told to the save failure reporter.
   HRESULT SaveRepository();
 
   // The file text of the values (what SaveRepository writes).
@@ -104,6 +124,7 @@ public:
 private:
   ZEMSettingRepository(const char* name, std::string path);
   void Load();
+  HRESULT WriteFile(std::string& reason);
 
   struct Impl;
   std::unique_ptr<Impl> _impl;

@@ -64,6 +64,34 @@ TEST(RecordersTest, StatisticsRefuseClosedAndUnknownRecords) {
   EXPECT_EQ(category.GetRecord(id)->closeStatus, 0);
 }
 
+// A long session: the oldest records and calls go first, identifiers keep
+// counting, and a dropped record is unknown.
+TEST(RecordersTest, StatisticsKeepABoundedNumberOfRecords) {
+  constexpr int kMax = static_cast<int>(ZEMStatisticsCategory::kMaxRecords);
+  ZEMStatisticsCategory category("COMMAND");
+  int last = 0;
+  for (int i = 0; i < kMax + 5; ++i) {
+    category.Prepare(0x310000, i);
+    last = category.OpenRecord("Command", "X");
+  }
+  EXPECT_EQ(last, kMax + 5);
+  ASSERT_EQ(category.GetRecords().size(), ZEMStatisticsCategory::kMaxRecords);
+  EXPECT_EQ(category.GetRecords().front().id, 6);
+  EXPECT_EQ(category.GetPrepareCalls().size(), ZEMStatisticsCategory::kMaxRecords);
+  EXPECT_EQ(category.GetPrepareCalls().front().second, 5);
+  EXPECT_EQ(category.GetRecord(5), nullptr);
+  EXPECT_EQ(category.CloseRecord(5, 0), E_INVALIDARG);
+  EXPECT_EQ(category.CloseRecord(6, 0), S_OK);
+  EXPECT_TRUE(category.GetRecord(6)->closed);
+  EXPECT_EQ(category.GetRecord(last)->id, last);
+  EXPECT_EQ(category.GetOpenRecordCount(), kMax - 1);
+  for (int i = 0; i < kMax + 3; ++i) category.MarkActivation(last, i);
+  EXPECT_EQ(category.GetRecord(last)->activationMarks.size(), ZEMStatisticsCategory::kMaxRecords);
+  EXPECT_EQ(category.GetRecord(last)->activationMarks.front(), 3);
+  category.Clear();
+  EXPECT_EQ(category.OpenRecord("Command", "Y"), 1);
+}
+
 TEST(RecordersTest, MonitoringPointsAndNotifierMode) {
   ZEMMonitoringRecorder::Get().Clear();
   auto* command = new ZEMCommand("Cmd");

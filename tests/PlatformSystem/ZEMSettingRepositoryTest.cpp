@@ -324,15 +324,16 @@ TEST_F(ZEMSettingRepositoryTest, SettingsFolderFallbacks) {
   EXPECT_EQ(ZEMSettingRepository::GetSettingsDirectory(), "/home/someone/.config/Orvix");
 }
 
-// Run as root, so the failure is made with a directory where the temporary
-// file must go (see ZEMFile's test).
+// Run as root, so the failure is made with a directory where the lock file
+// must go (see ZEMFile's test).
 TEST_F(ZEMSettingRepositoryTest, AFailedSaveAnswersFailureAndKeepsTheOldFile) {
   ZEMSettingRepository* r = ZEMSettingRepository::GetRepository("FrameGeneral");
   r->WriteSetting("k", 1);
   ASSERT_EQ(r->SaveRepository(), S_OK);
   std::string old = ZEMReadTestFile(r->GetFilePath());
   r->WriteSetting("k", 2);
-  ASSERT_EQ(ZEMCreateDirectory(ZEMAtomicTempPath(r->GetFilePath()), 0700), S_OK);
+  ASSERT_EQ(::unlink((r->GetFilePath() + ".lock").c_str()), 0);
+  ASSERT_EQ(ZEMCreateDirectory(r->GetFilePath() + ".lock", 0700), S_OK);
   EXPECT_EQ(r->SaveRepository(), E_FAIL);
   EXPECT_EQ(ZEMReadTestFile(r->GetFilePath()), old);
 
@@ -346,14 +347,113 @@ TEST_F(ZEMSettingRepositoryTest, AFailedSaveAnswersFailureAndKeepsTheOldFile) {
   EXPECT_EQ(plain.SaveRepository(), E_FAIL) << "a plain value has no file";
 }
 
+namespace {
+// Collects what the save failure reporter is told.
+class ScopedSaveFailures {
+public:
+  ScopedSaveFailures()
+      : _previous(ZEMSettingRepository::SetSaveFailureReporter(
+            [this](const ZEMSettingRepository::SaveFailure& failure) { told.push_back(failure); })) {}
+  ~ScopedSaveFailures() { ZEMSettingRepository::SetSaveFailureReporter(std::move(_previous)); }
+  ScopedSaveFailures(const ScopedSaveFailures&) = delete;
+  ScopedSaveFailures& operator=(const ScopedSaveFailures&) = delete;
+
+  std::vector<ZEMSettingRepository::SaveFailure> told;
+
+private:
+  ZEMSettingRepository::SaveFailureReporter _previous;
+};
+}  // namespace
+
+// Each repository that could not be saved is told once a session, with its
+// file and why; it stays among the unsaved ones until a save succeeds.
+TEST_F(ZEMSettingRepositoryTest, AFailedSaveIsToldOnceAndRemembered) {
+  ScopedSaveFailures failures;
+  ZEMSettingRepository* general = ZEMSettingRepository::GetRepository("FrameGeneral");
+  ZEMSettingRepository* config = ZEMSettingRepository::GetRepository("FrameConfig");
+  ASSERT_EQ(ZEMCreateDirectory(general->GetFilePath() + ".lock", 0700), S_OK);
+  EXPECT_EQ(general->SaveRepository(), E_FAIL);
+  EXPECT_EQ(general->SaveRepository(), E_FAIL);
+  EXPECT_EQ(config->SaveRepository(), S_OK);
+  ASSERT_EQ(failures.told.size(), 1u);
+  EXPECT_EQ(failures.told[0].name, "FrameGeneral");
+  EXPECT_EQ(failures.told[0].path, general->GetFilePath());
+  EXPECT_EQ(failures.told[0].reason, "cannot lock it: Is a directory");
+  EXPECT_EQ(ZEMSettingRepository::DescribeSaveFailure(failures.told[0]),
+            "The settings \"FrameGeneral\" could not be saved to " + general->GetFilePath() +
+                ": cannot lock it: Is a directory. The file there is left as it was.");
+  EXPECT_EQ(ZEMSettingRepository::GetUnsavedRepositories(), std::vector<std::string>{"FrameGeneral"});
+
+  ASSERT_EQ(::rmdir((general->GetFilePath() + ".lock").c_str()), 0);
+  EXPECT_EQ(general->SaveRepository(), S_OK);
+  EXPECT_TRUE(ZEMSettingRepository::GetUnsavedRepositories().empty());
+  ASSERT_EQ(::unlink((general->GetFilePath() + ".lock").c_str()), 0);
+  ASSERT_EQ(ZEMCreateDirectory(general->GetFilePath() + ".lock", 0700), S_OK);
+  EXPECT_EQ(general->SaveRepository(), E_FAIL);
+  EXPECT_EQ(failures.told.size(), 1u) << "told once a session";
+  EXPECT_EQ(ZEMSettingRepository::GetUnsavedRepositories(), std::vector<std::string>{"FrameGeneral"});
+
+  // A folder that cannot be made.
+  ZEMWriteTestFile(SettingsDir() + "/plainfile", "x");
+  {
+    ZEMScopedEnv env("ZEM_SETTINGS_DIR", SettingsDir() + "/plainfile/sub");
+    EXPECT_EQ(ZEMSettingRepository::GetRepository("Elsewhere")->SaveRepository(), E_FAIL);
+  }
+  ASSERT_EQ(failures.told.size(), 2u);
+  EXPECT_EQ(failures.told[1].reason, "the settings folder " + SettingsDir() + "/plainfile/sub cannot be made");
+  EXPECT_EQ(ZEMSettingRepository::GetUnsavedRepositories(), (std::vector<std::string>{"Elsewhere", "FrameGeneral"}));
+  ZEMSettingRepository::ResetForTests();
+  EXPECT_TRUE(ZEMSettingRepository::GetUnsavedRepositories().empty());
+}
+
+// Another process may save the same repository at any moment: what it
+// wrote is not lost to a saver of this one (see ZEMFile's interleaving test).
+TEST_F(ZEMSettingRepositoryTest, ASaveLeavesNoTemporaryBehind) {
+  ZEMSettingRepository* r = ZEMSettingRepository::GetRepository("FrameGeneral");
+  r->WriteSetting("k", 1);
+  ASSERT_EQ(r->SaveRepository(), S_OK);
+  ZEMWriteTestFile(ZEMAtomicTempPrefix(r->GetFilePath()) + "999999-1", "half written by a saver that died");
+  ASSERT_EQ(r->SaveRepository(), S_OK);
+  EXPECT_FALSE(ZEMFileExists(ZEMAtomicTempPrefix(r->GetFilePath()) + "999999-1"));
+}
+
+TEST_F(ZEMSettingRepositoryTest, ASettingsFileThatIsAPipeIsSetAsideNotWaitedOn) {
+  const std::string path = ZEMSettingRepository::GetRepositoryPath("FrameGeneral");
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  ZEMSettingRepository* r = ZEMSettingRepository::GetRepository("FrameGeneral");
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->GetSize(), 0);
+  EXPECT_FALSE(ZEMFileExists(path));
+  struct stat st;
+  ASSERT_EQ(::lstat((SettingsDir() + "/FrameGeneral.corrupt-1").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  r->WriteSetting("k", 1);
+  EXPECT_EQ(r->SaveRepository(), S_OK);
+  EXPECT_TRUE(ZEMIsRegularFile(path));
+}
+
 TEST_F(ZEMSettingRepositoryTest, AdminModeComesFromTheCommandLine) {
   EXPECT_EQ(ZEMSettingRepository::GetMode(), 'u');
-  const char* withAdmin[] = {"orvix", "file.txt", "-admin"};
-  ZEMSettingRepository::SetCommandLine(3, withAdmin);
-  EXPECT_EQ(ZEMSettingRepository::GetMode(), 'a');
-  const char* without[] = {"orvix", "-Admin", "admin"};
-  ZEMSettingRepository::SetCommandLine(3, without);
-  EXPECT_EQ(ZEMSettingRepository::GetMode(), 'u');
+  struct Case {
+    std::vector<const char*> args;
+    char mode;
+  } cases[] = {
+      {{"orvix", "file.txt", "-admin"}, 'a'},
+      {{"orvix", "-ADMIN"}, 'a'},
+      {{"orvix", "-Admin"}, 'a'},
+      {{"orvix", "/admin"}, 'a'},
+      {{"orvix", "/AdMiN", "x"}, 'a'},
+      {{"orvix", "admin"}, 'u'},
+      {{"orvix", "--admin"}, 'u'},
+      {{"orvix", "-admins"}, 'u'},
+      {{"orvix", "-admi"}, 'u'},
+      {{"orvix", "-"}, 'u'},
+      {{"-admin"}, 'u'},  // the program itself is no option
+  };
+  for (const Case& c : cases) {
+    ZEMSettingRepository::SetCommandLine(static_cast<int>(c.args.size()), c.args.data());
+    EXPECT_EQ(ZEMSettingRepository::GetMode(), c.mode) << c.args.back();
+  }
   ZEMSettingRepository::SetAdminMode(true);
   ZEMSettingRepository::ResetForTests();
   EXPECT_EQ(ZEMSettingRepository::GetMode(), 'u');

@@ -2,12 +2,19 @@
 // error and exit code.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <ostream>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,7 +36,17 @@ protected:
   // Runs orvix with args, input as its standard input, the test's settings
   // folder and the installation's catalogues.
   Outcome Run(const std::vector<std::string>& args, const std::string& input = "") {
-    const std::string inFile = _io / "stdin", outFile = _io / "stdout", errFile = _io / "stderr";
+    pid_t pid = Spawn(args, input);
+    return pid > 0 ? Wait(pid) : Outcome{};
+  }
+
+  // Starts orvix as Run does, its outputs in files of its own (a number
+  // tells several apart); a file size limit, when given, makes its writes
+  // beyond that size fail (the size signal ignored), as a full disk would.
+  pid_t Spawn(const std::vector<std::string>& args, const std::string& input = "", int number = 0,
+              rlim_t fileSizeLimit = RLIM_INFINITY) {
+    const std::string n = std::to_string(number);
+    const std::string inFile = _io / ("stdin" + n), outFile = _io / ("stdout" + n), errFile = _io / ("stderr" + n);
     ZEMWriteTestFile(inFile, input);
     std::vector<std::string> env{"ZEM_SETTINGS_DIR=" + _settingsDir, "ZEM_RESOURCE_PATH=" ZEM_INSTALLED_RESOURCES};
     for (char** e = environ; *e; ++e) {
@@ -51,11 +68,33 @@ protected:
     posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
-    Outcome outcome;
+    // The child inherits both; the test process keeps them only meanwhile.
+    struct rlimit limit;
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    const struct rlimit previousLimit = limit;
+    struct sigaction ignore {}, previousAction {};
+    ignore.sa_handler = SIG_IGN;
+    if (fileSizeLimit != RLIM_INFINITY) {
+      limit.rlim_cur = fileSizeLimit;
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      ::sigaction(SIGXFSZ, &ignore, &previousAction);
+    }
     const int spawned = posix_spawn(&pid, ZEM_ORVIX_PATH, &actions, nullptr, argv.data(), envp.data());
+    if (fileSizeLimit != RLIM_INFINITY) {
+      ::setrlimit(RLIMIT_FSIZE, &previousLimit);
+      ::sigaction(SIGXFSZ, &previousAction, nullptr);
+    }
     posix_spawn_file_actions_destroy(&actions);
     EXPECT_EQ(spawned, 0) << ZEM_ORVIX_PATH;
-    if (spawned != 0) return outcome;
+    if (spawned != 0) return -1;
+    _spawned[pid] = number;
+    return pid;
+  }
+
+  Outcome Wait(pid_t pid) {
+    const std::string n = std::to_string(_spawned[pid]);
+    const std::string outFile = _io / ("stdout" + n), errFile = _io / ("stderr" + n);
+    Outcome outcome;
     int status = 0;
     EXPECT_EQ(::waitpid(pid, &status, 0), pid);
     EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
@@ -68,6 +107,9 @@ protected:
   ZEMScopedTempDir _io{"zem-orvix-io"};
   ZEMScopedTempDir _settings{"zem-orvix-settings"};
   std::string _settingsDir = _settings.path();
+
+private:
+  std::map<pid_t, int> _spawned;
 };
 
 struct ProcessCase {
@@ -230,5 +272,107 @@ INSTANTIATE_TEST_SUITE_P(
                      "windows: none\n", "> no window\n", "> no window part.model\n"}},
         SessionCase{"ExitFromTheMenuEndsTheSession", "menu START/FileExit\nwindows\n", {"> done\n"}, "* Product1"}),
     [](const ::testing::TestParamInfo<SessionCase>& info) { return std::string(info.param.label); });
+
+// ---------------------------------------------------------------------------
+// Settings that cannot be saved, several sessions on one settings folder,
+// module lists that are no plain files.
+
+std::size_t Count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+  return n;
+}
+
+std::string NotSaved(const std::string& name) { return "The settings \"" + name + "\" could not be saved to "; }
+
+// Run as root, so an unwritable folder would not fail: the settings folder
+// is a regular file here, so no file of it can be written.
+TEST_F(OrvixProcessTest, SettingsThatCannotBeSavedAreToldOnceAndTheExitCodeFails) {
+  const std::string notAFolder = _io / "file";
+  ZEMWriteTestFile(notAFolder, "");
+  _settingsDir = notAFolder;
+  const Outcome batch = Run({"-batch", "-e", "FileExit"});
+  EXPECT_EQ(batch.code, 1) << batch.err;
+  EXPECT_EQ(Count(batch.err, "orvix: " + NotSaved("FrameGeneral")), 1u) << batch.err;
+  EXPECT_EQ(Count(batch.err, "orvix: " + NotSaved("FrameConfig")), 1u) << batch.err;
+  EXPECT_EQ(Count(batch.err, "Message box"), 0u) << batch.err;
+
+  // A user at the console is told in a message box, once per repository,
+  // even though "FrameGeneral" is saved again at the end.
+  const Outcome console = Run({}, "run FileNew\nquit\n");
+  EXPECT_EQ(console.code, 1) << console.err;
+  EXPECT_EQ(Count(console.err, "Message box SettingsNotSaved: Settings not saved\n" + NotSaved("FrameGeneral")), 1u)
+      << console.err;
+  EXPECT_EQ(Count(console.err, NotSaved("FrameGeneral")), 1u) << console.err;
+}
+
+// A file size limit makes the write itself fail, as a full disk would: the
+// file that was there stays as it was, byte for byte.
+TEST_F(OrvixProcessTest, ASaveThatRunsOutOfSpaceKeepsThePreviousFile) {
+  const std::string general = _settingsDir + "/FrameGeneral.ZEMSettings";
+  const std::string previous = "ZEMSettingRepository 1\nstr \"Padding\" \"" + std::string(200000, 'p') + "\"\nend\n";
+  ZEMWriteTestFile(general, previous);
+  const pid_t pid = Spawn({"-batch", "-e", "FileExit"}, "", 0, 64 * 1024);
+  ASSERT_GT(pid, 0);
+  const Outcome outcome = Wait(pid);
+  EXPECT_EQ(outcome.code, 1) << outcome.err;
+  EXPECT_EQ(Count(outcome.err, "orvix: " + NotSaved("FrameGeneral") + general + ": cannot write it: File too large."),
+            1u)
+      << outcome.err;
+  EXPECT_TRUE(ZEMReadTestFile(general) == previous) << "the previous file changed";
+  EXPECT_FALSE(ZEMFileExists(ZEMAtomicTempPrefix(general) + std::to_string(pid) + "-1"));
+}
+
+// Sessions ending at the same moment save the same files: each save is
+// whole, none reports a failure, and no temporary is left.
+TEST_F(OrvixProcessTest, SeveralSessionsEndingAtOnceLeaveWholeSettings) {
+  for (int round = 0; round < 3; ++round) {
+    std::vector<pid_t> sessions;
+    for (int k = 0; k < 6; ++k) sessions.push_back(Spawn({"-batch", "-e", "FileExit"}, "", k));
+    for (pid_t pid : sessions) {
+      ASSERT_GT(pid, 0);
+      const Outcome outcome = Wait(pid);
+      EXPECT_EQ(outcome.code, 0) << outcome.err;
+      EXPECT_EQ(outcome.err.find("could not be saved"), std::string::npos) << outcome.err;
+    }
+    for (const char* name : {"FrameGeneral", "FrameConfig"}) {
+      const std::string text = ZEMReadTestFile(_settingsDir + "/" + name + ".ZEMSettings");
+      ZEMSettingRepository parsed;
+      EXPECT_EQ(parsed.Parse(text), S_OK) << name << ":\n" << text;
+      EXPECT_GT(parsed.GetSize(), 0) << name;
+    }
+  }
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(_settingsDir)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find(".tmp") != std::string::npos) left.push_back(name);
+  }
+  EXPECT_TRUE(left.empty()) << left.front();
+}
+
+// Module lists that are a link to an endless device, a named pipe, a file
+// of 200 MB on one line, or a line of junk: the start neither waits nor
+// reads them whole, says what it skipped in a few short lines, and goes on.
+TEST_F(OrvixProcessTest, ModuleListsThatAreNoBoundedFilesAreSkipped) {
+  ZEMScopedTempDir modules("zem-orvix-modules");
+  ASSERT_EQ(::symlink("/dev/zero", (modules / "a-zero.ZEMDic").c_str()), 0);
+  ASSERT_EQ(::mkfifo((modules / "b-pipe.ZEMDic").c_str(), 0600), 0);
+  ZEMWriteTestFile(modules / "c-huge.ZEMDic", "");
+  ASSERT_EQ(::truncate((modules / "c-huge.ZEMDic").c_str(), 200 << 20), 0);
+  ZEMWriteTestFile(modules / "d-junk.ZEMDic", "ZEMFileMenu\n" + std::string(100000, '!') + "\nNoSuchModule\n");
+  const char* path = std::getenv("ZEM_MODULE_PATH");
+  ZEMScopedEnv modulePath("ZEM_MODULE_PATH", modules.path() + (path ? std::string(":") + path : std::string()));
+  const Outcome outcome = Run({"-batch", "-workbench", "Product Review", "-e", "FileExit"});
+  EXPECT_EQ(outcome.code, 0) << outcome.err;
+  EXPECT_EQ(outcome.out, "") << "the workbenches of the installation's list are known";
+  for (const std::string& line :
+       {"orvix: module list " + modules / "a-zero.ZEMDic" + " skipped: not a regular file\n",
+        "orvix: module list " + modules / "b-pipe.ZEMDic" + " skipped: not a regular file\n",
+        "orvix: module list " + modules / "c-huge.ZEMDic" + " skipped: too large\n",
+        "orvix: module " + std::string(64, '!') + "... of " + modules / "d-junk.ZEMDic" + " not loaded\n",
+        "orvix: module NoSuchModule of " + modules / "d-junk.ZEMDic" + " not loaded\n"})
+    EXPECT_EQ(Count(outcome.err, line), 1u) << line << "\n" << outcome.err.substr(0, 2000);
+  EXPECT_LT(outcome.err.size(), 2000u);
+}
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The frame's own command headers, made by the letter at construction.
+#include <cstdlib>
 #include <string>
 
 #include "GlobalTestSupport.h"
@@ -155,6 +156,21 @@ TEST_F(GlobalHeadersTest, NoSaveVariableLeavesOutTheFourSaveHeaders) {
     Build();
     for (const char* id : save) EXPECT_FALSE(made(id)) << id << " with \"" << value << "\"";
   }
+}
+
+// A variable the fixture set several times is back as it was before the
+// first, so that the next test of the same process does not see it.
+TEST(GlobalBuildFixture, RestoresWhatItSetInReverseOrder) {
+  struct Probe : GlobalBuildTest {
+    void TestBody() override {}
+    using GlobalBuildTest::SetEnv;
+  };
+  ZEMScopedEnv unset("MyNoSaveEnvVariable", nullptr);
+  {
+    Probe probe;
+    for (const char* value : {"1", "0", ""}) probe.SetEnv("MyNoSaveEnvVariable", value);
+  }
+  EXPECT_EQ(std::getenv("MyNoSaveEnvVariable"), nullptr);
 }
 
 TEST_F(GlobalHeadersTest, DeveloperHeadersNeedTheDevelopmentStage) {

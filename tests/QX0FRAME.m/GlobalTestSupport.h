@@ -24,6 +24,8 @@ protected:
     Drop();
     ZEMApplicationStartMode = 0;
     ZEMRecord::SetMain(nullptr);
+    // Last set, first restored: a variable set twice gets its first old value back.
+    while (!_env.empty()) _env.pop_back();
   }
   // Makes the letter; the inputs are read at that moment.
   l_ZEMApplicationFrame* Build() {
