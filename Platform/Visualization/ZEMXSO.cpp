@@ -15,6 +15,15 @@ void ZEMXSO::AddElement(ZEMBaseUnknown* object, int notify) {
   if (notify == 1) Notify();
 }
 
+void ZEMXSO::RemoveElement(ZEMBaseUnknown* object, int notify) {
+  for (auto it = _elements.begin(); object && it != _elements.end(); ++it) {
+    if (it->get() != object) continue;
+    _elements.erase(it);
+    if (notify == 1) Notify();
+    return;
+  }
+}
+
 void ZEMXSO::Empty(int notify) {
   const bool had = !_elements.empty();
   _elements.clear();

@@ -19,6 +19,8 @@ public:
 
   // A duplicate is not added twice. With notify 1 the change is announced.
   void AddElement(ZEMBaseUnknown* object, int notify = 1);
+  // Removes object when it is there; with notify 1 the change is announced.
+  void RemoveElement(ZEMBaseUnknown* object, int notify = 1);
   void Empty(int notify = 1);
   int GetSize() const { return static_cast<int>(_elements.size()); }
   // 1-based; null outside 1..GetSize().

@@ -7,6 +7,7 @@
 #include "EditorTestSupport.h"
 #include "ZEMApplicationDocument.h"
 #include "ZEMCSO.h"
+#include "ZEMCSOChangeNotification.h"
 #include "ZEMDialogDriver.h"
 #include "ZEMDlgDialog.h"
 #include "ZEMDlgEditor.h"
@@ -101,7 +102,7 @@ TEST_F(FrameUtilityCommandsTest, SelectActiveObjectPutsTheUIActiveLeafAloneIntoT
   path.AddChildElement(leaf.get());
   editor->SetUIActiveObject(path);
   EventLog changes;
-  changes.Listen(editor->GetCSO(), ZEMXSO::SO_NOTIFICATION());
+  changes.Listen(editor->GetCSO(), ZEMCSOChangeNotification::ClassName());
   EXPECT_TRUE(StartsAndEnds(header));
   ASSERT_EQ(editor->GetCSO()->GetSize(), 1);
   auto* selected = dynamic_cast<ZEMPathElement*>(editor->GetCSO()->GetElement(1));

@@ -1,0 +1,4 @@
+#include "ZEMISelectionEvents.h"
+
+ZEMDefineIID(ZEMISelectionEvents, 0x8D29AB1B, 0x111F, 0x0000, 0x02, 0x80, 0x02, 0x0F, 0x32, 0x00, 0x00, 0x00);
+ZEMImplementInterface(ZEMISelectionEvents, "ApplicationFrame");

@@ -1,0 +1,4 @@
+#include "ZEMIObjectPathList.h"
+
+ZEMDefineIID(ZEMIObjectPathList, 0x2f9d4a61, 0x7c0e, 0x4b58, 0x8e, 0x13, 0x5a, 0x6c, 0x90, 0x2b, 0xd7, 0x41);
+ZEMImplementInterface(ZEMIObjectPathList, "Visualization");

@@ -1,0 +1,4 @@
+#include "IConnectionPointContainer.h"
+
+ZEMDefineIID(IConnectionPointContainer, 0xB196B284, 0xBAB4, 0x101A, 0xB6, 0x9C, 0x00, 0xAA, 0x00, 0x34, 0x1D, 0x07);
+ZEMImplementInterface(IConnectionPointContainer, "Windows");
