@@ -51,6 +51,10 @@ public:
   ZEMDiaNoEngine* GetNoEngine() const { return _NoEngine.Get(); }
   ZEMHSO* GetHSO() const { return _HSO; }
 
+  // The environment switches ("ZEMCSOPerfos", "NoTransCSO") are read once per
+  // process; this forgets them, for tests and benchmarks.
+  static void ResetSwitchesForTests();
+
 private:
   void AddOne(ZEMBaseUnknown* element, int dispatch, bool checkDuplicates, bool endBatch);
   void RemoveAt(int position, int dispatch);
@@ -60,6 +64,8 @@ private:
   void SendToSinks(ZEMCSOChangeNotification* notification);
   static void ReleaseElements(ZEMCSOChangeNotification* notification);
   static int PathTreeSwitch();
+  static int pathTreeSwitch;
+  static int transCSOenv;
   void SetTransactionnal(int on);
   int GetTransactionnal() const { return _Transactionnal; }
 

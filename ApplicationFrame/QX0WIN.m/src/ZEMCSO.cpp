@@ -29,8 +29,6 @@ ZEMImplementClass(ZEMCSO, Component, ZEMCallbackManager, "ApplicationFrame");
 
 namespace {
 
-int transCSOenv = -1;
-
 const ZEMTrace& CSOTrace() {
   static const ZEMTrace trace("ZEMCSO");
   return trace;
@@ -93,13 +91,20 @@ int ZEMCSOCompareWithoutSubElement(void* a, void* b) {
   return pa && pb && SamePathWithoutSubElement(pa, pb) ? 1 : 0;
 }
 
+int ZEMCSO::pathTreeSwitch = -1;
+int ZEMCSO::transCSOenv = -1;
+
 int ZEMCSO::PathTreeSwitch() {
-  static int on = -1;
-  if (on < 0) {
+  if (pathTreeSwitch < 0) {
     const char* value = ZEMGetEnv("ZEMCSOPerfos");
-    on = value && std::strcmp(value, "TRUE") == 0 ? 1 : 0;
+    pathTreeSwitch = value && std::strcmp(value, "TRUE") == 0 ? 1 : 0;
   }
-  return on;
+  return pathTreeSwitch;
+}
+
+void ZEMCSO::ResetSwitchesForTests() {
+  pathTreeSwitch = -1;
+  transCSOenv = -1;
 }
 
 ZEMCSO::ZEMCSO(ZEMHSO* highlight) : _List(new ZEMListPtrZEMBaseUnknown()), _HSO(highlight) {
