@@ -8,17 +8,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-class SelectionChangesTest : public SelectionTest {
-protected:
-  SelectionChangesTest() {
-    for (const char* name : {"p", "q", "r"}) objects.push_back(ZEMHandle<TstObject>::Take(new TstObject(name)));
-    p = MakePath({objects[0].get()});
-    q = MakePath({objects[1].get()});
-    r = MakePath({objects[2].get()});
-  }
-  std::vector<ZEMHandle<TstObject>> objects;
-  Path p, q, r;
-};
+using SelectionChangesTest = SelectionPathsTest;
 
 TEST_F(SelectionChangesTest, CallsWithoutDispatchGatherIntoOneNotification) {
   ZEMCSO* selection = NewSelection();

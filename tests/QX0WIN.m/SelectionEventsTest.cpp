@@ -60,14 +60,8 @@ private:
   std::string _name;
 };
 
-class SelectionEventsTest : public SelectionTest {
+class SelectionEventsTest : public SelectionPathsTest {
 protected:
-  SelectionEventsTest() {
-    for (const char* name : {"p", "q", "r"}) objects.push_back(ZEMHandle<TstObject>::Take(new TstObject(name)));
-    p = MakePath({objects[0].get()});
-    q = MakePath({objects[1].get()});
-    r = MakePath({objects[2].get()});
-  }
   static ZEMHandle<IConnectionPoint> PointOf(ZEMCSO* selection) {
     ZEMHandle<IConnectionPointContainer> container(static_cast<ZEMCallbackManager*>(selection));
     EXPECT_TRUE(container);
@@ -82,8 +76,6 @@ protected:
     EXPECT_EQ(PointOf(selection)->Advise(sink, &cookie), S_OK);
     return cookie;
   }
-  std::vector<ZEMHandle<TstObject>> objects;
-  Path p, q, r;
 };
 
 TEST_F(SelectionEventsTest, TheContainerHasOnePointForTheSelectionEvents) {

@@ -113,3 +113,10 @@ ZEMCSO* SelectionTest::NewSelection() {
   _selections.push_back(selection);
   return selection.get();
 }
+
+SelectionPathsTest::SelectionPathsTest() {
+  for (const char* name : {"p", "q", "r"}) objects.push_back(ZEMHandle<TstObject>::Take(new TstObject(name)));
+  p = MakePath({objects[0].get()});
+  q = MakePath({objects[1].get()});
+  r = MakePath({objects[2].get()});
+}

@@ -107,3 +107,11 @@ private:
   std::vector<ZEMHandle<ZEMCSO>> _selections;
   std::vector<ZEMHandle<ZEMDocument>> _documents;
 };
+
+// Three selectable paths p, q and r, each of one named object.
+class SelectionPathsTest : public SelectionTest {
+protected:
+  SelectionPathsTest();
+  std::vector<ZEMHandle<TstObject>> objects;
+  Path p, q, r;
+};
