@@ -23,7 +23,8 @@ class ExportedByZEMApplicationFrame ZEMCSO : public ZEMCallbackManager {
   ZEMDeclareClass;
 
 public:
-  enum AddSOType { Toggle = 0, Replace = 1, Add = 2 };
+  // Any other value only dispatches (an int underneath, so that it may be passed).
+  enum AddSOType : int { Toggle = 0, Replace = 1, Add = 2 };
 
   explicit ZEMCSO(ZEMHSO* highlight = nullptr);
   ~ZEMCSO() override;
