@@ -93,16 +93,18 @@ TEST_F(SelectionEndToEndTest, EachDocumentKeepsItsSelectionAndClosingOneEmptiesI
   EXPECT_EQ(b->GetCSO()->GetSize(), 2);
   EXPECT_EQ(a->GetHSO()->GetSize(), 2) << "each document highlights its own";
 
-  // The first document closed (from the second): its selection goes with a
-  // last change.
+  // The first document's window closed by its close button (which closes
+  // the document): its selection goes with a last change.
   const std::size_t before = MessageLog().size();
   ZEMWeakRef<ZEMCSO> selectionA(a->GetCSO());
-  a->Close();
+  ASSERT_EQ(ZEMDialogDriver::CloseWindow(windowA), S_OK);
   Turn();
+  EXPECT_EQ(ZEMFrmEditor::GetCurrentEditor(), b);
   EXPECT_FALSE(selectionA.Get());
   std::vector<std::string> log = MessageLog();
   EXPECT_EQ(std::vector<std::string>(log.begin() + static_cast<long>(before), log.end()),
-            (std::vector<std::string>{"DocA heard -Body/Face1 -Body/Face2", "DocA sink removed Body/Face1 Body/Face2"}));
+            (std::vector<std::string>{"FileClose started", "DocA heard -Body/Face1 -Body/Face2",
+                                      "DocA sink removed Body/Face1 Body/Face2", "FileClose canceled"}));
   EXPECT_EQ(b->GetCSO()->GetSize(), 2) << "the other document's selection stays";
 }
 
