@@ -19,7 +19,9 @@
 #include "ZEMEventLoop.h"
 #include "ZEMFrmLayout.h"
 #include "ZEMFrmMessageLog.h"
+#include "ZEMFrmToolBar.h"
 #include "ZEMFrmWindow.h"
+#include "ZEMPalette.h"
 
 namespace {
 constexpr int kTurnsPerAction = 10000;
@@ -92,6 +94,14 @@ ZEMDialog* FindPath(ZEMDialog* root, std::string path) {
 }
 
 bool Hidden(const ZEMDialog* widget) { return widget->GetVisibility() == ZEMDlgHide; }
+
+// A toolbar put aside with a workbench or workshop that is not current is
+// not one the person can show: only the ones hidden as such are listed.
+bool PutAside(const ZEMDlgToolBar* toolbar) {
+  const auto* frameToolbar = dynamic_cast<const ZEMFrmToolBar*>(toolbar);
+  const ZEMPalette* palette = frameToolbar ? frameToolbar->GetPalette() : nullptr;
+  return palette && !palette->IsHidden();
+}
 
 // " (disabled)" for a widget the person cannot use.
 std::string Marks(const ZEMDialog* widget) {
@@ -171,7 +181,9 @@ void ZEMOrvixConsole::Show() {
     if (child->IsAKindOf("ZEMFrmBarMenu")) {
       _out << "menu bar: " << Items(child, false) << "\n";
     } else if (auto* toolbar = dynamic_cast<ZEMDlgToolBar*>(child)) {
-      if (Hidden(toolbar)) hidden.push_back(Label(toolbar));
+      if (Hidden(toolbar)) {
+        if (!PutAside(toolbar)) hidden.push_back(Label(toolbar));
+      }
       else _out << "toolbar " << Label(toolbar) << " (" << Dock(toolbar->GetDockState()) << "): " << Items(toolbar) << "\n";
     }
   }

@@ -20,8 +20,10 @@ namespace {
 // identifier are used.
 constexpr IID kProductConfiguration = {0x5a1c0de1, 0x2b3c, 0x4d5e, {0x8f, 0x01, 0x12, 0x23, 0x34, 0x45, 0x56, 0x67}};
 
+// A toolbar docked at the top, shown while its workbench is current.
 ZEMCmdContainer* Toolbar(const char* name, const char* command) {
   auto* toolbar = new ZEMCmdContainer(ZEMString(name), ZEMCmdAccess::Declared);
+  toolbar->AddView(0, ZEMCmdContainer::Top);
   toolbar->AddChild(new ZEMCmdStarter(ZEMString(command), ZEMCmdAccess::Declared));
   return toolbar;
 }

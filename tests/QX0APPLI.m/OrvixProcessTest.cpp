@@ -185,6 +185,26 @@ TEST_F(OrvixProcessTest, TheDocumentClosesAndTheEndOfTheInputEndsTheSession) {
   EXPECT_NE(outcome.out.find("> no window\n"), std::string::npos) << outcome.out;
 }
 
+// The toolbars of the current workbench are shown, those of the one left
+// go: neither shown nor offered as hidden.
+TEST_F(OrvixProcessTest, TheToolbarsFollowTheCurrentWorkbenchAndWorkshop) {
+  const std::string file = _io / "a.model";
+  ZEMWriteTestFile(file, "");
+  const Outcome outcome = Run({file, "-workbench", "ProductReview"}, "run FileClose\nrun FileNew\n");
+  EXPECT_EQ(outcome.code, 0) << outcome.err;
+  const std::string review = "toolbar ProductReviewToolbar (top): ProductMeasure\n";
+  const std::size_t switched = outcome.out.find(review);
+  ASSERT_NE(switched, std::string::npos) << outcome.out;
+  EXPECT_EQ(outcome.out.find("ProductStructureToolbar"), std::string::npos) << outcome.out;
+  // No document, no workshop: its toolbars go; a new document brings the
+  // workbench used last back with its toolbar.
+  const std::size_t closed = outcome.out.find("> ", switched);
+  const std::size_t none = outcome.out.find("windows: none\n", closed);
+  ASSERT_NE(none, std::string::npos) << outcome.out;
+  EXPECT_EQ(outcome.out.substr(closed, none - closed).find("ProductReviewToolbar"), std::string::npos) << outcome.out;
+  EXPECT_NE(outcome.out.find(review, none), std::string::npos) << outcome.out;
+}
+
 // A console session: the input and the texts expected on standard output,
 // each after the one before it ("%f" stands for a file that exists, "%d"
 // for a folder).
@@ -231,6 +251,7 @@ const std::string kMainWindow =
     "UndoCont [Undo | UndoHistory] | RedoCont [Redo | RedoHistory] | ZEMContextualHelpCommand\n"
     "toolbar WebBrowser (right): CurrentWorkbench | UnstackWorkbench\n"
     "toolbar VIEW (bottom): Reframe\n"
+    "toolbar ProductStructureToolbar (top): ProductInsertComponent\n"
     "hidden toolbars: GraphicProperties, 3DxDevice, ZEMAfrWorkbenchesTlb\n"
     "windows: *Product1\n"
     "status bar: Welcome to Orvix\n"

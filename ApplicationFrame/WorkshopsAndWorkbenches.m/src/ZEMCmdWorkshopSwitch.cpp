@@ -2,11 +2,15 @@
 
 #include <vector>
 
+#include "ZEMApplicationDocument.h"
 #include "ZEMCmdContainer.h"
+#include "ZEMCmdContainerRep.h"
+#include "ZEMCmdRep.h"
 #include "ZEMCmdWorkshop.h"
 #include "ZEMCommandHeader.h"
 #include "ZEMCommandHeaderList.h"
 #include "ZEMDnDCustomize.h"
+#include "ZEMFrmBarMenu.h"
 #include "ZEMFrmAbendInfo.h"
 #include "ZEMHandle.h"
 #include "ZEMIWorkbenchInitialization.h"
@@ -91,15 +95,59 @@ void ZEMCmdWorkshopSwitch::AfterWorkshopChange(l_ZEMApplicationFrame*, ZEMCmdWor
 
 void ZEMCmdWorkshopSwitch::DestroyReps(l_ZEMApplicationFrame* frame, ZEMCmdWorkshop* workshop, int mode) {
   repsCreated = 0;
-  if (!frame) return;
-  // The views are shown in the main window; without one nothing is shown.
-  (void)workshop;
-  (void)mode;
+  if (!frame || !frame->GetApplicationDocument()) return;
+  ZEMHandle<l_ZEMApplicationFrame> holdFrame(frame);
+  ZEMHandle<ZEMCmdWorkshop> hold(workshop);
+  if (ZEMCmdContainer* menu = l_ZEMApplicationFrame::GetFrameMenu()) {
+    ZEMHandle<ZEMCmdContainer> holdMenu(menu);
+    if (ZEMCmdRep* rep = menu->GetRep()) {
+      menu->SetRep(nullptr);
+      rep->SetDialog(nullptr);
+      ZEMCommandDeletion(rep);
+    }
+    for (ZEMCmdAccess* child = menu->GetChild(); child; child = child->GetNext()) child->DestroyMenuRep();
+  }
+  if (workshop) {
+    workshop->ClearViews(mode);
+    if (workshop != frame) frame->ClearViews(mode);
+    workshop->ClearVisViews();
+  } else {
+    frame->ClearViews(mode);
+  }
+  frame->ClearVisViews();
 }
 
 void ZEMCmdWorkshopSwitch::CreateReps(l_ZEMApplicationFrame* frame, ZEMCmdWorkshop* workshop) {
-  (void)workshop;
-  if (frame) repsCreated = 1;
+  if (!frame) return;
+  repsCreated = 1;
+  ZEMApplicationDocument* window = frame->GetApplicationDocument();
+  if (!window) return;
+  ZEMHandle<l_ZEMApplicationFrame> holdFrame(frame);
+  ZEMHandle<ZEMCmdWorkshop> hold(workshop);
+  ZEMFrmBarMenu* bar = frame->GetMainMenu();
+  if (ZEMCmdContainer* menu = l_ZEMApplicationFrame::GetFrameMenu(); menu && bar) {
+    ZEMHandle<ZEMCmdContainer> holdMenu(menu);
+    ZEMTrace("FRAME").Trace("on re-affiche le menu sauf si...\n");
+    for (ZEMCmdAccess* child = menu->GetChild(); child; child = child->GetNext())
+      if (!child->GetRep()) child->CreateMenuRep(bar);
+    // The menu bar follows the frame menu's changes from now on.
+    if (ZEMCmdRep* old = menu->GetRep()) {
+      menu->SetRep(nullptr);
+      old->SetDialog(nullptr);
+      ZEMCommandDeletion(old);
+    }
+    auto* rep = new ZEMCmdContainerRep(menu, window);
+    menu->SetRep(rep);
+    rep->SetDialog(bar);
+  }
+  frame->FillViews(window);
+  if (workshop && workshop != frame) {
+    workshop->FillViews(window);
+    frame->FillVisViews();
+    workshop->FillVisViews();
+  } else {
+    frame->FillVisViews();
+  }
 }
 
 unsigned char ZEMCmdWorkshopSwitch::RepsCreated() { return repsCreated; }
