@@ -205,6 +205,18 @@ TEST_F(OrvixProcessTest, TheToolbarsFollowTheCurrentWorkbenchAndWorkshop) {
   EXPECT_NE(outcome.out.find(review, none), std::string::npos) << outcome.out;
 }
 
+// The window commands name their action by their own argument: started
+// without words, from the command line or the console, they still do it.
+TEST_F(OrvixProcessTest, NewWindowWithoutWordsOpensAWindow) {
+  const std::string file = _io / "a.model";
+  ZEMWriteTestFile(file, "");
+  const Outcome outcome = Run({file, "-e", "NewWindow"}, "windows\nrun NewWindow\nwindows\n");
+  EXPECT_EQ(outcome.code, 0) << outcome.err;
+  const std::size_t two = outcome.out.find(">   a.model:1\n* a.model:2\n");
+  EXPECT_NE(two, std::string::npos) << outcome.out;
+  EXPECT_NE(outcome.out.find(">   a.model:1\n  a.model:2\n* a.model:3\n", two), std::string::npos) << outcome.out;
+}
+
 // A console session: the input and the texts expected on standard output,
 // each after the one before it ("%f" stands for a file that exists, "%d"
 // for a folder).

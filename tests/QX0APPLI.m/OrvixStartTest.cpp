@@ -112,6 +112,20 @@ TEST_F(OrvixIdleChainTest, RunsOneStartCommandPerIdleCycleFirstInFirstOut) {
   EXPECT_TRUE(_exits.empty());
 }
 
+TEST_F(OrvixIdleChainTest, WithoutWordsAHeaderKeepsItsOwnArgument) {
+  static ZEMString own("own");
+  Start({"-batch", "-e", "TstOwn", "-e", "TstOwn", "given", "words"});
+  auto* header = new ZEMCommandHeader(ZEMString("TstOwn"), ZEMString("ZEMAppTestCommands"), ZEMString("ZEMAppTstCmdA"),
+                                      &own, 1);
+  IdleCycle();  // auto save
+  IdleCycle();
+  EXPECT_EQ(Log(), (std::vector<std::string>{"A(own)"}));
+  EXPECT_EQ(header->GetPtrArgument(), &own) << "left as it was";
+  IdleCycle();
+  EXPECT_EQ(Log(), (std::vector<std::string>{"A(own)", "A(given words)"})) << "words replace it";
+  EXPECT_TRUE(_exits.empty());
+}
+
 TEST_F(OrvixIdleChainTest, AnUnknownIdentifierGetsAHeaderAndFailsABatchRunWithCodeOne) {
   Start({"-batch", "-e", "NoSuchCmd", "-e", "TstA"});
   Declare("TstA", 'A');

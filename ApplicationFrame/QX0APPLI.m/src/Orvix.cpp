@@ -249,20 +249,28 @@ int Orvix::AnalyseNotification(ZEMCommand* sender, ZEMNotification* notification
   // File names keep their characters: FileOpen gets the text itself.
   ZEMUnicodeString argument = request->GetArgument();
   ZEMString& text = StartArgumentText();
-  if (fileOpen) {
-    header->SetArgument(static_cast<void*>(&argument));
+  // Without words the header's own argument stays: for many headers it
+  // names what their command does ("NewWindow", "TileWinH"...).
+  const bool ownArgument = !fileOpen && argument.IsEmpty();
+  ZEMCommand* command = nullptr;
+  if (ownArgument) {
+    command = header->StartCommand();
   } else {
-    text = argument.ConvertToChar();
-    header->SetArgument(text);
-    header->SetArgument(static_cast<void*>(&text));
-  }
-  ZEMCommand* command = header->StartCommand();
-  header->SetArgument(ZEMString(""));
-  if (fileOpen) {
-    header->SetArgument(static_cast<void*>(nullptr));
-  } else {
-    text = ZEMString("");
-    header->SetArgument(static_cast<void*>(&text));
+    if (fileOpen) {
+      header->SetArgument(static_cast<void*>(&argument));
+    } else {
+      text = argument.ConvertToChar();
+      header->SetArgument(text);
+      header->SetArgument(static_cast<void*>(&text));
+    }
+    command = header->StartCommand();
+    header->SetArgument(ZEMString(""));
+    if (fileOpen) {
+      header->SetArgument(static_cast<void*>(nullptr));
+    } else {
+      text = ZEMString("");
+      header->SetArgument(static_cast<void*>(&text));
+    }
   }
   if (_batch && !command) {
     // A batch run that cannot do what it was asked fails.
