@@ -6,8 +6,11 @@
 #include "ZEMAfrHeaderFunctions.h"
 #include "ZEMCmdContainer.h"
 #include "ZEMCmdHeaderSensitivityMngt.h"
+#include "ZEMCmdRep.h"
 #include "ZEMCmdStarter.h"
 #include "ZEMCmdWorkbench.h"
+#include "ZEMDlgConstants.h"
+#include "ZEMDlgDocument.h"
 #include "ZEMExtension.h"
 #include "ZEMFrmContext.h"
 #include "ZEMIAfrBottomToolbarHeaderArgument.h"
@@ -228,6 +231,22 @@ TEST_F(HeadersTest, TheSensitivityManagerIsTheGlobalWorkshop) {
         << c.container << "/" << c.starter;
   }
   EXPECT_EQ(frame->GetContainer(ZEMString("Tools")), toolbar);
+
+  // Shown: its button takes the state given, and the call succeeds.
+  auto* window = new ZEMDlgDocument(nullptr, ZEMString("Main"));
+  ZEMCmdAccess* hammer = toolbar->GetChild(ZEMString("Hammer"));
+  new ZEMCommandHeader(ZEMString("Hammer"), 1);
+  ASSERT_NE(hammer->CreateToolbarRep(window), nullptr);
+  ZEMDialog* button = hammer->GetRep()->GetDialog();
+  ASSERT_NE(button, nullptr);
+  for (unsigned long state : {ZEMDlgDisable, ZEMDlgEnable}) {
+    ZEMString container("Tools");
+    ZEMString starter("Hammer");
+    EXPECT_EQ(ZEMCmdHeaderSensitivityMngt::SetSensitivity(container, starter, state), S_OK) << state;
+    EXPECT_EQ(button->GetSensitivity(), state);
+  }
+  hammer->DestroyToolbarRep();
+  window->Deletion();
   ZEMCommandHeaderList::SetCurrentList(nullptr);
   delete ZEMFrmHeaderList;
   frame->Release();

@@ -3,6 +3,7 @@
 #include "ZEMCmdContainer.h"
 #include "ZEMCmdRep.h"
 #include "ZEMCmdWorkshop.h"
+#include "ZEMDialog.h"
 
 HRESULT ZEMCmdHeaderSensitivityMngt::GetSensitivityManager(ZEMBaseUnknown*& out) {
   ZEMCmdWorkshop* global = ZEMCmdWorkshop::GetGlobal();
@@ -10,7 +11,7 @@ HRESULT ZEMCmdHeaderSensitivityMngt::GetSensitivityManager(ZEMBaseUnknown*& out)
   return global ? S_OK : E_FAIL;
 }
 
-HRESULT ZEMCmdHeaderSensitivityMngt::SetSensitivity(ZEMString& container, ZEMString& starter, unsigned long) {
+HRESULT ZEMCmdHeaderSensitivityMngt::SetSensitivity(ZEMString& container, ZEMString& starter, unsigned long state) {
   ZEMCmdWorkshop* global = ZEMCmdWorkshop::GetGlobal();
   if (!global) return E_FAIL;
   ZEMCmdContainer* toolbar = global->GetContainer(container);
@@ -19,6 +20,8 @@ HRESULT ZEMCmdHeaderSensitivityMngt::SetSensitivity(ZEMString& container, ZEMStr
   if (!child) return E_FAIL;
   ZEMCmdRep* rep = child->GetRep();
   if (!rep) return E_FAIL;
-  // A representation holds no widget yet: there is nothing to set.
-  return E_FAIL;
+  ZEMDialog* widget = rep->GetDialog();
+  if (!widget) return E_FAIL;
+  widget->SetSensitivity(state);
+  return S_OK;
 }
