@@ -3,13 +3,18 @@
 #include <string>
 
 #include "RepsTestSupport.h"
+#include "ZEMCheckHeader.h"
+#include "ZEMCmdRadioRepTBar.h"
 #include "ZEMCmdSeparatorRep.h"
+#include "ZEMCmdWorkbench.h"
+#include "ZEMCmdWorkshop.h"
 #include "ZEMCurrentCommandHelpNotification.h"
 #include "ZEMDlgCheckButton.h"
 #include "ZEMDlgLabel.h"
 #include "ZEMDlgPushItem.h"
 #include "ZEMDragCheckButton.h"
 #include "ZEMFrmBarMenu.h"
+#include "ZEMFrmRadioHeader.h"
 #include "ZEMFrmSubMenu.h"
 #include "ZEMFrmToolBar.h"
 #include "ZEMRecord.h"
@@ -64,6 +69,40 @@ TEST_F(PressRoadTest, AToolbarButtonStartsWhenCheckedAndStopsWhenReleased) {
   EXPECT_EQ(button->GetState(), ZEMDlgUnchecked);
   ASSERT_NE(header->GetRunningCommands(), nullptr);
   EXPECT_EQ(header->GetRunningCommands()->Size(), 0);
+}
+
+TEST_F(PressRoadTest, ToolbarButtonsTakeTheToolbarStyleOfTheCurrentWorkbench) {
+  // Plain, check and select-header buttons of a toolbar, made while a
+  // workbench of each style is current.
+  Declare("TstPlain");
+  new ZEMCheckHeader(ZEMString("TstCheck"), ZEMString(""));
+  Declare("TstItem1");
+  Declare("TstItem2");
+  auto* select = new ZEMFrmRadioHeader(ZEMString("SelectHeader"));
+  select->AddItem(ZEMString("TstItem1"));
+  select->AddItem(ZEMString("TstItem2"));
+  l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
+  auto* workshop = new ZEMCmdWorkshop(ZEMString("Part"), ZEMCmdAccess::Declared);
+  auto* workbench = new ZEMCmdWorkbench(ZEMString("PartDesign"), ZEMCmdAccess::Declared);
+  workshop->SetWorkbench(workbench);
+  workshop->SetCurrentWorkbench(workbench);
+  frame->SetNext(workshop);
+  frame->SetCurrentWorkshopFromContext(workshop, 0);
+  for (const auto& [style, bit] : {std::pair{ZEMCmdWorkbench::TextStyle, 0x100000UL},
+                                   std::pair{ZEMCmdWorkbench::DefaultStyle, 0UL}}) {
+    workbench->SetToolbarStyle(style);
+    ZEMCmdContainer* tree = Tree("Tools", {"TstPlain", "TstCheck", "SelectHeader"});
+    Toolbar(tree);
+    EXPECT_EQ(Button(StarterOf(tree, "TstPlain"))->GetStyle() & 0x100000UL, bit) << "plain, style " << style;
+    EXPECT_EQ(Button(StarterOf(tree, "TstCheck"))->GetStyle() & 0x100000UL, bit) << "check, style " << style;
+    auto* radio = dynamic_cast<ZEMCmdRadioRepTBar*>(RepOf(StarterOf(tree, "SelectHeader")));
+    ASSERT_NE(radio, nullptr);
+    ASSERT_EQ(radio->GetButtonCount(), 2);
+    for (int n = 1; n <= 2; ++n)
+      EXPECT_EQ(radio->GetButton(n)->GetStyle() & 0x100000UL, bit) << "select button " << n << ", style " << style;
+    for (ZEMCmdAccess* child = tree->GetChild(); child; child = child->GetNext()) child->DestroyToolbarRep();
+  }
+  frame->SetCurrentWorkshopFromContext(nullptr, 0);
 }
 
 TEST_F(PressRoadTest, AMenuItemOfARunningCommandStopsItExceptDuringCaptureOrReplay) {

@@ -9,6 +9,7 @@
 
 #include "ZEMAfrCommandArgument.h"
 #include "ZEMAfrEvents.h"
+#include "ZEMAfrToolbarStyleBit.h"
 #include "ZEMAfrGetCatalogMsg.h"
 #include "ZEMApplicationFrame.h"
 #include "ZEMCmdAccess.h"
@@ -642,8 +643,7 @@ ZEMCmdRep* ZEMCommandHeader::CreateToolbarRep(ZEMCmdStarter* starter, ZEMDialog*
   if (!starter) return nullptr;
   RepTrace().Trace("ZEMCommandHeader::CreateToolbarRep %s\n", GetID().ConvertToChar());
   auto* rep = new ZEMCmdStarterRepTBar(starter, parent, this);
-  // The toolbar style of the current workbench is not known yet: style 0.
-  auto* button = new ZEMDragCheckButton(parent, starter->GetCustomerName(), 0);
+  auto* button = new ZEMDragCheckButton(parent, starter->GetCustomerName(), ZEMAfrToolbarStyleBit());
   rep->SetEventType(button->GetChkBModifyNotification());
   if (!GetIconName(0).str().empty()) button->SetIconName(GetIconName(0), GetIconName(2), GetIconName(4));
   if (ZEMFrmBalloons && GetID() != "NoCmd") button->SetShortHelp(GetShortHelp());

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ZEMAfrToolbarStyleBit.h"
 #include "ZEMCheck.h"
 #include "ZEMCheckHeader.h"
 #include "ZEMCmdAccess.h"
@@ -20,8 +21,6 @@ constexpr int kDoubleClick = 2;
 // Bit 1 a workbench change, bit 2 a workshop change in progress; the editing
 // context does not report its switches yet.
 int ContextTransaction() { return 0; }
-// The current workbench's toolbar style is not known yet: style 0.
-ZEMDlgStyle ToolbarStyleBit() { return 0; }
 }  // namespace
 
 ZEMCmdCheckRepTBar::ZEMCmdCheckRepTBar(ZEMCmdStarter* starter, ZEMDialog* parent, ZEMCommandHeader* header,
@@ -44,7 +43,7 @@ void ZEMCmdCheckRepTBar::Make() {
   ZEMCmdAccess* access = GetAccess();
   ZEMCheckReturnVoid(header);
   ZEMCheckReturnVoid(access);
-  auto* button = new ZEMDragCheckButton(GetParent(), ZEMString("check") + header->GetID(), ToolbarStyleBit());
+  auto* button = new ZEMDragCheckButton(GetParent(), ZEMString("check") + header->GetID(), ZEMAfrToolbarStyleBit());
   ZEMCmdRep::SetDialog(button);
   if (!header->GetAccelerator().u16().empty()) button->SetAcceleratorString(header->GetAccelerator());
   if (!header->GetIconName(0).IsEmpty())

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ZEMAfrToolbarStyleBit.h"
 #include "ZEMCheck.h"
 #include "ZEMCmdAccess.h"
 #include "ZEMDlgCheckButton.h"
@@ -14,11 +15,6 @@
 #include "l_ZEMApplicationFrame.h"
 
 ZEMImplementClass(ZEMCmdRadioRepTBar, Component, ZEMCmdStarterRep, "ApplicationFrame");
-
-namespace {
-// The current workbench's toolbar style is not known yet: style 0.
-ZEMDlgStyle ToolbarStyleBit() { return 0; }
-}  // namespace
 
 ZEMCmdRadioRepTBar::ZEMCmdRadioRepTBar(ZEMCmdStarter* starter, ZEMDialog* parent, ZEMCommandHeader* header)
     : ZEMCmdStarterRep(starter, parent, header) {
@@ -86,7 +82,7 @@ void ZEMCmdRadioRepTBar::Make(unsigned long style) {
     if (_selectHeader) {
       ZEMCmdAccess* access = GetAccess();
       auto* check = new ZEMDlgCheckButton(box, i == 1 && access ? access->GetCustomerName() : name,
-                                          0x80000000UL | ToolbarStyleBit());
+                                          0x80000000UL | ZEMAfrToolbarStyleBit());
       if (i == 1) {
         check->SetFather(this);
         AddAnalyseNotificationCB(check, check->GetChkBModifyNotification()->IsA(),
