@@ -71,6 +71,9 @@ public:
   const ZEMUnicodeString& GetDefaultAccelerator() const { return _defaultAccelerator; }
   // "ZEMAfrNull" stands for empty. Announced at every call.
   void SetAccelerator(const ZEMUnicodeString& accelerator);
+  // A hidden header has no accelerator, in memory only: what the settings
+  // or the catalogues give is kept for when it is shown again. Announced.
+  void SetAcceleratorHidden(bool hidden);
   const ZEMString& GetOptionPage() const { return _optionPage; }
   const ZEMUnicodeString& GetHelpIdentifier() const { return _helpIdentifier; }
   void SetHelpIdentifier(const ZEMUnicodeString& helpId) { _helpIdentifier = helpId; }
@@ -127,5 +130,6 @@ private:
   // The accelerator is the user's (possibly removed): no catalogue value
   // replaces it.
   bool _acceleratorFromSettings = false;
+  bool _acceleratorHidden = false;
   unsigned int _hash;
 };

@@ -193,6 +193,29 @@ TEST_F(HeadersTextsTest, TheUsersSettingsWinOverTheCataloguesWhichStillGiveTheDe
   EXPECT_TRUE(plain->GetAccelerator().IsEmpty());
 }
 
+TEST_F(HeadersTextsTest, HidingAHeaderClearsItsAcceleratorInMemoryOnly) {
+  WriteUserSetting("Accelerators", "Mine", ZEMString("Ctrl+U"));
+  auto* mine = new TstFamilyHeader(ZEMString("Mine"), 1);
+  auto* chained = new TstFamilyHeader(ZEMString("Chained"), 1);  // the catalogue gives Ctrl+K
+  EventRecorder events;
+  events.Listen(chained, ZEMCommandHeader::SetAcceleratorEvent());
+  mine->SetVisibility(0);
+  chained->SetVisibility(0);
+  EXPECT_EQ(events.Count(ZEMCommandHeader::SetAcceleratorEvent()), 1);
+  // Read after the hiding: neither the user's nor the catalogue's comes back.
+  EXPECT_TRUE(mine->GetAccelerator().IsEmpty());
+  EXPECT_TRUE(chained->GetAccelerator().IsEmpty());
+  EXPECT_EQ(chained->GetDefaultAccelerator(), ZEMUStr("Ctrl+K"));
+  // Nothing written: the user's accelerator stays, no empty entry shadows
+  // the catalogue at the next start.
+  EXPECT_EQ(Read(Nested("Accelerators"), "Mine"), "Ctrl+U");
+  EXPECT_EQ(Read(Nested("Accelerators"), "Chained"), "<absent>");
+  // Shown again, it takes an accelerator as before.
+  chained->SetVisibility(1);
+  chained->SetAccelerator(ZEMUStr("Ctrl+J"));
+  EXPECT_EQ(chained->GetAccelerator(), ZEMUStr("Ctrl+J"));
+}
+
 TEST_F(HeadersTextsTest, OnlyCustomisingWritesTitlesIconsAndAliasesToTheSettings) {
   struct Case {
     const char* what;

@@ -217,6 +217,22 @@ TEST_F(OrvixProcessTest, NewWindowWithoutWordsOpensAWindow) {
   EXPECT_NE(outcome.out.find(">   a.model:1\n  a.model:2\n* a.model:3\n", two), std::string::npos) << outcome.out;
 }
 
+// The start hides many headers; their accelerators stay what the user
+// stored, and none is stored for the others.
+TEST_F(OrvixProcessTest, AStartKeepsTheUsersAcceleratorsOfHiddenHeaders) {
+  const std::string general = _settingsDir + "/FrameGeneral.ZEMSettings";
+  ZEMWriteTestFile(general,
+                   "ZEMSettingRepository 1\n"
+                   "repo \"Accelerators\" 1\n"
+                   "  str \"Select\" \"Ctrl+Q\"\n"
+                   "end\n");
+  const Outcome outcome = Run({}, "quit\n");
+  EXPECT_EQ(outcome.code, 0) << outcome.err;
+  const std::string saved = ZEMReadTestFile(general);
+  EXPECT_NE(saved.find("repo \"Accelerators\" 1\n  str \"Select\" \"Ctrl+Q\"\n"), std::string::npos) << saved;
+  EXPECT_EQ(saved.find("\" \"\"\n"), std::string::npos) << "no empty entry\n" << saved;
+}
+
 // A console session: the input and the texts expected on standard output,
 // each after the one before it ("%f" stands for a file that exists, "%d"
 // for a folder).

@@ -369,9 +369,9 @@ int ZEMCommandHeader::GetVisibility() const { return _letter ? _letter->GetVisib
 
 void ZEMCommandHeader::SetVisibility(int value) {
   if (_letter) _letter->SetVisibility(value);
-  // A hidden command keeps no shortcut; in memory a removed accelerator is
-  // empty ("ZEMAfrNull" is only how settings store it).
-  if (value == 0) SetAccelerator(ZEMUnicodeString());
+  // A hidden command keeps no shortcut, in memory only: nothing is written
+  // over what the user stored, nor over the catalogue's accelerator.
+  if (_data) _data->SetAcceleratorHidden(value == 0);
 }
 
 // ---------------------------------------------------------------- arguments

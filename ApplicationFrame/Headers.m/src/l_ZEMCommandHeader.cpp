@@ -183,7 +183,7 @@ void l_ZEMCommandHeader::ReadSettings() {
   ZEMString accelerator;
   if (settings.accelerators.IsPresent(key, "ZEMString") &&
       SUCCEEDED(settings.accelerators.ReadSetting(key, accelerator))) {
-    _accelerator = AcceleratorText(accelerator);
+    if (!_acceleratorHidden) _accelerator = AcceleratorText(accelerator);
     _acceleratorFromSettings = true;
     ZEMString resource;
     if (GetRscValue("Accelerator", resource) == 0) _defaultAccelerator = AcceleratorText(resource);
@@ -248,8 +248,10 @@ void l_ZEMCommandHeader::ReadResources() {
     }
 
   if (_accelerator.IsEmpty() && !_acceleratorFromSettings) {
-    if (GetRscValue("Accelerator", resource) == 0) _accelerator = AcceleratorText(resource);
-    _defaultAccelerator = _accelerator;
+    ZEMUnicodeString accelerator;
+    if (GetRscValue("Accelerator", resource) == 0) accelerator = AcceleratorText(resource);
+    if (!_acceleratorHidden) _accelerator = accelerator;
+    _defaultAccelerator = accelerator;
   }
 }
 
@@ -303,6 +305,13 @@ void l_ZEMCommandHeader::SetAccelerator(const ZEMUnicodeString& accelerator) {
     settings.accelerators.WriteSetting(_identifier.ConvertToChar(), stored);
     StoreNested("Accelerators", settings.accelerators, false);
   }
+  Send(SetAcceleratorEvent());
+}
+
+void l_ZEMCommandHeader::SetAcceleratorHidden(bool hidden) {
+  _acceleratorHidden = hidden;
+  if (!hidden) return;
+  _accelerator = ZEMUnicodeString();
   Send(SetAcceleratorEvent());
 }
 
