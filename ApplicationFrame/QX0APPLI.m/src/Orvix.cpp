@@ -250,8 +250,9 @@ int Orvix::AnalyseNotification(ZEMCommand* sender, ZEMNotification* notification
   ZEMUnicodeString argument = request->GetArgument();
   ZEMString& text = StartArgumentText();
   // Without words the header's own argument stays: for many headers it
-  // names what their command does ("NewWindow", "TileWinH"...).
-  const bool ownArgument = !fileOpen && argument.IsEmpty();
+  // names what their command does ("NewWindow", "TileWinH"...). A header
+  // without any still gets the empty text.
+  const bool ownArgument = !fileOpen && argument.IsEmpty() && header->GetPtrArgument();
   ZEMCommand* command = nullptr;
   if (ownArgument) {
     command = header->StartCommand();
