@@ -270,6 +270,10 @@ private:
   void Send(const char* eventName);
   void SendByName(const char* eventName);
   void ReplaceHeader(ZEMCommandHeader* old);
+  // The running commands of a replaced header, with its command state.
+  void TakeCommands(ZEMCommandHeader* old);
+  // Follows the life of command, one of this header's running commands.
+  void FollowCommand(ZEMCommand* command);
   void DropCommand(void* sender, bool removeCallbacks);
   // The help identifier, read from the catalogues when empty; no trace.
   const ZEMUnicodeString& HelpIdentifier();

@@ -105,6 +105,40 @@ TEST_F(PressRoadTest, ToolbarButtonsTakeTheToolbarStyleOfTheCurrentWorkbench) {
   frame->SetCurrentWorkshopFromContext(nullptr, 0);
 }
 
+TEST_F(PressRoadTest, AHeaderReplacedWhileItsCommandRunsHandsItOver) {
+  // A global toolbar whose button started its command.
+  ZEMWeakRef<ZEMCommandHeader> first(Declare("TstRun"));
+  auto* tools = new ZEMCmdContainer(ZEMString("Tools"), ZEMCmdAccess::Declared);
+  ASSERT_EQ(tools->AddChild(new ZEMCmdStarter(ZEMString("TstRun"), ZEMCmdAccess::Declared)), S_OK);
+  ASSERT_EQ(l_ZEMApplicationFrame::GetFrame()->SetChild(tools), S_OK);
+  Toolbar(tools);
+  ZEMCmdStarter* starter = StarterOf(tools, "TstRun");
+  ZEMDlgCheckButton* button = Button(starter);
+  ASSERT_EQ(ZEMDialogDriver::Press(button), S_OK);
+  Turns();
+  ASSERT_EQ(first->GetCmdState(), 1);
+  ASSERT_EQ(first->GetRunningCommands()->Size(), 1);
+  ZEMWeakRef<ZEMCommand> running((*first->GetRunningCommands())[1]);
+
+  // A module declares the identifier again with another command class.
+  ZEMCommandHeader* second = Declare("TstRun", "ZEMHdrTstLazyCommand");
+  EXPECT_FALSE(first) << "replaced";
+  EXPECT_EQ(RepOf(starter)->GetHeader(), second);
+  EXPECT_EQ(second->GetCmdState(), 1) << "it follows the command that runs";
+  ASSERT_NE(second->GetRunningCommands(), nullptr);
+  EXPECT_EQ(second->GetRunningCommands()->Size(), 1);
+  EXPECT_EQ(button->GetState(), ZEMDlgChecked);
+
+  // Pressed again: that command stops, and nothing starts beside it.
+  ASSERT_EQ(ZEMDialogDriver::Press(button), S_OK);
+  Turns();
+  EXPECT_EQ(running.Get(), nullptr);
+  EXPECT_EQ(second->GetCmdState(), 0);
+  EXPECT_EQ(second->GetRunningCommands()->Size(), 0);
+  EXPECT_EQ(button->GetState(), ZEMDlgUnchecked);
+  EXPECT_TRUE(ZEMCommandSelector::GetCommandSelectorInstance()->GetCommands().empty());
+}
+
 TEST_F(PressRoadTest, AMenuItemOfARunningCommandStopsItExceptDuringCaptureOrReplay) {
   struct Case {
     const char* name;

@@ -260,6 +260,10 @@ void ZEMCommandHeader::Init(const ZEMString& identifier, const ZEMString& librar
   _hash = _data ? _data->GetHash() : 0;
   _key = GetID().str();
 
+  _cmdState = 0;
+  _startMode = 3;
+  if (!_runningCommands) _runningCommands = new ZEMListPtrT<ZEMCommand>;
+
   _repCount = 0;
   _letter->AddHeader(this);
   if (_data) _data->AttachHeader(this);
@@ -273,9 +277,6 @@ void ZEMCommandHeader::Init(const ZEMString& identifier, const ZEMString& librar
 
   if (_data)
     AddCallback(_data, l_ZEMCommandHeader::Generic(), ZEMSubscriberMethodCast(&ZEMCommandHeader::lGenericCB));
-  _cmdState = 0;
-  _startMode = 3;
-  if (!_runningCommands) _runningCommands = new ZEMListPtrT<ZEMCommand>;
 
   // Never destroyed: stoppers may still send from it at the end.
   if (!stopperCommand) stopperCommand = new ZEMCommand(ZEMString("ZEMCommandHeaderStopper"), ZEMCommandModeBackground);
@@ -284,6 +285,7 @@ void ZEMCommandHeader::Init(const ZEMString& identifier, const ZEMString& librar
 }
 
 void ZEMCommandHeader::ReplaceHeader(ZEMCommandHeader* old) {
+  TakeCommands(old);
   if (old->NbRep() > 0) {
     // Every tree that may show the old header, not only the menu bar: a
     // representation left on the old header would lose it.
@@ -308,6 +310,32 @@ void ZEMCommandHeader::ReplaceHeader(ZEMCommandHeader* old) {
   old->_list = nullptr;
   if (list) list->Unsubscribe(old);
   if (list && list->DeletesHeaders()) old->Release();
+}
+
+void ZEMCommandHeader::TakeCommands(ZEMCommandHeader* old) {
+  // The commands the replaced header started go on: this one follows them,
+  // so that pressing its buttons again stops them instead of starting more.
+  if (!old->_runningCommands || old->_runningCommands->IsEmpty()) return;
+  for (ZEMCommand* command : *old->_runningCommands) {
+    old->RemoveSubscriberCallbacks(command);
+    FollowCommand(command);
+  }
+  old->_runningCommands->RemoveAll();
+  _cmdState = old->_cmdState;
+  _startMode = old->_startMode;
+  _statisticRecord = old->_statisticRecord;
+  old->_cmdState = 0;
+  old->_startMode = 3;
+  old->_statisticRecord = -1;
+}
+
+void ZEMCommandHeader::FollowCommand(ZEMCommand* command) {
+  AddCallback(command, ZEMCommand::Delete(), ZEMSubscriberMethodCast(&ZEMCommandHeader::DeleteCB));
+  AddCallback(command, ZEMCommand::Cancel(), ZEMSubscriberMethodCast(&ZEMCommandHeader::CancelCB));
+  AddCallback(command, ZEMCommand::Activate(), ZEMSubscriberMethodCast(&ZEMCommandHeader::ActivateCB));
+  AddCallback(command, ZEMCommand::Desactivate(), ZEMSubscriberMethodCast(&ZEMCommandHeader::DeactivateCB));
+  if (!_runningCommands) _runningCommands = new ZEMListPtrT<ZEMCommand>;
+  _runningCommands->Append(command);
 }
 
 ZEMCommandHeader::~ZEMCommandHeader() {
@@ -732,17 +760,12 @@ ZEMCommand* ZEMCommandHeader::StartCommand() {
   }
 
   if (command) {
-    AddCallback(command, ZEMCommand::Delete(), ZEMSubscriberMethodCast(&ZEMCommandHeader::DeleteCB));
-    AddCallback(command, ZEMCommand::Cancel(), ZEMSubscriberMethodCast(&ZEMCommandHeader::CancelCB));
-    AddCallback(command, ZEMCommand::Activate(), ZEMSubscriberMethodCast(&ZEMCommandHeader::ActivateCB));
-    AddCallback(command, ZEMCommand::Desactivate(), ZEMSubscriberMethodCast(&ZEMCommandHeader::DeactivateCB));
     _startMode = command->GetStartMode();
     if (_startMode == ZEMCommandModeExclusive)
       if (ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout())
         if (ZEMCallbackManager* manager = layout->GetCallbackManager())
           manager->DispatchCallbacks(ZEMFrmEditor::ZEMFRM_CURRENT_COMMAND_END(), nullptr);
-    if (!_runningCommands) _runningCommands = new ZEMListPtrT<ZEMCommand>;
-    _runningCommands->Append(command);
+    FollowCommand(command);
     ZEMFrmAbendInfo::UpdateCurrentCommand(command);
     void* help = nullptr;
     if (SUCCEEDED(command->QueryInterface(IID_ZEMIHelp, &help)) && help) {
