@@ -121,7 +121,8 @@ void ZEMCmdWorkshopSwitch::CreateReps(l_ZEMApplicationFrame* frame, ZEMCmdWorksh
   if (!frame) return;
   repsCreated = 1;
   ZEMApplicationDocument* window = frame->GetApplicationDocument();
-  if (!window) return;
+  // A main window on its way out shows nothing more.
+  if (!window || ZEMAfrMainWindowClosing) return;
   ZEMHandle<l_ZEMApplicationFrame> holdFrame(frame);
   ZEMHandle<ZEMCmdWorkshop> hold(workshop);
   ZEMFrmBarMenu* bar = frame->GetMainMenu();
