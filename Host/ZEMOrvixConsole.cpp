@@ -22,6 +22,7 @@
 #include "ZEMFrmToolBar.h"
 #include "ZEMFrmWindow.h"
 #include "ZEMPalette.h"
+#include "ZEMVRManager.h"
 
 namespace {
 constexpr int kTurnsPerAction = 10000;
@@ -235,8 +236,8 @@ bool ZEMOrvixConsole::Execute(const std::string& raw) {
     return false;
   }
   if (verb == "help") {
-    _out << "menu <Title/Title>, press <title>, drop <file>, run <command> [words], windows, window <title>, close, "
-            "answer ok|cancel|yes|no, show, dump, quit\n";
+    _out << "menu <Title/Title>, press <title>, drop <file>, run <command> [words], button <n>, windows, "
+            "window <title>, close, answer ok|cancel|yes|no, show, dump, quit\n";
     return true;
   }
   if (verb == "answer") {
@@ -283,6 +284,24 @@ bool ZEMOrvixConsole::Execute(const std::string& raw) {
     HRESULT hr = E_FAIL;
     ZEMEventLoop::Get().RunAsAnalysis([&] { hr = ZEMDialogDriver::CloseWindow(window); });
     _out << Verdict(hr) << "\n";
+    return true;
+  }
+  if (verb == "button") {
+    // As the 3D mouse's driver sends them: a press, then a release. Behind
+    // the time-outs that are due, so that a dispatcher's poll comes first.
+    const int driver = ZEMVRManager::FindDeviceDriver(ZEMString("SpaceDaemon"));
+    const ZEMString event("BUTTON" + rest + "_EVENT");
+    bool offered = false;
+    for (const ZEMVRDeviceEvent& e : ZEMVRManager().GetEventList(driver)) offered = offered || e.GetEventName() == event;
+    if (!offered) {
+      _out << (driver ? "no 3D mouse button " + rest : std::string("no 3D mouse")) << "\n";
+      return true;
+    }
+    ZEMEventLoop::Get().PostInputEvent([driver, event] {
+      ZEMVRManager::SendDeviceEvent(driver, event, 1);
+      ZEMVRManager::SendDeviceEvent(driver, event, 0);
+    });
+    _out << "3D mouse button " << rest << " pressed\n";
     return true;
   }
   if (verb == "windows") {

@@ -15,6 +15,8 @@ class ZEMDialog;
 //   press <title or name>  press a button of the main window's toolbars
 //   drop <file>            drop a file on the main window (it opens)
 //   run <command> [words]  start a command by its identifier, as "-e" does
+//   button <n>             press and release button n of the 3D mouse (when
+//                          its driver runs)
 //   windows                list the document windows, the current one marked
 //   window <title>         make the document window of that title current
 //   close                  close the current document window (its close

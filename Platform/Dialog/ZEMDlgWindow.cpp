@@ -1,21 +1,37 @@
 #include "ZEMDlgWindow.h"
 
+#include <algorithm>
+
+#include "ZEMDlgAModalWindowIsDisplayed.h"
 #include "ZEMDlgWindCloseNotification.h"
 #include "ZEMInteractiveApplication.h"
 
 ZEMImplementClass(ZEMDlgWindow, Component, ZEMDialog, Dialog);
 
+namespace {
+std::vector<ZEMDlgWindow*>& ModalWindows() {
+  static std::vector<ZEMDlgWindow*> windows;
+  return windows;
+}
+}  // namespace
+
 ZEMDlgWindow::ZEMDlgWindow(ZEMDialog* parent, const ZEMString& name, ZEMDlgStyle style)
-    : ZEMDialog(parent, name, style) {}
+    : ZEMDialog(parent, name, style) {
+  if (style & ZEMDlgWndModal) ModalWindows().push_back(this);
+}
 
 ZEMDlgWindow::ZEMDlgWindow(ZEMInteractiveApplication* application, const ZEMString& name, ZEMDlgStyle style)
     : ZEMDialog(nullptr, name, style) {
   if (application) SetFather(application);
+  if (style & ZEMDlgWndModal) ModalWindows().push_back(this);
 }
 
 ZEMDlgWindow::~ZEMDlgWindow() {
+  std::erase(ModalWindows(), this);
   if (_close) _close->Release();
 }
+
+const std::vector<ZEMDlgWindow*>& ZEMDlgWindow::GetModalWindows() { return ModalWindows(); }
 
 ZEMNotification* ZEMDlgWindow::GetWindCloseNotification() {
   return OwnNotification<ZEMDlgWindCloseNotification>(_close);

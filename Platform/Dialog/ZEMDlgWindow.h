@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "ZEMDialog.h"
 #include "ZEMDialogExport.h"
 
@@ -25,6 +27,10 @@ public:
   void Maximize() { _maximized = 1; }
   void Restore() { _maximized = 0; }
   int IsMaximized() const { return _maximized; }
+
+  // The windows made with the modal style that still live (see
+  // ZEMDlgAModalWindowIsDisplayed).
+  static const std::vector<ZEMDlgWindow*>& GetModalWindows();
 
 protected:
   int UserClose() override;

@@ -545,6 +545,22 @@ void ZEMSettingRepository::Load() {
   ReportUnreadableFile(_path, keptAs, GetSize());
 }
 
+HRESULT ZEMSettingRepository::KeepFileCopyAside(const char* tag, std::string* keptAs) const {
+  if (!tag || !*tag || std::strchr(tag, '/')) return E_FAIL;
+  if (_path.empty() || !ZEMFileExists(_path)) return S_FALSE;
+  std::string bytes;
+  if (FAILED(ZEMReadFile(_path, bytes))) return E_FAIL;
+  std::string stem = _path.substr(0, _path.size() - std::strlen(kExtension));
+  for (int n = 1; n <= kMaxCorruptCopies; ++n) {
+    std::string candidate = stem + "." + tag + "-" + std::to_string(n);
+    if (ZEMFileExists(candidate)) continue;
+    if (FAILED(ZEMAtomicWriteFile(candidate, bytes, 0600))) return E_FAIL;
+    if (keptAs) *keptAs = candidate;
+    return S_OK;
+  }
+  return E_FAIL;
+}
+
 HRESULT ZEMSettingRepository::WriteFile(std::string& reason) {
   if (_fileProtected) {
     if (ZEMFileExists(_path)) {

@@ -115,6 +115,13 @@ public:
   // repository file is told to the save failure reporter.
   HRESULT SaveRepository();
 
+  // Before replacing what the file holds by a layout of its own, a reader
+  // keeps a copy of the file beside it, named the way an unreadable file is
+  // moved aside: "<name>.<tag>-<n>" with the first free n. The file itself
+  // stays. S_OK with the copy's path in keptAs, S_FALSE when there is no
+  // file, E_FAIL when no copy could be made.
+  HRESULT KeepFileCopyAside(const char* tag, std::string* keptAs = nullptr) const;
+
   // The file text of the values (what SaveRepository writes).
   std::string Serialize() const;
   // Replaces the values by those of a file text. E_FAIL when anything in it

@@ -1,6 +1,7 @@
 #include "Orvix.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "CClassFactory.h"
 #include "ZEMAfrDllMeasure.h"
@@ -22,7 +23,10 @@
 #include "ZEMOmbAutoSaveManager.h"
 #include "ZEMSettingRepository.h"
 #include "ZEMSimpleCommandServer.h"
+#include "ZEMSpaceDriver.h"
 #include "ZEMUnhandledErrorNotif.h"
+#include "ZEMVRButtonDispatcher.h"
+#include "ZEMVRLauncher.h"
 #include "ZEMWorkbench.h"
 #include "l_ZEMApplicationFrame.h"
 
@@ -78,6 +82,17 @@ ZEMString CurrentWorkbenchName() {
   return workshop ? workshop->GetCurrentWorkbenchName() : ZEMString("");
 }
 
+// The platform's virtual-reality launcher and 3D mouse driver object, from
+// the start of the application to its end.
+ZEMVRLauncher*& VRLauncher() {
+  static ZEMVRLauncher* launcher = nullptr;
+  return launcher;
+}
+ZEMSpaceDriver*& SpaceDriver() {
+  static ZEMSpaceDriver* driver = nullptr;
+  return driver;
+}
+
 ZEMString CurrentWorkshopName() {
   l_ZEMApplicationFrame* letter = l_ZEMApplicationFrame::GetFrame();
   return letter ? letter->GetCurrentWorkshopName() : ZEMString("");
@@ -121,8 +136,10 @@ void Orvix::BeginApplication() {
     if (ZEMAfrStartOptions::IsOption(args[i], "regserver")) return End(SUCCEEDED(ZEMIARegister(1, nullptr)) ? 0 : 1);
     if (ZEMAfrStartOptions::IsOption(args[i], "unregserver")) return End(SUCCEEDED(ZEMIAUnregister()) ? 0 : 1);
   }
-  // 2. No virtual-reality launcher nor 3D input driver on this system: the
-  // button dispatcher is never needed.
+  // 2. Virtual reality and the 3D mouse.
+  if (!VRLauncher()) VRLauncher() = ZEMVRLauncher::Start();
+  if (VRLauncher()->IsVirtualRealityActive()) ZEMVRButtonDispatcher::Instantiate();
+  if (!SpaceDriver()) SpaceDriver() = ZEMSpaceDriver::Start();
   // 3. Usage, batch, OLE server.
   for (int i = 2; i <= n; ++i) {
     const ZEMString& arg = args[i];
@@ -228,6 +245,9 @@ void Orvix::QueueStartDocument(bool fullPass, bool macro, bool noStartDocument) 
 int Orvix::EndApplication() {
   CClassFactory::RevokeAllTheOLEClassFactories();
   ZEMSimpleCommandServer::Disconnect();
+  if (ZEMSpaceDriver* driver = std::exchange(SpaceDriver(), nullptr)) driver->Release();
+  if (ZEMVRLauncher* launcher = std::exchange(VRLauncher(), nullptr)) launcher->Release();
+  if (ZEMVRButtonDispatcher::GetInstance()) ZEMVRButtonDispatcher::Destroy();
   return _returnCode;
 }
 

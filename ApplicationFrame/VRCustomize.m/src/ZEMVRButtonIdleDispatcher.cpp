@@ -1,0 +1,7 @@
+#include "ZEMVRButtonIdleDispatcher.h"
+
+ZEMImplementClass(ZEMVRButtonIdleDispatcher, Component, ZEMVRDispatcherOnIdle, "ApplicationFrame");
+
+ZEMVRButtonIdleDispatcher::ZEMVRButtonIdleDispatcher() = default;
+
+ZEMVRButtonIdleDispatcher::~ZEMVRButtonIdleDispatcher() = default;
