@@ -1,8 +1,10 @@
 #include "ZEMVRButtonConfiguration.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,9 @@
 namespace {
 constexpr int kFormatVersion = 3;
 constexpr const char* kSpaceDriver = "SpaceDaemon";
+// Room made ahead for the maps of a configuration; a stored count is not
+// trusted beyond it.
+constexpr int kMapsReserved = 64;
 
 // Columns of the default maps, by model of the 3D mouse.
 enum Column { kPilotFirst, kPilotSecond, kPilotPro, kModel50731, kModel4, kModel5And6, kOther, kColumns };
@@ -99,23 +104,43 @@ Column ColumnOf(int deviceID) {
   }
 }
 
-int ReadInt(const ZEMSettingRepository& repository, const ZEMString& key) {
+int ReadInt(const ZEMSettingRepository& repository, const char* key) {
   int value = 0;
-  if (FAILED(repository.ReadSetting(key.ConvertToChar(), value))) value = 0;
+  if (FAILED(repository.ReadSetting(key, value))) value = 0;
   return value;
 }
+int ReadInt(const ZEMSettingRepository& repository, const ZEMString& key) {
+  return ReadInt(repository, key.ConvertToChar());
+}
 
-ZEMString ReadText(const ZEMSettingRepository& repository, const ZEMString& key) {
+ZEMString ReadText(const ZEMSettingRepository& repository, const char* key) {
   ZEMString value("");
-  if (FAILED(repository.ReadSetting(key.ConvertToChar(), value))) value = ZEMString("");
+  if (FAILED(repository.ReadSetting(key, value))) value = ZEMString("");
   return value;
+}
+ZEMString ReadText(const ZEMSettingRepository& repository, const ZEMString& key) {
+  return ReadText(repository, key.ConvertToChar());
 }
 
-ZEMUnicodeString ReadUnicode(const ZEMSettingRepository& repository, const ZEMString& key) {
-  ZEMUnicodeString value;
-  if (FAILED(repository.ReadSetting(key.ConvertToChar(), value))) value = ZEMUnicodeString();
-  return value;
-}
+// Keys of one entry: a numbered prefix, then the field's name; made in
+// place, since a read builds thousands of them.
+class KeyBuilder {
+public:
+  void Start(const char* format, int a, int b = 0, int c = 0) {
+    const int n = std::snprintf(_text, sizeof _text, format, a, b, c);
+    _prefix = n < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(n), sizeof _text - 1);
+  }
+  const char* With(const char* field) {
+    const std::size_t length = std::min(std::strlen(field), sizeof _text - 1 - _prefix);
+    std::memcpy(_text + _prefix, field, length);
+    _text[_prefix + length] = '\0';
+    return _text;
+  }
+
+private:
+  char _text[128];
+  std::size_t _prefix = 0;
+};
 
 // Stored counts are not trusted: a list ends at its first absent key.
 bool Present(const ZEMSettingRepository& repository, const ZEMString& key) {
@@ -153,25 +178,31 @@ int ZEMVRButtonConfiguration::ReadSettings(int deviceID) {
 void ZEMVRButtonConfiguration::ReadVersion3() {
   const ZEMSettingRepository& repository = *ZEMSettingRepository::GetRepository(RepositoryName());
   _drivers.clear();
+  KeyBuilder key;
   const int driverCount = ReadInt(repository, ZEMString("DriverCount"));
   for (int i = 1; i <= driverCount; ++i) {
-    const ZEMString nameKey = Key("Driver%d.Name", i);
-    if (!Present(repository, nameKey)) break;
-    ZEMVRDriverEntry& driver =
-        _drivers.emplace_back(ReadText(repository, nameKey), ReadInt(repository, Key("Driver%d.DevID", i)));
-    const int configCount = ReadInt(repository, Key("Driver%d.ConfigCount", i));
-    driver.ActiveConfig = ReadInt(repository, Key("Driver%d.ActiveConfig", i));
+    ZEMString name;
+    key.Start("Driver%d.", i);
+    if (FAILED(repository.ReadSetting(key.With("Name"), name))) break;
+    ZEMVRDriverEntry& driver = _drivers.emplace_back(name, ReadInt(repository, key.With("DevID")));
+    const int configCount = ReadInt(repository, key.With("ConfigCount"));
+    driver.ActiveConfig = ReadInt(repository, key.With("ActiveConfig"));
     for (int j = 1; j <= configCount; ++j) {
-      const ZEMString configKey = Key("Driver%d.Config%d.Name", i, j);
-      if (!Present(repository, configKey)) break;
-      ZEMVRConfigEntry& config = driver.Configs.emplace_back(ReadUnicode(repository, configKey));
-      const int mapCount = ReadInt(repository, Key("Driver%d.Config%d.Count", i, j));
+      ZEMUnicodeString configName;
+      key.Start("Driver%d.Config%d.", i, j);
+      if (FAILED(repository.ReadSetting(key.With("Name"), configName))) break;
+      ZEMVRConfigEntry& config = driver.Configs.emplace_back(configName);
+      const int mapCount = ReadInt(repository, key.With("Count"));
+      config.Maps.reserve(static_cast<std::size_t>(std::clamp(mapCount, 0, kMapsReserved)));
       for (int k = 1; k <= mapCount; ++k) {
-        const ZEMString prefix = Key("Driver%d.Config%d.Map%d.", i, j, k);
-        if (!Present(repository, prefix + "EventName")) break;
-        config.Maps.emplace_back(ReadText(repository, prefix + "EventName"), ReadText(repository, prefix + "HeaderID"),
-                                 ReadUnicode(repository, prefix + "HeaderTitle"),
-                                 ReadInt(repository, prefix + "FunctionID"));
+        key.Start("Driver%d.Config%d.Map%d.", i, j, k);
+        ZEMString event;
+        if (FAILED(repository.ReadSetting(key.With("EventName"), event))) break;
+        ZEMVRMapEntry& map = config.Maps.emplace_back();
+        map.EventName = std::move(event);
+        if (FAILED(repository.ReadSetting(key.With("HeaderID"), map.HeaderID))) map.HeaderID = ZEMString("");
+        if (FAILED(repository.ReadSetting(key.With("HeaderTitle"), map.HeaderTitle))) map.HeaderTitle = ZEMUnicodeString();
+        if (FAILED(repository.ReadSetting(key.With("FunctionID"), map.FunctionID))) map.FunctionID = 0;
       }
     }
   }
@@ -210,25 +241,28 @@ int ZEMVRButtonConfiguration::WriteSettings() {
   ZEMSettingRepository* repository = ZEMSettingRepository::GetRepository(RepositoryName());
   if (!repository) return 0;
   ZEMSettingRepository& r = *repository;
+  KeyBuilder key;
   r.WriteSetting("FileFormatVersion", kFormatVersion);
   r.WriteSetting("DriverCount", GetDriverCount());
   for (int i = 1; i <= GetDriverCount(); ++i) {
     const ZEMVRDriverEntry& driver = _drivers[static_cast<std::size_t>(i - 1)];
-    r.WriteSetting(Key("Driver%d.Name", i).ConvertToChar(), driver.Name);
-    r.WriteSetting(Key("Driver%d.DevID", i).ConvertToChar(), driver.DeviceID);
-    r.WriteSetting(Key("Driver%d.ActiveConfig", i).ConvertToChar(), driver.ActiveConfig);
-    r.WriteSetting(Key("Driver%d.ConfigCount", i).ConvertToChar(), driver.GetConfigCount());
+    key.Start("Driver%d.", i);
+    r.WriteSetting(key.With("Name"), driver.Name);
+    r.WriteSetting(key.With("DevID"), driver.DeviceID);
+    r.WriteSetting(key.With("ActiveConfig"), driver.ActiveConfig);
+    r.WriteSetting(key.With("ConfigCount"), driver.GetConfigCount());
     for (int j = 1; j <= driver.GetConfigCount(); ++j) {
       const ZEMVRConfigEntry& config = driver.Configs[static_cast<std::size_t>(j - 1)];
-      r.WriteSetting(Key("Driver%d.Config%d.Name", i, j).ConvertToChar(), config.Name);
-      r.WriteSetting(Key("Driver%d.Config%d.Count", i, j).ConvertToChar(), static_cast<int>(config.Maps.size()));
+      key.Start("Driver%d.Config%d.", i, j);
+      r.WriteSetting(key.With("Name"), config.Name);
+      r.WriteSetting(key.With("Count"), static_cast<int>(config.Maps.size()));
       for (int k = 1; k <= static_cast<int>(config.Maps.size()); ++k) {
         const ZEMVRMapEntry& map = config.Maps[static_cast<std::size_t>(k - 1)];
-        const ZEMString prefix = Key("Driver%d.Config%d.Map%d.", i, j, k);
-        r.WriteSetting((prefix + "EventName").ConvertToChar(), map.EventName);
-        r.WriteSetting((prefix + "HeaderID").ConvertToChar(), map.HeaderID);
-        r.WriteSetting((prefix + "HeaderTitle").ConvertToChar(), map.HeaderTitle);
-        r.WriteSetting((prefix + "FunctionID").ConvertToChar(), map.FunctionID);
+        key.Start("Driver%d.Config%d.Map%d.", i, j, k);
+        r.WriteSetting(key.With("EventName"), map.EventName);
+        r.WriteSetting(key.With("HeaderID"), map.HeaderID);
+        r.WriteSetting(key.With("HeaderTitle"), map.HeaderTitle);
+        r.WriteSetting(key.With("FunctionID"), map.FunctionID);
       }
     }
   }
