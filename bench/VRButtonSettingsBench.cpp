@@ -77,18 +77,27 @@ BENCHMARK(BM_VRReadSettings)->Apply(Args);
 
 // The same number of plain int and string keys, named as long, in a
 // repository of its own.
-void BM_PlainRepositoryWrite(benchmark::State& state) {
-  UseOwnSettingsFolder();
+std::vector<std::string> PlainNames(const benchmark::State& state) {
   const int keys = KeyCount(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                             static_cast<int>(state.range(2)));
-  ZEMSettingRepository* repository = ZEMSettingRepository::GetRepository("BenchPlain");
   std::vector<std::string> names;
   for (int n = 0; n < keys; ++n) names.push_back("Plain" + std::to_string(n) + ".Config1.Map1.HeaderTitle");
+  return names;
+}
+
+void WritePlain(ZEMSettingRepository* repository, const std::vector<std::string>& names) {
+  for (std::size_t n = 0; n < names.size(); ++n) {
+    if (n % 2) repository->WriteSetting(names[n].c_str(), static_cast<int>(n));
+    else repository->WriteSetting(names[n].c_str(), ZEMString("BUTTON1_EVENT"));
+  }
+}
+
+void BM_PlainRepositoryWrite(benchmark::State& state) {
+  UseOwnSettingsFolder();
+  ZEMSettingRepository* repository = ZEMSettingRepository::GetRepository("BenchPlain");
+  const std::vector<std::string> names = PlainNames(state);
   for (auto _ : state) {
-    for (int n = 0; n < keys; ++n) {
-      if (n % 2) repository->WriteSetting(names[static_cast<std::size_t>(n)].c_str(), n);
-      else repository->WriteSetting(names[static_cast<std::size_t>(n)].c_str(), ZEMString("BUTTON1_EVENT"));
-    }
+    WritePlain(repository, names);
     benchmark::DoNotOptimize(repository->SaveRepository());
   }
 }
@@ -96,15 +105,10 @@ BENCHMARK(BM_PlainRepositoryWrite)->Apply(Args);
 
 void BM_PlainRepositoryRead(benchmark::State& state) {
   UseOwnSettingsFolder();
-  const int keys = KeyCount(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
-                            static_cast<int>(state.range(2)));
   ZEMSettingRepository* repository = ZEMSettingRepository::GetRepository("BenchPlainRead");
-  std::vector<std::string> names;
-  for (int n = 0; n < keys; ++n) {
-    names.push_back("Plain" + std::to_string(n) + ".Config1.Map1.HeaderTitle");
-    if (n % 2) repository->WriteSetting(names.back().c_str(), n);
-    else repository->WriteSetting(names.back().c_str(), ZEMString("BUTTON1_EVENT"));
-  }
+  const std::vector<std::string> names = PlainNames(state);
+  WritePlain(repository, names);
+  const int keys = static_cast<int>(names.size());
   for (auto _ : state) {
     int value = 0;
     ZEMString text;
