@@ -100,7 +100,8 @@ inline bool ZEMFuzzSameValues(const ZEMSettingRepository& a, const ZEMSettingRep
   if (!(keys == b.ListKeys())) return false;
   for (const ZEMString& key : keys) {
     // A key read from a file may hold a NUL; no call can name it, and its
-    // place in the key list is all there is to compare.
+    // place in the key list is all there is to compare (the same for the
+    // class name of a marshalled value).
     if (key.view().find('\0') != std::string_view::npos) continue;
     const char* k = key.ConvertToChar();
     const ZEMString type = a.GetTypeName(k);
@@ -120,7 +121,7 @@ inline bool ZEMFuzzSameValues(const ZEMSettingRepository& a, const ZEMSettingRep
     } else if (type == "ZEMSettingRepository") {
       ZEMSettingRepository x, y;
       if (FAILED(a.ReadSetting(k, x)) || FAILED(b.ReadSetting(k, y)) || !ZEMFuzzSameValues(x, y)) return false;
-    } else {
+    } else if (type.view().find('\0') == std::string_view::npos) {  // else no call can name the class
       std::vector<std::uint8_t> x, y;
       if (FAILED(a.ReadMarshalled(k, type.ConvertToChar(), x)) || FAILED(b.ReadMarshalled(k, type.ConvertToChar(), y)) ||
           x != y)

@@ -3,6 +3,7 @@
 // cleanly to equal values and the same text; and a file that does not parse
 // is moved aside whole, never lost, while its good lines are kept.
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string dir = ZEMFuzzFreshDir("settings");
   ZEMSettingRepository::ResetForTests();
   const std::string path = ZEMSettingRepository::GetRepositoryPath("Fuzz");
-  ZEM_FUZZ_CHECK(SUCCEEDED(ZEMAtomicWriteFile(path, text)));
+  {
+    std::ofstream file(path, std::ios::binary);
+    file.write(text.data(), static_cast<std::streamsize>(text.size()));
+    ZEM_FUZZ_CHECK(file.good());
+  }
   ZEMSettingRepository* repository = ZEMSettingRepository::GetRepository("Fuzz");
   ZEM_FUZZ_CHECK(repository && ZEMFuzzSameValues(*repository, parsed));
   std::string kept;
