@@ -195,3 +195,27 @@ TEST(CameraGeometryTest, TransformCameraToAxis) {
 }
 
 }  // namespace
+
+// A stored camera may hold any finite double: coordinates too large or too
+// small to square still give the sight they point along.
+TEST(CameraGeometryTest, NormalizedKeepsTheSightOfExtremeCoordinates) {
+  struct Case {
+    Dir given;
+    Dir expected;
+  };
+  const double r = 1.0 / std::sqrt(2.0);
+  const Case cases[] = {
+      {Dir(0, -1e300, -2), Dir(0, -1, 0)},
+      {Dir(1e200, 1e200, 0), Dir(r, r, 0)},
+      {Dir(3e-170, 4e-170, 0), Dir(0.6, 0.8, 0)},
+      {Dir(0, 0, -1e-320), Dir(0, 0, -1)},
+      {Dir(0, 0, 0), Dir(1, 0, 0)},
+      {Dir(0, 3, 4), Dir(0, 0.6, 0.8)},
+  };
+  for (const Case& c : cases) {
+    const Dir n = ZEMFrm3DCamera::Normalized(c.given);
+    for (int i = 0; i < 3; ++i)
+      EXPECT_NEAR(n.GetCoord(i), c.expected.GetCoord(i), 1e-12)
+          << "(" << c.given.GetCoord(0) << ", " << c.given.GetCoord(1) << ", " << c.given.GetCoord(2) << ") coordinate " << i;
+  }
+}

@@ -33,8 +33,13 @@ HRESULT ZEMFrm3DCamera::QueryInterface(const IID& iid, void** out) {
 ZEMMathDirection ZEMFrm3DCamera::Normalized(const ZEMMathDirection& v) {
   const double n = v.SquareNorm();
   if (n == 1.0) return v;
-  if (n == 0.0) return {1.0, 0.0, 0.0};
-  return v / std::sqrt(n);
+  if (std::isfinite(n) && n >= std::numeric_limits<double>::min()) return v / std::sqrt(n);
+  // Coordinates too large or too small to square (stored cameras may hold
+  // any double): scaled by the largest one first, so the sight is kept.
+  const double largest = std::max({std::fabs(v.GetCoord(0)), std::fabs(v.GetCoord(1)), std::fabs(v.GetCoord(2))});
+  if (largest == 0.0 || !std::isfinite(largest)) return {1.0, 0.0, 0.0};
+  const ZEMMathDirection scaled = v / largest;
+  return scaled / std::sqrt(scaled.SquareNorm());
 }
 
 ZEMMathDirection ZEMFrm3DCamera::VerifyDirection(const ZEMMathDirection& a, const ZEMMathDirection& b) {
