@@ -28,6 +28,13 @@ protected:
   }
   ~JournalUndoTest() override { UndoJournal::End(); }
   void SetUp() override { ASSERT_NE(journal, nullptr); }
+  // One transaction per group, with the group's articles.
+  void Record(std::initializer_list<std::initializer_list<const char*>> transactions) {
+    for (const auto& names : transactions) {
+      journal->NewTransaction();
+      Write(names);
+    }
+  }
   void Write(std::initializer_list<const char*> names) {
     for (const char* name : names) log->Write(name);
   }
@@ -71,10 +78,7 @@ TEST_F(JournalUndoTest, AbortUndoesNewestFirstAndRedoGoesOldestFirstUpToTheNumbe
 }
 
 TEST_F(JournalUndoTest, ARecordRedoneAboveTheNumberTakesIt) {
-  for (const char* name : {"a", "b", "c"}) {
-    journal->NewTransaction();
-    Write({name});
-  }
+  Record({{"a"}, {"b"}, {"c"}});
   journal->AbortTransaction(3);
   journal->AbortTransaction(2);
   journal->CommitTransaction(2);
@@ -86,10 +90,7 @@ TEST_F(JournalUndoTest, ARecordRedoneAboveTheNumberTakesIt) {
 }
 
 TEST_F(JournalUndoTest, ANewTransactionGoesInFrontOfTheUndoneRecords) {
-  journal->NewTransaction();
-  Write({"a"});
-  journal->NewTransaction();
-  Write({"b"});
+  Record({{"a"}, {"b"}});
   journal->AbortTransaction(2);
   EXPECT_EQ(journal->NewTransaction(), 3);
   Write({"c"});
@@ -100,10 +101,7 @@ TEST_F(JournalUndoTest, ANewTransactionGoesInFrontOfTheUndoneRecords) {
 }
 
 TEST_F(JournalUndoTest, ACommitFoldsTheArticlesIntoTheOlderRecord) {
-  journal->NewTransaction();
-  Write({"a"});
-  journal->NewTransaction();
-  Write({"b", "c"});
+  Record({{"a"}, {"b", "c"}});
   journal->CommitTransaction(2);
   EXPECT_EQ(journal->Dump(), "#1* Done 3");
   journal->AbortTransaction(1);
@@ -113,13 +111,11 @@ TEST_F(JournalUndoTest, ACommitFoldsTheArticlesIntoTheOlderRecord) {
 }
 
 TEST_F(JournalUndoTest, TheOldestCommittedIsReleasedAndIsUndoneNoMore) {
-  journal->NewTransaction();
-  Write({"a"});
+  Record({{"a"}});
   ZEMIExecLogArticle* article = nullptr;
   ASSERT_EQ(log->GetLastArticle(&article), S_OK);
   const unsigned long held = article->GetRefCount();
-  journal->NewTransaction();
-  Write({"b"});
+  Record({{"b"}});
   journal->CommitTransaction(1);
   EXPECT_EQ(journal->Dump(), "#2* Done 1");
   EXPECT_EQ(article->GetRefCount(), held - 1) << "its article was let go";
@@ -133,10 +129,7 @@ TEST_F(JournalUndoTest, TheOldestCommittedIsReleasedAndIsUndoneNoMore) {
 }
 
 TEST_F(JournalUndoTest, CommittingTheCurrentOldestLeavesABaseForTheUndoneOnes) {
-  journal->NewTransaction();
-  Write({"a"});
-  journal->NewTransaction();
-  Write({"b"});
+  Record({{"a"}, {"b"}});
   journal->AbortTransaction(2);
   journal->CommitTransaction(1);
   EXPECT_EQ(journal->Dump(), "#0* Done 0, #2 Undone 1");
@@ -146,10 +139,7 @@ TEST_F(JournalUndoTest, CommittingTheCurrentOldestLeavesABaseForTheUndoneOnes) {
 }
 
 TEST_F(JournalUndoTest, AnUndoneRecordCommittedIsDroppedNotFolded) {
-  journal->NewTransaction();
-  Write({"a"});
-  journal->NewTransaction();
-  Write({"b"});
+  Record({{"a"}, {"b"}});
   journal->AbortTransaction(2);
   journal->CommitTransaction(2);
   EXPECT_EQ(journal->Dump(), "#1* Done 1");
@@ -159,10 +149,7 @@ TEST_F(JournalUndoTest, AnUndoneRecordCommittedIsDroppedNotFolded) {
 }
 
 TEST_F(JournalUndoTest, AbortingANumberNeverRecordedChangesNothing) {
-  journal->NewTransaction();
-  Write({"a"});
-  journal->NewTransaction();
-  Write({"b"});
+  Record({{"a"}, {"b"}});
   journal->AbortTransaction(5);
   EXPECT_TRUE(Operations().empty());
   EXPECT_EQ(journal->Dump(), "#1 Done 1, #2* Done 1");
@@ -171,14 +158,12 @@ TEST_F(JournalUndoTest, AbortingANumberNeverRecordedChangesNothing) {
 TEST_F(JournalUndoTest, ArticlesWithNoRecordAreNotKept) {
   Write({"early"});
   EXPECT_EQ(journal->Dump(), "");
-  journal->NewTransaction();
-  Write({"a"});
+  Record({{"a"}});
   EXPECT_EQ(journal->Dump(), "#1* Done 1");
 }
 
 TEST_F(JournalUndoTest, WithJournalUndoOffNothingChangesAndTheNextOpeningDropsTheChain) {
-  journal->NewTransaction();
-  Write({"a"});
+  Record({{"a"}});
   UndoJournal::End();
   EXPECT_EQ(ZEMJournalUndo::Isactif, 0);
   EXPECT_EQ(ZEMJournalUndo::Obj, nullptr);
