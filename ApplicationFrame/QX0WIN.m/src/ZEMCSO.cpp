@@ -19,6 +19,7 @@
 #include "ZEMIObjectPathListImpl.h"
 #include "ZEMIObjectSet.h"
 #include "ZEMISelectionEvents.h"
+#include "ZEMIUndoTransaction.h"
 #include "ZEMPathElement.h"
 #include "ZEMSO.h"
 #include "ZEMSelectPathTree.h"
@@ -373,15 +374,23 @@ void ZEMCSO::SetNoEngine(ZEMDiaNoEngine* engine) {
   _NoEngine.Reset();
 }
 
-// The undo participant of the selection registers here once the engine
-// takes participants; until then only the state is kept.
+// The selection's undo participant (ZEMCSOTransaction) stands first in
+// the engine's list.
 void ZEMCSO::SetTransactionnal(int on) {
-  if (!_NoEngine.Get()) return;
+  ZEMDiaNoEngine* engine = _NoEngine.Get();
+  if (!engine) return;
   if (on) {
     if (_Transactionnal || transCSOenv == 0) return;
     _Transactionnal = 1;
+    if (ZEMHandle<ZEMIUndoTransaction> participant(static_cast<ZEMCallbackManager*>(this)); participant)
+      engine->AddIUndoTransaction(participant.get(), 0, 1);
   } else {
     if (!_Transactionnal) return;
     _Transactionnal = 0;
+    // A registered participant keeps its selection alive: one that is dying
+    // is in no live engine's list, and asking it would make a new one.
+    if (IsBeingDestroyed()) return;
+    if (ZEMHandle<ZEMIUndoTransaction> participant(static_cast<ZEMCallbackManager*>(this)); participant)
+      engine->RemoveIUndoTransaction(participant.get());
   }
 }

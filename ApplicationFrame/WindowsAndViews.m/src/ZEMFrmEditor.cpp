@@ -29,6 +29,7 @@
 #include "ZEMFrmWindow.h"
 #include "ZEMHSO.h"
 #include "ZEMIInteractiveCommand.h"
+#include "ZEMJournalUndo.h"
 #include "ZEMISO.h"
 #include "ZEMInPlace3DSite.h"
 #include "ZEMMsgCatalog.h"
@@ -184,6 +185,8 @@ void ZEMFrmEditor::InitEditor(ZEMFrmEditor* parent) {
   OpenCBPSO();
   _undoEngine = ZEMHandle<ZEMDiaNoEngine>::Take(new ZEMDiaNoEngine(this));
   if (_cso) _cso->SetNoEngine(_undoEngine.get());
+  // 15. The journal participant lives in the engine's list only.
+  _undoEngine->AddIUndoTransaction(ZEMHandle<ZEMJournalUndo>::Take(new ZEMJournalUndo(this)).get(), 0, 0);
   // 16.
   _activeObject = ZEMHandle<ZEMActiveObject>::Take(new ZEMActiveObject(this));
   // 17. The decorator goes with the selector at the latest.

@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+
+#include "ZEMApplicationFrameExport.h"
+#include "ZEMHandle.h"
+#include "ZEMList.h"
+#include "ZEMSysWeakRef.h"
+#include "ZEMUnicodeString.h"
+
+class ZEMDiaNoEngine;
+class ZEMFrmEditor;
+
+// One numbered transaction of an undo engine, fanned out to the engine's
+// participants (ZEMIUndoTransaction): opening it asks each one for a local
+// transaction and keeps the local numbers; abort, redo and commit reach
+// each participant with its own number. Only the engine deletes it. A
+// transaction without an engine belongs to the global engine.
+class ExportedByZEMApplicationFrame ZEMFrmTransaction {
+public:
+  ZEMFrmTransaction(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants, int number,
+                    const ZEMUnicodeString& name);
+  virtual ~ZEMFrmTransaction();
+  ZEMFrmTransaction(const ZEMFrmTransaction&) = delete;
+  ZEMFrmTransaction& operator=(const ZEMFrmTransaction&) = delete;
+
+  // 1 when undone now.
+  int Abort();
+  // 1 when redone now.
+  int Redo();
+  // Merges into previous, or commits for good when previous is null; 1 done.
+  int Commit(ZEMFrmTransaction* previous);
+  // 1 when no participant holds a change.
+  int IsEmpty(int trace, int detailed);
+  // 1 when the engine may keep using it rather than open a new one.
+  int IsReusable(const ZEMListValZEMBaseUnknown_var& participants);
+  // 0 when not a participant.
+  int GetLocalNumber(ZEMBaseUnknown* participant);
+  // Commits the participant's local transaction, then forgets it; 1 when found.
+  int RemoveParticipant(ZEMBaseUnknown* participant);
+
+  // The transaction opened last (see the rules in Abort, Commit and the
+  // destructor), or null.
+  static ZEMFrmTransaction* GetLatest();
+
+  std::int32_t _busy = 0;
+  std::int32_t _aborted = 0;
+  const char* _className = "ZEMFrmTransaction";
+  std::int32_t _number;
+  unsigned char _committed = 0;
+  unsigned char _participantRemoved = 0;
+  ZEMListValZEMBaseUnknown_var _participants;
+  ZEMListValInt _localNumbers;
+  ZEMDiaNoEngine* _engine;
+  // Weak: an editor may close while its transactions live on.
+  ZEMWeakRef<ZEMFrmEditor> _openingEditor;
+  ZEMWeakRef<ZEMFrmEditor> _abortEditor;
+  ZEMUnicodeString _name;
+
+private:
+  void Open();
+  bool Consistent() const { return _participants.Size() == _localNumbers.Size(); }
+};

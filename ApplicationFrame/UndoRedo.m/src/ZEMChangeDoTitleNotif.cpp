@@ -1,0 +1,9 @@
+#include "ZEMChangeDoTitleNotif.h"
+
+ZEMImplementClass(ZEMChangeDoTitleNotif, Component, ZEMNotification, "ApplicationFrame");
+
+ZEMChangeDoTitleNotif::ZEMChangeDoTitleNotif() : ZEMNotification(nullptr) {}
+
+ZEMChangeDoTitleNotif::~ZEMChangeDoTitleNotif() = default;
+
+ZEMChangeDoTitleNotif* ZEMChangeDoTitleNotif::CreateItself() { return new ZEMChangeDoTitleNotif(); }

@@ -1,0 +1,194 @@
+#include "ZEMFrmTransaction.h"
+
+#include <string>
+
+#include "ZEMAfrUndoTrace.h"
+#include "ZEMDiaNoEngine.h"
+#include "ZEMFrmEditor.h"
+#include "ZEMIUndoTransaction.h"
+#include "ZEMUndoRedoEngine.h"
+
+namespace {
+
+ZEMFrmTransaction* latest = nullptr;
+
+ZEMIUndoTransaction_var AsParticipant(const ZEMBaseUnknown_var& participant) {
+  return participant ? ZEMIUndoTransaction_var(participant.get()) : ZEMIUndoTransaction_var();
+}
+
+bool LocalTestRunning() { return ZEMDiaNoEngine::_EmptyLocalTrans || ZEMUndoRedoEngine::_EmptyLocalTrans; }
+
+}  // namespace
+
+ZEMFrmTransaction* ZEMFrmTransaction::GetLatest() { return latest; }
+
+ZEMFrmTransaction::ZEMFrmTransaction(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants,
+                                     int number, const ZEMUnicodeString& name)
+    : _number(number),
+      _participants(participants),
+      _engine(engine),
+      _openingEditor(ZEMFrmEditor::GetCurrentEditor()),
+      _name(name) {
+  Open();
+  latest = this;
+}
+
+void ZEMFrmTransaction::Open() {
+  int position = 1;
+  while (position <= _participants.Size()) {
+    ZEMBaseUnknown_var participant = _participants[position];
+    ZEMIUndoTransaction_var undo = AsParticipant(participant);
+    if (!undo) {
+      _participants.RemovePosition(position);
+      continue;
+    }
+    const int local = undo->NewTransaction();
+    if (local >= 1) {
+      _localNumbers.Append(local);
+      ++position;
+      continue;
+    }
+    // 0 (or a negative answer): it takes part no more, here or later.
+    if (_engine) _engine->RemoveIUndoTransaction(undo.get());
+    else ZEMUndoRedoEngine::RemoveIUndoTransaction(undo.get());
+    _participants.RemovePosition(position);
+  }
+  if (AfrUndoTrace().IsActive()) {
+    std::string line = "  Transaction numbers are";
+    for (int local : _localNumbers) line += " " + std::to_string(local);
+    AfrUndoTrace().Trace("%s in IUndo customers.\n", line.c_str());
+  }
+}
+
+int ZEMFrmTransaction::Abort() {
+  if (!Consistent()) return 0;
+  if (latest == this) {
+    latest = nullptr;
+  } else if (!_engine) {
+    // The undo happens in the window where the changes were made.
+    _abortEditor = ZEMFrmEditor::GetCurrentEditor();
+    if (ZEMFrmEditor* opening = _openingEditor.Get()) opening->ActivateByWindow();
+  }
+  if (_committed || _aborted) return 0;
+  _aborted = 1;
+  const int count = _participants.Size();
+  if (_engine) {
+    for (int position = count; position >= 1; --position)
+      if (ZEMIUndoTransaction_var undo = AsParticipant(_participants[position]))
+        undo->AbortTransaction(_localNumbers[position]);
+    return 1;
+  }
+  // The selections stand first; they are put back after everything else.
+  int selections = 0;
+  while (selections < count) {
+    ZEMBaseUnknown* participant = _participants[selections + 1].get();
+    ZEMBaseUnknown* impl = participant ? participant->GetImpl() : nullptr;
+    if (!impl || !impl->IsAKindOf("ZEMCSO")) break;
+    ++selections;
+  }
+  for (int position = selections + 1; position <= count; ++position)
+    if (ZEMIUndoTransaction_var undo = AsParticipant(_participants[position]))
+      undo->AbortTransaction(_localNumbers[position]);
+  for (int position = selections; position >= 1; --position)
+    if (ZEMIUndoTransaction_var undo = AsParticipant(_participants[position]))
+      undo->AbortTransaction(_localNumbers[position]);
+  return 1;
+}
+
+int ZEMFrmTransaction::Redo() {
+  if (!Consistent() || _committed || !_aborted) return 0;
+  if (!_engine)
+    if (ZEMFrmEditor* abortEditor = _abortEditor.Get()) abortEditor->ActivateByWindow();
+  _aborted = 0;
+  for (int position = _participants.Size(); position >= 1; --position)
+    if (ZEMIUndoTransaction_var undo = AsParticipant(_participants[position]))
+      undo->RedoTransaction(_localNumbers[position]);
+  return 1;
+}
+
+int ZEMFrmTransaction::Commit(ZEMFrmTransaction* previous) {
+  if (_committed || (_aborted && _busy) || !Consistent()) return 0;
+  if (previous && !previous->Consistent()) return 0;
+  if (latest == this) latest = previous;
+  for (int position = 1; position <= _participants.Size(); ++position) {
+    const ZEMBaseUnknown_var& participant = _participants[position];
+    const int local = _localNumbers[position];
+    if (previous && !previous->GetLocalNumber(participant.get())) {
+      previous->_participants.Append(participant);
+      previous->_localNumbers.Append(local);
+    } else if (ZEMIUndoTransaction_var undo = AsParticipant(participant)) {
+      undo->CommitTransaction(local);
+    }
+  }
+  if (previous) previous->_abortEditor = _abortEditor;
+  _committed = 1;
+  _participants.RemoveAll();
+  _localNumbers.RemoveAll();
+  return 1;
+}
+
+int ZEMFrmTransaction::IsEmpty(int trace, int detailed) {
+  if (!Consistent()) return 0;
+  int empty = 1;
+  std::string details;
+  for (int position = 1; position <= _participants.Size(); ++position) {
+    ZEMIUndoTransaction_var undo = AsParticipant(_participants[position]);
+    if (!undo || undo->IsEmptyTransaction(_localNumbers[position])) continue;
+    empty = 0;
+    if (detailed) details += " U" + std::to_string(position) + "T" + std::to_string(_localNumbers[position]);
+    break;
+  }
+  if (trace && AfrUndoTrace().IsActive())
+    AfrUndoTrace().Trace("  %s %d%s%s\n", empty ? "Empty" : "Dirty", static_cast<int>(_number),
+                         LocalTestRunning() ? " local" : "", details.c_str());
+  return empty;
+}
+
+int ZEMFrmTransaction::IsReusable(const ZEMListValZEMBaseUnknown_var& participants) {
+  if (_committed || _busy || _participantRemoved) return 0;
+  if (_participants.IsEmpty()) return 1;
+  if (!(_participants == participants)) return 0;
+  const int engineFlag = ZEMDiaNoEngine::_EmptyLocalTrans;
+  const unsigned char globalFlag = ZEMUndoRedoEngine::_EmptyLocalTrans;
+  ZEMDiaNoEngine::_EmptyLocalTrans = 1;
+  ZEMUndoRedoEngine::_EmptyLocalTrans = 1;
+  const int empty = IsEmpty(0, 0);
+  ZEMDiaNoEngine::_EmptyLocalTrans = engineFlag;
+  ZEMUndoRedoEngine::_EmptyLocalTrans = globalFlag;
+  return empty;
+}
+
+int ZEMFrmTransaction::GetLocalNumber(ZEMBaseUnknown* participant) {
+  if (!participant || !Consistent()) return 0;
+  for (int position = _participants.Size(); position >= 1; --position)
+    if (ZEMBaseUnknown* other = _participants[position].get(); other && other->IsEqual(participant))
+      return _localNumbers[position];
+  return 0;
+}
+
+int ZEMFrmTransaction::RemoveParticipant(ZEMBaseUnknown* participant) {
+  if (!participant || !Consistent()) return 0;
+  for (int position = 1; position <= _participants.Size(); ++position) {
+    ZEMBaseUnknown_var other = _participants[position];
+    if (!other || !other->IsEqual(participant)) continue;
+    if (ZEMIUndoTransaction_var undo = AsParticipant(other)) undo->CommitTransaction(_localNumbers[position]);
+    _participants.RemovePosition(position);
+    _localNumbers.RemovePosition(position);
+    _participantRemoved = 1;
+    return 1;
+  }
+  return 0;
+}
+
+ZEMFrmTransaction::~ZEMFrmTransaction() {
+  // Undone changes are dropped for good.
+  if (_aborted && Consistent())
+    for (int position = 1; position <= _participants.Size(); ++position)
+      if (ZEMIUndoTransaction_var undo = AsParticipant(_participants[position]))
+        undo->CommitTransaction(_localNumbers[position]);
+  _participants.RemoveAll();
+  _localNumbers.RemoveAll();
+  _engine = nullptr;
+  _className = nullptr;
+  if (latest == this) latest = nullptr;
+}

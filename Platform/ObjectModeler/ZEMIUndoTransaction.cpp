@@ -1,0 +1,4 @@
+#include "ZEMIUndoTransaction.h"
+
+ZEMDefineIID(ZEMIUndoTransaction, 0x6d1c2b41, 0x3e51, 0x4a7f, 0x9b, 0x20, 0x51, 0xc4, 0x0e, 0x7a, 0x12, 0x11);
+ZEMImplementInterface(ZEMIUndoTransaction, ObjectModeler);

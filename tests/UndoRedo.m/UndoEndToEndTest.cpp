@@ -1,0 +1,83 @@
+// As a user opens a document: "File > New" through the main window's menu
+// gives an editor whose engine has its selection, then its journal, as
+// participants; an engine transaction takes both back; "File > Close"
+// ends them all.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "OrvixTestSupport.h"
+#include "UndoJournal.h"
+#include "ZEMApplicationDocument.h"
+#include "ZEMCSO.h"
+#include "ZEMDiaNoEngine.h"
+#include "ZEMDialogDriver.h"
+#include "ZEMDialogDump.h"
+#include "ZEMExecLog.h"
+#include "ZEMFrmEditor.h"
+#include "ZEMFrmTransaction.h"
+#include "ZEMJournalUndo.h"
+#include "ZEMSysWeakRef.h"
+
+namespace {
+
+class UndoEndToEndTest : public OrvixTest {
+protected:
+  ~UndoEndToEndTest() override { UndoJournal::End(); }
+  void Choose(const char* path) {
+    ZEMDialog* main = l_ZEMApplicationFrame::GetFrame()->GetApplicationDocument();
+    ZEMDialog* item = ZEMDialogDriver::Find(main, path);
+    ASSERT_NE(item, nullptr) << ZEMDialogDump(main);
+    HRESULT hr = E_FAIL;
+    ZEMEventLoop::Get().RunAsAnalysis([&] { hr = ZEMDialogDriver::ChooseMenuItem(item); });
+    ASSERT_EQ(hr, S_OK);
+    ZEMEventLoop::Get().RunUntilIdle(200);
+  }
+};
+
+TEST_F(UndoEndToEndTest, FileNewGivesTheSelectionThenTheJournalAndCloseEndsThem) {
+  Start({});
+  ZEMEventLoop::Get().RunIdleCycles(3);  // auto save, the start document, the selection
+  Choose("MenuBar/FILE/NEW");
+  ASSERT_EQ(WindowTitles(), (std::vector<std::string>{"Product1", "Product2"}));
+  ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor();
+  ASSERT_NE(editor, nullptr);
+  ZEMDiaNoEngine* engine = editor->GetNoEngine();
+  ASSERT_NE(engine, nullptr);
+  ZEMListValZEMBaseUnknown_var* participants = engine->GetIUndoTransactionList();
+  ASSERT_EQ(participants->Size(), 2);
+  EXPECT_STREQ((*participants)[1]->IsA(), "ZEMCSOTransaction");
+  EXPECT_EQ((*participants)[1]->GetImpl(), static_cast<ZEMBaseUnknown*>(static_cast<ZEMCallbackManager*>(editor->GetCSO())));
+  EXPECT_STREQ((*participants)[2]->IsA(), "ZEMJournalUndo");
+  EXPECT_EQ(engine->IsSelectionFirst(), 1);
+
+  // One step over both: a selection and a journal article, taken back.
+  ZEMHandle<ZEMExecLog> log = ZEMHandle<ZEMExecLog>::Take(new ZEMExecLog());
+  UndoJournal::Begin(log.get());
+  ZEMHandle<ZEMBaseUnknown> object = ZEMHandle<ZEMBaseUnknown>::Take(new ZEMBaseUnknown());
+  {
+    ZEMFrmTransaction step(engine, *participants, 1, ZEMUnicodeString::FromUTF8("step"));
+    editor->GetCSO()->AddElement(object.get());
+    log->Write("Pad.1");
+    ZEMFrmTransaction next(engine, *participants, 2, ZEMUnicodeString::FromUTF8("next"));
+    ASSERT_EQ(step.Abort(), 1);
+    EXPECT_EQ(editor->GetCSO()->GetSize(), 0);
+    EXPECT_EQ(log->Operations(), (std::vector<std::string>{"undo Pad.1"}));
+    ASSERT_EQ(step.Redo(), 1);
+    EXPECT_EQ(editor->GetCSO()->GetSize(), 1);
+    EXPECT_EQ(log->Operations(), (std::vector<std::string>{"undo Pad.1", "redo Pad.1"}));
+  }
+
+  ZEMWeakRef<ZEMDiaNoEngine> engineGone(engine);
+  ZEMWeakRef<ZEMCSO> selectionGone(editor->GetCSO());
+  ZEMSysWeakRef journalGone((*participants)[2].get());
+  ZEMWeakRef<ZEMFrmEditor> editorGone(editor);
+  Choose("MenuBar/FILE/FileClose");
+  EXPECT_EQ(WindowTitles(), (std::vector<std::string>{"Product1"}));
+  EXPECT_FALSE(editorGone.Get());
+  EXPECT_FALSE(engineGone.Get());
+  EXPECT_FALSE(selectionGone.Get());
+  EXPECT_FALSE(journalGone.Get());
+}
+
+}  // namespace

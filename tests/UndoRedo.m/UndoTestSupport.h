@@ -1,0 +1,42 @@
+#pragma once
+// Participants that log what the undo machinery asks of them.
+#include <string>
+#include <vector>
+
+#include "ZEMHandle.h"
+#include "ZEMIUndoTransaction.h"
+
+// Logs "<name> <call> <local>" into a shared log; NewTransaction answers
+// the next local number, or the answers queued in `answers`.
+class Spy : public ZEMIUndoTransaction {
+public:
+  Spy(std::string name, std::vector<std::string>* log, ZEMBaseUnknown* impl = nullptr)
+      : name(std::move(name)), log(log), impl(impl) {}
+  HRESULT QueryInterface(const IID& iid, void** out) override;
+  // The selection participant stands for its selection.
+  ZEMBaseUnknown* GetImpl(int mode) override { return impl ? impl.get() : ZEMIUndoTransaction::GetImpl(mode); }
+
+  int NewTransaction() override;
+  void AbortTransaction(int local) override { Log("Abort", local); }
+  void CommitTransaction(int local) override { Log("Commit", local); }
+  void RedoTransaction(int local) override { Log("Redo", local); }
+  int IsEmptyTransaction(int local) override;
+
+  std::string name;
+  std::vector<std::string>* log;
+  ZEMHandle<ZEMBaseUnknown> impl;
+  std::vector<int> answers;
+  int last = 0;
+  int empty = 1;
+  // What the engines' local-test flags were at the last emptiness question.
+  int sawLocalTest = -1;
+
+private:
+  void Log(const char* call, int local);
+};
+using SpyHandle = ZEMHandle<Spy>;
+inline SpyHandle NewSpy(const char* name, std::vector<std::string>* log, ZEMBaseUnknown* impl = nullptr) {
+  return SpyHandle::Take(new Spy(name, log, impl));
+}
+// A participant list as the engines keep them.
+ZEMListValZEMBaseUnknown_var Participants(std::initializer_list<ZEMBaseUnknown*> participants);
