@@ -2,6 +2,7 @@
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMCommand.h"
 #include "ZEMHandle.h"
+#include "ZEMInPlaceSite.h"
 #include "ZEMList.h"
 #include "ZEMMathAxis.h"
 #include "ZEMMathAxis2D.h"
@@ -135,6 +136,10 @@ public:
   virtual void SetUIActiveObject(const ZEMPathElement& path);
   virtual void SetActivePath(const ZEMPathElement& path);
   virtual HRESULT SetActivePath(ZEMPathElement* path, unsigned char flag);
+  // The active object's activation and deactivation sites; null without
+  // active object.
+  virtual ZEMInPlaceSite_var GetActivationSite();
+  virtual ZEMInPlaceSite_var GetDeactivationSite();
 
   // Window counting. The document window calls AddWindow when it is built
   // and RemoveWindow from its DeleteWindow: RemoveWindow answers 1 when the

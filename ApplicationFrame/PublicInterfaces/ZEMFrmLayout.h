@@ -32,7 +32,7 @@ public:
   // the start), else answers it unchanged. Set to 0 by each layout made.
   static int GetWindowIDCount();
   static void SetWindowCounting(int on);
-  // 1 while ActivateEditor runs.
+  // 1 while ActivateEditor gives an editor its active path back.
   static int IsActivatingEditor();
   // The main window's title when the layout was made (" " before).
   static const ZEMUnicodeString& GetApplicationName();

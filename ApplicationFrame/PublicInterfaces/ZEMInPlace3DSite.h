@@ -1,17 +1,26 @@
 #pragma once
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMBaseUnknown.h"
+#include "ZEMHandle.h"
 
 class ZEMMathTransformation;
 
 ZEMDeclareIID(ExportedByZEMApplicationFrame, ZEMInPlace3DSite);
 
-// The 3D site of an object edited in place: where it stands in its
-// container's space.
+// A site placed in 3D: where the objects it hosts stand in its container's
+// space. Every operation answers 0 on success.
 class ExportedByZEMApplicationFrame ZEMInPlace3DSite : public virtual ZEMBaseUnknown {
   ZEMDeclareInterface(ZEMInPlace3DSite);
 
 public:
-  // Writes the site's model matrix into matrix.
-  virtual void GetModelMatrix(ZEMMathTransformation& matrix) = 0;
+  // Copies the site's model matrix into matrix.
+  virtual HRESULT GetModelMatrix(ZEMMathTransformation* matrix) = 0;
+  // The site's own transformation relative to the object above it.
+  virtual HRESULT GetLocalTransfo(ZEMMathTransformation* matrix, ZEMBaseUnknown* context) = 0;
+  // The model matrix becomes the parent's model matrix times the local
+  // transformation.
+  virtual HRESULT ComputeModelMatrix(ZEMInPlace3DSite* parent) = 0;
+  virtual HRESULT CanDrawBoundingBox(ZEMBaseUnknown* context) = 0;
 };
+
+using ZEMInPlace3DSite_var = ZEMHandle<ZEMInPlace3DSite>;

@@ -1,5 +1,6 @@
 #pragma once
 #include "ZEMApplicationFrameExport.h"
+#include "ZEMList.h"
 #include "ZEMString.h"
 #include "ZEMUnicodeString.h"
 
@@ -21,8 +22,11 @@ public:
                                                const ZEMString* workshop, const char* factory);
   static ZEMWorkbench* CreateUserItfWorkbench(const ZEMString& name, const ZEMUnicodeString& title,
                                               const ZEMString* workshop, const char* factory);
-  // Forgets every entry and the pending request.
+  // Forgets every entry, the pending request and the forbidden names read.
   static void RemoveAll();
+  // The names of the workbenches the user locked, as "FrameConfig" stores
+  // them ("NbForbiddenWkbs", "ForbiddenWorkbenches"); read once.
+  static const ZEMListValZEMString& GetForbiddenWkbsInSettings();
 
   // The pending request; both empty when none.
   static void GetNextWorkbench(ZEMString& workshop, ZEMString& workbench);

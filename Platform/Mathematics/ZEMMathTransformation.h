@@ -14,6 +14,10 @@ public:
   const std::array<double, 3>& GetTranslation() const { return _translation; }
   bool IsIdentity() const;
 
+  // a * b: b first, then a (a's matrix times b's, translation a(b's origin)).
+  friend ExportedByZEMMathematics ZEMMathTransformation operator*(const ZEMMathTransformation& a,
+                                                                  const ZEMMathTransformation& b);
+
   friend bool operator==(const ZEMMathTransformation&, const ZEMMathTransformation&) = default;
 
 private:

@@ -6,6 +6,7 @@
 #include "ZEMCSO.h"
 #include "ZEMFrmDefaultCommandInitializer.h"
 #include "ZEMPathElement.h"
+#include "ZEMUIActivateTestSupport.h"
 
 namespace {
 
@@ -205,7 +206,7 @@ TEST_F(EditorCommandsTest, AnUnannouncedUIActiveChangeIsAnnouncedWhenTheSelector
   MakeCurrent(editor);
   EventLog log;
   log.Listen(editor, ZEMFrmEditor::UIACTIVEOBJECT_CHANGECOMPLETED());
-  auto object = ZEMHandle<ZEMBaseUnknown>::Take(new ZEMBaseUnknown());
+  auto object = ZEMHandle<ZEMTstUIActivable>::Take(new ZEMTstUIActivable());
   editor->SetUIActiveObject(ZEMPathElement(object.get()));
   EmptySelector(editor);
   EmptySelector(editor);

@@ -274,9 +274,13 @@ TEST_F(EditorConstructionTest, OneCompassForIndexesZeroAndOneDestroyedWithTheClo
 
 class TstSite : public ZEMInPlace3DSite {
 public:
-  void GetModelMatrix(ZEMMathTransformation& matrix) override {
-    matrix = ZEMMathTransformation({1, 0, 0, 0, 1, 0, 0, 0, 1}, {10, 20, 30});
+  HRESULT GetModelMatrix(ZEMMathTransformation* matrix) override {
+    *matrix = ZEMMathTransformation({1, 0, 0, 0, 1, 0, 0, 0, 1}, {10, 20, 30});
+    return S_OK;
   }
+  HRESULT GetLocalTransfo(ZEMMathTransformation*, ZEMBaseUnknown*) override { return E_FAIL; }
+  HRESULT ComputeModelMatrix(ZEMInPlace3DSite*) override { return E_FAIL; }
+  HRESULT CanDrawBoundingBox(ZEMBaseUnknown*) override { return E_FAIL; }
 };
 
 TEST_F(EditorConstructionTest, LocalAxisSystemsAreAnnouncedAndTheModelMatrixComesFromTheSite) {

@@ -6,6 +6,7 @@
 #include "EditorTestSupport.h"
 #include "ZEMActiveObject.h"
 #include "ZEMPathElement.h"
+#include "ZEMUIActivateTestSupport.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST_F(EditorPathsTest, PathChangesAreAnnouncedBeforeAndAfter) {
   MakeCurrent(editor);
   Log().events.clear();
   Log().senders.clear();
-  auto object = ZEMHandle<ZEMBaseUnknown>::Take(new ZEMBaseUnknown());
+  auto object = ZEMHandle<ZEMTstUIActivable>::Take(new ZEMTstUIActivable());
   ZEMPathElement path(object.get());
   void* active = static_cast<ZEMEventSubscriber*>(editor->InternalGetActiveObject());
   const std::vector<std::string> announced = {ZEMFrmEditor::UIACTIVEOBJECT_TOBECHANGED(),
@@ -48,15 +49,16 @@ TEST_F(EditorPathsTest, PathChangesAreAnnouncedBeforeAndAfter) {
 
   // A failed change is no change.
   Log().events.clear();
-  EXPECT_EQ(editor->SetActivePath(nullptr, 0), E_FAIL);
+  EXPECT_EQ(editor->SetActivePath(nullptr, 0), -1);
   EXPECT_EQ(Log().events, (std::vector<std::string>{ZEMFrmEditor::UIACTIVEOBJECT_TOBECHANGED(),
                                                     ZEMFrmContext::FrmContextModified()}));
 
-  // The reference form sends nothing.
+  // The reference form sends nothing; a path without UI-activable object
+  // changes nothing.
   Log().events.clear();
   editor->SetActivePath(ZEMPathElement());
   EXPECT_TRUE(Log().events.empty());
-  EXPECT_EQ(editor->GetActivePath().GetSize(), 0);
+  EXPECT_EQ(editor->GetActivePath().GetSize(), 1);
 }
 
 TEST_F(EditorPathsTest, AnActivePathChangeInsideAnotherOneIsRefused) {

@@ -16,6 +16,7 @@
 #include "ZEMInteractiveApplication.h"
 #include "ZEMPathElement.h"
 #include "ZEMRecordInfoCmd.h"
+#include "ZEMUIActivateTestSupport.h"
 #include "l_ZEMApplicationFrame.h"
 
 namespace {
@@ -97,7 +98,7 @@ TEST_F(FrameUtilityCommandsTest, SelectActiveObjectPutsTheUIActiveLeafAloneIntoT
   ZEMFrmEditor* editor = NewEditor();
   MakeCurrent(editor);
   auto top = ZEMHandle<ZEMBaseUnknown>::Take(new ZEMBaseUnknown());
-  auto leaf = ZEMHandle<ZEMBaseUnknown>::Take(new ZEMBaseUnknown());
+  auto leaf = ZEMHandle<ZEMTstUIActivable>::Take(new ZEMTstUIActivable());
   ZEMPathElement path(top.get());
   path.AddChildElement(leaf.get());
   editor->SetUIActiveObject(path);
@@ -108,7 +109,7 @@ TEST_F(FrameUtilityCommandsTest, SelectActiveObjectPutsTheUIActiveLeafAloneIntoT
   auto* selected = dynamic_cast<ZEMPathElement*>(editor->GetCSO()->GetElement(1));
   ASSERT_NE(selected, nullptr);
   EXPECT_EQ(selected->GetSize(), 1);
-  EXPECT_EQ((*selected)[0], leaf.get());
+  EXPECT_EQ((*selected)[0], static_cast<ZEMBaseUnknown*>(leaf.get()));
   EXPECT_EQ(changes.events.size(), 1u) << "the change is sent at once";
   EXPECT_EQ(DocumentOf(editor)->GetCreationMode(), 1);
 }

@@ -12,6 +12,7 @@
 #include "ZEMPathElement.h"
 #include "ZEMSettingRepository.h"
 #include "ZEMStatisticsManager.h"
+#include "ZEMUIActivateTestSupport.h"
 #include "ZEMWorkbench.h"
 
 namespace {
@@ -127,12 +128,12 @@ TEST_F(WorkbenchTest, TheInitialWorkbenchFollowsTheRulesInOrder) {
 }
 
 // An object that asks for a workbench when it is UI-active.
-class WorkbenchAsker : public virtual ZEMBaseUnknown, public ZEMIAfrActivateWorkbench {
+class WorkbenchAsker : public ZEMTstUIActivable, public ZEMIAfrActivateWorkbench {
 public:
   explicit WorkbenchAsker(const char* name) : _name(name) {}
   HRESULT QueryInterface(const IID& iid, void** out) override {
     if (ZEMAnswerInterfaces<ZEMIAfrActivateWorkbench>(this, iid, out)) return S_OK;
-    return ZEMBaseUnknown::QueryInterface(iid, out);
+    return ZEMTstUIActivable::QueryInterface(iid, out);
   }
   ZEMString& GetWorkbenchToActivate() override { return _name; }
 

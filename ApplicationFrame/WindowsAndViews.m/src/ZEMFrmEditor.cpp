@@ -31,6 +31,7 @@
 #include "ZEMIInteractiveCommand.h"
 #include "ZEMJournalUndo.h"
 #include "ZEMISO.h"
+#include "ZEMIUIActivate.h"
 #include "ZEMInPlace3DSite.h"
 #include "ZEMMsgCatalog.h"
 #include "ZEMOleDocument.h"
@@ -240,8 +241,18 @@ int ZEMFrmEditor::Close() {
   ZEMHandle<ZEMFrmEditor> hold(this);
   // 1.
   if (ZEMFrmContext* context = ZEMFrmContext::GetContext()) context->RemoveEditor(this);
-  // 3.
-  if (ZEMActiveObject* active = _activeObject.get(); active && active->IsObjectStacked()) active->CancelStackedObject();
+  // 3. The UI-active object lets go of this editor's drag and drop, and
+  // no record says it is UI-active here any more.
+  if (ZEMActiveObject* active = _activeObject.get()) {
+    void* found = nullptr;
+    if (SUCCEEDED(active->GetUIActiveObject().Search(IID_ZEMIUIActivate, &found)) && found) {
+      auto activable = ZEMIUIActivate_var::Take(static_cast<ZEMIUIActivate*>(found));
+      activable->SetDropSource(nullptr);
+      activable->SetDropTarget(nullptr);
+    }
+    if (active->IsObjectStacked()) active->CancelStackedObject();
+  }
+  unregisterEditorUI(this);
   // 5-6.
   _closing = 1;
   if (ZEMFrmCompassCommand* compass = _compass.Get()) {
@@ -653,7 +664,7 @@ void ZEMFrmEditor::SetCompass(ZEMBaseUnknown* compass, int index) {
 }
 
 void ZEMFrmEditor::SetModelMatrix(ZEMInPlace3DSite* site) {
-  if (site) site->GetModelMatrix(_modelMatrix);
+  if (site) site->GetModelMatrix(&_modelMatrix);
 }
 
 void ZEMFrmEditor::SetCurrentLocalAxisSystem(const ZEMMathAxis& axis, const ZEMUnicodeString* name, int attribute) {
@@ -699,6 +710,14 @@ void ZEMFrmEditor::SetUIActiveObject(const ZEMPathElement& path) {
 
 void ZEMFrmEditor::SetActivePath(const ZEMPathElement& path) {
   if (ZEMFrmContext* context = ZEMFrmContext::GetContext()) context->SetActivePath(path, this, 1);
+}
+
+ZEMInPlaceSite_var ZEMFrmEditor::GetActivationSite() {
+  return _activeObject ? _activeObject->GetActivationSite() : ZEMInPlaceSite_var();
+}
+
+ZEMInPlaceSite_var ZEMFrmEditor::GetDeactivationSite() {
+  return _activeObject ? _activeObject->GetDeactivationSite() : ZEMInPlaceSite_var();
 }
 
 HRESULT ZEMFrmEditor::SetActivePath(ZEMPathElement* path, unsigned char flag) {

@@ -199,15 +199,19 @@ void ZEMFrmLayout::ActivateEditor(ZEMFrmEditor* editor) {
   Trace("ZEMFrmLayout::ActivateEditor");
   if (!editor || editor == ZEMFrmEditor::GetCurrentEditor() || editor->GetClosingStatus()) return;
   ZEMKeepAlive hold(editor);
-  activatingEditor = 1;
   editor->EditorActivate();
   // A plain editor has no activation of its own: its window still makes it
   // the current one.
   if (editor != ZEMFrmEditor::GetCurrentEditor() && !editor->GetClosingStatus()) ZEMFrmEditor::SetCurrentEditor(editor);
-  // The active path goes back to the editor, which activates it again.
+  // The active path goes back to the editor, which activates it again; its
+  // active object lets a path it had already accepted through its checks.
   const ZEMPathElement path(editor->GetActivePath());
-  if (path.GetSize() > 0) editor->SetActivePath(path);
-  activatingEditor = 0;
+  if (path.GetSize() > 0) {
+    const int was = activatingEditor;
+    activatingEditor = 1;
+    editor->SetActivePath(path);
+    activatingEditor = was;
+  }
 }
 
 // --- lists ----------------------------------------------------------------------

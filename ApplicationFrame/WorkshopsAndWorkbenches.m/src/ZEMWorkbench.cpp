@@ -3,10 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "ZEMSettingRepository.h"
+
 struct ZEMWorkbenchCatalogue {
   std::vector<std::unique_ptr<ZEMWorkbench>> entries;
   ZEMString nextWorkshop{""};
   ZEMString nextWorkbench{""};
+  ZEMListValZEMString forbidden;
+  bool forbiddenRead = false;
 };
 
 namespace {
@@ -50,7 +54,25 @@ ZEMWorkbench* ZEMWorkbench::CreateUserItfWorkbench(const ZEMString& name, const 
 
 void ZEMWorkbench::RemoveAll() {
   Catalogue().entries.clear();
+  Catalogue().forbidden.RemoveAll();
+  Catalogue().forbiddenRead = false;
   ResetNextWorkbench();
+}
+
+const ZEMListValZEMString& ZEMWorkbench::GetForbiddenWkbsInSettings() {
+  ZEMWorkbenchCatalogue& catalogue = Catalogue();
+  if (catalogue.forbiddenRead) return catalogue.forbidden;
+  catalogue.forbiddenRead = true;
+  const ZEMSettingRepository* config = ZEMSettingRepository::GetRepository("FrameConfig");
+  int count = 0;
+  if (!config || FAILED(config->ReadSetting("NbForbiddenWkbs", count)) || count <= 0) return catalogue.forbidden;
+  // With no names the array holds "Empty"; a count beyond what is stored
+  // reads only what is there.
+  std::vector<ZEMString> names;
+  config->ReadSetting("ForbiddenWorkbenches", names);
+  for (std::size_t i = 0; i < names.size() && i < static_cast<std::size_t>(count); ++i)
+    catalogue.forbidden.Append(names[i]);
+  return catalogue.forbidden;
 }
 
 void ZEMWorkbench::GetNextWorkbench(ZEMString& workshop, ZEMString& workbench) {

@@ -1,0 +1,4 @@
+#include "ZEMIAfrUIActivation.h"
+
+ZEMDefineIID(ZEMIAfrUIActivation, 0xA653019A, 0x2679, 0x0000, 0x02, 0x80, 0x03, 0x11, 0x5A, 0x00, 0x00, 0x00);
+ZEMImplementInterface(ZEMIAfrUIActivation, "ApplicationFrame");

@@ -1,0 +1,4 @@
+#include "ZEMIContextualSubMenu.h"
+
+ZEMDefineIID(ZEMIContextualSubMenu, 0x80C4CB13, 0xFAEC, 0x0000, 0x02, 0x80, 0x03, 0x0D, 0x02, 0x00, 0x00, 0x00);
+ZEMImplementInterface(ZEMIContextualSubMenu, "ApplicationFrame");

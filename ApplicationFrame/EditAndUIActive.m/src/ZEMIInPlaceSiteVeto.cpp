@@ -1,0 +1,4 @@
+#include "ZEMIInPlaceSiteVeto.h"
+
+ZEMDefineIID(ZEMIInPlaceSiteVeto, 0xA62A75A5, 0x6DC8, 0x11D4, 0x9E, 0xF7, 0x00, 0xD0, 0xB7, 0x51, 0x23, 0x4A);
+ZEMImplementInterface(ZEMIInPlaceSiteVeto, "ApplicationFrame");
