@@ -77,9 +77,10 @@ public:
   void SetWorkbench(ZEMCmdWorkbench* workbench, ZEMCmdWorkshop* workshop = nullptr);
   void SetWorkbenchName(const ZEMString& name);
   // The active path of editor (the current editor without one), through its
-  // active object. The pointer form answers E_FAIL when called inside
-  // another active-path change, without editor or active object, and for a
-  // null path; without an editor it passes the flag 1 on. The reference
+  // active object, whose answer it gives (0 when an active-path change was
+  // already made in the same outer change). The pointer form answers E_FAIL
+  // when called inside another active-path change and without editor or
+  // active object; without an editor it passes the flag 1 on. The reference
   // forms send no events.
   HRESULT SetActivePath(ZEMPathElement* path, ZEMFrmEditor* editor, unsigned char flag);
   HRESULT SetActivePath(ZEMPathElement* path, unsigned char flag);

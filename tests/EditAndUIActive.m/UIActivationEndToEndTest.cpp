@@ -1,7 +1,7 @@
 // As a user sees it: a feature module (loaded by name through its headers)
 // offers two objects of a document, each edited in place in a workshop of
 // its own; choosing the menu entry that edits one makes its workshop
-// current, with its menu in the frame's menu bar and its default command.
+// current, with its menu in the menu bar and its default command.
 #include <dlfcn.h>
 
 #include "UIActivationTestSupport.h"
@@ -28,8 +28,8 @@ protected:
     ASSERT_EQ(ZEMDialogDriver::ChooseMenuItem(entry), S_OK);
     Turn();
   }
-  // In the frame's menu bar (its access tree; the main window builds its
-  // widgets from it).
+  // In the frame's menu bar (its access tree, from which the main window
+  // builds its widgets).
   static bool Shows(const char* menu) {
     ZEMCmdContainer* bar = l_ZEMApplicationFrame::GetFrameMenu();
     for (ZEMCmdAccess* child = bar ? bar->GetChild() : nullptr; child; child = child->GetNext())
@@ -69,6 +69,7 @@ TEST_F(UIActivationEndToEndTest, EditingAnObjectSwitchesToItsWorkshopAndDefaultC
   EXPECT_EQ(editor->GetUIActiveObject().GetSize(), 2);
   EXPECT_EQ(Envelope()->GetCurrentWorkshop(), "TstActWing");
   EXPECT_TRUE(Shows("WingTools")) << Bar();
+  EXPECT_NE(ZEMDialogDriver::Find(Main(), "MenuBar/WingTools"), nullptr) << ZEMDialogDump(Main());
   ASSERT_NE(editor->GetDefaultCommand(), nullptr);
   EXPECT_EQ(*editor->GetDefaultCommand(), "WingSketch");
 
@@ -76,6 +77,8 @@ TEST_F(UIActivationEndToEndTest, EditingAnObjectSwitchesToItsWorkshopAndDefaultC
   EXPECT_EQ(Envelope()->GetCurrentWorkshop(), "TstActRib");
   EXPECT_TRUE(Shows("RibTools")) << Bar();
   EXPECT_FALSE(Shows("WingTools")) << Bar();
+  EXPECT_NE(ZEMDialogDriver::Find(Main(), "MenuBar/RibTools"), nullptr) << ZEMDialogDump(Main());
+  EXPECT_EQ(ZEMDialogDriver::Find(Main(), "MenuBar/WingTools"), nullptr) << ZEMDialogDump(Main());
   EXPECT_EQ(*editor->GetDefaultCommand(), "RibPocket");
   EXPECT_EQ(editor->GetActivePath().GetSize(), 2);
 }
