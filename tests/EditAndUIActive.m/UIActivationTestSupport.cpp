@@ -1,7 +1,5 @@
 #include "UIActivationTestSupport.h"
 
-#include "ZEMCommand.h"
-#include "ZEMCommandHeaderList.h"
 
 HRESULT TstNode::QueryInterface(const IID& iid, void** out) {
   if (kind.site && ZEMAnswerInterfaces<ZEMInPlaceSite>(this, iid, out)) return S_OK;
@@ -55,46 +53,11 @@ std::string NameOf(const ZEMPathElement& path) {
   return text;
 }
 
-UIActivationTest::UIActivationTest()
-    : _letter(new l_ZEMApplicationFrame()),
-      _envelope(new ZEMApplicationFrame()),
-      _application(new ZEMInteractiveApplication()) {}
+UIActivationTest::UIActivationTest() = default;
 
 UIActivationTest::~UIActivationTest() {
-  if (ZEMFrmContext* context = ZEMFrmContext::GetContext()) context->SetEditor(nullptr);
-  for (ZEMWeakRef<ZEMFrmEditor>& editor : _editors)
-    if (editor.Get()) ZEMCommandDeletion(editor.Get());
-  ZEMEventLoop::Get().RunUntilIdle();
-  if (_main.Get()) ZEMCommandDeletion(_main.Get());
-  ZEMEventLoop::Get().RunUntilIdle();
-  ZEMAfrMainWindowClosing = 0;
-  ZEMCommandHeaderList::SetCurrentList(nullptr);
-  delete ZEMFrmHeaderList;
-  ZEMEventLoop::Get().RunUntilIdle();
-  if (_application.Get()) ZEMCommandDeletion(_application.Get());
-  ZEMEventLoop::Get().RunUntilIdle();
+  _frame.End();
   _nodes.clear();
-  _documents.clear();
-  _envelope->Release();
-  _letter->Release();
-}
-
-ZEMApplicationDocument* UIActivationTest::Main() {
-  if (!_main.Get()) {
-    _main = new ZEMApplicationDocument(_application.Get(), _letter);
-    _layout = new ZEMFrmLayout(_main->GetViewerFrame());
-  }
-  return _main.Get();
-}
-
-ZEMFrmEditor* UIActivationTest::NewDocumentEditor(const char* name) {
-  Layout();
-  auto document = ZEMHandle<ZEMDocument>::Take(new ZEMDocument());
-  auto* editor = new ZEMFrmEditor(document.get(), nullptr);
-  editor->SetName(ZEMString(name));
-  _documents.push_back(document);
-  _editors.emplace_back(editor);
-  return editor;
 }
 
 TstNode* UIActivationTest::Node(const char* name, TstNode::Kind kind) {

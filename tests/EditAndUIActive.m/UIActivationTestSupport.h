@@ -23,6 +23,7 @@
 #include "ZEMInteractiveApplication.h"
 #include "ZEMPathElement.h"
 #include "ZEMSysWeakRef.h"
+#include "ZEMTestMainFrame.h"
 #include "ZEMTestSupport.h"
 #include "ZEMUIActivateTestSupport.h"
 #include "l_ZEMApplicationFrame.h"
@@ -83,15 +84,12 @@ protected:
   UIActivationTest();
   ~UIActivationTest() override;
 
-  ZEMApplicationDocument* Main();
-  ZEMFrmLayout* Layout() {
-    Main();
-    return _layout.Get();
-  }
-  l_ZEMApplicationFrame* Letter() const { return _letter; }
-  ZEMApplicationFrame* Envelope() const { return _envelope; }
+  ZEMApplicationDocument* Main() { return _frame.Main(); }
+  ZEMFrmLayout* Layout() { return _frame.Layout(); }
+  l_ZEMApplicationFrame* Letter() const { return _frame.Letter(); }
+  ZEMApplicationFrame* Envelope() const { return _frame.Envelope(); }
   // An editor of a new document, closed at the end.
-  ZEMFrmEditor* NewDocumentEditor(const char* name);
+  ZEMFrmEditor* NewDocumentEditor(const char* name) { return _frame.NewDocumentEditor(name); }
   static void MakeCurrent(ZEMFrmEditor* editor) { ZEMFrmContext::GetContext()->SetEditor(editor); }
   static void Turn() { ZEMEventLoop::Get().RunUntilIdle(); }
 
@@ -105,12 +103,6 @@ protected:
   CallLog log;
 
 private:
-  l_ZEMApplicationFrame* _letter;
-  ZEMApplicationFrame* _envelope;
-  ZEMWeakRef<ZEMInteractiveApplication> _application;
-  ZEMWeakRef<ZEMApplicationDocument> _main;
-  ZEMWeakRef<ZEMFrmLayout> _layout;
-  std::vector<ZEMWeakRef<ZEMFrmEditor>> _editors;
-  std::vector<ZEMHandle<ZEMDocument>> _documents;
+  ZEMTestMainFrame _frame;
   std::vector<ZEMHandle<TstNode>> _nodes;
 };

@@ -48,54 +48,11 @@ void ChangeLog::Listen(ZEMCallbackManager* manager) {
               });
 }
 
-SelectionTest::SelectionTest()
-    : _letter(new l_ZEMApplicationFrame()),
-      _envelope(new ZEMApplicationFrame()),
-      _application(new ZEMInteractiveApplication()) {}
+SelectionTest::SelectionTest() = default;
 
 SelectionTest::~SelectionTest() {
   _selections.clear();
-  if (ZEMFrmContext* context = ZEMFrmContext::GetContext()) context->SetEditor(nullptr);
-  for (ZEMWeakRef<ZEMFrmEditor>& editor : _editors)
-    if (editor.Get()) ZEMCommandDeletion(editor.Get());
-  ZEMEventLoop::Get().RunUntilIdle();
-  if (_main.Get()) ZEMCommandDeletion(_main.Get());
-  ZEMEventLoop::Get().RunUntilIdle();
-  ZEMAfrMainWindowClosing = 0;
-  ZEMCommandHeaderList::SetCurrentList(nullptr);
-  delete ZEMFrmHeaderList;
-  ZEMEventLoop::Get().RunUntilIdle();
-  if (_application.Get()) ZEMCommandDeletion(_application.Get());
-  ZEMEventLoop::Get().RunUntilIdle();
-  _documents.clear();
-  _envelope->Release();
-  _letter->Release();
-}
-
-ZEMApplicationDocument* SelectionTest::Main() {
-  if (!_main.Get()) {
-    _main = new ZEMApplicationDocument(_application.Get(), _letter);
-    _layout = new ZEMFrmLayout(_main->GetViewerFrame());
-  }
-  return _main.Get();
-}
-
-ZEMFrmEditor* SelectionTest::NewEditor(const char* name) {
-  Layout();
-  auto* editor = new ZEMFrmEditor();
-  editor->SetName(ZEMString(name));
-  _editors.emplace_back(editor);
-  return editor;
-}
-
-ZEMFrmEditor* SelectionTest::NewDocumentEditor(const char* name) {
-  Layout();
-  auto document = ZEMHandle<ZEMDocument>::Take(new ZEMDocument());
-  auto* editor = new ZEMFrmEditor(document.get(), nullptr);
-  editor->SetName(ZEMString(name));
-  _documents.push_back(document);
-  _editors.emplace_back(editor);
-  return editor;
+  _frame.End();
 }
 
 ZEMFrmEditor* SelectionTest::Current() {

@@ -24,6 +24,7 @@
 #include "ZEMPathElement.h"
 #include "ZEMSO.h"
 #include "ZEMSysWeakRef.h"
+#include "ZEMTestMainFrame.h"
 #include "ZEMTestSupport.h"
 #include "l_ZEMApplicationFrame.h"
 
@@ -76,17 +77,14 @@ protected:
   SelectionTest();
   ~SelectionTest() override;
 
-  ZEMApplicationDocument* Main();
-  ZEMFrmLayout* Layout() {
-    Main();
-    return _layout.Get();
-  }
-  l_ZEMApplicationFrame* Letter() const { return _letter; }
-  ZEMApplicationFrame* Envelope() const { return _envelope; }
+  ZEMApplicationDocument* Main() { return _frame.Main(); }
+  ZEMFrmLayout* Layout() { return _frame.Layout(); }
+  l_ZEMApplicationFrame* Letter() const { return _frame.Letter(); }
+  ZEMApplicationFrame* Envelope() const { return _frame.Envelope(); }
   // A bare editor of the layout, closed at the end.
-  ZEMFrmEditor* NewEditor(const char* name = "Editor");
+  ZEMFrmEditor* NewEditor(const char* name = "Editor") { return _frame.NewEditor(name); }
   // An editor of a new document, with its selection and highlight set.
-  ZEMFrmEditor* NewDocumentEditor(const char* name);
+  ZEMFrmEditor* NewDocumentEditor(const char* name) { return _frame.NewDocumentEditor(name); }
   // An editor made current, made at the first call.
   ZEMFrmEditor* Current();
   static void MakeCurrent(ZEMFrmEditor* editor) { ZEMFrmContext::GetContext()->SetEditor(editor); }
@@ -97,15 +95,9 @@ protected:
   ZEMHSO* HighlightOf(ZEMCSO* selection) const { return selection->GetHSO(); }
 
 private:
-  l_ZEMApplicationFrame* _letter;
-  ZEMApplicationFrame* _envelope;
-  ZEMWeakRef<ZEMInteractiveApplication> _application;
-  ZEMWeakRef<ZEMApplicationDocument> _main;
-  ZEMWeakRef<ZEMFrmLayout> _layout;
+  ZEMTestMainFrame _frame;
   ZEMFrmEditor* _current = nullptr;
-  std::vector<ZEMWeakRef<ZEMFrmEditor>> _editors;
   std::vector<ZEMHandle<ZEMCSO>> _selections;
-  std::vector<ZEMHandle<ZEMDocument>> _documents;
 };
 
 // Three selectable paths p, q and r, each of one named object.
