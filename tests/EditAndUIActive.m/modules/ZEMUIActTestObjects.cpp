@@ -98,35 +98,41 @@ ZEMCmdWorkshop* MakeWorkshop(const char* name, const char* menu, const char* com
   return workshop;
 }
 
-class ZEMUIActTstWingWorkshop : public ZEMExtension, public ZEMIWorkshop {
-  ZEMDeclareClass;
-
+// The factory of a workshop of one menu with one command.
+class ZEMUIActTstWorkshop : public ZEMExtension, public ZEMIWorkshop {
 public:
+  ZEMUIActTstWorkshop(const char* name, const char* menu, const char* command)
+      : _name(name), _menu(menu), _command(command) {}
   HRESULT QueryInterface(const IID& iid, void** out) override {
     if (ZEMAnswerInterfaces<ZEMIWorkshop>(this, iid, out)) return S_OK;
     return ZEMExtension::QueryInterface(iid, out);
   }
-  void DeclareHeaders() override { new ZEMCommandHeader(ZEMString("WingSketch"), 1); }
-  ZEMCmdWorkshop* CreateAccessTree() override { return MakeWorkshop("TstActWing", "WingTools", "WingSketch"); }
+  void DeclareHeaders() override { new ZEMCommandHeader(ZEMString(_command), 1); }
+  ZEMCmdWorkshop* CreateAccessTree() override { return MakeWorkshop(_name, _menu, _command); }
   const char* GetConfigurationInterfaceName() override { return nullptr; }
   const char* GetAddinInterfaceName() override { return nullptr; }
+
+private:
+  const char* _name;
+  const char* _menu;
+  const char* _command;
+};
+
+class ZEMUIActTstWingWorkshop : public ZEMUIActTstWorkshop {
+  ZEMDeclareClass;
+
+public:
+  ZEMUIActTstWingWorkshop() : ZEMUIActTstWorkshop("TstActWing", "WingTools", "WingSketch") {}
 };
 ZEMImplementExtension(ZEMUIActTstWingWorkshop, CodeExtension, ZEMExtension, TstActWingFactory, "Tests");
 ZEMImplementTIE(ZEMIWorkshop, TstActWingFactory, ZEMUIActTstWingWorkshop);
 [[maybe_unused]] const ZEMFactoryToken wingToken("TstActWingFactory", "TstActWing");
 
-class ZEMUIActTstRibWorkshop : public ZEMExtension, public ZEMIWorkshop {
+class ZEMUIActTstRibWorkshop : public ZEMUIActTstWorkshop {
   ZEMDeclareClass;
 
 public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMIWorkshop>(this, iid, out)) return S_OK;
-    return ZEMExtension::QueryInterface(iid, out);
-  }
-  void DeclareHeaders() override { new ZEMCommandHeader(ZEMString("RibPocket"), 1); }
-  ZEMCmdWorkshop* CreateAccessTree() override { return MakeWorkshop("TstActRib", "RibTools", "RibPocket"); }
-  const char* GetConfigurationInterfaceName() override { return nullptr; }
-  const char* GetAddinInterfaceName() override { return nullptr; }
+  ZEMUIActTstRibWorkshop() : ZEMUIActTstWorkshop("TstActRib", "RibTools", "RibPocket") {}
 };
 ZEMImplementExtension(ZEMUIActTstRibWorkshop, CodeExtension, ZEMExtension, TstActRibFactory, "Tests");
 ZEMImplementTIE(ZEMIWorkshop, TstActRibFactory, ZEMUIActTstRibWorkshop);
