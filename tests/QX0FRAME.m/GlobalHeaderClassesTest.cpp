@@ -6,7 +6,9 @@
 #include "ZEMAfrStatusHeader.h"
 #include "ZEMCCPEditHeader.h"
 #include "ZEMCenterGraphHeader.h"
+#include "ZEMCmdWorkshop.h"
 #include "ZEMFrameJournalHeader.h"
+#include "ZEMMsgCatalog.h"
 #include "ZEMFrmRadioHeader.h"
 #include "ZEMTrapSelectionHeader.h"
 #include "ZEMTrapSelectionManagerHeader.h"
@@ -321,6 +323,108 @@ TEST_F(GlobalHeaderClassesTest, TheTableSetsUpTrapsEditKindsJournalsAndItems) {
       EXPECT_EQ(items, radio.items) << radio.id;
     }
   }
+}
+
+class GlobalHeaderTextsTest : public GlobalBuildTest {
+protected:
+  void UseInstalledCatalogues() {
+    SetEnv("ZEM_RESOURCE_PATH", ZEM_INSTALLED_RESOURCES);
+    ResetPlatformCaches();
+  }
+  // A text still equal to the identifier that the catalogues do not give
+  // (some titles are the identifier: "Copy" is titled "Copy").
+  static bool Untitled(ZEMCommandHeader* header, const char* key, const ZEMUnicodeString& text) {
+    ZEMUnicodeString found;
+    return text.ToUTF8() == header->GetID().str() && header->GetResourceValue(ZEMString(key), found) != 0;
+  }
+  // Nodes of a tree whose title "General" does not give (containers) or
+  // whose header has no title of its own (starters).
+  static void Untitled(ZEMCmdAccess* first, std::vector<std::string>& out) {
+    const ZEMMsgCatalog* general = ZEMMsgCatalog::Get("General");
+    for (ZEMCmdAccess* node = first; node; node = node->GetNext()) {
+      if (auto* container = dynamic_cast<ZEMCmdContainer*>(node)) {
+        ZEMUnicodeString title;
+        if (!general || general->GetMessage((node->GetCustomerName().str() + ".Title").c_str(), title) != 0 ||
+            container->GetTitle() != title)
+          out.push_back(node->GetName().str());
+        Untitled(container->GetChild(), out);
+      } else if (auto* starter = dynamic_cast<ZEMCmdStarter*>(node)) {
+        ZEMCommandHeader* header = starter->GetHeader(0);
+        // "Calculator" belongs to a workbench of another module.
+        if (header && std::string(header->IsA()) != "ZEMCommandHeader" && Untitled(header, "Title", header->GetTitle()))
+          out.push_back(node->GetName().str() + "=" + header->GetID().str());
+      }
+    }
+  }
+};
+
+// With the installation's catalogues every header of the table has a title,
+// helps and a normal icon of its own, in a plain run and in a developer's
+// run with every switch of the table on.
+TEST_F(GlobalHeaderTextsTest, EveryGlobalHeaderHasATitleHelpsAndAnIcon) {
+  UseInstalledCatalogues();
+  for (bool developer : {false, true}) {
+    if (developer) {
+      for (const char* name : {"ZEM_DEVELOPMENT_STAGE", "FRAMESOURCEDIR", "ZEMSysToolbar", "ZEMAfrDeclarativeDump",
+                               "PURGE_PART", "ZEMWarmStartDebug"})
+        SetEnv(name);
+    }
+    Build();
+    int checked = 0;
+    for (ZEMCommandHeader* header : ZEMFrmHeaderList->GetHeaders()) {
+      const std::string id = header->GetID().str();
+      if (std::string(header->IsA()) == "ZEMCommandHeader") continue;  // "Calculator", of another module
+      ++checked;
+      EXPECT_FALSE(Untitled(header, "Title", header->GetTitle())) << id << (developer ? " (developer)" : "");
+      EXPECT_FALSE(Untitled(header, "ShortHelp", header->GetShortHelp())) << id;
+      EXPECT_FALSE(Untitled(header, "Help", header->GetHelp())) << id;
+      EXPECT_EQ(header->GetIconName(0).str(), "I_" + id) << id;
+    }
+    EXPECT_GT(checked, 300);
+  }
+  EXPECT_EQ(Header("FileOpen")->GetTitle().ToUTF8(), "Open...");
+  EXPECT_EQ(Header("FileOpen")->GetShortHelp().ToUTF8(), "Open");
+  EXPECT_EQ(Header("Copy")->GetTitle().ToUTF8(), "Copy");
+  EXPECT_EQ(Header("ZEMHelpAboutCommand")->GetTitle().ToUTF8().rfind("About ", 0), 0u);
+  EXPECT_EQ(Header("ZEMHelpOnCurrentCommand")->GetTitle().ToUTF8().find("Help on the Current Command") !=
+                std::string::npos,
+            true);
+}
+
+// "General" titles the menus, submenus and toolbars of the global workshop;
+// the starters show their headers' titles.
+TEST_F(GlobalHeaderTextsTest, MenusSubmenusAndToolbarsTakeTheirTitlesFromGeneral) {
+  UseInstalledCatalogues();
+  SetEnv("ZEM_DEVELOPMENT_STAGE");
+  SetEnv("PerfoROOT_PATH");
+  Build();
+  ZEMCmdWorkshop* global = ZEMCmdWorkshop::GetGlobal();
+  ASSERT_NE(global, nullptr);
+  std::vector<std::string> untitled;
+  Untitled(global->GetMenu(), untitled);
+  Untitled(global->GetChild(), untitled);
+  EXPECT_EQ(untitled, std::vector<std::string>{}) << "titled by no catalogue";
+  auto* menu = dynamic_cast<ZEMCmdContainer*>(global->GetMenu());
+  ASSERT_NE(menu, nullptr);
+  std::string titles;
+  for (ZEMCmdAccess* node = menu->GetChild(); node; node = node->GetNext())
+    titles += (titles.empty() ? "" : " ") + node->GetTitle().ToUTF8();
+  EXPECT_EQ(titles, "Start File Edit View Insert Tools Window Help");
+  EXPECT_EQ(global->GetChild()->GetTitle().ToUTF8(), "Standard");
+}
+
+// A catalogue with broken lines keeps the entries that parse.
+TEST_F(GlobalHeaderTextsTest, ACatalogueWithBrokenLinesStillTitlesTheRest) {
+  WriteMsgCatalog("ZEMFileHeader",
+                  "ZEMFileHeader.FileNew.Title = \"New\n"
+                  "this is no entry\n"
+                  "ZEMFileHeader.FileOpen.Title = \"Open a Document\";\n"
+                  "= \"no key\";\n"
+                  "ZEMFileHeader.FileExit.Title \"Exit\";\n");
+  Build();
+  EXPECT_EQ(Header("FileOpen")->GetTitle().ToUTF8(), "Open a Document");
+  EXPECT_EQ(Header("FileNew")->GetTitle().ToUTF8(), "FileNew") << "the broken entry leaves the identifier";
+  EXPECT_EQ(Header("FileExit")->GetTitle().ToUTF8(), "FileExit");
 }
 
 }  // namespace
