@@ -13,6 +13,7 @@
 class ZEMApplicationDocument;
 class ZEMCallbackManager;
 class ZEMCmdContainer;
+class ZEMCommandHeader;
 class ZEMCommandHeaderList;
 class ZEMDialog;
 class ZEMDlgFrame;
@@ -21,6 +22,7 @@ class ZEMFrmBarMenu;
 class ZEMFrmEditor;
 class ZEMFrmMessageLog;
 class ZEMHashTable;
+class ZEMHeaderAttributes;
 class ZEMInteractiveApplication;
 class ZEMNotification;
 class ZEMUnicodeString;
@@ -193,6 +195,25 @@ public:
   ZEMBaseUnknown* GetAddinBeingLoaded() const { return _addinBeingLoaded.Get(); }
   void SetAddinBeingLoaded(ZEMBaseUnknown* addin) { _addinBeingLoaded = addin; }
 
+  // The headers users made: the chain of their records (owned; null when
+  // none). SetUserHeaders takes over the caller's reference on the head and
+  // releases the chain it held.
+  ZEMHeaderAttributes* GetUserHeaders() const { return _userHeaders; }
+  void SetUserHeaders(ZEMHeaderAttributes* head);
+  // A text the letter keeps for a user header's argument and frees when it
+  // goes.
+  void AddUserHeaderArg(ZEMString* argument);
+  // The header of a record: a ZEMRuntimeHeader of its identifier, module,
+  // class and argument (the text "NULL" for a class without argument; no
+  // class with a module only), with the record's title, icon, accelerator,
+  // user alias and category. Null for no record, no identifier, neither
+  // class nor module, and a "MacroBatch" whose script file is not there. The
+  // command is only ever made through the factory a module registered, and a
+  // module named by a path is never loaded: such a header fails to start.
+  ZEMCommandHeader* CreateInstanceFromAttributes(ZEMHeaderAttributes* record);
+  // Makes again the user headers the current header list lacks.
+  void CreateMissingUserHeaders();
+
   // Raised when a container is shown or hidden; SavePreferences stores the
   // trees only when it is up, and lowers it.
   static int TlbVisHasChanged;
@@ -239,4 +260,6 @@ private:
   ZEMHashTable* _aliasTable = nullptr;
   ZEMHashTable* _nameTable = nullptr;
   int _aliasBuckets = 400;
+  ZEMHeaderAttributes* _userHeaders = nullptr;
+  std::vector<ZEMString*> _userHeaderArgs;
 };

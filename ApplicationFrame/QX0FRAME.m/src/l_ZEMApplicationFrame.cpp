@@ -28,6 +28,9 @@
 #include "ZEMHandle.h"
 #include "ZEMHashFrmString.h"
 #include "ZEMHashTable.h"
+#include "ZEMHeaderAttributes.h"
+#include "ZEMFile.h"
+#include "ZEMRuntimeHeader.h"
 #include "ZEMAfrRepCreation.h"
 #include "ZEMApplicationDocument.h"
 #include "ZEMApplicationFrame.h"
@@ -367,6 +370,59 @@ l_ZEMApplicationFrame::~l_ZEMApplicationFrame() {
     ZEMCommandHeaderList::SetCurrentList(nullptr);
     delete ZEMFrmHeaderList;
   }
+  SetUserHeaders(nullptr);
+  // After the headers that point to them.
+  for (ZEMString* argument : _userHeaderArgs) delete argument;
+  _userHeaderArgs.clear();
+}
+
+// ---------------------------------------------------------------- user headers
+
+void l_ZEMApplicationFrame::SetUserHeaders(ZEMHeaderAttributes* head) {
+  if (head == _userHeaders) return;
+  ZEMHeaderAttributes* old = _userHeaders;
+  _userHeaders = head;
+  if (old) old->Release();
+}
+
+void l_ZEMApplicationFrame::AddUserHeaderArg(ZEMString* argument) {
+  if (argument) _userHeaderArgs.push_back(argument);
+}
+
+ZEMCommandHeader* l_ZEMApplicationFrame::CreateInstanceFromAttributes(ZEMHeaderAttributes* record) {
+  if (!record) return nullptr;
+  const ZEMString id = record->GetID(), library = record->GetLoadName(), className = record->GetClassNameW(),
+                  argument = record->GetArgument(), icon = record->GetIconName();
+  const ZEMUnicodeString title = record->GetTitle(), category = record->GetCategory2(),
+                         alias = record->GetUserAlias(), accelerator = record->GetAccelerator();
+  if (id.IsEmpty()) return nullptr;
+  if (className == "MacroBatch" && !ZEMIsRegularFile(argument.str())) return nullptr;
+  ZEMCommandHeader* header = nullptr;
+  if (!argument.IsEmpty()) {
+    auto* text = new ZEMString(argument);
+    AddUserHeaderArg(text);
+    header = new ZEMRuntimeHeader(id, library, className, text, 1);
+  } else if (!className.IsEmpty()) {
+    auto* text = new ZEMString("NULL");
+    AddUserHeaderArg(text);
+    header = new ZEMRuntimeHeader(id, library, className, text, 1);
+  } else if (!library.IsEmpty()) {
+    header = new ZEMRuntimeHeader(id, library, 1);
+  } else {
+    return nullptr;
+  }
+  if (!title.IsEmpty()) header->SetTitle(title);
+  if (!icon.IsEmpty()) header->SetIconName(icon, 0);
+  if (!accelerator.IsEmpty()) header->SetAccelerator(accelerator);
+  if (!alias.IsEmpty()) header->SetUserAlias(alias);
+  if (!category.IsEmpty()) header->SetCategory2(category);
+  return header;
+}
+
+void l_ZEMApplicationFrame::CreateMissingUserHeaders() {
+  for (ZEMHeaderAttributes* record = _userHeaders; record; record = record->GetNext())
+    if (!record->GetID().IsEmpty() && !ZEMCommandHeader::GetHeaderFromList(record->GetID(), 1))
+      CreateInstanceFromAttributes(record);
 }
 
 l_ZEMApplicationFrame* l_ZEMApplicationFrame::GetFrame() { return theFrame; }
@@ -435,6 +491,7 @@ void l_ZEMApplicationFrame::SetCurrentWorkshopFromContext(ZEMCmdWorkshop* worksh
     _currentWorkshop = nullptr;
     ZEMCommandHeaderList::SetCurrentList(nullptr);
   }
+  CreateMissingUserHeaders();
   ZEMCmdWorkshopSwitch::SwapWorkshopMenus(this, previous.get(), workshop, mode);
   if (!_destroying && ZEMAfrIsRepCreationOn()) {
     if (ZEMCallbackManager* manager = GetDispatcher()) {
