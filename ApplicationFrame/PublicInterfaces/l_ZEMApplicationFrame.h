@@ -151,11 +151,30 @@ public:
   void SetMainMenu(ZEMFrmBarMenu* menu);
   ZEMFrmBarMenu* GetMainMenu() const { return _mainMenu.Get(); }
 
-  // Writes the version into "FrameConfig" and saves it; writes the version
-  // and the main window's geometry (its normal rectangle and whether it is
-  // maximized; the window is left as it is) into "FrameGeneral" and saves it. E_FAIL when a
-  // repository cannot be opened or saved.
+  // Writes the version into "FrameConfig"; only after a change of the
+  // configuration (ConfigurationModified or TlbVisHasChanged, both tested
+  // and cleared) the stored workshops not made in this session go back to
+  // the end of the workshop chain, duplicates are dropped and "FrameConfig"
+  // is saved. Then writes the version, the main window's geometry (its
+  // normal rectangle and whether it is maximized; the window is left as it
+  // is) and the nested repositories of the workshops' last workbenches,
+  // the accelerators and the toolbars' hidden states into "FrameGeneral"
+  // and saves it. E_FAIL when a repository cannot be opened or saved.
   HRESULT SavePreferences();
+  // The stored configuration: a chain of workshops, the stored global
+  // workshop first. SetPreferences takes over the caller's reference on the
+  // chain (releasing the one held): later workshops of a name met before are
+  // dropped, and so are, for settings of version 10 or less, the stored
+  // workbenches of a name met before in their workshop (either sets
+  // ConfigurationModified); the head's headers are made and this workshop
+  // merges the head, which keeps no children. The workshops after the head
+  // wait until a workshop of their name is made, which merges them.
+  ZEMCmdWorkshop* GetPreferences() const { return _preferences; }
+  void SetPreferences(ZEMCmdWorkshop* stored);
+  // Raised when the stored configuration changed (duplicates dropped, the
+  // customise dialog); SavePreferences rewrites "FrameConfig" only then, or
+  // after a toolbar was shown or hidden, and lowers it.
+  static int ConfigurationModified;
   // The settings version read at start (-1 without one).
   static int GetCurrentVersion();
 
@@ -261,5 +280,8 @@ private:
   ZEMHashTable* _nameTable = nullptr;
   int _aliasBuckets = 400;
   ZEMHeaderAttributes* _userHeaders = nullptr;
+  ZEMCmdWorkshop* _preferences = nullptr;
+  // Merges into a workshop just made the stored workshop of its name.
+  void MergeStoredWorkshop(ZEMCmdWorkshop* workshop);
   std::vector<ZEMString*> _userHeaderArgs;
 };
