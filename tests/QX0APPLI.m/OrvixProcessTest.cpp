@@ -182,7 +182,7 @@ TEST_F(OrvixProcessTest, TheConsoleShowsTheStartDocumentAndQuits) {
 // A new user's first look: the menu bar and the File menu show the
 // catalogues' titles, and none of the identifiers behind them.
 TEST_F(OrvixProcessTest, TheMenuBarAndTheFileMenuShowTitlesNotIdentifiers) {
-  const Outcome outcome = Run({}, "menu FILE\nquit\n");
+  const Outcome outcome = Run({}, "menu FILE\nmenu HELP\nquit\n");
   EXPECT_EQ(outcome.code, 0) << outcome.err;
   const std::string menuBar = "menu bar: Start | File | Edit | View | Insert | Tools | Window | Help\n";
   const std::string fileMenu =
@@ -190,6 +190,7 @@ TEST_F(OrvixProcessTest, TheMenuBarAndTheFileMenuShowTitlesNotIdentifiers) {
       "Print... | Printers... | - | Desk... | Send To > | Properties | - | Exit\n";
   EXPECT_NE(outcome.out.find(menuBar), std::string::npos) << outcome.out;
   EXPECT_NE(outcome.out.find(fileMenu), std::string::npos) << outcome.out;
+  EXPECT_NE(outcome.out.find(" | About Orvix\n"), std::string::npos) << "the title and the release name";
   for (const char* identifier : {"START", "FILE", "EDIT", "FileNew", "NewFrom", "FileOpen", "FileClose", "FileSave",
                                  "PrinterManager", "SendTo", "FileProperties", "FileMRU", "FileExit"})
     EXPECT_EQ(outcome.out.find(identifier), std::string::npos) << identifier << " shown:\n" << outcome.out;

@@ -300,6 +300,10 @@ TEST_F(GlobalHeaderClassesTest, TheTableSetsUpTrapsEditKindsJournalsAndItems) {
   EXPECT_NE(Header("FileOpen")->GetRepeatability(), 0);
   EXPECT_EQ(Header("Undo")->GetAvailability(1), 0) << "the undo headers are made unavailable";
   EXPECT_EQ(Header("UnstackWorkbench")->GetAvailability(1), 0);
+  // A grant opens bits 8 and 16 whatever the row's own state: "SelectionSave"
+  // is granted and still made unavailable.
+  EXPECT_EQ(Header("SelectionSave")->GetAvailabilityMask() & 25u, 24u);
+  EXPECT_EQ(Header("SelectionSave")->IsAvailable(), 0);
 
   struct Radio {
     const char* id;
