@@ -154,8 +154,8 @@ public:
   // Writes the version into "FrameConfig"; only after a change of the
   // configuration (ConfigurationModified or TlbVisHasChanged, both tested
   // and cleared) the stored workshops not made in this session go back to
-  // the end of the workshop chain, duplicates are dropped and "FrameConfig"
-  // is saved. Then writes the version, the main window's geometry (its
+  // the end of the workshop chain and duplicates are dropped. "FrameConfig"
+  // is saved after such a change, or when it did not hold this version yet. Then writes the version, the main window's geometry (its
   // normal rectangle and whether it is maximized; the window is left as it
   // is) and the nested repositories of the workshops' last workbenches,
   // the accelerators and the toolbars' hidden states into "FrameGeneral"

@@ -103,8 +103,6 @@ TEST_F(FrameWorkshopsTest, AnEmptyNameLeavesNoWorkshopCurrent) {
 
 TEST_F(FrameWorkshopsTest, DestroyRunsOnceResetsTheWorkshopAndSavesThePreferences) {
   Envelope()->SetCurrentWorkshop(ZEMString("TstWs"));
-  // "FrameConfig" is written after a change of the configuration only.
-  l_ZEMApplicationFrame::ConfigurationModified = 1;
   Envelope()->Destroy();
   EXPECT_EQ(Context()->GetWorkshop(), nullptr);
   EXPECT_TRUE(Letter()->IsDestroying());

@@ -117,13 +117,17 @@ TEST_F(StoredPreferencesTest, DuplicateWorkbenchesGoForOldSettingsOnly) {
   }
 }
 
-// "FrameConfig" is written only after a change (tested, then cleared);
-// "FrameGeneral" at every save, with the nested repositories.
+// "FrameConfig" is written only after a change (tested, then cleared) or
+// to store the version once; "FrameGeneral" at every save, with the nested
+// repositories.
 TEST_F(StoredPreferencesTest, FrameConfigIsRewrittenOnlyAfterAChange) {
   l_ZEMApplicationFrame* letter = Build();
   l_ZEMApplicationFrame::ConfigurationModified = 0;
   l_ZEMApplicationFrame::TlbVisHasChanged = 0;
   Header("FileOpen")->SetAccelerator(ZEMUnicodeString::FromUTF8("Ctrl+O"));
+  ASSERT_EQ(letter->SavePreferences(), S_OK);
+  EXPECT_TRUE(Stored("FrameConfig")) << "the version, once";
+  std::remove(SettingsFilePath("FrameConfig").c_str());
   ASSERT_EQ(letter->SavePreferences(), S_OK);
   EXPECT_FALSE(Stored("FrameConfig")) << "nothing changed";
   ASSERT_TRUE(Stored("FrameGeneral"));

@@ -294,8 +294,6 @@ TEST_F(MainWindowTest, ItsEndSavesThePreferencesUnsetsTheWorkshopAndClosesTheFra
   ASSERT_NE(Letter()->GetCurrentWorkshop(), nullptr);
   const std::string config = ZEMSettingRepository::GetRepositoryPath("FrameConfig");
   std::filesystem::remove(config);
-  // "FrameConfig" is written after a change of the configuration only.
-  l_ZEMApplicationFrame::ConfigurationModified = 1;
   ZEMCommandDeletion(Main());
   EXPECT_EQ(ZEMAfrMainWindowClosing, 1);
   EXPECT_EQ(Letter()->GetCurrentWorkshop(), nullptr);

@@ -718,6 +718,10 @@ void l_ZEMApplicationFrame::SetMessage(int type, const ZEMUnicodeString& text) {
 HRESULT l_ZEMApplicationFrame::SavePreferences() {
   HRESULT result = S_OK;
   ZEMSettingRepository* config = ZEMSettingRepository::GetRepository("FrameConfig");
+  // The version is stored once; the rest only after a change.
+  int storedVersion = -1;
+  const bool newVersion =
+      config && (FAILED(config->ReadSetting("Version", storedVersion)) || storedVersion != kSavedVersion);
   if (!config || FAILED(config->WriteSetting("Version", kSavedVersion))) result = E_FAIL;
   // Tested, then lowered: what changes from now on is for the next save.
   const bool changed = ConfigurationModified != 0 || TlbVisHasChanged != 0;
@@ -736,8 +740,10 @@ HRESULT l_ZEMApplicationFrame::SavePreferences() {
       }
     }
     if (DropDuplicateWorkshops(this)) ConfigurationModified = 1;
-    if (config && FAILED(config->SaveRepository())) result = E_FAIL;
-    FrameTrace("Frame Settings saved%s%s\n", "");
+  }
+  if ((changed || newVersion) && config) {
+    if (FAILED(config->SaveRepository())) result = E_FAIL;
+    else FrameTrace("Frame Settings saved%s%s\n", "");
   }
   ZEMSettingRepository* general = ZEMSettingRepository::GetRepository("FrameGeneral");
   if (!general) return E_FAIL;
