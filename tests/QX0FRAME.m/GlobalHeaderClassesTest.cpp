@@ -17,8 +17,8 @@ namespace {
 
 class GlobalHeaderClassesTest : public GlobalBuildTest {
 protected:
-  // The resource files searched for a header, in order (Part of the text
-  // lookup: up to "ZEMCommandHeader" or a repeated name).
+  // The resource files searched for a header's texts, in order: up to
+  // "ZEMCommandHeader" or a repeated name.
   static std::string Chain(ZEMCommandHeader* header) {
     std::string chain, previous;
     for (int level = 0; level < 10; ++level) {
