@@ -292,12 +292,12 @@ TEST_P(OrvixConsoleTest, ShowsTheMainWindowAndActsOnIt) {
 const std::string kMainWindow =
     "== Orvix ==\n"
     "menu bar: Start | File | Edit | View | Insert | Tools | Window | Help\n"
-    "toolbar Standard (bottom): New... | Open... | Save | Print Now | Cut (disabled) | Copy (disabled) | "
-    "Paste (disabled) | Undo [Undo (disabled) | Undo with History... (disabled)] | "
+    "toolbar Standard (bottom): New... | Open... | Save | Print Now | Cut | Copy | Paste | "
+    "Undo [Undo (disabled) | Undo with History... (disabled)] | "
     "Redo [Redo (disabled) | Redo with History... (disabled)] | What's This?\n"
     "toolbar Workbench (right): Workbench | Exit Workbench (disabled)\n"
     "toolbar View (bottom): Fit All In\n"
-    "@@PRODUCT@@"
+    "toolbar ProductStructureToolbar (top): ProductInsertComponent\n"
     "hidden toolbars: Graphic Properties, 3D Mouse, Workbenches\n"
     "windows: *Product1\n"
     "status bar: Welcome to Orvix\n"
@@ -338,8 +338,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "> no window nope\n", "windows: part.model *Product1\n", "windows: *part.model\n",
                      "windows: none\n", "> no window\n", "> no window part.model\n"}},
         SessionCase{"ToolbarShownFromTheToolbarList", "menu VIEW/TOOLBARS\nmenu VIEW/TOOLBARS/3DxDevice\n",
-                    {"> Toolbars: Standard | Workbench | Graphic Properties | View | 3D Mouse | Workbenches | - | "
-                     "Customize...\n",
+                    {"> Toolbars: Standard | Workbench | Graphic Properties | View | 3D Mouse | Workbenches | "
+                     "ProductStructureToolbar | - | Customize...\n",
                      "> done\n", "toolbar 3D Mouse (top): Translations | Rotations | ",
                      "hidden toolbars: Graphic Properties, Workbenches\n"}},
         SessionCase{"ExitFromTheMenuEndsTheSession", "menu Start/Exit\nwindows\n", {"> done\n"}, "* Product1"}),
