@@ -14,6 +14,8 @@ public:
   ~ZEMRedoOrRepeatHeader() override;
 
   ZEMCommandHeader* Clone() override;
+  // Its texts are the frame header's, as for the other undo headers.
+  ZEMString GetResourceFile(int level) override;
 
   // Available while a repeatable last command exists: its header is in the
   // current list and may be repeated.

@@ -13,6 +13,7 @@
 class ZEMApplicationDocument;
 class ZEMCallbackManager;
 class ZEMCmdContainer;
+class ZEMCommandHeader;
 class ZEMCommandHeaderList;
 class ZEMDialog;
 class ZEMDlgFrame;
@@ -21,6 +22,7 @@ class ZEMFrmBarMenu;
 class ZEMFrmEditor;
 class ZEMFrmMessageLog;
 class ZEMHashTable;
+class ZEMHeaderAttributes;
 class ZEMInteractiveApplication;
 class ZEMNotification;
 class ZEMUnicodeString;
@@ -149,11 +151,30 @@ public:
   void SetMainMenu(ZEMFrmBarMenu* menu);
   ZEMFrmBarMenu* GetMainMenu() const { return _mainMenu.Get(); }
 
-  // Writes the version into "FrameConfig" and saves it; writes the version
-  // and the main window's geometry (its normal rectangle and whether it is
-  // maximized; the window is left as it is) into "FrameGeneral" and saves it. E_FAIL when a
-  // repository cannot be opened or saved.
+  // Writes the version into "FrameConfig"; only after a change of the
+  // configuration (ConfigurationModified or TlbVisHasChanged, both tested
+  // and cleared) the stored workshops not made in this session go back to
+  // the end of the workshop chain and duplicates are dropped. "FrameConfig"
+  // is saved after such a change, or when it did not hold this version yet. Then writes the version, the main window's geometry (its
+  // normal rectangle and whether it is maximized; the window is left as it
+  // is) and the nested repositories of the workshops' last workbenches,
+  // the accelerators and the toolbars' hidden states into "FrameGeneral"
+  // and saves it. E_FAIL when a repository cannot be opened or saved.
   HRESULT SavePreferences();
+  // The stored configuration: a chain of workshops, the stored global
+  // workshop first. SetPreferences takes over the caller's reference on the
+  // chain (releasing the one held): later workshops of a name met before are
+  // dropped, and so are, for settings of version 10 or less, the stored
+  // workbenches of a name met before in their workshop (either sets
+  // ConfigurationModified); the head's headers are made and this workshop
+  // merges the head, which keeps no children. The workshops after the head
+  // wait until a workshop of their name is made, which merges them.
+  ZEMCmdWorkshop* GetPreferences() const { return _preferences; }
+  void SetPreferences(ZEMCmdWorkshop* stored);
+  // Raised when the stored configuration changed (duplicates dropped, the
+  // customise dialog); SavePreferences rewrites "FrameConfig" only then, or
+  // after a toolbar was shown or hidden, and lowers it.
+  static int ConfigurationModified;
   // The settings version read at start (-1 without one).
   static int GetCurrentVersion();
 
@@ -192,6 +213,25 @@ public:
   // The add-in whose headers and toolbars are being loaded, else null.
   ZEMBaseUnknown* GetAddinBeingLoaded() const { return _addinBeingLoaded.Get(); }
   void SetAddinBeingLoaded(ZEMBaseUnknown* addin) { _addinBeingLoaded = addin; }
+
+  // The headers users made: the chain of their records (owned; null when
+  // none). SetUserHeaders takes over the caller's reference on the head and
+  // releases the chain it held.
+  ZEMHeaderAttributes* GetUserHeaders() const { return _userHeaders; }
+  void SetUserHeaders(ZEMHeaderAttributes* head);
+  // A text the letter keeps for a user header's argument and frees when it
+  // goes.
+  void AddUserHeaderArg(ZEMString* argument);
+  // The header of a record: a ZEMRuntimeHeader of its identifier, module,
+  // class and argument (the text "NULL" for a class without argument; no
+  // class with a module only), with the record's title, icon, accelerator,
+  // user alias and category. Null for no record, no identifier, neither
+  // class nor module, and a "MacroBatch" whose script file is not there. The
+  // command is only ever made through the factory a module registered, and a
+  // module named by a path is never loaded: such a header fails to start.
+  ZEMCommandHeader* CreateInstanceFromAttributes(ZEMHeaderAttributes* record);
+  // Makes again the user headers the current header list lacks.
+  void CreateMissingUserHeaders();
 
   // Raised when a container is shown or hidden; SavePreferences stores the
   // trees only when it is up, and lowers it.
@@ -239,4 +279,9 @@ private:
   ZEMHashTable* _aliasTable = nullptr;
   ZEMHashTable* _nameTable = nullptr;
   int _aliasBuckets = 400;
+  ZEMHeaderAttributes* _userHeaders = nullptr;
+  ZEMCmdWorkshop* _preferences = nullptr;
+  // Merges into a workshop just made the stored workshop of its name.
+  void MergeStoredWorkshop(ZEMCmdWorkshop* workshop);
+  std::vector<ZEMString*> _userHeaderArgs;
 };

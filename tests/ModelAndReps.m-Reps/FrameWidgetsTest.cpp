@@ -6,6 +6,7 @@
 
 #include "RepsTestSupport.h"
 #include "ZEMCmdWorkshop.h"
+#include "ZEMCommandOptionsHeader.h"
 #include "ZEMDlgCheckButton.h"
 #include "ZEMDlgPushItem.h"
 #include "ZEMFrameCtxMenu.h"
@@ -13,6 +14,7 @@
 #include "ZEMFrmPalette.h"
 #include "ZEMFrmToolBar.h"
 #include "ZEMPalette.h"
+#include "ZEMToolbarsHeader.h"
 
 namespace {
 
@@ -27,6 +29,19 @@ public:
 
 private:
   ZEMString _page;
+};
+
+// "OpenSettings": records the page its pointer argument addresses when it
+// starts.
+class SettingsHeader : public ZEMCommandHeader {
+public:
+  SettingsHeader() : ZEMCommandHeader(ZEMString("OpenSettings"), 1) {}
+  ZEMCommand* StartCommand() override {
+    auto* page = static_cast<ZEMString*>(GetPtrArgument());
+    pages.push_back(page ? page->str() : "<none>");
+    return nullptr;
+  }
+  std::vector<std::string> pages;
 };
 
 class FrameCtxMenuTest : public RepsTest {
@@ -134,6 +149,49 @@ TEST_F(FrameCtxMenuTest, TheOptionsEntryFollowsTheOptionPageOfTheButtonUnderTheC
   ASSERT_EQ(OpenOn(window), S_OK);
   EXPECT_EQ(Entries(), kWithoutOptions);
   EXPECT_EQ(options->IsAvailable(), 0);
+}
+
+// The options entry gives the page of the button under the cursor to the
+// options header, which opens it through "OpenSettings".
+TEST_F(FrameCtxMenuTest, TheOptionsHeaderOpensThePageOfTheButtonUnderTheCursor) {
+  auto* options = new ZEMCommandOptionsHeader(ZEMString(ZEMFrameCtxMenu::OptionsHeaderId));
+  auto* settings = new SettingsHeader();
+  new PagedHeader("TstPaged", "Tools.Page");
+  Declare("TstPlain");
+  ZEMFrmToolBar* window = GlobalToolbar("Tools", {"TstPaged", "TstPlain"});
+  options->StartCommand();
+  EXPECT_TRUE(settings->pages.empty()) << "no page yet";
+
+  ASSERT_EQ(OpenOn(Button(window, "TstPaged")), S_OK);
+  EXPECT_EQ(options->GetOptionPageToOpen(), "Tools.Page");
+  EXPECT_EQ(options->IsAvailable(), 1);
+  ASSERT_EQ(ZEMDialogDriver::ChooseMenuItem(ZEMDialogDriver::Find(menu, "ZEMAfrCommandOptionsStr")), S_OK);
+  Turns();
+  EXPECT_EQ(settings->pages, std::vector<std::string>{"Tools.Page"});
+  EXPECT_EQ(settings->GetPtrArgument(), nullptr) << "the page is lent for the start only";
+
+  ASSERT_EQ(OpenOn(Button(window, "TstPlain")), S_OK);
+  EXPECT_EQ(options->IsAvailable(), 0);
+  CloseMenu();
+}
+
+// The toolbars entry lists the toolbars as check items; choosing one hides
+// or shows that toolbar.
+TEST_F(FrameCtxMenuTest, TheToolbarsEntryListsTheToolbarsAndTogglesOne) {
+  // In place of the plain header of that identifier.
+  new ZEMToolbarsHeader(ZEMString("ViewToolbars"));
+  Declare("TstPlain");
+  ZEMFrmToolBar* window = GlobalToolbar("Tools", {"TstPlain"});
+  GlobalContainer("Tools")->AddView(0, ZEMCmdContainer::Top);
+  GlobalContainer("Tools")->FillViews(Window());
+  ASSERT_EQ(OpenOn(window), S_OK);
+  ZEMDialog* item = ZEMDialogDriver::Find(menu, "Tools");
+  ASSERT_NE(item, nullptr) << ZEMDialogDump(menu);
+  EXPECT_TRUE(item->IsAKindOf("ZEMDlgCheckItem")) << ZEMDialogDump(menu);
+  EXPECT_EQ(GlobalContainer("Tools")->IsDisplayed(), 1);
+  ASSERT_EQ(ZEMDialogDriver::ChooseMenuItem(item), S_OK);
+  Turns();
+  EXPECT_EQ(GlobalContainer("Tools")->IsDisplayed(), 0) << "hidden from the list";
 }
 
 TEST_F(FrameCtxMenuTest, WithoutTheOptionsHeaderNothingOfTheOptionsShowsNorIsMade) {

@@ -179,6 +179,23 @@ TEST_F(OrvixProcessTest, TheConsoleShowsTheStartDocumentAndQuits) {
   EXPECT_NE(outcome.out.find("unknown action \"frobnicate\""), std::string::npos) << outcome.out;
 }
 
+// A new user's first look: the menu bar and the File menu show the
+// catalogues' titles, and none of the identifiers behind them.
+TEST_F(OrvixProcessTest, TheMenuBarAndTheFileMenuShowTitlesNotIdentifiers) {
+  const Outcome outcome = Run({}, "menu FILE\nmenu HELP\nquit\n");
+  EXPECT_EQ(outcome.code, 0) << outcome.err;
+  const std::string menuBar = "menu bar: Start | File | Edit | View | Insert | Tools | Window | Help\n";
+  const std::string fileMenu =
+      "> File: New... | New from... | Open... | Close | - | Save | Save As... | Save All | Save All As... | - | "
+      "Print... | Printers... | - | Desk... | Send To > | Properties | - | Exit\n";
+  EXPECT_NE(outcome.out.find(menuBar), std::string::npos) << outcome.out;
+  EXPECT_NE(outcome.out.find(fileMenu), std::string::npos) << outcome.out;
+  EXPECT_NE(outcome.out.find(" | About Orvix\n"), std::string::npos) << "the title and the release name";
+  for (const char* identifier : {"START", "FILE", "EDIT", "FileNew", "NewFrom", "FileOpen", "FileClose", "FileSave",
+                                 "PrinterManager", "SendTo", "FileProperties", "FileMRU", "FileExit"})
+    EXPECT_EQ(outcome.out.find(identifier), std::string::npos) << identifier << " shown:\n" << outcome.out;
+}
+
 TEST_F(OrvixProcessTest, TheDocumentClosesAndTheEndOfTheInputEndsTheSession) {
   const Outcome outcome = Run({}, "run FileClose\nwindows\n");
   EXPECT_EQ(outcome.code, 0) << outcome.err;
@@ -274,13 +291,14 @@ TEST_P(OrvixConsoleTest, ShowsTheMainWindowAndActsOnIt) {
 
 const std::string kMainWindow =
     "== Orvix ==\n"
-    "menu bar: START | FILE | EDIT | VIEW | INSERT | TOOLS | WINDOW | HELP\n"
-    "toolbar Standard (bottom): FileNew | FileOpen | FileSave | ImmediatePrint | Cut | Copy | Paste | "
-    "UndoCont [Undo | UndoHistory] | RedoCont [Redo | RedoHistory] | ZEMContextualHelpCommand\n"
-    "toolbar WebBrowser (right): CurrentWorkbench | UnstackWorkbench\n"
-    "toolbar VIEW (bottom): Reframe\n"
+    "menu bar: Start | File | Edit | View | Insert | Tools | Window | Help\n"
+    "toolbar Standard (bottom): New... | Open... | Save | Print Now | Cut | Copy | Paste | "
+    "Undo [Undo (disabled) | Undo with History... (disabled)] | "
+    "Redo [Redo (disabled) | Redo with History... (disabled)] | What's This?\n"
+    "toolbar Workbench (right): Workbench | Exit Workbench (disabled)\n"
+    "toolbar View (bottom): Fit All In\n"
     "toolbar ProductStructureToolbar (top): ProductInsertComponent\n"
-    "hidden toolbars: GraphicProperties, 3DxDevice, ZEMAfrWorkbenchesTlb\n"
+    "hidden toolbars: Graphic Properties, 3D Mouse, Workbenches\n"
     "windows: *Product1\n"
     "status bar: Welcome to Orvix\n"
     "message log (hidden, ";
@@ -289,12 +307,12 @@ INSTANTIATE_TEST_SUITE_P(
     Table, OrvixConsoleTest,
     ::testing::Values(
         SessionCase{"StartView", "quit\n", {kMainWindow, "\n> "}},
-        SessionCase{"MenuItemByTitles", "menu FILE/FileNew\n", {"> done\n", "windows: Product1 *Product2\n"}},
+        SessionCase{"MenuItemByTitles", "menu File/New...\n", {"> done\n", "windows: Product1 *Product2\n"}},
         SessionCase{"MenuItemByNamesIgnoringCase", "menu File > New\n", {"> done\n", "windows: Product1 *Product2\n"}},
         SessionCase{"MenuListsItsItems", "menu FILE\n",
-                    {"> FILE: FileNew | NewFrom | FileOpen | FileClose | - | FileSave |", " | SendTo > | "}},
+                    {"> File: New... | New from... | Open... | Close | - | Save |", " | Send To > | "}},
         SessionCase{"DisabledItem", "menu EDIT/SelectionSave\n", {"> not possible now (hidden or disabled)\n"}},
-        SessionCase{"ToolbarButtonByTitle", "press FileNew\n", {"> done\n", "windows: Product1 *Product2\n"}},
+        SessionCase{"ToolbarButtonByTitle", "press New...\n", {"> done\n", "windows: Product1 *Product2\n"}},
         SessionCase{"ToolbarButtonByName", "press Open\n",
                     {"> done\n", "windows: *Product1\n", "Cannot open \"\": no such file\n"}},
         SessionCase{"NothingOfThatName", "menu FILE/Nope\npress NEW_FROM\n",
@@ -303,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
         SessionCase{"DroppedFolderSaysItIsAFolder", "drop %d\n",
                     {"> done\n", "windows: *Product1\n", "Cannot open \"%d\": it is a folder\n"}, "no such file"},
         SessionCase{"RecentFilesEntryOffersNothingWithoutRecentFiles", "menu FILE\nmenu FILE/FileMRU\n",
-                    {"| FileProperties | - | FileExit\n", "> no menu item FILE/FileMRU\n"}, "Cannot open \"\""},
+                    {"| Properties | - | Exit\n", "> no menu item FILE/FileMRU\n"}, "Cannot open \"\""},
         SessionCase{"HelpListsTheWindowActions", "help\n", {"windows, window <title>, close, "}},
         // Two documents of two windows each, moved between and closed one
         // window after the other; the last window of a document closes it.
@@ -319,7 +337,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "windows: part.model *Product1\n", "windows: part.model Product1:1 *Product1:2\n",
                      "> no window nope\n", "windows: part.model *Product1\n", "windows: *part.model\n",
                      "windows: none\n", "> no window\n", "> no window part.model\n"}},
-        SessionCase{"ExitFromTheMenuEndsTheSession", "menu START/FileExit\nwindows\n", {"> done\n"}, "* Product1"}),
+        SessionCase{"ToolbarShownFromTheToolbarList", "menu VIEW/TOOLBARS\nmenu VIEW/TOOLBARS/3DxDevice\n",
+                    {"> Toolbars: Standard | Workbench | Graphic Properties | View | 3D Mouse | Workbenches | "
+                     "ProductStructureToolbar | - | Customize...\n",
+                     "> done\n", "toolbar 3D Mouse (top): Translations | Rotations | ",
+                     "hidden toolbars: Graphic Properties, Workbenches\n"}},
+        SessionCase{"ExitFromTheMenuEndsTheSession", "menu Start/Exit\nwindows\n", {"> done\n"}, "* Product1"}),
     [](const ::testing::TestParamInfo<SessionCase>& info) { return std::string(info.param.label); });
 
 // ---------------------------------------------------------------------------

@@ -211,7 +211,7 @@ TEST_F(GlobalHeadersTest, DeveloperHeadersNeedTheDevelopmentStage) {
 }
 
 // Rows of a header family are made of that class, so that their texts are
-// sought under its resource file; classes not built yet stay plain.
+// sought under its resource file.
 TEST_F(GlobalHeadersTest, FamilyRowsAreMadeOfTheirClass) {
   SetEnv("ZEM_DEVELOPMENT_STAGE");
   Build();
@@ -235,7 +235,7 @@ TEST_F(GlobalHeadersTest, FamilyRowsAreMadeOfTheirClass) {
       {"PerpendicularView", "ZEMFrmCmdHeader", "ZEMIAApplicationFrame", "ZEMNormalViewCmd"},
       {"Stereoscopic", "ZEMFrmNavigHeader", "ZEMIAApplicationFrame", "ZEMFrmStWinCmd"},
       {"SelectionLoad", "ZEMCommandHeaderWithEditor", "ZEMFecGroupSelection", "ZEMFecSetSelectorCmd"},
-      {"Copy", "ZEMCommandHeader", "ZEMFileMenu", "ZEMCCP_CopyCom"},
+      {"Copy", "ZEMCCPEditHeader", "ZEMFileMenu", "ZEMCCP_CopyCom"},
   };
   for (const Case& c : cases) {
     ZEMCommandHeader* header = Header(c.id);

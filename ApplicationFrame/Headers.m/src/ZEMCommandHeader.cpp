@@ -48,6 +48,7 @@
 #include "ZEMStarterCommand.h"
 #include "ZEMStatisticsManager.h"
 #include "ZEMTrace.h"
+#include "ZEMHeaderAttributes.h"
 #include "l_ZEMApplicationFrame.h"
 #include "l_ZEMCmdHeader.h"
 #include "l_ZEMCommandHeader.h"
@@ -488,7 +489,18 @@ const ZEMUnicodeString& ZEMCommandHeader::GetTitle() {
   return _data->GetTitle();
 }
 
+namespace {
+// The frame's record of a header the user made, which keeps what the user
+// changes on it; null for every other header.
+ZEMHeaderAttributes* UserHeaderRecord(ZEMCommandHeader* header) {
+  if (!header->IsAKindOf("ZEMRuntimeHeader")) return nullptr;
+  l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
+  return frame ? ZEMHeaderAttributes::Find(frame->GetUserHeaders(), header->GetID()) : nullptr;
+}
+}  // namespace
+
 void ZEMCommandHeader::SetTitle(const ZEMUnicodeString& title) {
+  if (ZEMHeaderAttributes* record = UserHeaderRecord(this)) record->SetTitle(title);
   if (_data) _data->SetTitle(title);
 }
 
@@ -519,6 +531,8 @@ const ZEMString& ZEMCommandHeader::GetIconName(int kind) {
 }
 
 void ZEMCommandHeader::SetIconName(const ZEMString& name, int kind) {
+  if (kind == 0)
+    if (ZEMHeaderAttributes* record = UserHeaderRecord(this)) record->SetIconName(name);
   if (_data) _data->SetIconName(name, kind);
 }
 
@@ -529,6 +543,7 @@ const ZEMUnicodeString& ZEMCommandHeader::GetAccelerator() {
 }
 
 void ZEMCommandHeader::SetAccelerator(const ZEMUnicodeString& accelerator) {
+  if (ZEMHeaderAttributes* record = UserHeaderRecord(this)) record->SetAccelerator(accelerator);
   if (!_data) return;
   const bool empty = accelerator.IsEmpty() || accelerator == ZEMUStr(l_ZEMCommandHeader::NullAccelerator);
   if (GetVisibility() == 0 && !empty) return;
@@ -542,6 +557,7 @@ const ZEMUnicodeString& ZEMCommandHeader::GetUserAlias() {
 }
 
 void ZEMCommandHeader::SetUserAlias(const ZEMUnicodeString& alias) {
+  if (ZEMHeaderAttributes* record = UserHeaderRecord(this)) record->SetUserAlias(alias);
   if (_data) _data->SetUserAlias(alias);
 }
 

@@ -6,6 +6,7 @@
 #include "ZEMCmdContainer.h"
 #include "ZEMCmdRep.h"
 #include "ZEMCmdSeparator.h"
+#include "ZEMCommandOptionsHeader.h"
 #include "ZEMCmdStarter.h"
 #include "ZEMCmdWorkshop.h"
 #include "ZEMCommandHeader.h"
@@ -150,10 +151,14 @@ void ZEMFrameCtxMenu::Open() {
   for (ZEMCmdAccess* item = _items; item; item = item->GetNext()) item->CreateCtxMenuRep(this);
 
   if (!options) return;
-  // The options header's page would be set here; that header kind does not
-  // exist yet, and no other kind is taken for it.
-  if (!page.IsEmpty()) options->BecomeAvailable();
-  else options->BecomeUnavailable();
+  // The page goes to the options header, which opens it when chosen; a
+  // header of another kind is only made available or not.
+  if (!page.IsEmpty()) {
+    if (auto* pageHeader = dynamic_cast<ZEMCommandOptionsHeader*>(options)) pageHeader->SetOptionPageToOpen(page);
+    options->BecomeAvailable();
+  } else {
+    options->BecomeUnavailable();
+  }
 }
 
 void ZEMFrameCtxMenu::Close() {

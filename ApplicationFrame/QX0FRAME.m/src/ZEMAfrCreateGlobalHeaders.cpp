@@ -44,6 +44,49 @@
 #include "ZEMSettingRepository.h"
 #include "ZEMStandardNamedViews.h"
 #include "l_ZEMApplicationFrame.h"
+#include "ZEMAfrStatusHeader.h"
+#include "ZEMCCPEditHeader.h"
+#include "ZEMCenterGraphHeader.h"
+#include "ZEMCmdHdrExamineFly.h"
+#include "ZEMCommandHeaderForInsert.h"
+#include "ZEMCommandHeaderForSave.h"
+#include "ZEMCommandHeaderWithCSO.h"
+#include "ZEMCommandHeaderWithCSOSimple.h"
+#include "ZEMCommandHeaderWithDocument.h"
+#include "ZEMCommandOptionsHeader.h"
+#include "ZEMConfigurationHeader.h"
+#include "ZEMEditPropertiesHeader.h"
+#include "ZEMEditTranslateHeader.h"
+#include "ZEMFileHeaderForZEMIA.h"
+#include "ZEMFrameJournalHeader.h"
+#include "ZEMFrmActivateHeader.h"
+#include "ZEMHeaderGraphicProperties.h"
+#include "ZEMLastCommandHeader.h"
+#include "ZEMMarketSolutionHeader.h"
+#include "ZEMOtherSelectionHeader.h"
+#include "ZEMRedoHeader.h"
+#include "ZEMRedoHistoryHeader.h"
+#include "ZEMSelectArrowHeader.h"
+#include "ZEMSelectBoxHeader.h"
+#include "ZEMSelectBoxHeader2.h"
+#include "ZEMSpaceCommandHeader.h"
+#include "ZEMTechnologicalPackageCommandHeader.h"
+#include "ZEMToolbarsHeader.h"
+#include "ZEMTrapOnGeometryHeader.h"
+#include "ZEMTrapSelectionHeader.h"
+#include "ZEMTrapSelectionManagerHeader.h"
+#include "ZEMUndoHeader.h"
+#include "ZEMUndoHistoryHeader.h"
+#include "ZEMUndoRedoHistoryHeader.h"
+#include "ZEMUnstackWorkbenchHeader.h"
+#include "ZEMUserCategoryHeader.h"
+#include "ZEMVisuModeHeader.h"
+#include "ZEMVisuPerfoLODToolHeader.h"
+#include "ZEMVisuPerfoPCullingToolHeader.h"
+#include "ZEMWindowChooserHeader.h"
+#include "ZEMWorkButtonHeader.h"
+#include "ZEMWorkbenchHeader.h"
+#include "ZEMWorkbenchTlbHeader.h"
 
 namespace {
 
@@ -75,14 +118,18 @@ struct Row {
   const char* text;
   unsigned flags;
   int state;
+  int kind = 0;  // the edit mode, journal kind or status kind of the rows of those classes
 };
 
 constexpr Row R(const char* cls, const char* id, const char* library, const char* command, unsigned flags,
                 Arg arg = Arg::None, const char* text = nullptr, int state = 1) {
-  return Row{cls, id, library, command, arg, text, flags, state};
+  return Row{cls, id, library, command, arg, text, flags, state, 0};
+}
+constexpr Row K(const char* cls, const char* id, const char* library, const char* command, unsigned flags, int kind) {
+  return Row{cls, id, library, command, Arg::None, nullptr, flags, 1, kind};
 }
 constexpr Row IdOnly(const char* cls, const char* id, unsigned flags) {
-  return Row{cls, id, nullptr, nullptr, Arg::None, nullptr, flags | kIdOnly, 1};
+  return Row{cls, id, nullptr, nullptr, Arg::None, nullptr, flags | kIdOnly, 1, 0};
 }
 
 int AlwaysEnabled() { return 1; }
@@ -140,10 +187,45 @@ ZEMCommandHeader* ByIdentifier(const Row& row) {
   return new (std::nothrow) Header(ZEMString(row.id));
 }
 
-// The classes the table names that this library builds, with the
-// constructor form each takes. The view mode header is a radio header of the
-// frame with its own resources; until it exists, the frame's radio header
-// holds its items.
+// (id, library, command class, argument) with state 1.
+template <class Header>
+ZEMCommandHeader* Four(const Row& row) {
+  return new (std::nothrow) Header(ZEMString(row.id), ZEMString(row.library), ZEMString(row.command), Argument(row));
+}
+
+// (id, library, command class) with no argument and state 1.
+template <class Header>
+ZEMCommandHeader* Three(const Row& row) {
+  return new (std::nothrow) Header(ZEMString(row.id), ZEMString(row.library), ZEMString(row.command));
+}
+
+template <class Header>
+ZEMCommandHeader* IdState(const Row& row) {
+  return new (std::nothrow) Header(ZEMString(row.id), row.state);
+}
+
+// The graphic properties headers come with or without their command.
+ZEMCommandHeader* GraphicProperties(const Row& row) {
+  if (row.flags & kIdOnly) return ByIdentifier<ZEMHeaderGraphicProperties>(row);
+  return Four<ZEMHeaderGraphicProperties>(row);
+}
+
+ZEMCommandHeader* Status(const Row& row) {
+  return new (std::nothrow) ZEMAfrStatusHeader(ZEMString(row.id), ZEMString(row.library), ZEMString(row.command),
+                                               Argument(row), row.state, row.kind);
+}
+
+ZEMCommandHeader* EditOfSelection(const Row& row) {
+  return new (std::nothrow) ZEMCCPEditHeader(ZEMString(row.id), ZEMString(row.library), ZEMString(row.command),
+                                             static_cast<ZEMCCPEditHeader::CCP_MODE>(row.kind));
+}
+
+ZEMCommandHeader* Journal(const Row& row) {
+  return new (std::nothrow) ZEMFrameJournalHeader(ZEMString(row.id), ZEMString(row.library), ZEMString(row.command),
+                                                  row.kind);
+}
+
+// Every class the table names, with the constructor form its rows take.
 struct BuiltClass {
   const char* name;
   ZEMCommandHeader* (*make)(const Row&);
@@ -163,39 +245,76 @@ constexpr BuiltClass kBuiltClasses[] = {
     {"ZEMNewFromHeader", Full<ZEMNewFromHeader>},
     {"ZEMPrjMngtCmdHeader", Full<ZEMPrjMngtCmdHeader>},
     {"ZEMAfrDumpToDeclarativeHdr", Full<ZEMAfrDumpToDeclarativeHdr>},
+    {"ZEMCommandHeaderWithCSO", Full<ZEMCommandHeaderWithCSO>},
+    {"ZEMCommandHeaderWithCSOSimple", Full<ZEMCommandHeaderWithCSOSimple>},
+    {"ZEMCommandHeaderWithDocument", Full<ZEMCommandHeaderWithDocument>},
+    {"ZEMCommandHeaderForInsert", Full<ZEMCommandHeaderForInsert>},
+    {"ZEMEditTranslateHeader", Full<ZEMEditTranslateHeader>},
+    {"ZEMEditPropertiesHeader", Full<ZEMEditPropertiesHeader>},
+    {"ZEMTechnologicalPackageCommandHeader", Full<ZEMTechnologicalPackageCommandHeader>},
+    {"ZEMCmdHdrExamineFly", Full<ZEMCmdHdrExamineFly>},
+    {"ZEMCommandHeaderForSave", Four<ZEMCommandHeaderForSave>},
+    {"ZEMCenterGraphHeader", Four<ZEMCenterGraphHeader>},
+    {"ZEMLastCommandHeader", Four<ZEMLastCommandHeader>},
+    {"ZEMOtherSelectionHeader", Four<ZEMOtherSelectionHeader>},
+    {"ZEMSelectArrowHeader", Four<ZEMSelectArrowHeader>},
+    {"ZEMSpaceCommandHeader", Four<ZEMSpaceCommandHeader>},
+    {"ZEMHeaderGraphicProperties", GraphicProperties},
+    {"ZEMWorkButtonHeader", Three<ZEMWorkButtonHeader>},
+    {"ZEMFileHeaderForZEMIA", Three<ZEMFileHeaderForZEMIA>},
+    {"ZEMVisuPerfoLODToolHeader", IdState<ZEMVisuPerfoLODToolHeader>},
+    {"ZEMVisuPerfoPCullingToolHeader", IdState<ZEMVisuPerfoPCullingToolHeader>},
+    {"ZEMAfrStatusHeader", Status},
+    {"ZEMCCPEditHeader", EditOfSelection},
+    {"ZEMFrameJournalHeader", Journal},
     {"ZEMFrmCheckHeader", ByIdentifier<ZEMFrmCheckHeader>},
     {"ZEMGroundHeader", ByIdentifier<ZEMGroundHeader>},
     {"ZEMMessageLogHeader", ByIdentifier<ZEMMessageLogHeader>},
     {"ZEMRedoOrRepeatHeader", ByIdentifier<ZEMRedoOrRepeatHeader>},
     {"ZEMFrmNamedViewsRadioHeader", ByIdentifier<ZEMFrmNamedViewsRadioHeader>},
     {"ZEMFrmRadioHeader", ByIdentifier<ZEMFrmRadioHeader>},
-    {"ZEMVisuModeHeader", ByIdentifier<ZEMFrmRadioHeader>},
+    {"ZEMVisuModeHeader", ByIdentifier<ZEMVisuModeHeader>},
+    {"ZEMSelectBoxHeader", ByIdentifier<ZEMSelectBoxHeader>},
+    {"ZEMSelectBoxHeader2", ByIdentifier<ZEMSelectBoxHeader2>},
+    {"ZEMTrapOnGeometryHeader", ByIdentifier<ZEMTrapOnGeometryHeader>},
+    {"ZEMTrapSelectionManagerHeader", ByIdentifier<ZEMTrapSelectionManagerHeader>},
+    {"ZEMUnstackWorkbenchHeader", ByIdentifier<ZEMUnstackWorkbenchHeader>},
+    {"ZEMWorkbenchHeader", ByIdentifier<ZEMWorkbenchHeader>},
+    {"ZEMWorkbenchTlbHeader", ByIdentifier<ZEMWorkbenchTlbHeader>},
+    {"ZEMUserCategoryHeader", ByIdentifier<ZEMUserCategoryHeader>},
+    {"ZEMMarketSolutionHeader", ByIdentifier<ZEMMarketSolutionHeader>},
+    {"ZEMCommandOptionsHeader", ByIdentifier<ZEMCommandOptionsHeader>},
+    {"ZEMConfigurationHeader", ByIdentifier<ZEMConfigurationHeader>},
+    {"ZEMToolbarsHeader", ByIdentifier<ZEMToolbarsHeader>},
+    {"ZEMUndoHeader", ByIdentifier<ZEMUndoHeader>},
+    {"ZEMRedoHeader", ByIdentifier<ZEMRedoHeader>},
+    {"ZEMUndoHistoryHeader", ByIdentifier<ZEMUndoHistoryHeader>},
+    {"ZEMRedoHistoryHeader", ByIdentifier<ZEMRedoHistoryHeader>},
+    {"ZEMUndoRedoHistoryHeader", ByIdentifier<ZEMUndoRedoHistoryHeader>},
+    {"ZEMFrmActivateHeader", ByIdentifier<ZEMFrmActivateHeader>},
+    {"ZEMWindowChooserHeader", ByIdentifier<ZEMWindowChooserHeader>},
 };
 
-// A row whose class is not built here gets a plain header of the same
-// identifier, library, command class and argument, which starts the same
-// command.
+// The plain header rows (made only under "ZEMDefaultGraphicalProperties").
 ZEMCommandHeader* Construct(const Row& row) {
   for (const BuiltClass& built : kBuiltClasses)
     if (std::strcmp(built.name, row.cls) == 0) return built.make(row);
-  if (row.flags & kIdOnly) return new (std::nothrow) ZEMCommandHeader(ZEMString(row.id), row.state);
-  if (row.flags & kIdLibState)
-    return new (std::nothrow) ZEMCommandHeader(ZEMString(row.id), ZEMString(row.library), row.state);
   return new (std::nothrow) ZEMCommandHeader(ZEMString(row.id), ZEMString(row.library),
                                              ZEMString(row.command ? row.command : ""), Argument(row), row.state);
 }
 
-ZEMCommandHeader* Make(const Row& row) {
-  ZEMCommandHeader* header = Construct(row);
+ZEMCommandHeader* Treat(ZEMCommandHeader* header, unsigned flags) {
   if (!header) return nullptr;  // the row is skipped with its treatment
-  if (row.flags & kGranted) {
+  if (flags & kGranted) {
     header->SetAvailability(8, 1);
     header->SetAvailability(16, 1);
   }
-  if (row.flags & kHidden) header->SetVisibility(0);
-  if (row.flags & kEnabler) header->SetRepEnabler(&AlwaysEnabled);
+  if (flags & kHidden) header->SetVisibility(0);
+  if (flags & kEnabler) header->SetRepEnabler(&AlwaysEnabled);
   return header;
 }
+
+ZEMCommandHeader* Make(const Row& row) { return Treat(Construct(row), row.flags); }
 
 template <std::size_t N>
 void MakeAll(const Row (&rows)[N]) {
@@ -336,20 +455,27 @@ void MakeSelectionGroups() {
       {"TrapSelectModeFreeHandNotOccluded", "TrapSelectLassoNotOccluded", 1, 5, 0},
       {"TrapSelectModePolygon", "TrapSelectPolygon", 1, 2, 1},
   };
-  for (const TrapMode& mode : modes) Make(IdOnly("ZEMTrapSelectionHeader", mode.id, G));
-  Make(IdOnly("ZEMTrapSelectionManagerHeader", "TrapSelectionManager", GH));
+  for (const TrapMode& mode : modes)
+    Treat(new (std::nothrow) ZEMTrapSelectionHeader(ZEMString(mode.id), ZEMString(mode.trap), mode.behaviour, mode.style,
+                                                    static_cast<unsigned char>(mode.startsAtOnce)),
+          G);
+  if (auto* manager = dynamic_cast<ZEMTrapSelectionManagerHeader*>(
+          Make(IdOnly("ZEMTrapSelectionManagerHeader", "TrapSelectionManager", GH)))) {
+    for (const TrapMode& mode : modes) manager->AddTrapHeader(ZEMString(mode.id));
+    manager->SetDefaultHeader(ZEMString("TrapSelectModeInside"));
+  }
 }
 
 void MakeEditAndFileGroups() {
   static constexpr Row rows[] = {
       R(kFrame, "SelectActiveObjectBatch", kAppFrame, "ZEMSelActObjCmd", GH),
       R("ZEMLastCommandHeader", "LastCommand", kAppFrame, "ZEMLastCommand", GH),
-      R("ZEMCCPEditHeader", "Copy", "ZEMFileMenu", "ZEMCCP_CopyCom", G),
-      R("ZEMCCPEditHeader", "Cut", "ZEMFileMenu", "ZEMCCP_CutCom", G),
-      R("ZEMCCPEditHeader", "Delete", "ZEMFileMenu", "ZEMCCP_DeleteCom", G),
-      R("ZEMCCPEditHeader", "Paste", "ZEMFileMenu", "ZEMCCP_PasteCom", G),
-      R("ZEMCCPEditHeader", "PasteSpecial", "ZEMFileMenu", "ZEMCCP_SpecialCom", G),
-      R("ZEMCCPEditHeader", "Link", "ZEMFileMenu", "ZEMCCP_LinkCom", G),
+      K("ZEMCCPEditHeader", "Copy", "ZEMFileMenu", "ZEMCCP_CopyCom", G, 0),
+      K("ZEMCCPEditHeader", "Cut", "ZEMFileMenu", "ZEMCCP_CutCom", G, 1),
+      K("ZEMCCPEditHeader", "Delete", "ZEMFileMenu", "ZEMCCP_DeleteCom", G, 4),
+      K("ZEMCCPEditHeader", "Paste", "ZEMFileMenu", "ZEMCCP_PasteCom", G, 2),
+      K("ZEMCCPEditHeader", "PasteSpecial", "ZEMFileMenu", "ZEMCCP_SpecialCom", G, 2),
+      K("ZEMCCPEditHeader", "Link", "ZEMFileMenu", "ZEMCCP_LinkCom", G, 3),
       R("ZEMCenterGraphHeader", "CenterGraph", kIAFrame, "ZEMCenterGraphCmd", G, Arg::Text, "OnHSO"),
       R("ZEMCenterGraphHeader", "ZEMZafCenterGraphOnPSOHdr", kIAFrame, "ZEMCenterGraphCmd", GH, Arg::Text, "OnPSO"),
       R("ZEMCenterGraphHeader", "ZEMZafCenterGraphOnCSOHdr", kIAFrame, "ZEMCenterGraphCmd", GH, Arg::Text, "OnCSO"),
@@ -479,8 +605,8 @@ void MakeToolsAndHelpGroups(const RecordState& record) {
   Make(R(kFrame, "InteractionCostPrototype", "ZEMZafSoftKeyboard", "ZEMInteractionCostPrototype", GH));
   if (IsSet("ZEMSysToolbar")) {
     static constexpr Row rows[] = {
-        R("ZEMAfrStatusHeader", "MemoryReport", "MemoryReport", "MemoryReport", G),
-        R("ZEMAfrStatusHeader", "DbgICPrototype", "MemoryReport", "ZEMCmdICProto", G),
+        K("ZEMAfrStatusHeader", "MemoryReport", "MemoryReport", "MemoryReport", G, 1),
+        K("ZEMAfrStatusHeader", "DbgICPrototype", "MemoryReport", "ZEMCmdICProto", G, 0),
     };
     MakeAll(rows);
   }
@@ -526,14 +652,13 @@ void MakeToolsAndHelpGroups(const RecordState& record) {
 }
 
 void MakeMacroAndWindowGroups() {
-  // The journal kind of each macro header (2, 2, 1, 3, 2, 2) belongs to its class.
   static constexpr Row rows[] = {
-      R("ZEMFrameJournalHeader", "MacroOn", "ZEMAutoUI", "ZEMScriptStartRecordingCmd", GE),
-      R("ZEMFrameJournalHeader", "MacroEdit", "ZEMAutoUI", "ZEMScriptMacrosCmd", GE),
-      R("ZEMFrameJournalHeader", "MacroOff", "ZEMAutoUI", "ZEMScriptStopRecordingCmd", GE),
-      R("ZEMFrameJournalHeader", "VBE", "ZEMAutoUI", "ZEMScriptVBACmd", GE),
-      R("ZEMFrameJournalHeader", "MacroContainers", "ZEMAutoUI", "ZEMScriptContainersCmd", GE),
-      R("ZEMFrameJournalHeader", "ZEMScriptBatchCmd", "ZEMAutoUI", "ZEMScriptBatchCmd", GE | kHidden),
+      K("ZEMFrameJournalHeader", "MacroOn", "ZEMAutoUI", "ZEMScriptStartRecordingCmd", GE, 2),
+      K("ZEMFrameJournalHeader", "MacroEdit", "ZEMAutoUI", "ZEMScriptMacrosCmd", GE, 2),
+      K("ZEMFrameJournalHeader", "MacroOff", "ZEMAutoUI", "ZEMScriptStopRecordingCmd", GE, 1),
+      K("ZEMFrameJournalHeader", "VBE", "ZEMAutoUI", "ZEMScriptVBACmd", GE, 3),
+      K("ZEMFrameJournalHeader", "MacroContainers", "ZEMAutoUI", "ZEMScriptContainersCmd", GE, 2),
+      K("ZEMFrameJournalHeader", "ZEMScriptBatchCmd", "ZEMAutoUI", "ZEMScriptBatchCmd", GE | kHidden, 2),
       IdOnly("ZEMFrmActivateHeader", "FrmActivate", GH),
       R("ZEMFrmCmdHeader", "DeleteWin", kAppFrame, "ZEMFrmWindowCmd", GH, Arg::Identifier),
       R("ZEMFrmCmdHeader", "NewWindow", kAppFrame, "ZEMFrmWindowCmd", G, Arg::Identifier),

@@ -1,5 +1,6 @@
 #include "l_ZEMApplicationFrame.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -28,6 +29,9 @@
 #include "ZEMHandle.h"
 #include "ZEMHashFrmString.h"
 #include "ZEMHashTable.h"
+#include "ZEMHeaderAttributes.h"
+#include "ZEMFile.h"
+#include "ZEMRuntimeHeader.h"
 #include "ZEMAfrRepCreation.h"
 #include "ZEMApplicationDocument.h"
 #include "ZEMApplicationFrame.h"
@@ -65,6 +69,62 @@ unsigned AliasEntryHash(const void* entry) {
 void FrameTrace(const char* format, const char* a, const char* b = "") {
   ZEMTrace trace("FRAME");
   if (trace.IsActive()) trace.Trace(format, a, b);
+}
+
+// Cuts node out of the chain after previous and releases it.
+void Unlink(ZEMCmdAccess* previous, ZEMCmdAccess* node) {
+  ZEMCmdAccess* following = node->GetNext();
+  if (following) {
+    following->AddRef();
+    if (SUCCEEDED(node->SetNext(nullptr))) following->Release();
+  }
+  // The link hands back its reference on node, which goes.
+  if (FAILED(previous->SetNext(following))) {
+    if (following && FAILED(node->SetNext(following))) following->Release();
+    return;
+  }
+  node->Release();
+}
+
+// Along the chain from first, every node of a name met before it goes;
+// true when one went.
+bool DropDuplicates(ZEMCmdAccess* first, bool (*counts)(const ZEMCmdAccess*)) {
+  bool dropped = false;
+  std::vector<ZEMString> names;
+  ZEMCmdAccess* previous = nullptr;
+  for (ZEMCmdAccess* node = first; node;) {
+    const bool seen = std::find(names.begin(), names.end(), node->GetName()) != names.end();
+    if (seen && previous && counts(node)) {
+      ZEMCmdAccess* following = node->GetNext();
+      Unlink(previous, node);
+      dropped = true;
+      node = following;
+      continue;
+    }
+    if (!seen) names.push_back(node->GetName());
+    previous = node;
+    node = node->GetNext();
+  }
+  return dropped;
+}
+
+bool DropDuplicateWorkshops(ZEMCmdAccess* first) {
+  return DropDuplicates(first, [](const ZEMCmdAccess* node) { return dynamic_cast<const ZEMCmdWorkshop*>(node) != nullptr; });
+}
+
+// The stored workbenches of a name met before in their workshop.
+bool DropDuplicateWorkbenches(ZEMCmdWorkshop* workshop) {
+  return DropDuplicates(workshop->GetWorkbench(),
+                        [](const ZEMCmdAccess* node) { return node->GetPersistence() == ZEMCmdAccess::User; });
+}
+
+// A merged stored workshop keeps no children.
+void DropChildren(ZEMCmdContainer* container) {
+  if (ZEMCmdAccess* left = container->GetChild()) {
+    left->AddRef();
+    if (SUCCEEDED(container->SetChild(nullptr))) left->Release();
+    left->Release();
+  }
 }
 
 // The workshop component that the factory registered for name makes (one
@@ -367,6 +427,63 @@ l_ZEMApplicationFrame::~l_ZEMApplicationFrame() {
     ZEMCommandHeaderList::SetCurrentList(nullptr);
     delete ZEMFrmHeaderList;
   }
+  SetUserHeaders(nullptr);
+  if (ZEMCmdWorkshop* preferences = _preferences) {
+    _preferences = nullptr;
+    preferences->Release();
+  }
+  // After the headers that point to them.
+  for (ZEMString* argument : _userHeaderArgs) delete argument;
+  _userHeaderArgs.clear();
+}
+
+// ---------------------------------------------------------------- user headers
+
+void l_ZEMApplicationFrame::SetUserHeaders(ZEMHeaderAttributes* head) {
+  if (head == _userHeaders) return;
+  ZEMHeaderAttributes* old = _userHeaders;
+  _userHeaders = head;
+  if (old) old->Release();
+}
+
+void l_ZEMApplicationFrame::AddUserHeaderArg(ZEMString* argument) {
+  if (argument) _userHeaderArgs.push_back(argument);
+}
+
+ZEMCommandHeader* l_ZEMApplicationFrame::CreateInstanceFromAttributes(ZEMHeaderAttributes* record) {
+  if (!record) return nullptr;
+  const ZEMString id = record->GetID(), library = record->GetLoadName(), className = record->GetClassNameW(),
+                  argument = record->GetArgument(), icon = record->GetIconName();
+  const ZEMUnicodeString title = record->GetTitle(), category = record->GetCategory2(),
+                         alias = record->GetUserAlias(), accelerator = record->GetAccelerator();
+  if (id.IsEmpty()) return nullptr;
+  if (className == "MacroBatch" && !ZEMIsRegularFile(argument.str())) return nullptr;
+  ZEMCommandHeader* header = nullptr;
+  if (!argument.IsEmpty()) {
+    auto* text = new ZEMString(argument);
+    AddUserHeaderArg(text);
+    header = new ZEMRuntimeHeader(id, library, className, text, 1);
+  } else if (!className.IsEmpty()) {
+    auto* text = new ZEMString("NULL");
+    AddUserHeaderArg(text);
+    header = new ZEMRuntimeHeader(id, library, className, text, 1);
+  } else if (!library.IsEmpty()) {
+    header = new ZEMRuntimeHeader(id, library, 1);
+  } else {
+    return nullptr;
+  }
+  if (!title.IsEmpty()) header->SetTitle(title);
+  if (!icon.IsEmpty()) header->SetIconName(icon, 0);
+  if (!accelerator.IsEmpty()) header->SetAccelerator(accelerator);
+  if (!alias.IsEmpty()) header->SetUserAlias(alias);
+  if (!category.IsEmpty()) header->SetCategory2(category);
+  return header;
+}
+
+void l_ZEMApplicationFrame::CreateMissingUserHeaders() {
+  for (ZEMHeaderAttributes* record = _userHeaders; record; record = record->GetNext())
+    if (!record->GetID().IsEmpty() && !ZEMCommandHeader::GetHeaderFromList(record->GetID(), 1))
+      CreateInstanceFromAttributes(record);
 }
 
 l_ZEMApplicationFrame* l_ZEMApplicationFrame::GetFrame() { return theFrame; }
@@ -435,6 +552,7 @@ void l_ZEMApplicationFrame::SetCurrentWorkshopFromContext(ZEMCmdWorkshop* worksh
     _currentWorkshop = nullptr;
     ZEMCommandHeaderList::SetCurrentList(nullptr);
   }
+  CreateMissingUserHeaders();
   ZEMCmdWorkshopSwitch::SwapWorkshopMenus(this, previous.get(), workshop, mode);
   if (!_destroying && ZEMAfrIsRepCreationOn()) {
     if (ZEMCallbackManager* manager = GetDispatcher()) {
@@ -490,7 +608,7 @@ unsigned char l_ZEMApplicationFrame::SetCurrentWorkshopFromContext(const ZEMStri
     ZEMCommandHeaderList::SetCurrentList(list);
   }
 
-  [[maybe_unused]] bool created = false;
+  bool created = false;
   if (!skipToEnd && !name.IsEmpty()) {
     // 5. The factory of the name.
     if (ZEMIWorkshop* component = CreateWorkshopComponent(name)) {
@@ -541,6 +659,8 @@ unsigned char l_ZEMApplicationFrame::SetCurrentWorkshopFromContext(const ZEMStri
         }
       }
     }
+    // 8. A workshop made now takes its stored customisation.
+    if (created) MergeStoredWorkshop(workshop);
     // 9. The editor's own copy of the list.
     if (editor && !editor->GetHeaderList(name) && list) {
       auto* copy = new ZEMCommandHeaderList(*list, 1);
@@ -598,8 +718,33 @@ void l_ZEMApplicationFrame::SetMessage(int type, const ZEMUnicodeString& text) {
 HRESULT l_ZEMApplicationFrame::SavePreferences() {
   HRESULT result = S_OK;
   ZEMSettingRepository* config = ZEMSettingRepository::GetRepository("FrameConfig");
-  if (!config || FAILED(config->WriteSetting("Version", kSavedVersion)) || FAILED(config->SaveRepository()))
-    result = E_FAIL;
+  // The version is stored once; the rest only after a change.
+  int storedVersion = -1;
+  const bool newVersion =
+      config && (FAILED(config->ReadSetting("Version", storedVersion)) || storedVersion != kSavedVersion);
+  if (!config || FAILED(config->WriteSetting("Version", kSavedVersion))) result = E_FAIL;
+  // Tested, then lowered: what changes from now on is for the next save.
+  const bool changed = ConfigurationModified != 0 || TlbVisHasChanged != 0;
+  ConfigurationModified = 0;
+  TlbVisHasChanged = 0;
+  if (changed) {
+    // The stored workshops no workshop of this session took go back to the
+    // end of the chain, so that they are stored again.
+    if (_preferences) {
+      if (ZEMCmdAccess* stored = _preferences->GetNext()) {
+        stored->AddRef();
+        if (SUCCEEDED(_preferences->SetNext(nullptr))) stored->Release();
+        ZEMCmdAccess* last = this;
+        while (last->GetNext()) last = last->GetNext();
+        if (FAILED(last->SetNext(stored))) stored->Release();
+      }
+    }
+    if (DropDuplicateWorkshops(this)) ConfigurationModified = 1;
+  }
+  if ((changed || newVersion) && config) {
+    if (FAILED(config->SaveRepository())) result = E_FAIL;
+    else FrameTrace("Frame Settings saved%s%s\n", "");
+  }
   ZEMSettingRepository* general = ZEMSettingRepository::GetRepository("FrameGeneral");
   if (!general) return E_FAIL;
   general->WriteSetting("Version", kSavedVersion);
@@ -614,9 +759,56 @@ HRESULT l_ZEMApplicationFrame::SavePreferences() {
     general->WriteSetting("FrameWidth", dx);
     general->WriteSetting("FrameHeight", dy);
   }
-  // "FrameGeneral" also holds the toolbars' hidden states, saved with it.
+  // The accelerators and the toolbars' hidden states are written into
+  // "FrameGeneral" by their owners at each change; the workshops' last
+  // workbenches here. The toolbars save the repository with them.
+  if (ZEMSettingRepository* workshops = ZEMCmdWorkshop::GetWorkshopConfiguration())
+    general->WriteSetting("WorkshopConfiguration", *workshops);
   if (FAILED(ZEMPalette::SaveHiddenStates())) result = E_FAIL;
+  else FrameTrace("Frame General Settings saved%s%s\n", "");
   return result;
+}
+
+// ---------------------------------------------------------------- stored configuration
+
+int l_ZEMApplicationFrame::ConfigurationModified = 0;
+
+void l_ZEMApplicationFrame::SetPreferences(ZEMCmdWorkshop* stored) {
+  if (stored == _preferences) return;
+  ZEMCmdWorkshop* old = _preferences;
+  _preferences = stored;
+  if (old) old->Release();
+  if (!stored) return;
+  ZEMHandle<l_ZEMApplicationFrame> hold(this);
+  if (DropDuplicateWorkshops(stored)) ConfigurationModified = 1;
+  if (currentVersion <= 10)
+    for (ZEMCmdAccess* node = stored; node; node = node->GetNext())
+      if (auto* workshop = dynamic_cast<ZEMCmdWorkshop*>(node);
+          workshop && workshop->GetPersistence() == ZEMCmdAccess::User && DropDuplicateWorkbenches(workshop))
+        ConfigurationModified = 1;
+  stored->CreateHeaders();
+  for (ZEMCmdAccess* node = stored; node; node = node->GetNext()) {
+    if (node == stored && node->GetName() == "Global") continue;
+    if (auto* workshop = dynamic_cast<ZEMCmdWorkshop*>(node))
+      if (ZEMCmdContainer* menu = workshop->GetMenu()) menu->MakeLocal(ZEMCmdAccess::Workshop);
+  }
+  Merge(stored);
+  FrameTrace("\nMerge of global done:%s%s\n", "");
+  DropChildren(stored);
+}
+
+void l_ZEMApplicationFrame::MergeStoredWorkshop(ZEMCmdWorkshop* workshop) {
+  if (!_preferences || !workshop) return;
+  ZEMCmdWorkshop* stored = nullptr;
+  for (ZEMCmdAccess* node = _preferences->GetNext(); node && !stored; node = node->GetNext())
+    if (node->GetName() == workshop->GetName()) stored = dynamic_cast<ZEMCmdWorkshop*>(node);
+  if (!stored || (!stored->GetChild() && !stored->GetMenu() && !stored->GetWorkbench())) return;
+  ZEMHandle<ZEMCmdWorkshop> hold(stored);
+  workshopUnderCreation = workshop;
+  stored->CreateHeaders();
+  workshop->Merge(stored);
+  FrameTrace("\nMerge of workshop done:%s%s\n", "");
+  DropChildren(stored);
 }
 
 void l_ZEMApplicationFrame::Destroy() {

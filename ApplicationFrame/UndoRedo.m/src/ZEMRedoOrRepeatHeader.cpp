@@ -1,5 +1,7 @@
 #include "ZEMRedoOrRepeatHeader.h"
 
+#include "ZEMAfrHeaderFamily.h"
+
 ZEMImplementClass(ZEMRedoOrRepeatHeader, Component, ZEMCommandHeader, "ApplicationFrame");
 
 namespace {
@@ -22,6 +24,8 @@ ZEMRedoOrRepeatHeader::ZEMRedoOrRepeatHeader(ZEMRedoOrRepeatHeader* source) : ZE
 ZEMRedoOrRepeatHeader::~ZEMRedoOrRepeatHeader() = default;
 
 ZEMCommandHeader* ZEMRedoOrRepeatHeader::Clone() { return new ZEMRedoOrRepeatHeader(this); }
+
+ZEMAfrImplementHeaderResourceFile(ZEMRedoOrRepeatHeader, ZEMCommandHeader, "ZEMFrameHeader")
 
 void ZEMRedoOrRepeatHeader::ChangeAvailabilityCB(const char*, void*, ZEMNotification*, void*, int) {
   if (RepeatableLastCommand()) BecomeAvailable();

@@ -1,0 +1,16 @@
+#include "ZEMCenterGraphHeader.h"
+
+#include "ZEMAfrHeaderFamily.h"
+
+ZEMAfrImplementHeaderClass(ZEMCenterGraphHeader, ZEMCommandHeader)
+ZEMAfrImplementHeaderResourceFile(ZEMCenterGraphHeader, ZEMCommandHeader, "ZEMCenterGraphHeader")
+
+ZEMCenterGraphHeader::ZEMCenterGraphHeader(ZEMCommandHeader* source) : ZEMCommandHeader(source) {
+  if (auto* center = dynamic_cast<ZEMCenterGraphHeader*>(source)) _setKind = center->_setKind;
+}
+
+ZEMCenterGraphHeader::ZEMCenterGraphHeader(const ZEMString& identifier, const ZEMString& library, const ZEMString& className, void* argument)
+    : ZEMCommandHeader(identifier, library, className, argument, 1) {
+  // The set the command centres on, from the argument text.
+  if (auto* text = static_cast<const ZEMString*>(argument); text && *text == "OnPSO") _setKind = 1;
+}

@@ -1,0 +1,10 @@
+#include "ZEMCommandHeaderWithCSOSimple.h"
+
+#include "ZEMAfrHeaderFamily.h"
+
+ZEMAfrImplementHeaderClass(ZEMCommandHeaderWithCSOSimple, ZEMCommandHeaderWithCSO)
+ZEMAfrImplementHeaderResourceFile(ZEMCommandHeaderWithCSOSimple, ZEMCommandHeaderWithCSO, "ZEMCommandHeaderWithCSOSimple")
+ZEMAfrImplementHeaderFamilyPointerForm(ZEMCommandHeaderWithCSOSimple, ZEMCommandHeaderWithCSO)
+ZEMAfrImplementHeaderFamilyOtherForms(ZEMCommandHeaderWithCSOSimple, ZEMCommandHeaderWithCSO)
+
+ZEMCommandHeaderWithCSOSimple::ZEMCommandHeaderWithCSOSimple(ZEMCommandHeader* source) : ZEMCommandHeaderWithCSO(source) {}

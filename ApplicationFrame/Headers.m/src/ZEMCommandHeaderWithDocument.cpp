@@ -1,0 +1,10 @@
+#include "ZEMCommandHeaderWithDocument.h"
+
+#include "ZEMAfrHeaderFamily.h"
+
+ZEMAfrImplementHeaderClass(ZEMCommandHeaderWithDocument, ZEMCommandHeader)
+ZEMAfrImplementHeaderResourceFile(ZEMCommandHeaderWithDocument, ZEMCommandHeader, "ZEMCommandHeaderWithDocument")
+ZEMAfrImplementHeaderFamilyPointerForm(ZEMCommandHeaderWithDocument, ZEMCommandHeader)
+ZEMAfrImplementHeaderFamilyOtherForms(ZEMCommandHeaderWithDocument, ZEMCommandHeader)
+
+ZEMCommandHeaderWithDocument::ZEMCommandHeaderWithDocument(ZEMCommandHeader* source) : ZEMCommandHeader(source) {}

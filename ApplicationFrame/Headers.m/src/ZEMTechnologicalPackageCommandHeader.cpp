@@ -1,0 +1,10 @@
+#include "ZEMTechnologicalPackageCommandHeader.h"
+
+#include "ZEMAfrHeaderFamily.h"
+
+ZEMAfrImplementHeaderClass(ZEMTechnologicalPackageCommandHeader, ZEMCommandHeader)
+ZEMAfrImplementHeaderResourceFile(ZEMTechnologicalPackageCommandHeader, ZEMCommandHeader, "ZEMTechnologicalPackageCommandHeader")
+ZEMAfrImplementHeaderFamilyPointerForm(ZEMTechnologicalPackageCommandHeader, ZEMCommandHeader)
+ZEMAfrImplementHeaderFamilyOtherForms(ZEMTechnologicalPackageCommandHeader, ZEMCommandHeader)
+
+ZEMTechnologicalPackageCommandHeader::ZEMTechnologicalPackageCommandHeader(ZEMCommandHeader* source) : ZEMCommandHeader(source) {}

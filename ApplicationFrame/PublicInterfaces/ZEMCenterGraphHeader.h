@@ -1,0 +1,25 @@
+#pragma once
+#include "ZEMApplicationFrameExport.h"
+#include "ZEMCommandHeader.h"
+
+// Centres the specification tree on the highlighted set (argument "OnHSO") or
+// the preselected set ("OnPSO"); state 1.
+class ExportedByZEMApplicationFrame ZEMCenterGraphHeader : public ZEMCommandHeader {
+  ZEMDeclareClass;
+
+public:
+  ZEMCenterGraphHeader(const ZEMString& identifier, const ZEMString& library, const ZEMString& className, void* argument);
+  ~ZEMCenterGraphHeader() override;
+
+  ZEMCommandHeader* Clone() override;
+  ZEMString GetResourceFile(int level) override;
+  // 0 the highlighted set, 1 the preselected set.
+  int GetSetKind() const { return _setKind; }
+
+protected:
+  // For Clone and the copies of derived classes.
+  explicit ZEMCenterGraphHeader(ZEMCommandHeader* source);
+
+private:
+  int _setKind = 0;
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include "ZEMApplicationFrameExport.h"
+#include "ZEMCommandHeader.h"
+
+// The submenu of configurations; state 1.
+class ExportedByZEMApplicationFrame ZEMConfigurationHeader : public ZEMCommandHeader {
+  ZEMDeclareClass;
+
+public:
+  explicit ZEMConfigurationHeader(const ZEMString& identifier);
+  ~ZEMConfigurationHeader() override;
+
+  ZEMCommandHeader* Clone() override;
+  ZEMString GetResourceFile(int level) override;
+
+protected:
+  // For Clone and the copies of derived classes.
+  explicit ZEMConfigurationHeader(ZEMCommandHeader* source);
+};

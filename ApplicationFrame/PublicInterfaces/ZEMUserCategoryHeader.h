@@ -1,0 +1,19 @@
+#pragma once
+#include "ZEMApplicationFrameExport.h"
+#include "ZEMCommandHeader.h"
+
+// The submenu of the user workbench categories; state 1.
+class ExportedByZEMApplicationFrame ZEMUserCategoryHeader : public ZEMCommandHeader {
+  ZEMDeclareClass;
+
+public:
+  explicit ZEMUserCategoryHeader(const ZEMString& identifier);
+  ~ZEMUserCategoryHeader() override;
+
+  ZEMCommandHeader* Clone() override;
+  ZEMString GetResourceFile(int level) override;
+
+protected:
+  // For Clone and the copies of derived classes.
+  explicit ZEMUserCategoryHeader(ZEMCommandHeader* source);
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include "ZEMApplicationFrameExport.h"
+#include "ZEMCommandHeader.h"
+
+// The slider of the pixel culling.
+class ExportedByZEMApplicationFrame ZEMVisuPerfoPCullingToolHeader : public ZEMCommandHeader {
+  ZEMDeclareClass;
+
+public:
+  ZEMVisuPerfoPCullingToolHeader(const ZEMString& identifier, ZEMFrmState state);
+  ~ZEMVisuPerfoPCullingToolHeader() override;
+
+  ZEMCommandHeader* Clone() override;
+  ZEMString GetResourceFile(int level) override;
+
+protected:
+  // For Clone and the copies of derived classes.
+  explicit ZEMVisuPerfoPCullingToolHeader(ZEMCommandHeader* source);
+};
