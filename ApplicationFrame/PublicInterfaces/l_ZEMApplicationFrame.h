@@ -193,6 +193,12 @@ public:
   ZEMBaseUnknown* GetAddinBeingLoaded() const { return _addinBeingLoaded.Get(); }
   void SetAddinBeingLoaded(ZEMBaseUnknown* addin) { _addinBeingLoaded = addin; }
 
+  // The container of that name (looked for on the frame, then on each
+  // visible workshop after it) switched into the 3D navigation viewer at
+  // scale, or back out of it. Nothing when no container has the name.
+  void CreateImmersiveContainer(const ZEMString& name, float scale);
+  void DestroyImmersiveContainer(const ZEMString& name);
+
   // Raised when a container is shown or hidden; SavePreferences stores the
   // trees only when it is up, and lowers it.
   static int TlbVisHasChanged;
