@@ -9,6 +9,7 @@
 
 #include "WindowsTestSupport.h"
 #include "ZEM2DViewer.h"
+#include "ZEM3DArcCircleGP.h"
 #include "ZEM3DCustomRep.h"
 #include "ZEM3DImagePixelGP.h"
 #include "ZEM3DManipulator.h"
