@@ -11,6 +11,7 @@ class ZEMCmdRep;
 class ZEMDialog;
 class ZEMDlgToolBar;
 class ZEMNotification;
+class ZEMVisToolbar;
 
 // The toolbar window of one container: its column count, dock position and
 // hidden state, the latter kept per container name in the settings
@@ -50,8 +51,13 @@ public:
   void Show(ZEMDialog* parent, ZEMCmdContainer* model);
   // Hides the window; hidden becomes the hidden state.
   void Hide(int hidden);
+  // The toolbar inside the 3D navigation viewer, while the model is
+  // immersive: made (docked after the position) or shown again, with each
+  // child's in-viewer representation. Deleting it only hides it while the
+  // model stays immersive.
   void CreateVisButtons();
   void DeleteVisButtons();
+  ZEMVisToolbar* GetVisToolbar() const { return _visToolbar.Get(); }
   // The window takes the frame's dock mode (SetDockMode(0)).
   virtual void SetPaletteVisualIdentity();
   // Makes the window forget its geometry (when built).
@@ -123,5 +129,7 @@ private:
   // The container's representation made here: it has no window to own it
   // when the palette has no parent, so it goes with the container.
   ZEMWeakRef<ZEMCmdRep> _containerRep;
+  // Owned: cleaned and deleted by DeleteVisButtons or the destructor.
+  ZEMWeakRef<ZEMVisToolbar> _visToolbar;
   static int _shownFromList;
 };

@@ -232,6 +232,11 @@ public:
   ZEMCommandHeader* CreateInstanceFromAttributes(ZEMHeaderAttributes* record);
   // Makes again the user headers the current header list lacks.
   void CreateMissingUserHeaders();
+  // The container of that name (looked for on the frame, then on each
+  // visible workshop after it) switched into the 3D navigation viewer at
+  // scale, or back out of it. Nothing when no container has the name.
+  void CreateImmersiveContainer(const ZEMString& name, float scale);
+  void DestroyImmersiveContainer(const ZEMString& name);
 
   // Raised when a container is shown or hidden; SavePreferences stores the
   // trees only when it is up, and lowers it.

@@ -5,6 +5,7 @@
 const ZEMMathAxis ZEMMathOIJK;
 const double ZEMRadianToDegree = 180.0 / std::numbers::pi;
 const double ZEMDegreeToRadian = std::numbers::pi / 180.0;
+const double ZEMPI = std::numbers::pi;
 
 ZEMMathTransformation ZEMMathTransformationOntoAxis(const ZEMMathAxis& axis) {
   const auto& x = axis.GetFirstDirection();

@@ -7,6 +7,7 @@
 extern ExportedByZEMMathematics const ZEMMathAxis ZEMMathOIJK;
 extern ExportedByZEMMathematics const double ZEMRadianToDegree;
 extern ExportedByZEMMathematics const double ZEMDegreeToRadian;
+extern ExportedByZEMMathematics const double ZEMPI;
 
 // The transformation that carries the canonical axis system onto axis: its
 // matrix has the axis's directions as columns, its translation the origin.

@@ -35,6 +35,12 @@ public:
     return a._c[0] * b._c[0] + a._c[1] * b._c[1] + a._c[2] * b._c[2];
   }
   friend ZEMMathDirection operator*(double k, const ZEMMathDirection& a) { return {k * a._c[0], k * a._c[1], k * a._c[2]}; }
+  friend ZEMMathDirection operator+(const ZEMMathDirection& a, const ZEMMathDirection& b) {
+    return {a._c[0] + b._c[0], a._c[1] + b._c[1], a._c[2] + b._c[2]};
+  }
+  friend ZEMMathDirection operator-(const ZEMMathDirection& a, const ZEMMathDirection& b) {
+    return {a._c[0] - b._c[0], a._c[1] - b._c[1], a._c[2] - b._c[2]};
+  }
   friend ZEMMathDirection operator/(const ZEMMathDirection& a, double k) { return {a._c[0] / k, a._c[1] / k, a._c[2] / k}; }
   friend bool operator==(const ZEMMathDirection&, const ZEMMathDirection&) = default;
 

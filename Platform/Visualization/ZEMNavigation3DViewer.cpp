@@ -1,8 +1,17 @@
 #include "ZEMNavigation3DViewer.h"
 
+#include "ZEM3DPickingEvent.h"
+
 ZEMImplementClass(ZEMNavigation3DViewer, Component, ZEMViewer, Visualization);
 
 ZEMNavigation3DViewer::ZEMNavigation3DViewer(ZEMDialog* parent, const ZEMString& name, ZEMDlgStyle style)
     : ZEMViewer(parent, name, style) {}
 
 ZEMNavigation3DViewer::~ZEMNavigation3DViewer() = default;
+
+const char* ZEMNavigation3DViewer::NAVIGATION_3D_PICKING() { return "NAVIGATION_3D_PICKING"; }
+
+void ZEMNavigation3DViewer::Send3DPicking(ZEM3DPickingEvent* event) {
+  if (ZEMCallbackManager* manager = GetExistingCallbackManager())
+    manager->DispatchCallbacks(NAVIGATION_3D_PICKING(), event);
+}

@@ -3,9 +3,12 @@
 #include "ZEMViewer.h"
 #include "ZEMVisualizationExport.h"
 
+class ZEM3DPickingEvent;
+
 // A viewer one navigates in: examine (0), walk (1) or fly (2); it may walk
 // on a ground (its ground pilot). A navigation runs from the user's first
-// move until it is ended.
+// move until it is ended. A 3D picking device reaches it as
+// NAVIGATION_3D_PICKING events, one a move of the device.
 class ExportedByZEMVisualization ZEMNavigation3DViewer : public ZEMViewer {
   ZEMDeclareClass;
 
@@ -13,6 +16,10 @@ public:
   explicit ZEMNavigation3DViewer(ZEMDialog* parent = nullptr, const ZEMString& name = ZEMString("Viewer"),
                                  ZEMDlgStyle style = 0);
   ~ZEMNavigation3DViewer() override;
+
+  static const char* NAVIGATION_3D_PICKING();
+  // The device moved: NAVIGATION_3D_PICKING with the event, sender the viewer.
+  void Send3DPicking(ZEM3DPickingEvent* event);
 
   int GetNavigationMode() const { return _navigationMode; }
   void SetNavigationMode(int mode) { _navigationMode = mode; }

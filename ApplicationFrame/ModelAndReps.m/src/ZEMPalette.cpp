@@ -16,6 +16,7 @@
 #include "ZEMNotification.h"
 #include "ZEMSettingRepository.h"
 #include "ZEMTrace.h"
+#include "ZEMVisToolbar.h"
 #include "l_ZEMApplicationFrame.h"
 
 ZEMImplementClass(ZEMPalette, Component, ZEMCommand, "ApplicationFrame");
@@ -97,7 +98,13 @@ ZEMPalette::ZEMPalette(ZEMPalette& other)
       _hidden(other._hidden),
       _position(other.GetPosition()) {}
 
-ZEMPalette::~ZEMPalette() = default;
+ZEMPalette::~ZEMPalette() {
+  if (ZEMVisToolbar* toolbar = _visToolbar.Get()) {
+    _visToolbar.Reset();
+    toolbar->Clean();
+    ZEMCommandDeletion(toolbar);
+  }
+}
 
 // ---------------------------------------------------------------- model
 
@@ -325,9 +332,45 @@ void ZEMPalette::PositionCB(ZEMCommand*, ZEMNotification*, void*) {
   ZEMAfrFrameTrace().Trace("PositionCB: %d\n", static_cast<int>(_position));
 }
 
-void ZEMPalette::CreateVisButtons() {}
+void ZEMPalette::CreateVisButtons() {
+  ZEMCmdContainer* model = _model.Get();
+  if (!model || !model->GetImmersiveState()) return;
+  ZEMHandle<ZEMCmdContainer> hold(model);
+  ZEMVisToolbar* toolbar = _visToolbar.Get();
+  if (!toolbar) {
+    ZEMVisToolbarDockState dock = ZEMVisFreeHorizontal;
+    switch (_position) {
+      case ZEMCmdContainer::Top: dock = ZEMVisDockedTop; break;
+      case ZEMCmdContainer::Bottom: dock = ZEMVisDockedBottom; break;
+      case ZEMCmdContainer::Left: dock = ZEMVisDockedLeft; break;
+      case ZEMCmdContainer::Right: dock = ZEMVisDockedRight; break;
+      default: break;
+    }
+    toolbar = new ZEMVisToolbar(dock, model->GetName(), model->GetScale());
+    _visToolbar = toolbar;
+  } else {
+    toolbar->SetVisibility(ZEMVisShown);
+  }
+  for (ZEMCmdAccess* child = model->GetChild(); child; child = child->GetNext()) child->CreateToolbarVisRep(toolbar);
+}
 
-void ZEMPalette::DeleteVisButtons() {}
+void ZEMPalette::DeleteVisButtons() {
+  ZEMCmdContainer* model = _model.Get();
+  ZEMVisToolbar* toolbar = _visToolbar.Get();
+  if (!model || !toolbar) return;
+  if (model->GetImmersiveState()) {
+    toolbar->SetVisibility(ZEMVisHidden);
+    return;
+  }
+  ZEMHandle<ZEMCmdContainer> hold(model);
+  // The normal toolbar comes back where the in-viewer one was left.
+  RefreshPosition();
+  SetPosition(_position);
+  _visToolbar.Reset();
+  toolbar->Clean();
+  ZEMCommandDeletion(toolbar);
+  for (ZEMCmdAccess* child = model->GetChild(); child; child = child->GetNext()) child->DestroyToolbarVisRep();
+}
 
 void ZEMPalette::SetPaletteVisualIdentity() {
   if (ZEMDlgToolBar* window = _toolbar.Get()) window->SetDockMode(0);
@@ -353,6 +396,16 @@ void ZEMPalette::SetPosition(ZEMCmdContainer::ComponentPosition position) {
 }
 
 void ZEMPalette::RefreshPosition() {
+  if (ZEMVisToolbar* toolbar = _visToolbar.Get()) {
+    switch (toolbar->GetDockState()) {
+      case ZEMVisDockedLeft: _position = ZEMCmdContainer::Left; break;
+      case ZEMVisDockedRight: _position = ZEMCmdContainer::Right; break;
+      case ZEMVisDockedBottom: _position = ZEMCmdContainer::Bottom; break;
+      case ZEMVisDockedTop: _position = ZEMCmdContainer::Top; break;
+      default: _position = ZEMCmdContainer::Undocked; break;
+    }
+    return;
+  }
   ZEMDlgToolBar* window = _toolbar.Get();
   if (!window) return;
   switch (window->GetDockState()) {

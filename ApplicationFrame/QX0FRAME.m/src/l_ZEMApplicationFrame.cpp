@@ -46,6 +46,7 @@
 #include "ZEMRscCatalog.h"
 #include "ZEMSettingRepository.h"
 #include "ZEMTrace.h"
+#include "ZEMVisLayoutManager.h"
 
 int ZEMAfrMainWindowClosing = 0;
 
@@ -913,3 +914,34 @@ ZEMDialog* l_ZEMApplicationFrame::GetMainWindow() const {
 }
 
 void l_ZEMApplicationFrame::SetMainMenu(ZEMFrmBarMenu* menu) { _mainMenu = menu; }
+
+// ---------------------------------------------------------------- immersive containers
+
+namespace {
+ZEMCmdContainer* ImmersiveContainer(l_ZEMApplicationFrame* frame, const ZEMString& name) {
+  for (ZEMCmdAccess* access = frame; access; access = access->GetNextVisible())
+    if (auto* workshop = dynamic_cast<ZEMCmdWorkshop*>(access))
+      if (ZEMCmdContainer* container = workshop->GetContainer(name)) return container;
+  return nullptr;
+}
+}  // namespace
+
+void l_ZEMApplicationFrame::CreateImmersiveContainer(const ZEMString& name, float scale) {
+  ZEMHandle<l_ZEMApplicationFrame> hold(this);
+  ZEMCmdContainer* container = ImmersiveContainer(this, name);
+  if (!container) return;
+  container->SetImmersiveState(1);
+  container->SetScale(scale);
+  FillVisViews();
+  if (ZEMCmdWorkshop* workshop = GetCurrentWorkshop(); workshop && workshop != this) workshop->FillVisViews();
+  ZEMVisLayoutManager::GetManager()->SetLayout();
+}
+
+void l_ZEMApplicationFrame::DestroyImmersiveContainer(const ZEMString& name) {
+  ZEMHandle<l_ZEMApplicationFrame> hold(this);
+  ZEMCmdContainer* container = ImmersiveContainer(this, name);
+  if (!container) return;
+  container->SetImmersiveState(0);
+  container->ClearVisViews();
+  ZEMVisLayoutManager::GetManager()->SetLayout();
+}
