@@ -761,6 +761,8 @@ void ZEMDesktopDisplay::Pump() {
   if (_pumping || _boxes) return;
   _pumping = true;
   QCoreApplication::processEvents();
+  // Retired mirrors go here: Qt deletes only what no running event still uses.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   ZEMEventLoop& loop = ZEMEventLoop::Get();
   for (int turn = 0; turn < 100 && !loop.IsQuitRequested(); ++turn) {
     const bool work = loop.HasPendingWork();

@@ -2,23 +2,15 @@
 // A QApplication on the offscreen platform for the whole test process, and
 // an Orvix started in it with the desktop display mirroring its main window.
 #include <QApplication>
-#include <cstdlib>
 #include <memory>
 
 #include "OrvixTestSupport.h"
 #include "ZEMApplicationDocument.h"
 #include "ZEMDesktopDisplay.h"
 
-inline QApplication& TestQtApplication() {
-  static int argc = 1;
-  static char name[] = "PlatformDesktopTests";
-  static char* argv[] = {name, nullptr};
-  static std::unique_ptr<QApplication> application = [] {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return std::make_unique<QApplication>(argc, argv);
-  }();
-  return *application;
-}
+// The process's QApplication (offscreen), made before the first test and
+// destroyed after the last, while Qt is still whole.
+QApplication& TestQtApplication();
 
 class DesktopOrvixTest : public OrvixTest {
 protected:
@@ -41,9 +33,14 @@ protected:
     return letter ? letter->GetApplicationDocument() : nullptr;
   }
   ZEMDesktopDisplay& Display() { return *_display; }
-  // What a turn of the desktop does.
+  // Qt's events and the posted actions, then the model's loop until it has
+  // nothing left (start requests take idle cycles), then the mirror.
   void Pump() {
-    for (int i = 0; i < 5; ++i) _display->Pump();
+    for (int i = 0; i < 3; ++i) {
+      _display->Pump();
+      ZEMEventLoop::Get().RunUntilIdle(200);
+      _display->Flush();
+    }
   }
 
   std::unique_ptr<ZEMDesktopDisplay> _display;
