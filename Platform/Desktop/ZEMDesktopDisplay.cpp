@@ -544,6 +544,8 @@ Node* ZEMDesktopDisplay::Make(ZEMDialog* widget, Node* parent) {
       sub->setAttribute(Qt::WA_DeleteOnClose, false);
       sub->installEventFilter(_filter);
       if (QMdiArea* area = AreaOf(_main)) area->addSubWindow(sub);
+      // An empty client has no size of its own.
+      sub->resize(640, 420);
       node->window = sub;
       break;
     }
