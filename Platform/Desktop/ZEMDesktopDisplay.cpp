@@ -59,7 +59,9 @@ namespace {
 enum class Kind { Document, MenuBar, Menu, Item, Separator, ToolBar, Button, IconBox, Label, StatusBar, ContextMenu,
                   SubWindow, Plain };
 
-QString Text(const ZEMUnicodeString& text) { return QString::fromUtf8(text.ToUTF8().c_str()); }
+QString Text(const ZEMUnicodeString& text) {
+  return QString::fromUtf16(text.u16().data(), static_cast<qsizetype>(text.u16().size()));
+}
 
 // A title as a Qt menu or button shows it: '&' doubled, the mnemonic marked.
 QString Title(const ZEMDialog* widget) {
@@ -136,6 +138,11 @@ struct ZEMDesktopDisplay::Node {
   int perRow = 0;
   bool hidden = false;
   bool disabled = false;
+  // What was last given to the action, so that a change touches only itself.
+  ZEMUnicodeString shownTitle, shownShortHelp, shownLongHelp, shownAccelerator;
+  ZEMString shownIcon;
+  char shownMnemonic = 0;
+  bool textsShown = false;
 
   // The Qt widget whose actions are the children's.
   QWidget* Container() const {
@@ -615,7 +622,9 @@ void ZEMDesktopDisplay::UpdateChildren(Node* node) {
   QList<QAction*> wanted;
   for (auto& child : node->children)
     if (child->action) wanted.append(child->action);
-  if (container->actions() == wanted) return;
+  // Compared by hand: Qt's list equality hands memcmp a null for empty lists.
+  const QList<QAction*> held = container->actions();
+  if (held.size() == wanted.size() && std::equal(held.cbegin(), held.cend(), wanted.cbegin())) return;
   for (QAction* a : container->actions()) container->removeAction(a);
   container->addActions(wanted);
   if (node->kind == Kind::ToolBar)
@@ -629,15 +638,31 @@ void ZEMDesktopDisplay::Update(Node* node) {
   ZEMDialog* widget = node->widget;
   const bool shown = widget->GetVisibility() == ZEMDlgShow;
   const bool enabled = widget->GetSensitivity() == ZEMDlgEnable;
-  node->title = widget->GetTitle().ToUTF8();
-  node->accelerator = widget->GetAcceleratorString().ToUTF8();
-  node->icon = widget->GetIconName(0).str();
   node->hidden = !shown;
   node->disabled = !enabled;
   node->stateWords.clear();
   widget->DumpState(node->stateWords);
-  const QIcon icon = FindIcon(widget->GetIconName(0));
-  if (QAction* action = node->action) {
+  // Texts and icons only when they changed: an availability change seen by
+  // many buttons touches their state alone.
+  const bool textsChanged = !node->textsShown || node->kind == Kind::IconBox || node->shownTitle != widget->GetTitle() ||
+                            node->shownShortHelp != widget->GetShortHelp() ||
+                            node->shownLongHelp != widget->GetLongHelp() ||
+                            node->shownAccelerator != widget->GetAcceleratorString() ||
+                            node->shownIcon != widget->GetIconName(0) || node->shownMnemonic != widget->GetMnemonic();
+  if (textsChanged) {
+    node->textsShown = true;
+    node->shownTitle = widget->GetTitle();
+    node->shownShortHelp = widget->GetShortHelp();
+    node->shownLongHelp = widget->GetLongHelp();
+    node->shownAccelerator = widget->GetAcceleratorString();
+    node->shownIcon = widget->GetIconName(0);
+    node->shownMnemonic = widget->GetMnemonic();
+    node->title = widget->GetTitle().ToUTF8();
+    node->accelerator = widget->GetAcceleratorString().ToUTF8();
+    node->icon = widget->GetIconName(0).str();
+  }
+  const QIcon icon = textsChanged ? FindIcon(widget->GetIconName(0)) : QIcon();
+  if (QAction* action = node->action; action && textsChanged) {
     if (node->kind == Kind::IconBox) {
       // The box shows its selected button.
       ZEMDialog* selected = static_cast<ZEMDlgIconBox*>(widget)->GetSelectedChild();
@@ -649,11 +674,13 @@ void ZEMDesktopDisplay::Update(Node* node) {
     }
     action->setToolTip(widget->GetShortHelp().IsEmpty() ? Text(widget->GetTitle()) : Text(widget->GetShortHelp()));
     action->setStatusTip(Text(widget->GetLongHelp()));
-    action->setEnabled(enabled);
-    action->setVisible(shown);
     // Shown next to the item; the key itself goes through the document.
     action->setShortcut(QKeySequence::fromString(Text(widget->GetAcceleratorString()), QKeySequence::PortableText));
     action->setShortcutContext(Qt::WidgetShortcut);
+  }
+  if (QAction* action = node->action) {
+    action->setEnabled(enabled);
+    action->setVisible(shown);
     if (auto* check = dynamic_cast<ZEMDlgCheckItem*>(widget)) {
       action->setCheckable(true);
       action->setChecked(check->GetState() == ZEMDlgChecked);
@@ -742,6 +769,9 @@ void ZEMDesktopDisplay::Update(Node* node) {
 void ZEMDesktopDisplay::Flush() {
   if (_flushing) return;
   _flushing = true;
+  // One repaint for the whole batch, not one per widget.
+  const bool paint = _main && _main->updatesEnabled();
+  if (paint && !_dirty.empty()) _main->setUpdatesEnabled(false);
   // Updating may make new mirrors; their reports come in the next round.
   for (int round = 0; round < 8 && !_dirty.empty(); ++round) {
     std::vector<std::pair<const ZEMDialog*, int>> work(_dirty.begin(), _dirty.end());
@@ -756,6 +786,7 @@ void ZEMDesktopDisplay::Flush() {
       if (it != _nodes.end() && (bits & 1)) Update(it->second);
     }
   }
+  if (paint && _main && !_main->updatesEnabled()) _main->setUpdatesEnabled(true);
   _flushing = false;
 }
 
