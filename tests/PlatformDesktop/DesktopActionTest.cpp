@@ -26,6 +26,8 @@
 #include "ZEMDialogDump.h"
 #include "ZEMDlgContextualMenu.h"
 #include "ZEMDlgNotify.h"
+#include "ZEMCommandSelector.h"
+#include "ZEMSysWeakRef.h"
 
 namespace {
 
@@ -104,6 +106,21 @@ TEST_F(DesktopActionTest, ClosingADocumentWindowAndTheMainWindowGoThroughTheirCl
   EXPECT_EQ(Display().Dump(), "") << "no mirror outlives its window";
   EXPECT_EQ(Display().GetMirrorCount(), 0);
   EXPECT_FALSE(Window()->isVisible());
+}
+
+TEST_F(DesktopActionTest, EscapeOnTheMainWindowCancelsTheRunningCommand) {
+  StartShown();
+  ZEMCommandSelector* selector = ZEMCommandSelector::GetCommandSelectorInstance();
+  if (ZEMFrmWindow* window = ZEMFrmLayout::GetCurrentLayout()->GetCurrentWindow())
+    if (ZEMCommandSelector* own = ZEMCommandSelector::GetCommandSelectorInstance(window, 0)) selector = own;
+  auto* running = new ZEMCommand(ZEMString("Running"), ZEMCommandModeShared);
+  running->RequestStatusChange(ZEMCommandMsgRequestSharedMode, selector);
+  ZEMEventLoop::Get().RunUntilIdle(200);
+  ZEMSysWeakRef ref(running);
+  ASSERT_EQ(selector->GetActivatedCommand(), running);
+  QTest::keyClick(Window(), Qt::Key_Escape);
+  Pump();
+  EXPECT_FALSE(ref.IsAlive());
 }
 
 TEST_F(DesktopActionTest, AFileDroppedOnTheMainWindowOpens) {
