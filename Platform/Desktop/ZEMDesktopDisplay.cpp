@@ -87,8 +87,14 @@ std::string PlainTitle(QString title) {
 
 // An image named name in the "icons" folder of a catalogue folder, else a
 // null icon (the title shows instead).
-QIcon FindIcon(const ZEMString& name) {
+// Icons found so far; emptied with the display, while Qt is still there.
+std::unordered_map<std::string, QIcon>& IconCache() {
   static std::unordered_map<std::string, QIcon> cache;
+  return cache;
+}
+
+QIcon FindIcon(const ZEMString& name) {
+  std::unordered_map<std::string, QIcon>& cache = IconCache();
   // A bare name only: an icon name never reaches outside the folders.
   if (name.IsEmpty() || !ZEMIsBareName(name.ConvertToChar())) return QIcon();
   auto it = cache.find(name.str());
@@ -337,6 +343,7 @@ ZEMDesktopDisplay::~ZEMDesktopDisplay() {
   delete _main;
   _main = nullptr;
   delete _filter;
+  IconCache().clear();
   // What was retired during the run goes now, not with the application.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
