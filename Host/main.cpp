@@ -4,6 +4,7 @@
 // with the exit service's code or EndApplication's.
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "ZEMInteractiveApplication.h"
 #include "ZEMModuleDictionary.h"
 #include "ZEMOrvixConsole.h"
+#include "ZEMOrvixDesktop.h"
 #include "ZEMSettingRepository.h"
 #include "l_ZEMApplicationFrame.h"
 
@@ -91,9 +93,13 @@ int main(int argc, char** argv) {
   ZEMEventLoop& loop = ZEMEventLoop::Get();
   loop.UseRealClock(true);
   application->BeginApplication();
+  std::unique_ptr<ZEMOrvixDesktop> desktop;
   if (exitCode < 0 && !application->HasEnded()) {
     if (application->IsBatch() || !application->IsVisible()) {
       loop.Run();
+    } else if (ZEMOrvixDesktop::Wanted()) {
+      desktop = std::make_unique<ZEMOrvixDesktop>(argv[0]);
+      desktop->Run();
     } else {
       ZEMOrvixConsole console(std::cin, std::cout);
       console.Run();

@@ -26,15 +26,17 @@ function(zem_add_module name)
 endfunction()
 
 # A GoogleTest suite; each test runs in its own process with the module
-# folder and the test resources set.
+# folder and the test resources set, and a built orvix keeps to its console.
 function(zem_add_test_suite name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;MODULES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;MODULES;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} zem_test_support GTest::gtest_main GTest::gmock)
   if(ARG_MODULES)
     add_dependencies(${name} ${ARG_MODULES})
   endif()
+  set(_env "ZEM_MODULE_PATH=${ZEM_MODULE_DIR}" "ZEM_TEST_RESOURCES=${CMAKE_SOURCE_DIR}/tests/resources"
+           "ZEM_DISPLAY=console" ${ARG_ENVIRONMENT})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "ZEM_MODULE_PATH=${ZEM_MODULE_DIR};ZEM_TEST_RESOURCES=${CMAKE_SOURCE_DIR}/tests/resources")
+    PROPERTIES ENVIRONMENT "${_env}")
 endfunction()

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ZEMDlgCancelDragNotification.h"
+#include "ZEMDialogDisplay.h"
 #include "ZEMDlgDecorator.h"
 #include "ZEMDlgDragButtonNotification.h"
 #include "ZEMDlgDragEnterNotification.h"
@@ -23,6 +24,14 @@ void Erase(std::vector<ZEMDialog*>& list, ZEMDialog* widget) {
 void ReleaseSlot(ZEMNotification*& slot) {
   if (slot) slot->Release();
   slot = nullptr;
+}
+
+void ChildrenChanged(ZEMDialog* widget) {
+  if (ZEMDialogDisplay* display = ZEMDialogDisplay::Get(); display && widget) display->ChildrenChanged(widget);
+}
+
+void Destroyed(ZEMDialog* widget) {
+  if (ZEMDialogDisplay* display = ZEMDialogDisplay::Get()) display->WidgetDestroyed(widget);
 }
 
 }  // namespace
@@ -48,12 +57,14 @@ ZEMDialog::ZEMDialog(ZEMDialog* parent, const ZEMString& name, ZEMDlgStyle style
     _parent = parent;
     _owner = parent;
     parent->_children.push_back(this);
+    ChildrenChanged(parent);
   }
 }
 
 ZEMDialog::~ZEMDialog() {
   // Reached without the platform's destruction only when the last reference
   // went: still leave both trees cleanly.
+  Destroyed(this);
   DestroyAll(_children);
   DestroyAll(_detached);
   RemoveFromParent();
@@ -67,6 +78,7 @@ ZEMDialog::~ZEMDialog() {
 }
 
 int ZEMDialog::LogicalDeath() {
+  Destroyed(this);
   DestroyAll(_children);
   DestroyAll(_detached);
   RemoveFromParent();
@@ -77,6 +89,7 @@ void ZEMDialog::RemoveFromParent() {
   if (_owner) {
     Erase(_owner->_children, this);
     Erase(_owner->_detached, this);
+    ChildrenChanged(_owner);
   }
   _parent = nullptr;
   _owner = nullptr;
@@ -107,6 +120,7 @@ void ZEMDialog::Detach() {
   if (_parent) {
     Erase(_parent->_children, this);
     _parent->_detached.push_back(this);
+    ChildrenChanged(_parent);
     _parent = nullptr;
   }
   SetFather(nullptr);
@@ -122,6 +136,7 @@ void ZEMDialog::SetIconName(const ZEMString& normal, const ZEMString& pressed, c
   _icons[1] = pressed;
   _icons[2] = focused;
   _icons[3] = fourth;
+  Changed();
 }
 
 const ZEMString& ZEMDialog::GetIconName(int which) const {
@@ -130,14 +145,22 @@ const ZEMString& ZEMDialog::GetIconName(int which) const {
 }
 
 void ZEMDialog::SetSensitivity(unsigned long sensitivity) {
-  if (sensitivity == ZEMDlgEnable || sensitivity == ZEMDlgDisable) _sensitivity = sensitivity;
+  if (sensitivity != ZEMDlgEnable && sensitivity != ZEMDlgDisable) return;
+  _sensitivity = sensitivity;
+  Changed();
 }
 
 void ZEMDialog::SetVisibility(unsigned long visibility) {
-  if (visibility == ZEMDlgShow || visibility == ZEMDlgHide) _visibility = visibility;
+  if (visibility != ZEMDlgShow && visibility != ZEMDlgHide) return;
+  _visibility = visibility;
+  Changed();
 }
 
 ZEMString ZEMDialog::GetResourceFilename(int) const { return ZEMString(""); }
+
+void ZEMDialog::Changed() {
+  if (ZEMDialogDisplay* display = ZEMDialogDisplay::Get(); display && !IsDestroyed()) display->WidgetChanged(this);
+}
 
 bool ZEMDialog::IsShownOnScreen() const {
   // An MDI child is shown in its document window's client area: a decorator

@@ -84,13 +84,22 @@ public:
   // --- recorded properties -------------------------------------------------
   ZEMDlgStyle GetStyle() const { return _style; }
 
-  virtual void SetTitle(const ZEMUnicodeString& title) { _title = title; }
+  virtual void SetTitle(const ZEMUnicodeString& title) {
+    _title = title;
+    Changed();
+  }
   const ZEMUnicodeString& GetTitle() const { return _title; }
   void SetHelp(const ZEMUnicodeString& help) { _help = help; }
   const ZEMUnicodeString& GetHelp() const { return _help; }
-  void SetShortHelp(const ZEMUnicodeString& help) { _shortHelp = help; }
+  void SetShortHelp(const ZEMUnicodeString& help) {
+    _shortHelp = help;
+    Changed();
+  }
   const ZEMUnicodeString& GetShortHelp() const { return _shortHelp; }
-  void SetLongHelp(const ZEMUnicodeString& help) { _longHelp = help; }
+  void SetLongHelp(const ZEMUnicodeString& help) {
+    _longHelp = help;
+    Changed();
+  }
   const ZEMUnicodeString& GetLongHelp() const { return _longHelp; }
   void SetLongHelpId(const ZEMString& identifier) { _longHelpId = identifier; }
   const ZEMString& GetLongHelpId() const { return _longHelpId; }
@@ -104,12 +113,21 @@ public:
   const ZEMString& GetIconName(int which = 0) const;
 
   // An empty accelerator is no accelerator.
-  void SetAcceleratorString(const ZEMUnicodeString& accelerator) { _accelerator = accelerator; }
-  void RemoveAccelerator() { _accelerator = ZEMUnicodeString(); }
+  void SetAcceleratorString(const ZEMUnicodeString& accelerator) {
+    _accelerator = accelerator;
+    Changed();
+  }
+  void RemoveAccelerator() {
+    _accelerator = ZEMUnicodeString();
+    Changed();
+  }
   const ZEMUnicodeString& GetAcceleratorString() const { return _accelerator; }
 
   // 0 is no mnemonic.
-  void SetMnemonic(char mnemonic) { _mnemonic = mnemonic; }
+  void SetMnemonic(char mnemonic) {
+    _mnemonic = mnemonic;
+    Changed();
+  }
   char GetMnemonic() const { return _mnemonic; }
 
   // ZEMDlgEnable (8) or ZEMDlgDisable (16); other values are ignored.
@@ -159,6 +177,10 @@ public:
 protected:
   friend class ZEMDialogDriver;
 
+  // Tells the display (ZEMDialogDisplay), when there is one, that this
+  // widget's shown properties or own state changed.
+  void Changed();
+
   // Starts the analysis of n at this widget (see Notifications above).
   HRESULT Notify(ZEMNotification* notification);
   // Makes the notification of that class when slot is empty and answers it.
@@ -179,7 +201,10 @@ protected:
   virtual int UserOpen(ZEMDialog* on);              // contextual menu opened on a widget
 
   // Check state shared by the checkable widgets.
-  void StoreState(unsigned long state) { _state = state; }
+  void StoreState(unsigned long state) {
+    _state = state;
+    Changed();
+  }
   unsigned long StoredState() const { return _state; }
 
 private:

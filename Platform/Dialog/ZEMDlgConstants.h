@@ -36,3 +36,10 @@ inline constexpr int ZEMDlgAnswerOK = 1;
 inline constexpr int ZEMDlgAnswerCancel = 2;
 inline constexpr int ZEMDlgAnswerYes = 3;
 inline constexpr int ZEMDlgAnswerNo = 4;
+
+// Buttons of a message box (ZEMDlgNotify), bits of its style: OK alone
+// when none is set.
+inline constexpr unsigned long ZEMDlgButtonsMask = 0x30;
+inline constexpr unsigned long ZEMDlgButtonsOKCancel = 0x10;
+inline constexpr unsigned long ZEMDlgButtonsYesNo = 0x20;
+inline constexpr unsigned long ZEMDlgButtonsYesNoCancel = 0x30;

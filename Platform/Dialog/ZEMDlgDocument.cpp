@@ -81,7 +81,12 @@ void ZEMDlgDocument::MDIRestore(ZEMDialog* widget) {
 }
 
 void ZEMDlgDocument::MDIActivate(ZEMDialog* widget) {
-  if (ZEMDlgMDIChild* child = Child(widget)) _activeChild = child;
+  ZEMDlgMDIChild* child = Child(widget);
+  if (!child) return;
+  // Both the child that was active and the new one show the change.
+  if (ZEMDialog* was = _activeChild.Get(); was && was != child) static_cast<ZEMDlgMDIChild*>(was)->Changed();
+  _activeChild = child;
+  child->Changed();
 }
 
 void ZEMDlgDocument::Step(ZEMDialog* widget, int direction) {

@@ -12,12 +12,15 @@ ZEMDlgEditor::~ZEMDlgEditor() = default;
 void ZEMDlgEditor::SetLine(const ZEMUnicodeString& text, int position) {
   if (position == -1) _lines.push_back(text);
   else if (position >= 0 && position < GetLineCount()) _lines[static_cast<std::size_t>(position)] = text;
+  else return;
+  Changed();
 }
 
 void ZEMDlgEditor::ClearLine(int position) {
   if (position < 0 || position >= GetLineCount()) return;
   _lines.erase(_lines.begin() + position);
   KeepFirstLineInside();
+  Changed();
 }
 
 ZEMUnicodeString ZEMDlgEditor::GetLine(int position) const {
@@ -37,6 +40,7 @@ ZEMUnicodeString ZEMDlgEditor::GetText() const {
 void ZEMDlgEditor::SetFirstLine(int position) {
   _firstLine = position;
   KeepFirstLineInside();
+  Changed();
 }
 
 void ZEMDlgEditor::KeepFirstLineInside() {

@@ -14,6 +14,7 @@ ZEMDlgIconBox::~ZEMDlgIconBox() {
 void ZEMDlgIconBox::SetSelect(int position, int notify) {
   if (position < 0 || position >= GetChildCount()) return;
   _selected = position;
+  Changed();
   if (notify) Notify(GetIconBoxSelectNotification());
 }
 

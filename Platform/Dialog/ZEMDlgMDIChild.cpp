@@ -64,6 +64,7 @@ int ZEMDlgMDIChild::UserMDIAction(int action) {
     case MaximizeAction: _showState = 2; break;
     default: break;
   }
+  Changed();
   Notify(Own(_notifications[action], action));
   return 1;
 }

@@ -45,7 +45,10 @@ public:
 private:
   friend class ZEMDialogDriver;
   friend class ZEMDlgDocument;
-  void SetMDIShowState(int state) { _showState = state; }
+  void SetMDIShowState(int state) {
+    _showState = state;
+    Changed();
+  }
   // 1 when the action was taken (see Action).
   int UserMDIAction(int action);
 

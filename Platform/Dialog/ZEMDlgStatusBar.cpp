@@ -16,6 +16,7 @@ ZEMDlgStatusBar::~ZEMDlgStatusBar() {
 void ZEMDlgStatusBar::SetStatusText(const ZEMUnicodeString& text) {
   _text = text;
   _temporary = ZEMUnicodeString();
+  Changed();
 }
 
 ZEMNotification* ZEMDlgStatusBar::GetEditModifyNotification() {
@@ -27,6 +28,7 @@ ZEMNotification* ZEMDlgStatusBar::GetEditModifyNotification() {
 int ZEMDlgStatusBar::UserTypePowerInput(const ZEMUnicodeString& text) {
   if (_powerInputMode != 1) return 0;
   _powerInputText = text;
+  Changed();
   Notify(GetEditModifyNotification());
   return 1;
 }

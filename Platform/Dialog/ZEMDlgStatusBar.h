@@ -16,13 +16,22 @@ public:
   // Also ends a temporary text.
   void SetStatusText(const ZEMUnicodeString& text);
   const ZEMUnicodeString& GetStatusText() const { return _text; }
-  void SetTemporaryText(const ZEMUnicodeString& text) { _temporary = text; }
+  void SetTemporaryText(const ZEMUnicodeString& text) {
+    _temporary = text;
+    Changed();
+  }
   const ZEMUnicodeString& GetTemporaryText() const { return _temporary; }
 
   // 1 shows the power-input field.
-  void SetPowerInputMode(int mode) { _powerInputMode = mode; }
+  void SetPowerInputMode(int mode) {
+    _powerInputMode = mode;
+    Changed();
+  }
   int GetPowerInputMode() const { return _powerInputMode; }
-  void SetPowerInputLabel(const ZEMUnicodeString& label) { _powerInputLabel = label; }
+  void SetPowerInputLabel(const ZEMUnicodeString& label) {
+    _powerInputLabel = label;
+    Changed();
+  }
   const ZEMUnicodeString& GetPowerInputLabel() const { return _powerInputLabel; }
   const ZEMUnicodeString& GetPowerInputText() const { return _powerInputText; }
   ZEMNotification* GetEditModifyNotification();

@@ -36,7 +36,9 @@ ZEMDlgToolBar::~ZEMDlgToolBar() {
 }
 
 void ZEMDlgToolBar::SetDockState(unsigned long state) {
-  if (IsDockState(state)) _dockState = state;
+  if (!IsDockState(state)) return;
+  _dockState = state;
+  Changed();
 }
 
 ZEMNotification* ZEMDlgToolBar::GetWindDockNotification() {
@@ -61,6 +63,7 @@ int ZEMDlgToolBar::UserClose() {
 int ZEMDlgToolBar::UserDock(unsigned long dockState) {
   if (ToolBarsAreLocked() || !IsDockState(dockState)) return 0;
   _dockState = dockState;
+  Changed();
   Notify(GetWindDockNotification());
   return 1;
 }

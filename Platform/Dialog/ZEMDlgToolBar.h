@@ -15,7 +15,10 @@ public:
   ~ZEMDlgToolBar() override;
 
   // 0 lets the toolbar choose (one row).
-  void SetNumIconPerRow(int count) { _numIconPerRow = count < 0 ? 0 : count; }
+  void SetNumIconPerRow(int count) {
+    _numIconPerRow = count < 0 ? 0 : count;
+    Changed();
+  }
   int GetNumIconPerRow() const { return _numIconPerRow; }
 
   // Values other than the five dock states are ignored.

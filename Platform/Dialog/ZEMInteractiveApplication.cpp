@@ -4,6 +4,8 @@
 #include <deque>
 #include <map>
 
+#include "ZEMDialogDisplay.h"
+
 ZEMImplementClass(ZEMInteractiveApplication, Component, ZEMApplication, Dialog);
 
 namespace {
@@ -103,14 +105,18 @@ void ZEMInteractiveApplication::ClearMessageBoxRecords() { Boxes().records.clear
 int ZEMInteractiveApplication::ShowMessageBox(const ZEMString& name, const ZEMUnicodeString& title,
                                               const ZEMUnicodeString& text, ZEMDlgStyle style) {
   MessageBoxes& boxes = Boxes();
-  int answer = ZEMDlgAnswerOK;
-  if (!boxes.answers.empty()) {
-    answer = boxes.answers.front();
-    boxes.answers.pop_front();
-  }
   std::fprintf(stderr, "Message box %s: %s\n%s\n", name.ConvertToChar(), title.ToUTF8().c_str(),
                text.ToUTF8().c_str());
   std::fflush(stderr);
+  // A queued answer wins (tests, the console); else a screen asks the user.
+  int answer = 0;
+  if (!boxes.answers.empty()) {
+    answer = boxes.answers.front();
+    boxes.answers.pop_front();
+  } else if (ZEMDialogDisplay* display = ZEMDialogDisplay::Get()) {
+    answer = display->ShowMessageBox(name, title, text, style);
+  }
+  if (answer < ZEMDlgAnswerOK || answer > ZEMDlgAnswerNo) answer = ZEMDlgAnswerOK;
   boxes.records.push_back(MessageBoxRecord{name, title, text, style, answer});
   return answer;
 }

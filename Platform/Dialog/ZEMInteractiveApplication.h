@@ -27,8 +27,8 @@
 //
 // Message boxes (ZEMDlgNotify) write "Message box <name>: <title>" and
 // their text, each on its own line, on standard error, are recorded here,
-// and answer the next answer queued by a test or the console (default
-// ZEMDlgAnswerOK).
+// and answer the next answer queued by a test or the console; with none
+// queued, a screen (ZEMDialogDisplay) asks the user; else ZEMDlgAnswerOK.
 class ExportedByZEMDialog ZEMInteractiveApplication : public ZEMApplication {
   ZEMDeclareClass;
 

@@ -1,0 +1,3 @@
+#pragma once
+// Symbols of libZEMDesktop.so that other libraries may use.
+#define ExportedByZEMDesktop __attribute__((visibility("default")))

@@ -1,0 +1,16 @@
+#include "ZEMDialogDisplay.h"
+
+namespace {
+ZEMDialogDisplay*& Current() {
+  static ZEMDialogDisplay* display = nullptr;
+  return display;
+}
+}  // namespace
+
+ZEMDialogDisplay::~ZEMDialogDisplay() {
+  if (Current() == this) Current() = nullptr;
+}
+
+ZEMDialogDisplay* ZEMDialogDisplay::Get() { return Current(); }
+
+void ZEMDialogDisplay::Set(ZEMDialogDisplay* display) { Current() = display; }

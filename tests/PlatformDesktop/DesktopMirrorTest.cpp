@@ -1,0 +1,182 @@
+// The main window on the desktop: the Qt mirror shows what the toolkit's
+// widgets hold and follows their changes.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStatusBar>
+#include <QToolBar>
+#include <functional>
+#include <string>
+
+#include "DesktopTestSupport.h"
+#include "ZEMCmdAccess.h"
+#include "ZEMCmdContainer.h"
+#include "ZEMCmdRep.h"
+#include "ZEMDialogDriver.h"
+#include "ZEMDialogDump.h"
+#include "ZEMDlgCheckButton.h"
+#include "ZEMDlgPushItem.h"
+#include "ZEMDlgStatusBar.h"
+#include "ZEMDlgToolBar.h"
+
+namespace {
+
+QStringList ActionNames(const QWidget* container) {
+  QStringList names;
+  for (QAction* action : container->actions()) names << action->objectName();
+  return names;
+}
+
+TEST_F(DesktopOrvixTest, TheMirrorEqualsTheToolkitsDumpAtStartUp) {
+  StartShown();
+  QMainWindow* window = Display().GetMainWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Display().Dump(), ZEMDialogDump(MainWindow()));
+  EXPECT_EQ(window->windowTitle().toStdString(), MainWindow()->GetTitle().ToUTF8());
+  EXPECT_TRUE(window->isVisible());
+  // Qt's own widgets hold the tree: eight menus, the toolbars at their sides.
+  EXPECT_EQ(window->menuBar()->actions().size(), 8);
+  auto* standard = window->findChild<QToolBar*>("Standard");
+  ASSERT_NE(standard, nullptr);
+  EXPECT_EQ(window->toolBarArea(standard), Qt::BottomToolBarArea);
+  EXPECT_EQ(window->toolBarArea(window->findChild<QToolBar*>("WebBrowser")), Qt::RightToolBarArea);
+  EXPECT_TRUE(window->findChild<QToolBar*>("GraphicProperties")->isHidden());
+  auto* area = qobject_cast<QMdiArea*>(window->centralWidget());
+  ASSERT_NE(area, nullptr);
+  ASSERT_EQ(area->subWindowList().size(), 1);
+  EXPECT_EQ(area->subWindowList()[0]->windowTitle(), "Product1");
+  EXPECT_EQ(window->statusBar()->currentMessage().toStdString(),
+            ZEMDialogDriver::Find(MainWindow(), "StatusBar")->GetTitle().ToUTF8());
+}
+
+// Each change, made the way the frame makes it, then one pass of the desktop.
+TEST_F(DesktopOrvixTest, TheMirrorFollowsTheModelThroughItsChanges) {
+  StartShown();
+  QMainWindow* window = Display().GetMainWindow();
+  struct Step {
+    const char* label;
+    std::function<void()> change;
+    std::function<void()> check;
+  };
+  const std::vector<Step> steps = {
+      {"File > New",
+       [] {
+         ZEMEventLoop::Get().RunAsAnalysis(
+             [] { ZEMDialogDriver::ChooseMenuItem(ZEMDialogDriver::Find(MainWindow(), "MenuBar/FILE/NEW")); });
+       },
+       [&] {
+         auto* area = qobject_cast<QMdiArea*>(window->centralWidget());
+         ASSERT_EQ(area->subWindowList().size(), 2);
+         EXPECT_EQ(area->activeSubWindow()->windowTitle().toStdString(), WindowTitles().back());
+       }},
+      {"a toolbar hidden",
+       [] { ZEMDialogDriver::Find(MainWindow(), "Standard")->SetVisibility(ZEMDlgHide); },
+       [&] { EXPECT_TRUE(window->findChild<QToolBar*>("Standard")->isHidden()); }},
+      {"a toolbar docked elsewhere",
+       [] { static_cast<ZEMDlgToolBar*>(ZEMDialogDriver::Find(MainWindow(), "WebBrowser"))->SetDockState(ZEMDlgDockLeft); },
+       [&] { EXPECT_EQ(window->toolBarArea(window->findChild<QToolBar*>("WebBrowser")), Qt::LeftToolBarArea); }},
+      {"a transaction moves a button first",
+       [] {
+         ZEMDialog* button = ZEMDialogDriver::Find(MainWindow(), "Standard/Paste");
+         ZEMCmdAccess* access = dynamic_cast<ZEMCmdRep*>(button->GetFather())->GetAccess();
+         auto* container = dynamic_cast<ZEMCmdContainer*>(access->GetParent());
+         const ZEMString first = container->GetChild()->GetName();
+         container->BeginTransaction();
+         access->AddRef();
+         container->RemoveChild(access->GetName());
+         ZEMCmdAccess* copy = access->Clone(1, nullptr);
+         access->Release();
+         container->AddChild(copy, &first);
+         container->EndTransaction();
+       },
+       [&] {
+         const QStringList names = ActionNames(window->findChild<QToolBar*>("Standard"));
+         ASSERT_FALSE(names.isEmpty());
+         EXPECT_EQ(names.first(), "Paste");
+         EXPECT_EQ(names.count("Paste"), 1);
+       }},
+      {"titles, short help, accelerator, sensitivity and check state",
+       [] {
+         ZEMDialog* item = ZEMDialogDriver::Find(MainWindow(), "MenuBar/FILE/OPEN");
+         item->SetTitle(ZEMUnicodeString::FromUTF8("Open & Read"));
+         item->SetShortHelp(ZEMUnicodeString::FromUTF8("Opens a file"));
+         item->SetAcceleratorString(ZEMUnicodeString::FromUTF8("Ctrl+O"));
+         item->SetSensitivity(ZEMDlgDisable);
+         static_cast<ZEMDlgCheckButton*>(ZEMDialogDriver::Find(MainWindow(), "Standard/Cut"))
+             ->SetState(ZEMDlgChecked, 0);
+       },
+       [&] {
+         auto* open = qobject_cast<QAction*>(Display().GetMirror(ZEMDialogDriver::Find(MainWindow(), "MenuBar/FILE/OPEN")));
+         ASSERT_NE(open, nullptr);
+         EXPECT_EQ(open->text(), "Open && Read");
+         EXPECT_EQ(open->toolTip(), "Opens a file");
+         EXPECT_EQ(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+         EXPECT_FALSE(open->isEnabled());
+         auto* cut = qobject_cast<QAction*>(Display().GetMirror(ZEMDialogDriver::Find(MainWindow(), "Standard/Cut")));
+         ASSERT_NE(cut, nullptr);
+         EXPECT_TRUE(cut->isChecked());
+       }},
+      {"a status text",
+       [] {
+         static_cast<ZEMDlgStatusBar*>(ZEMDialogDriver::Find(MainWindow(), "StatusBar"))
+             ->SetStatusText(ZEMUnicodeString::FromUTF8("Select a face"));
+       },
+       [&] { EXPECT_EQ(window->statusBar()->currentMessage(), "Select a face"); }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.label);
+    step.change();
+    ZEMEventLoop::Get().RunUntilIdle(200);
+    Pump();
+    EXPECT_EQ(Display().Dump(), ZEMDialogDump(MainWindow()));
+    step.check();
+  }
+}
+
+// Widgets going away under the mirror, changes made while Qt is inside one
+// of its events, and the display going away before the model.
+TEST_F(DesktopOrvixTest, WidgetsAndTheDisplayGoingAwayLeaveNoMirrorBehind) {
+  StartShown();
+  ZEMDialog* open = ZEMDialogDriver::Find(MainWindow(), "MenuBar/FILE/OPEN");
+  QPointer<QAction> action = qobject_cast<QAction*>(Display().GetMirror(open));
+  ASSERT_TRUE(action);
+  const int mirrored = Display().GetMirrorCount();
+
+  // Inside Qt's own signal of that very action, the widget and its menu go.
+  QObject::connect(action, &QAction::hovered, [&] {
+    ZEMDialogDriver::Find(MainWindow(), "MenuBar/FILE/OPEN")->SetTitle(ZEMUnicodeString::FromUTF8("Gone soon"));
+    ZEMDialogDriver::Find(MainWindow(), "MenuBar/FILE")->Deletion();
+  });
+  action->hover();
+  EXPECT_EQ(Display().GetMirror(open), nullptr);
+  EXPECT_LT(Display().GetMirrorCount(), mirrored);
+  Pump();
+  EXPECT_FALSE(action) << "the Qt objects went once Qt was out of its event";
+  EXPECT_EQ(Display().Dump(), ZEMDialogDump(MainWindow()));
+  EXPECT_FALSE(Display().GetMainWindow()->menuBar()->actions().contains(nullptr));
+  EXPECT_EQ(Display().GetMainWindow()->menuBar()->actions().size(), 7);
+
+  // The display goes; the model goes on headless, and a new display shows it.
+  _display.reset();
+  EXPECT_EQ(ZEMDialogDisplay::Get(), nullptr);
+  ZEMDialogDriver::Find(MainWindow(), "Standard")->SetVisibility(ZEMDlgHide);
+  ZEMDialogDriver::Find(MainWindow(), "MenuBar/EDIT")->Deletion();
+  _display = std::make_unique<ZEMDesktopDisplay>();
+  _display->Mirror(MainWindow());
+  EXPECT_EQ(Display().Dump(), ZEMDialogDump(MainWindow()));
+
+  // The whole main window destroyed while shown.
+  ZEMDialog* statusBar = ZEMDialogDriver::Find(MainWindow(), "StatusBar");
+  statusBar->Deletion();
+  Pump();
+  EXPECT_EQ(Display().GetMirror(statusBar), nullptr);
+  EXPECT_EQ(Display().Dump(), ZEMDialogDump(MainWindow()));
+}
+
+}  // namespace
