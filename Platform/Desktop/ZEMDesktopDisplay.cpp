@@ -847,13 +847,14 @@ void ZEMDesktopDisplay::DumpNode(const Node* node, int depth, std::string& out) 
     case Kind::Separator:
     case Kind::IconBox:
       hidden = !action->isVisible();
-      disabled = !action->isEnabled();
+      // Qt answers a hidden action as disabled: its own flag is then the one set.
+      disabled = hidden ? node->disabled : !action->isEnabled();
       if (action->isCheckable()) state = action->isChecked() ? " checked" : " unchecked";
       break;
     case Kind::Menu:
       title = PlainTitle(node->menu->title());
       hidden = !action->isVisible();
-      disabled = !action->isEnabled();
+      disabled = hidden ? node->disabled : !action->isEnabled();
       break;
     case Kind::ContextMenu:
       hidden = window->isHidden();

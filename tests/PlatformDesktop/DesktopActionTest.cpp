@@ -37,7 +37,7 @@ protected:
   int SubWindows() { return static_cast<int>(qobject_cast<QMdiArea*>(Window()->centralWidget())->subWindowList().size()); }
   // The action that shows the widget at path (a menu's own action for a menu).
   QAction* Mirror(const char* path) {
-    QObject* mirror = Display().GetMirror(ZEMDialogDriver::Find(MainWindow(), path));
+    QObject* mirror = Display().GetMirror(Widget(path));
     if (auto* menu = qobject_cast<QMenu*>(mirror)) return menu->menuAction();
     return qobject_cast<QAction*>(mirror);
   }
@@ -61,7 +61,7 @@ TEST_F(DesktopActionTest, AClickOnFileNewOpensASecondDocumentWindowAndADisabledI
   EXPECT_EQ(WindowTitles().size(), 2u);
   EXPECT_EQ(SubWindows(), 2);
 
-  ZEMDialogDriver::Find(MainWindow(), "MenuBar/FILE/NEW")->SetSensitivity(ZEMDlgDisable);
+  Widget("MenuBar/FILE/NEW")->SetSensitivity(ZEMDlgDisable);
   Pump();
   ClickFileNew();
   EXPECT_EQ(WindowTitles().size(), 2u) << "the disabled item did nothing";
@@ -78,7 +78,7 @@ TEST_F(DesktopActionTest, AToolbarButtonAndAShortcutGoTheDriversWay) {
   Pump();
   EXPECT_EQ(WindowTitles().size(), 2u);
 
-  ZEMDialogDriver::Find(MainWindow(), "MenuBar/FILE/NEW")->SetAcceleratorString(ZEMUnicodeString::FromUTF8("Ctrl+N"));
+  Widget("MenuBar/FILE/NEW")->SetAcceleratorString(ZEMUnicodeString::FromUTF8("Ctrl+N"));
   Pump();
   QTest::keyClick(Window(), Qt::Key_N, Qt::ControlModifier);
   Pump();
@@ -142,7 +142,7 @@ TEST_F(DesktopActionTest, AFileDroppedOnTheMainWindowOpens) {
 
 TEST_F(DesktopActionTest, ARightClickOpensTheFramesContextualMenuAtThePointer) {
   StartShown();
-  auto* model = dynamic_cast<ZEMDlgContextualMenu*>(ZEMDialogDriver::Find(MainWindow(), "StatusBar/FrameContextualMenu"));
+  auto* model = dynamic_cast<ZEMDlgContextualMenu*>(Widget("StatusBar/FrameContextualMenu"));
   ASSERT_NE(model, nullptr);
   const QPoint at = Window()->statusBar()->mapToGlobal(QPoint(5, 5));
   QContextMenuEvent event(QContextMenuEvent::Mouse, Window()->statusBar()->mapFromGlobal(at), at);
@@ -206,8 +206,8 @@ TEST_F(DesktopActionTest, AnIconShowsWhereACatalogueFolderHoldsItsImageElseTheTi
   ASSERT_TRUE(image.save(QString::fromStdString(folder.path() + "/icons/I_DesktopTestNew.png")));
   ZEMScopedEnv path("ZEM_RESOURCE_PATH", folder.path().c_str());
   StartShown();
-  ZEMDialog* withImage = ZEMDialogDriver::Find(MainWindow(), "Standard/New");
-  ZEMDialog* without = ZEMDialogDriver::Find(MainWindow(), "Standard/Open");
+  ZEMDialog* withImage = Widget("Standard/New");
+  ZEMDialog* without = Widget("Standard/Open");
   withImage->SetIconName(ZEMString("I_DesktopTestNew"));
   without->SetIconName(ZEMString("I_DesktopTestMissing"));
   Pump();

@@ -52,7 +52,7 @@ TEST_F(DesktopOrvixTest, TheMirrorEqualsTheToolkitsDumpAtStartUp) {
   ASSERT_EQ(area->subWindowList().size(), 1);
   EXPECT_EQ(area->subWindowList()[0]->windowTitle(), "Product1");
   EXPECT_EQ(window->statusBar()->currentMessage().toStdString(),
-            ZEMDialogDriver::Find(MainWindow(), "StatusBar")->GetTitle().ToUTF8());
+            Widget("StatusBar")->GetTitle().ToUTF8());
 }
 
 // Each change, made the way the frame makes it, then one pass of the desktop.
@@ -68,7 +68,7 @@ TEST_F(DesktopOrvixTest, TheMirrorFollowsTheModelThroughItsChanges) {
       {"File > New",
        [] {
          ZEMEventLoop::Get().RunAsAnalysis(
-             [] { ZEMDialogDriver::ChooseMenuItem(ZEMDialogDriver::Find(MainWindow(), "MenuBar/FILE/NEW")); });
+             [] { ZEMDialogDriver::ChooseMenuItem(Widget("MenuBar/FILE/NEW")); });
        },
        [&] {
          auto* area = qobject_cast<QMdiArea*>(window->centralWidget());
@@ -76,14 +76,14 @@ TEST_F(DesktopOrvixTest, TheMirrorFollowsTheModelThroughItsChanges) {
          EXPECT_EQ(area->activeSubWindow()->windowTitle().toStdString(), WindowTitles().back());
        }},
       {"a toolbar hidden",
-       [] { ZEMDialogDriver::Find(MainWindow(), "Standard")->SetVisibility(ZEMDlgHide); },
+       [] { Widget("Standard")->SetVisibility(ZEMDlgHide); },
        [&] { EXPECT_TRUE(window->findChild<QToolBar*>("Standard")->isHidden()); }},
       {"a toolbar docked elsewhere",
-       [] { static_cast<ZEMDlgToolBar*>(ZEMDialogDriver::Find(MainWindow(), "WebBrowser"))->SetDockState(ZEMDlgDockLeft); },
+       [] { static_cast<ZEMDlgToolBar*>(Widget("WebBrowser"))->SetDockState(ZEMDlgDockLeft); },
        [&] { EXPECT_EQ(window->toolBarArea(window->findChild<QToolBar*>("WebBrowser")), Qt::LeftToolBarArea); }},
       {"a transaction moves a button first",
        [] {
-         ZEMDialog* button = ZEMDialogDriver::Find(MainWindow(), "Standard/Paste");
+         ZEMDialog* button = Widget("Standard/Paste");
          ZEMCmdAccess* access = dynamic_cast<ZEMCmdRep*>(button->GetFather())->GetAccess();
          auto* container = dynamic_cast<ZEMCmdContainer*>(access->GetParent());
          const ZEMString first = container->GetChild()->GetName();
@@ -103,28 +103,28 @@ TEST_F(DesktopOrvixTest, TheMirrorFollowsTheModelThroughItsChanges) {
        }},
       {"titles, short help, accelerator, sensitivity and check state",
        [] {
-         ZEMDialog* item = ZEMDialogDriver::Find(MainWindow(), "MenuBar/FILE/OPEN");
+         ZEMDialog* item = Widget("MenuBar/FILE/OPEN");
          item->SetTitle(ZEMUnicodeString::FromUTF8("Open & Read"));
          item->SetShortHelp(ZEMUnicodeString::FromUTF8("Opens a file"));
          item->SetAcceleratorString(ZEMUnicodeString::FromUTF8("Ctrl+O"));
          item->SetSensitivity(ZEMDlgDisable);
-         static_cast<ZEMDlgCheckButton*>(ZEMDialogDriver::Find(MainWindow(), "Standard/Cut"))
+         static_cast<ZEMDlgCheckButton*>(Widget("Standard/Cut"))
              ->SetState(ZEMDlgChecked, 0);
        },
        [&] {
-         auto* open = qobject_cast<QAction*>(Display().GetMirror(ZEMDialogDriver::Find(MainWindow(), "MenuBar/FILE/OPEN")));
+         auto* open = qobject_cast<QAction*>(Display().GetMirror(Widget("MenuBar/FILE/OPEN")));
          ASSERT_NE(open, nullptr);
          EXPECT_EQ(open->text(), "Open && Read");
          EXPECT_EQ(open->toolTip(), "Opens a file");
          EXPECT_EQ(open->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
          EXPECT_FALSE(open->isEnabled());
-         auto* cut = qobject_cast<QAction*>(Display().GetMirror(ZEMDialogDriver::Find(MainWindow(), "Standard/Cut")));
+         auto* cut = qobject_cast<QAction*>(Display().GetMirror(Widget("Standard/Cut")));
          ASSERT_NE(cut, nullptr);
          EXPECT_TRUE(cut->isChecked());
        }},
       {"a status text",
        [] {
-         static_cast<ZEMDlgStatusBar*>(ZEMDialogDriver::Find(MainWindow(), "StatusBar"))
+         static_cast<ZEMDlgStatusBar*>(Widget("StatusBar"))
              ->SetStatusText(ZEMUnicodeString::FromUTF8("Select a face"));
        },
        [&] { EXPECT_EQ(window->statusBar()->currentMessage(), "Select a face"); }},
@@ -143,15 +143,15 @@ TEST_F(DesktopOrvixTest, TheMirrorFollowsTheModelThroughItsChanges) {
 // of its events, and the display going away before the model.
 TEST_F(DesktopOrvixTest, WidgetsAndTheDisplayGoingAwayLeaveNoMirrorBehind) {
   StartShown();
-  ZEMDialog* open = ZEMDialogDriver::Find(MainWindow(), "MenuBar/FILE/OPEN");
+  ZEMDialog* open = Widget("MenuBar/FILE/OPEN");
   QPointer<QAction> action = qobject_cast<QAction*>(Display().GetMirror(open));
   ASSERT_TRUE(action);
   const int mirrored = Display().GetMirrorCount();
 
   // Inside Qt's own signal of that very action, the widget and its menu go.
   QObject::connect(action, &QAction::hovered, [&] {
-    ZEMDialogDriver::Find(MainWindow(), "MenuBar/FILE/OPEN")->SetTitle(ZEMUnicodeString::FromUTF8("Gone soon"));
-    ZEMDialogDriver::Find(MainWindow(), "MenuBar/FILE")->Deletion();
+    Widget("MenuBar/FILE/OPEN")->SetTitle(ZEMUnicodeString::FromUTF8("Gone soon"));
+    Widget("MenuBar/FILE")->Deletion();
   });
   action->hover();
   EXPECT_EQ(Display().GetMirror(open), nullptr);
@@ -165,14 +165,14 @@ TEST_F(DesktopOrvixTest, WidgetsAndTheDisplayGoingAwayLeaveNoMirrorBehind) {
   // The display goes; the model goes on headless, and a new display shows it.
   _display.reset();
   EXPECT_EQ(ZEMDialogDisplay::Get(), nullptr);
-  ZEMDialogDriver::Find(MainWindow(), "Standard")->SetVisibility(ZEMDlgHide);
-  ZEMDialogDriver::Find(MainWindow(), "MenuBar/EDIT")->Deletion();
+  Widget("Standard")->SetVisibility(ZEMDlgHide);
+  Widget("MenuBar/EDIT")->Deletion();
   _display = std::make_unique<ZEMDesktopDisplay>();
   _display->Mirror(MainWindow());
   EXPECT_EQ(Display().Dump(), ZEMDialogDump(MainWindow()));
 
   // The whole main window destroyed while shown.
-  ZEMDialog* statusBar = ZEMDialogDriver::Find(MainWindow(), "StatusBar");
+  ZEMDialog* statusBar = Widget("StatusBar");
   statusBar->Deletion();
   Pump();
   EXPECT_EQ(Display().GetMirror(statusBar), nullptr);

@@ -3,10 +3,13 @@
 // an Orvix started in it with the desktop display mirroring its main window.
 #include <QApplication>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "OrvixTestSupport.h"
 #include "ZEMApplicationDocument.h"
 #include "ZEMDesktopDisplay.h"
+#include "ZEMDialogDriver.h"
 
 // The process's QApplication (offscreen), made before the first test and
 // destroyed after the last, while Qt is still whole.
@@ -31,6 +34,16 @@ protected:
   static ZEMApplicationDocument* MainWindow() {
     l_ZEMApplicationFrame* letter = l_ZEMApplicationFrame::GetFrame();
     return letter ? letter->GetApplicationDocument() : nullptr;
+  }
+  // The main window's widget at path, its first name looked for among the
+  // main window's own children (a toolbar and its VIEW > Toolbars item share
+  // a name).
+  static ZEMDialog* Widget(const char* path) {
+    const std::string_view whole(path);
+    const std::size_t slash = whole.find('/');
+    ZEMDialog* top = MainWindow() ? MainWindow()->FindChild(ZEMString(whole.substr(0, slash)), false) : nullptr;
+    if (!top || slash == std::string_view::npos) return top;
+    return ZEMDialogDriver::Find(top, std::string(whole.substr(slash + 1)).c_str());
   }
   ZEMDesktopDisplay& Display() { return *_display; }
   // Qt's events and the posted actions, then the model's loop until it has
