@@ -28,6 +28,8 @@ public:
 
   void Preactivate();
   void EndPreactivate();
+  // The command's own activation stays callable beside the user's click.
+  using ZEMCommand::Activate;
   void Activate();
   // A drag: the start, steps that move the position's origin to the point
   // of the translation plane nearest to the point given, and the end.
