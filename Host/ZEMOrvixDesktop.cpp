@@ -13,8 +13,13 @@
 #include <QApplication>
 
 #include "ZEMDesktopDisplay.h"
+#else
+// No desktop in this build: the members are never made.
+class QApplication {};
+class ZEMDesktopDisplay {};
 #endif
 
+#ifdef ZEM_HAVE_DESKTOP
 namespace {
 
 bool Set(const char* name) {
@@ -44,6 +49,7 @@ bool XDisplayAnswers() {
 }
 
 }  // namespace
+#endif
 
 bool ZEMOrvixDesktop::Wanted() {
 #ifdef ZEM_HAVE_DESKTOP
