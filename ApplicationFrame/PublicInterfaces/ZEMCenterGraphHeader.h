@@ -2,7 +2,7 @@
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMCommandHeader.h"
 
-// Centres the specification tree on the highlighted set (argument "OnHSO") or
+// Centres the feature tree on the highlighted set (argument "OnHSO") or
 // the preselected set ("OnPSO"); state 1.
 class ExportedByZEMApplicationFrame ZEMCenterGraphHeader : public ZEMCommandHeader {
   ZEMDeclareClass;
