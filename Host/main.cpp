@@ -6,16 +6,15 @@
 #include <iostream>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "Orvix.h"
 #include "ZEMApplicationFrame.h"
 #include "ZEMCommandHeader.h"
-#include "ZEMEnvironment.h"
 #include "ZEMEventLoop.h"
 #include "ZEMExit.h"
 #include "ZEMExternalObject.h"
+#include "ZEMInstallation.h"
 #include "ZEMInteractiveApplication.h"
 #include "ZEMModuleDictionary.h"
 #include "ZEMOrvixConsole.h"
@@ -24,24 +23,11 @@
 #include "l_ZEMApplicationFrame.h"
 
 namespace {
-// The folders of ZEM_MODULE_PATH, then the installation's module folder.
-std::vector<std::string> ModuleFolders() {
-  std::vector<std::string> folders;
-  std::string_view rest = ZEMGetEnv("ZEM_MODULE_PATH") ? ZEMGetEnv("ZEM_MODULE_PATH") : "";
-  while (!rest.empty()) {
-    const std::size_t sep = rest.find_first_of(":;");
-    if (rest.substr(0, sep).size()) folders.emplace_back(rest.substr(0, sep));
-    rest = sep == std::string_view::npos ? std::string_view() : rest.substr(sep + 1);
-  }
-  folders.emplace_back(ZEM_HOST_MODULE_DIR);
-  return folders;
-}
-
 // The host loads the modules the dictionaries of the module folders list
 // before the start, so that their workshops and workbenches are known.
 void LoadDictionaryModules() {
   constexpr std::size_t kMaxComplaints = 10;  // a line each, for one file
-  for (const std::string& folder : ModuleFolders()) {
+  for (const std::string& folder : ZEMInstallation::ModuleFolders()) {
     for (const std::string& file : ZEMModuleDictionary::FindFiles(folder)) {
       std::vector<std::string> names, refused;
       std::string reason;

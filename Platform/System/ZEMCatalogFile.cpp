@@ -4,10 +4,8 @@
 #include <cstdlib>
 
 #include "ZEMFile.h"
+#include "ZEMInstallation.h"
 
-#ifndef ZEM_DEFAULT_RESOURCE_DIR
-#define ZEM_DEFAULT_RESOURCE_DIR "resources"
-#endif
 
 namespace {
 constexpr std::size_t kMaxCatalogSize = 16u * 1024u * 1024u;
@@ -181,7 +179,9 @@ std::vector<std::string> ZEMCatalogFile::SearchFolders() {
       rest.remove_prefix(cut + 1);
     }
   }
-  if (folders.empty()) folders.emplace_back(ZEM_DEFAULT_RESOURCE_DIR);
+  if (folders.empty()) folders.push_back(ZEMInstallation::ResourceFolder());
+  // A module folder carries the catalogues of its modules.
+  for (std::string& folder : ZEMInstallation::ModuleFolders()) folders.push_back(std::move(folder));
   return folders;
 }
 

@@ -21,7 +21,7 @@ struct ZEMCatalogFile {
   static Result Parse(std::string_view text);
 
   // The folders of ZEM_RESOURCE_PATH (':' or ';' separated), else the
-  // installation's resources folder.
+  // installation's resources folder; then the module folders.
   static std::vector<std::string> SearchFolders();
   // ZEM_LANGUAGE when it is a usable folder name, else "English".
   static std::string Language();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ZEMEnvironment.h"
+#include "ZEMInstallation.h"
 #include "ZEMTrace.h"
 
 namespace {
@@ -65,25 +66,10 @@ bool IsRegularFile(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::vector<std::string> ModuleFolders() {
-  std::vector<std::string> folders;
-  std::string_view rest = ZEMGetEnv("ZEM_MODULE_PATH") ? ZEMGetEnv("ZEM_MODULE_PATH") : "";
-  while (!rest.empty()) {
-    const std::size_t sep = rest.find_first_of(":;");
-    const std::string_view folder = rest.substr(0, sep);
-    rest = sep == std::string_view::npos ? std::string_view() : rest.substr(sep + 1);
-    if (!folder.empty()) folders.emplace_back(folder);
-  }
-#ifdef ZEM_DEFAULT_MODULE_DIR
-  folders.emplace_back(ZEM_DEFAULT_MODULE_DIR);
-#endif
-  return folders;
-}
-
 bool LoadModule(const std::string& library) {
   Modules& m = TheModules();
   ++m.attempts;
-  for (const std::string& folder : ModuleFolders()) {
+  for (const std::string& folder : ZEMInstallation::ModuleFolders()) {
     const std::string path = folder + "/lib" + library + ".so";
     if (!IsRegularFile(path)) continue;
     const std::string outer = std::exchange(m.loading, library);
