@@ -12,6 +12,7 @@ set(ZEM_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/ZEMApplicationFrame)
 # The run path of an installed binary of folder dir to the installed libraries.
 function(zem_install_rpath target dir)
   file(RELATIVE_PATH _rel /_/${dir} /_/${CMAKE_INSTALL_LIBDIR})
+  string(REGEX REPLACE "/$" "" _rel "${_rel}")
   set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/${_rel}")
 endfunction()
 

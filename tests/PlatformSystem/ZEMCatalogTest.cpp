@@ -38,15 +38,18 @@ TEST_F(ZEMCatalogTest, MessagesAreSearchedFolderByFolderLanguageFirst) {
       {"chosen language missing", {"a/msgcatalog/English", "b/msgcatalog"}, "French", "b/msgcatalog"},
       {"unusable language is English", {"a/msgcatalog/English", "a/msgcatalog"}, "../English", "a/msgcatalog/English"},
       {"nowhere", {"a/resources"}, nullptr, "<none>"},
+      {"module folder after the resource folders", {"m/msgcatalog", "b/msgcatalog"}, nullptr, "b/msgcatalog"},
+      {"module folder carries its modules' catalogues", {"m/msgcatalog/English"}, nullptr, "m/msgcatalog/English"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ZEMScopedTempDir fa("zem-a"), fb("zem-b");
+    ZEMScopedTempDir fa("zem-a"), fb("zem-b"), fm("zem-m");
     for (std::string place : c.files) {
-      const ZEMScopedTempDir& root = place[0] == 'a' ? fa : fb;
+      const ZEMScopedTempDir& root = place[0] == 'a' ? fa : place[0] == 'b' ? fb : fm;
       WriteFile(root.path() + place.substr(1) + "/C.ZEMNls", "K = \"" + place + "\";\n");
     }
     ZEMScopedEnv path("ZEM_RESOURCE_PATH", fa.path() + ":" + fb.path());
+    ZEMScopedEnv modules("ZEM_MODULE_PATH", fm.path());
     ZEMScopedEnv language("ZEM_LANGUAGE", c.language);
     ZEMMsgCatalog::ResetForTests();
     EXPECT_EQ(MessageOfC(), c.expected);

@@ -1,0 +1,31 @@
+# cpack -G DEB of the build; the package unpacked with dpkg -x into a
+# scratch root gives the installed tree, and depends on the runtime
+# libraries the binaries link.
+include(${CMAKE_CURRENT_LIST_DIR}/Common.cmake)
+find_program(DPKG_DEB dpkg-deb REQUIRED)
+set(_out ${SCRATCH}/debian)
+file(REMOVE_RECURSE ${_out})
+file(MAKE_DIRECTORY ${_out})
+run(${CMAKE_COMMAND} -E chdir ${_out} cpack -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${_out})
+file(GLOB _packages ${_out}/*.deb)
+list(LENGTH _packages _count)
+if(NOT _count EQUAL 1)
+  message(FATAL_ERROR "expected one package, found: ${_packages}")
+endif()
+run(${DPKG_DEB} -x ${_packages} ${_out}/root)
+
+execute_process(COMMAND ${DPKG_DEB} -f ${_packages} Package Version Depends OUTPUT_VARIABLE _fields)
+foreach(_pattern "Package: zemapplicationframe" "Version: [0-9]+\\.[0-9]+\\.[0-9]+" "Depends:.*libc6" "Depends:.*libstdc\\+\\+6")
+  if(NOT _fields MATCHES "${_pattern}")
+    message(FATAL_ERROR "package fields lack \"${_pattern}\":\n${_fields}")
+  endif()
+endforeach()
+
+file(GLOB_RECURSE _installed LIST_DIRECTORIES false RELATIVE ${PREFIX} ${PREFIX}/*)
+file(GLOB_RECURSE _packaged LIST_DIRECTORIES false RELATIVE ${_out}/root/usr ${_out}/root/*)
+list(SORT _installed)
+list(SORT _packaged)
+if(NOT _installed STREQUAL _packaged)
+  list(REMOVE_ITEM _packaged ${_installed})
+  message(FATAL_ERROR "the package's tree is not the installed one; only packaged: ${_packaged}")
+endif()
