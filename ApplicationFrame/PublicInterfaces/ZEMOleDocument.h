@@ -21,7 +21,7 @@ public:
   const ZEMString& GetClassName() const { return _className; }
   // The editor link; null once cleared or once the editor is gone.
   ZEMFrmEditor* GetEditor() const { return _editor.Get(); }
-  void SetEditor(ZEMFrmEditor* editor) { _editor = editor; }
+  void SetEditor(ZEMFrmEditor* editor);
   // Set by the editor's close when others still hold the document: the
   // last release then finishes that close.
   void SetCloseOnLastRelease(int on) { _closeOnLastRelease = on; }
