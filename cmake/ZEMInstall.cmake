@@ -7,6 +7,11 @@ set(ZEM_VERSION 0.1.0)
 
 install(EXPORT ZEMApplicationFrameTargets NAMESPACE ZEMApplicationFrame::
   DESTINATION ${ZEM_INSTALL_CMAKEDIR})
+if(TARGET ZEMDesktop)
+  set(ZEM_EXPORTS_DESKTOP TRUE)
+else()
+  set(ZEM_EXPORTS_DESKTOP FALSE)
+endif()
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/ZEMApplicationFrameConfig.cmake.in
   ${CMAKE_BINARY_DIR}/ZEMApplicationFrameConfig.cmake
   INSTALL_DESTINATION ${ZEM_INSTALL_CMAKEDIR}
