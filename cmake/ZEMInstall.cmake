@@ -38,6 +38,11 @@ install(FILES ${CMAKE_BINARY_DIR}/ZEMApplicationFrame.pc DESTINATION ${_zem_pcdi
 # Every catalogue of resources/, whatever is added there.
 install(DIRECTORY ${ZEM_RESOURCE_DIR}/ DESTINATION ${ZEM_INSTALL_RESOURCEDIR})
 
+# A Debian package is made of a release build only: a sanitizer build's
+# binaries need the sanitizer runtimes and are no one's install.
+if(ZEM_SANITIZE OR ZEM_FUZZ)
+  return()
+endif()
 set(CPACK_PACKAGE_NAME zemapplicationframe)
 set(CPACK_PACKAGE_VERSION ${ZEM_VERSION})
 set(CPACK_PACKAGE_VENDOR "Orvix")

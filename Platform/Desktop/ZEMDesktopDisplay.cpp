@@ -52,6 +52,7 @@
 #include "ZEMDlgToolBar.h"
 #include "ZEMEventLoop.h"
 #include "ZEMExternalObject.h"
+#include "ZEMInstallation.h"
 #include "ZEMSysWeakRef.h"
 
 namespace {
@@ -104,7 +105,7 @@ QIcon FindIcon(const ZEMString& name) {
     for (const QString& folder : QString::fromUtf8(path).split(QRegularExpression("[:;]"), Qt::SkipEmptyParts))
       folders.push_back(folder.toStdString());
   }
-  if (folders.empty()) folders.emplace_back(ZEM_DEFAULT_RESOURCE_DIR);
+  if (folders.empty()) folders.push_back(ZEMInstallation::ResourceFolder());
   QIcon icon;
   for (const std::string& folder : folders)
     for (const char* extension : {".png", ".svg", ".xpm", ".bmp"}) {

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "ZEMInstallation.h"
+
 ZEMImplementClass(ZEMPixelImage, Component, ZEMBaseUnknown, Visualization);
 
 namespace {
@@ -154,7 +156,7 @@ ZEMString ZEMGetImagePathName(const ZEMString& name) {
   AddFolders(folders, std::getenv("ZEMGraphicPath"), "");
   const std::size_t before = folders.size();
   AddFolders(folders, std::getenv("ZEM_RESOURCE_PATH"), "/icons");
-  if (folders.size() == before) folders.push_back(std::string(ZEM_DEFAULT_RESOURCE_DIR) + "/icons");
+  if (folders.size() == before) folders.push_back(ZEMInstallation::ResourceFolder() + "/icons");
   for (const std::string& folder : folders) {
     std::string path = folder + "/" + file;
     if (std::ifstream(path, std::ios::binary)) return ZEMString(path);
