@@ -15,7 +15,12 @@ endif()
 run(${DPKG_DEB} -x ${_packages} ${_out}/root)
 
 execute_process(COMMAND ${DPKG_DEB} -f ${_packages} Package Version Depends OUTPUT_VARIABLE _fields)
-foreach(_pattern "Package: zemapplicationframe" "Version: [0-9]+\\.[0-9]+\\.[0-9]+" "Depends:.*libc6" "Depends:.*libstdc\\+\\+6")
+set(_patterns "Package: zemapplicationframe" "Version: [0-9]+\\.[0-9]+\\.[0-9]+" "Depends:.*libc6" "Depends:.*libstdc\\+\\+6")
+# The desktop display, where it was built, links Qt.
+if(DESKTOP)
+  list(APPEND _patterns "Depends:.*libqt6widgets6")
+endif()
+foreach(_pattern IN LISTS _patterns)
   if(NOT _fields MATCHES "${_pattern}")
     message(FATAL_ERROR "package fields lack \"${_pattern}\":\n${_fields}")
   endif()

@@ -6,7 +6,7 @@ run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${SCRATCH}/installed)
 file(MAKE_DIRECTORY ${SCRATCH}/moved)
 file(RENAME ${SCRATCH}/installed ${PREFIX})
 
-foreach(_file
+set(_expected
     bin/orvix
     lib/libZEMApplicationFrame.so lib/libZEMSystem.so lib/libZEMCommand.so lib/libZEMDialog.so
     include/ZEMApplicationFrame/ZEMApplicationFrame.h include/ZEMApplicationFrame/ZEMCmdWorkshop.h
@@ -18,6 +18,11 @@ foreach(_file
     lib/ZEMApplicationFrame/modules/libZEMProductWorkshop.so lib/ZEMApplicationFrame/modules/libZEMFileMenu.so
     lib/ZEMApplicationFrame/modules/Orvix.ZEMDic
     share/ZEMApplicationFrame/resources/msgcatalog/Product.ZEMNls)
+# The desktop display, where Qt was found.
+if(DESKTOP)
+  list(APPEND _expected lib/libZEMDesktop.so include/ZEMApplicationFrame/ZEMDesktopDisplay.h)
+endif()
+foreach(_file IN LISTS _expected)
   if(NOT EXISTS ${PREFIX}/${_file})
     message(FATAL_ERROR "not installed: ${_file}")
   endif()
