@@ -27,7 +27,9 @@ set(_zem_pcdir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 file(RELATIVE_PATH _zem_pc_prefix /_/${_zem_pcdir} /_)
 string(REGEX REPLACE "/$" "" _zem_pc_prefix "${_zem_pc_prefix}")
 get_property(_zem_libs GLOBAL PROPERTY ZEM_EXPORTED_LIBRARIES)
-list(REMOVE_ITEM _zem_libs ZEMApplicationFrame)
+# The desktop display is the host's, on Qt: a module linked by the flags
+# would load Qt for nothing.
+list(REMOVE_ITEM _zem_libs ZEMApplicationFrame ZEMDesktop)
 list(PREPEND _zem_libs ZEMApplicationFrame)
 list(TRANSFORM _zem_libs PREPEND -l)
 list(JOIN _zem_libs " " ZEM_PC_LIBS)

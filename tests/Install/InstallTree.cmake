@@ -46,7 +46,7 @@ if(PKG_CONFIG)
                           ${PKG_CONFIG} --cflags --libs ZEMApplicationFrame
                   OUTPUT_VARIABLE _pc RESULT_VARIABLE _rc)
   if(NOT _rc EQUAL 0 OR NOT _pc MATCHES "-I${PREFIX}/lib/pkgconfig/../../include/ZEMApplicationFrame"
-     OR NOT _pc MATCHES "-lZEMApplicationFrame" OR NOT _pc MATCHES "-lZEMSystem")
+     OR NOT _pc MATCHES "-lZEMApplicationFrame" OR NOT _pc MATCHES "-lZEMSystem" OR _pc MATCHES "-lZEMDesktop")
     message(FATAL_ERROR "pkg-config answers (${_rc}): ${_pc}")
   endif()
 endif()
