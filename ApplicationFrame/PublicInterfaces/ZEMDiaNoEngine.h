@@ -1,28 +1,52 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMEventSubscriber.h"
 #include "ZEMHandle.h"
 #include "ZEMList.h"
 #include "ZEMSysWeakRef.h"
+#include "ZEMUnicodeString.h"
 
 class ZEMFrmEditor;
+class ZEMFrmTransaction;
 class ZEMIUndoTransaction;
+class ZEMNotification;
+class ZEMUIActiveUndoManager;
+class ZEMUndoRequest;
+using ZEMListPtrZEMFrmTransaction = ZEMListPtrT<ZEMFrmTransaction>;
 
-// The undo engine of an editor. This form keeps its editor, its list of
-// transaction participants and its end: End empties the stacks and lets
-// the participants go, once.
+// The undo engine of an editor: its numbered transactions over its list of
+// participants, an undo and a redo stack of requests, the undo limit with
+// the purge of the oldest steps, and the stack status the undo header
+// shows. It tells what happens on its own callback manager (the undo
+// notifications).
+//
+// A stack holds one reference of each request on it; taking a request off
+// a stack hands that reference to the caller. An ended or locked engine
+// refuses: openings and numbers answer 0, positions -1, requests null,
+// emptiness tests 1.
 class ExportedByZEMApplicationFrame ZEMDiaNoEngine : public ZEMEventSubscriber {
   ZEMDeclareClass;
 
 public:
+  enum UndoRedoMode { NoUndoRedo = 0, UndoRunning = 1, RedoRunning = 2 };
+
   explicit ZEMDiaNoEngine(ZEMFrmEditor* editor);
   ~ZEMDiaNoEngine() override;
 
+  // The current editor's engine, or null.
+  static ZEMDiaNoEngine* GetNoEngine();
+
   ZEMFrmEditor* GetEditor() const { return _editor.Get(); }
+  // Empties the stacks, lets the transactions and participants go, once.
   void End();
   int IsEnded() const { return _ended; }
+  unsigned char IsLocked() const { return _locked; }
 
-  // 1 when added; 0 when refused (ended, null) or already a participant.
+  // --- participants ----------------------------------------------------
+  // 1 when added; 0 when refused (ended, locked, null) or already there.
   // A selection participant goes first, the others after the last.
   int AddIUndoTransaction(ZEMIUndoTransaction* participant, int isDocument, int isSelection);
   // 1 when it was a participant.
@@ -31,15 +55,164 @@ public:
   ZEMListValZEMBaseUnknown_var* GetIUndoTransactionList() const { return _IUndoTransactionCustomerList; }
   int IsSelectionFirst() const { return _selectionFirst; }
 
+  // --- transactions ----------------------------------------------------
+  // The current transaction's number, 0 when none. Not forced, an empty
+  // unbound current transaction is used again.
+  int NewTransaction(const ZEMUnicodeString& name, unsigned char forced);
+  int NewTransaction(int forced);
+  // Over the participants given only.
+  int NewTransaction(ZEMListValZEMBaseUnknown_var& participants, const ZEMUnicodeString& name, unsigned char forced);
+  int NewTransaction(ZEMListValZEMBaseUnknown_var& participants, int forced);
+  void EnableNewTransaction() { _newTransactionDisabled = 0; }
+  void DisableNewTransaction() { _newTransactionDisabled = 1; }
+  // The highest alive transaction, 0 when none.
+  int GetCurrentTransaction();
+  // The participant's local number in the current transaction, 0 when none.
+  int GetCurrentTransaction(ZEMIUndoTransaction* participant);
+  int IsAliveTransaction(int n);
+  int IsAvailableTransaction(int n);
+  int IsEmptyTransaction(int n);
+  int IsEmptyLocalTransaction(int n);
+  void SetBusyTransaction(int n);
+  void UnsetBusyTransaction(int n);
+  int AbortTransaction(int n);
+  int RedoTransaction(int n);
+  // Merges from..to each into the alive transaction below it, or commits
+  // them for good when there is none.
+  void CommitTransaction(int from, int to, unsigned char keepBusy);
+  void DeleteTransaction(int n);
+  // Commits every transaction for good; the numbering starts again at 1.
+  void EmptyTransaction();
+  int GetCurrentTransactionSet() const { return _transactionSet; }
+  // The transaction of number n, or null.
+  ZEMFrmTransaction* GetTransaction(int n) const;
+  int GetTransactionCount() const;
+
+  // --- stacks ----------------------------------------------------------
+  // The position, or -1 when refused.
+  int StackUndo(ZEMUndoRequest* request);
+  int StackRedo(ZEMUndoRequest* request);
+  ZEMUndoRequest* UnstackUndo();
+  ZEMUndoRequest* UnstackRedo();
+  ZEMUndoRequest* RemoveUndo(int position);
+  ZEMUndoRequest* RemoveRedo(int position);
+  ZEMUndoRequest* GetUndoByNum(int position) const;
+  ZEMUndoRequest* GetRedoByNum(int position) const;
+  // The request's slot searched from the top, -1 when absent.
+  int GetUndoNumber(ZEMUndoRequest* request) const;
+  int GetRedoNumber(ZEMUndoRequest* request) const;
+  // The requests on the undo stack.
+  int GetUndoNumber() const { return _undoNumber; }
+  // The used slots (some may be empty).
+  int GetUndoStackSize() const { return _stackUndoSize; }
+  int GetRedoStackSize() const { return _stackRedoSize; }
+  ZEMUndoRequest* GetLastUndoRequest() const;
+  ZEMUndoRequest* GetLastRedoRequest() const;
+  ZEMUndoRequest* GetLastUndoCommand() const;
+  // The second request from the top; null with fewer than two.
+  ZEMUndoRequest* GetPenultimateUndoRequest() const;
+  void DeleteAllRedo();
+  void DeleteAllUndoCommand();
+  // Empties both stacks and every transaction.
+  void Empty();
+
+  // --- limit and purge -------------------------------------------------
+  void CheckStackSize();
+  static void SetCmdUndoMax(int max, unsigned char recheck);
+  static int GetCmdUndoMax() { return _cmdUndoMax; }
+  void FlushPurgeableUndoRequests();
+  static void SetStackFullWarningRequestedByUser(int requested) { _stackFullWarningRequestedByUser = requested; }
+  static int GetStackFullWarningRequestedByUser() { return _stackFullWarningRequestedByUser; }
+  long EnableInfiniteStack() {
+    _infiniteStack = 1;
+    return 0;
+  }
+  long DisableInfiniteStack() {
+    _infiniteStack = 0;
+    return 0;
+  }
+  static int getMacroMode() { return _macroMode; }
+  static void setMacroMode(int mode) { _macroMode = mode; }
+  int GetStackStatus() const { return _stackStatus; }
+  unsigned char GetStepRemoved() const { return _stepRemoved; }
+  unsigned char GetStackFlushedWithoutSave() const { return _stackFlushedWithoutSave; }
+
+  // --- hidden stack, titles, mode --------------------------------------
+  ZEMUndoRequest* GetFirstHiddenUndo() const { return _firstHiddenUndo; }
+  // The top request becomes the hidden marker: it and those below are kept.
+  void HideUndoStack();
+  void ShowUndoStack();
+  void ChangeUndoRedoTitle();
+  void SetUndoRedoMode(UndoRedoMode mode) { _undoRedoMode = mode; }
+  UndoRedoMode GetUndoRedoMode() const { return _undoRedoMode; }
+  ZEMUIActiveUndoManager* GetUIActiveUndoRedoManager() const { return _uiActiveUndoManager; }
+
+  // --- notifications and traces ----------------------------------------
+  void DispatchNotification(ZEMNotification* notification);
+  void DumpTransactions();
+  void DumpUndoRequests();
+
   // 1 while a local emptiness test runs.
   static int _EmptyLocalTrans;
+
+  // The once-per-process settings are read again by the next engine, and
+  // the limit, warning and macro switches come back to their defaults.
+  static void ResetForTests();
 
 private:
   // The position of the participant (same component), 0 when absent.
   int LocateParticipant(ZEMBaseUnknown* participant) const;
+  bool Refuses() const { return _ended || _locked; }
+  // Transaction n when 1 <= n <= the list's length (traced otherwise).
+  bool InRange(int n, const char* operation) const;
+  void SetSlot(int n, ZEMFrmTransaction* transaction);
+  int OpenTransaction(ZEMListValZEMBaseUnknown_var* given, const ZEMUnicodeString& name, unsigned char forced);
+  // Answers 1 when this engine was emptied by the data model's report.
+  int CheckIntegrity(int warn);
+  void WarnIntegrity(int identifier, int everyTime);
+  int CountPurgeable() const;
+  void LimitReached();
+  // Drops requests from the bottom while more than the limit are
+  // purgeable; answers the highest transaction of those dropped.
+  int Purge(int& count, int keepTop, int commitEach);
+  void CommitUpTo(int t);
+  void ShowStackFullWarning();
+  void SendStackStatus();
+  // Makes room for one more slot (compacts empty slots, else grows).
+  void MakeRoom(std::vector<ZEMUndoRequest*>& stack, std::int32_t& size, std::int32_t& max, bool redo);
+  void OnGetStartSaveNotification(const char*, void*, ZEMNotification*, void*, int);
 
   ZEMWeakRef<ZEMFrmEditor> _editor;
-  int _selectionFirst = 0;
+  std::int32_t _selectionFirst = 0;
+  std::int32_t _stackUndoMax = 100;
+  std::int32_t _stackUndoSize = 0;
+  std::vector<ZEMUndoRequest*> _stackUndoInteractions;
+  std::int32_t _stackRedoMax = 100;
+  std::int32_t _stackRedoSize = 0;
+  std::vector<ZEMUndoRequest*> _stackRedoInteractions;
+  unsigned char _saveStarted = 0;
+  unsigned char _stackFlushedWithoutSave = 0;
+  unsigned char _stepRemoved = 0;
+  std::int32_t _stackStatus = 0;
+  std::int32_t _undoNumber = 0;
+  std::int32_t _transactionSet = 1;
+  unsigned char _locked = 0;
+  ZEMListPtrZEMFrmTransaction* _transactionList;
   ZEMListValZEMBaseUnknown_var* _IUndoTransactionCustomerList;
-  int _ended = 0;
+  std::int32_t _oldestTransaction = 1;
+  unsigned char _documentPending = 1;
+  UndoRedoMode _undoRedoMode = NoUndoRedo;
+  unsigned char _ended = 0;
+  unsigned char _postponeDeleteAllRedo = 0;
+  unsigned char _emptying = 0;
+  ZEMUndoRequest* _firstHiddenUndo = nullptr;
+  unsigned char _newTransactionDisabled = 0;
+  unsigned char _infiniteStack = 0;
+  ZEMUIActiveUndoManager* _uiActiveUndoManager = nullptr;
+  std::int32_t _availability = 1;
+  int _saveCookie = 0;
+
+  static int _cmdUndoMax;
+  static int _stackFullWarningRequestedByUser;
+  static int _macroMode;
 };

@@ -5,7 +5,8 @@
 
 class ZEMDocument;
 
-// Operations on documents as a whole.
+// Operations on documents as a whole. A save first tells the session that
+// it begins.
 class ExportedByZEMObjectModeler ZEMDocumentServices {
 public:
   // The document's own SaveAs; E_POINTER for a null document, E_INVALIDARG

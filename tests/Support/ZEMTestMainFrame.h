@@ -59,6 +59,11 @@ public:
     _documents.push_back(document);
     return Keep(new ZEMFrmEditor(document.get(), nullptr), name);
   }
+  // An editor of a document the test holds.
+  ZEMFrmEditor* NewEditorOf(ZEMDocument* document, const char* name) {
+    Layout();
+    return Keep(new ZEMFrmEditor(document, nullptr), name);
+  }
 
   void End() {
     if (_ended) return;

@@ -1,6 +1,12 @@
 #include "UndoTestSupport.h"
 
+#include "ZEMChangeStackStatusNotif.h"
 #include "ZEMDiaNoEngine.h"
+#include "ZEMNewTransactionNotif.h"
+#include "ZEMOmbUndoRedoManagementPH1.h"
+#include "ZEMStackUndoNotif.h"
+#include "ZEMUndoRequest.h"
+#include "ZEMUnstackUndoNotif.h"
 #include "ZEMUndoRedoEngine.h"
 
 HRESULT Spy::QueryInterface(const IID& iid, void** out) {
@@ -30,4 +36,54 @@ ZEMListValZEMBaseUnknown_var Participants(std::initializer_list<ZEMBaseUnknown*>
   ZEMListValZEMBaseUnknown_var list;
   for (ZEMBaseUnknown* participant : participants) list.Append(ZEMBaseUnknown_var(participant));
   return list;
+}
+
+void EngineLog::Listen(ZEMDiaNoEngine* engine) {
+  static const char* const names[] = {
+      "ZEMBeforeUndoNotif",    "ZEMAfterUndoNotif",     "ZEMBeforeRedoNotif",        "ZEMAfterRedoNotif",
+      "ZEMStackUndoNotif",     "ZEMUnstackUndoNotif",   "ZEMStackRedoNotif",         "ZEMUnstackRedoNotif",
+      "ZEMDeleteAllUndoNotif", "ZEMDeleteAllRedoNotif", "ZEMChangeDoTitleNotif",     "ZEMChangeDoAvailabilityNotif",
+      "ZEMChangeStackStatusNotif", "ZEMNewTransactionNotif"};
+  for (const char* name : names)
+    AddCallback(engine, name, [this](const char*, void*, ZEMNotification* n, void*, int) {
+      std::string line = n ? n->IsA() : "?";
+      ZEMUndoRequest* request = nullptr;
+      if (auto* opened = dynamic_cast<ZEMNewTransactionNotif*>(n))
+        line += " " + std::to_string(opened->forced) + " " + std::to_string(opened->transactionNumber);
+      else if (auto* status = dynamic_cast<ZEMChangeStackStatusNotif*>(n))
+        line += " " + std::to_string(status->status) + " " + std::to_string(status->stepRemoved) + " " +
+                std::to_string(status->stackFlushedWithoutSave);
+      else if (auto* stacked = dynamic_cast<ZEMStackUndoNotif*>(n))
+        request = stacked->request;
+      else if (auto* unstacked = dynamic_cast<ZEMUnstackUndoNotif*>(n))
+        request = unstacked->request;
+      if (request) line += " " + request->GetUndoTitle().ToUTF8();
+      lines.push_back(line);
+    });
+}
+
+ZEMUndoRequest* NewRequest(ZEMDiaNoEngine* engine, const char* title) {
+  return new ZEMUndoRequest(ZEMUnicodeString::FromUTF8(title), ZEMUnicodeString::FromUTF8(title), engine, 1);
+}
+
+EngineTest::EngineTest() {
+  ZEMDiaNoEngine::ResetForTests();
+  OmbUndoManagementPH1()->Reset();
+  engine = ZEMHandle<ZEMDiaNoEngine>::Take(new ZEMDiaNoEngine(nullptr));
+  engine->AddIUndoTransaction(a.get(), 0, 0);
+  heard->Listen(engine.get());
+}
+
+EngineTest::~EngineTest() {
+  engine->End();
+  engine = nullptr;
+  OmbUndoManagementPH1()->Reset();
+  ZEMDiaNoEngine::ResetForTests();
+}
+
+void EngineTest::OpenUpTo(int n) {
+  while (engine->GetCurrentTransaction() < n)
+    if (!engine->NewTransaction(ZEMUnicodeString::FromUTF8("step"), 1)) return;
+  heard->Take();
+  log.clear();
 }

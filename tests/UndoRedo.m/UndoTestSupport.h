@@ -1,10 +1,13 @@
 #pragma once
 // Participants that log what the undo machinery asks of them.
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "ZEMEventSubscriber.h"
 #include "ZEMHandle.h"
 #include "ZEMIUndoTransaction.h"
+#include "ZEMTestSupport.h"
 
 // Logs "<name> <call> <local>" into a shared log; NewTransaction answers
 // the next local number, or the answers queued in `answers`.
@@ -40,3 +43,36 @@ inline SpyHandle NewSpy(const char* name, std::vector<std::string>* log, ZEMBase
 }
 // A participant list as the engines keep them.
 ZEMListValZEMBaseUnknown_var Participants(std::initializer_list<ZEMBaseUnknown*> participants);
+
+class ZEMDiaNoEngine;
+class ZEMUndoRequest;
+
+// Hears every undo notification of an engine, one line each: the class
+// name, then "forced number" for a new transaction, "status stepRemoved
+// flushed" for a stack status, and the request's undo title for those that
+// carry a request.
+class EngineLog : public ZEMEventSubscriber {
+public:
+  void Listen(ZEMDiaNoEngine* engine);
+  std::vector<std::string> Take() { return std::exchange(lines, {}); }
+  std::vector<std::string> lines;
+};
+using EngineLogHandle = ZEMHandle<EngineLog>;
+
+// A request of the engine, initialised, titled title.
+ZEMUndoRequest* NewRequest(ZEMDiaNoEngine* engine, const char* title);
+
+// A per-editor engine without editor over one participant a, its
+// notifications heard, the process-wide undo switches back to their
+// defaults before and after.
+class EngineTest : public ZEMIsolatedTest {
+protected:
+  EngineTest();
+  ~EngineTest() override;
+  // Opens transactions until number n is current.
+  void OpenUpTo(int n);
+  std::vector<std::string> log;
+  SpyHandle a = NewSpy("a", &log);
+  ZEMHandle<ZEMDiaNoEngine> engine;
+  EngineLogHandle heard = EngineLogHandle::Take(new EngineLog());
+};

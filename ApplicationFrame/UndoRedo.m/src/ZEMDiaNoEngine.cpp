@@ -1,24 +1,173 @@
 #include "ZEMDiaNoEngine.h"
 
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
 #include <utility>
 
+#include "ZEMAfrGetCatalogMsg.h"
+#include "ZEMAfrGetEditorFromDocument.h"
 #include "ZEMAfrUndoTrace.h"
+#include "ZEMApplicationFrame.h"
+#include "ZEMChangeDoAvailabilityNotif.h"
+#include "ZEMChangeDoTitleNotif.h"
+#include "ZEMChangeStackStatusNotif.h"
+#include "ZEMCheck.h"
+#include "ZEMCommand.h"
+#include "ZEMCommandSelector.h"
+#include "ZEMDeleteAllRedoNotif.h"
+#include "ZEMDeleteAllUndoNotif.h"
+#include "ZEMDlgNotify.h"
+#include "ZEMDocument.h"
+#include "ZEMError.h"
 #include "ZEMFrmEditor.h"
+#include "ZEMFrmTransaction.h"
 #include "ZEMIUndoTransaction.h"
+#include "ZEMNewTransactionNotif.h"
+#include "ZEMOmbUndoRedoManagementPH1.h"
+#include "ZEMRecord.h"
+#include "ZEMSession.h"
+#include "ZEMSettingRepository.h"
+#include "ZEMStackRedoNotif.h"
+#include "ZEMStackUndoNotif.h"
+#include "ZEMUIActiveUndoManager.h"
 #include "ZEMUndoRedoEngine.h"
+#include "ZEMUndoRequest.h"
+#include "ZEMUnstackRedoNotif.h"
+#include "ZEMUnstackUndoNotif.h"
 
 ZEMImplementClass(ZEMDiaNoEngine, Component, ZEMEventSubscriber, "ApplicationFrame");
 
 int ZEMDiaNoEngine::_EmptyLocalTrans = 0;
+int ZEMDiaNoEngine::_cmdUndoMax = 10;
+int ZEMDiaNoEngine::_stackFullWarningRequestedByUser = 0;
+int ZEMDiaNoEngine::_macroMode = 0;
+
+namespace {
+
+constexpr int kInitialSlots = 100;
+
+// What is read once per process.
+struct ProcessOnce {
+  bool recordLevelSet = false;
+  bool limitRead = false;
+  bool warningSwitchesRead = false;
+  bool noWarning = false;
+  bool warnEveryTime = false;
+  // Integrity errors already shown, by identifier.
+  std::set<int> shown;
+};
+
+ProcessOnce& Once() {
+  static ProcessOnce once;
+  return once;
+}
+
+// A decimal limit in 0..INT_MAX, the whole text; else no answer.
+bool ParseLimit(const char* text, int& limit) {
+  if (!text || !*text) return false;
+  const char* end = text + std::strlen(text);
+  int value = 0;
+  auto [stop, error] = std::from_chars(text, end, value);
+  if (error != std::errc() || stop != end || value < 0) return false;
+  limit = value;
+  return true;
+}
+
+ZEMUnicodeString Message(const char* key, const char* fallback) {
+  ZEMUnicodeString text = ZEMAfrGetCatalogMsg("UndoRedo", key);
+  return text.IsEmpty() ? ZEMUnicodeString::FromUTF8(fallback) : text;
+}
+
+template <class N, class... A>
+void Send(ZEMDiaNoEngine* engine, A... arguments) {
+  ZEMHandle<N> notification = ZEMHandle<N>::Take(new N(arguments...));
+  engine->DispatchNotification(notification.get());
+}
+
+// Shows a blocking notify box on the frame's main window, then lets it go.
+void Notify(const char* name, unsigned long long style, const ZEMUnicodeString& text, const ZEMUnicodeString& title) {
+  ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame();
+  if (!frame) return;
+  auto* box = new ZEMDlgNotify(frame->GetMainWindow(), ZEMString(name), style);
+  box->DisplayBlocked(text, title);
+  box->RequestDelayedDestruction();
+}
+
+}  // namespace
+
+void ZEMDiaNoEngine::ResetForTests() {
+  ProcessOnce& once = Once();
+  once = ProcessOnce();
+  _cmdUndoMax = 10;
+  _stackFullWarningRequestedByUser = 0;
+  _macroMode = 0;
+}
 
 ZEMDiaNoEngine::ZEMDiaNoEngine(ZEMFrmEditor* editor)
-    : _editor(editor), _IUndoTransactionCustomerList(new ZEMListValZEMBaseUnknown_var()) {}
+    : _editor(editor),
+      _stackUndoInteractions(kInitialSlots, nullptr),
+      _stackRedoInteractions(kInitialSlots, nullptr),
+      _transactionList(new ZEMListPtrZEMFrmTransaction()),
+      _IUndoTransactionCustomerList(new ZEMListValZEMBaseUnknown_var()) {
+  ProcessOnce& once = Once();
+  if (!once.recordLevelSet) {
+    once.recordLevelSet = true;
+    if (ZEMRecord* record = ZEMRecord::GetMain(); record && record->IsCapture())
+      record->SetSoftwareRecordLevel("ZEMAfrUndoRedoRecordLevel", 1);
+  }
+  ZEMSettingRepository* settings = ZEMSettingRepository::FindRepository("GeneralPCS");
+  if (settings) {
+    int requested = 0;
+    if (SUCCEEDED(settings->ReadSetting("StackFullWarning", requested))) _stackFullWarningRequestedByUser = requested;
+  }
+  if (!once.limitRead) {
+    once.limitRead = true;
+    int limit = 10;
+    // A negative stored limit means nothing: the default stays.
+    if (settings && SUCCEEDED(settings->ReadSetting("UndoMax", limit)) && limit < 0) limit = 10;
+    if (settings) _cmdUndoMax = limit;
+    // Only a whole decimal number counts; junk sets no limit.
+    if (int fromEnvironment = 0; ParseLimit(std::getenv("ZEMUndoMax"), fromEnvironment)) _cmdUndoMax = fromEnvironment;
+  }
+  if (_cmdUndoMax == 0) _stackStatus = 4;
+  if (std::getenv("ZEMNoTrans")) _locked = 1;
+  _uiActiveUndoManager = new ZEMUIActiveUndoManager(editor, this);
+  if (ZEMSession* session = ZEMSession::GetPtrSession())
+    _saveCookie = AddCallback(session, ZEMSession::StartSaveEvent(),
+                              [this](const char*, void*, ZEMNotification*, void*, int) {
+                                _saveStarted = 1;
+                                _stepRemoved = 0;
+                              });
+}
 
-ZEMDiaNoEngine::~ZEMDiaNoEngine() { End(); }
+ZEMDiaNoEngine::~ZEMDiaNoEngine() {
+  End();
+  _editor.Reset();
+  _firstHiddenUndo = nullptr;
+  if (_saveCookie) RemoveCallback(ZEMSession::GetPtrSession(), std::exchange(_saveCookie, 0));
+}
+
+ZEMDiaNoEngine* ZEMDiaNoEngine::GetNoEngine() {
+  ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor();
+  return editor ? editor->GetNoEngine() : nullptr;
+}
 
 void ZEMDiaNoEngine::End() {
   if (_ended) return;
+  ZEMHandle<ZEMDiaNoEngine> hold(this);
+  const unsigned char locked = std::exchange(_locked, 0);
+  Empty();
+  _locked = locked;
   _ended = 1;
+  if (ZEMListPtrZEMFrmTransaction* transactions = std::exchange(_transactionList, nullptr)) {
+    for (ZEMFrmTransaction* transaction : *transactions) delete transaction;
+    delete transactions;
+  }
   // The participants may call back while they go: the list is gone first.
   if (ZEMListValZEMBaseUnknown_var* participants = std::exchange(_IUndoTransactionCustomerList, nullptr)) {
     while (!participants->IsEmpty()) {
@@ -28,7 +177,15 @@ void ZEMDiaNoEngine::End() {
     delete participants;
   }
   _selectionFirst = 0;
+  std::vector<ZEMUndoRequest*>().swap(_stackUndoInteractions);
+  std::vector<ZEMUndoRequest*>().swap(_stackRedoInteractions);
+  _stackUndoSize = _stackRedoSize = 0;
+  _stackUndoMax = _stackRedoMax = 0;
+  _firstHiddenUndo = nullptr;
+  if (ZEMUIActiveUndoManager* manager = std::exchange(_uiActiveUndoManager, nullptr)) manager->Release();
 }
+
+// --- participants -------------------------------------------------------
 
 int ZEMDiaNoEngine::LocateParticipant(ZEMBaseUnknown* participant) const {
   if (!participant || !_IUndoTransactionCustomerList) return 0;
@@ -38,9 +195,13 @@ int ZEMDiaNoEngine::LocateParticipant(ZEMBaseUnknown* participant) const {
   return 0;
 }
 
-int ZEMDiaNoEngine::AddIUndoTransaction(ZEMIUndoTransaction* participant, int /*isDocument*/, int isSelection) {
-  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::AddIUndoTransaction(participant, isSelection, this);
-  if (_ended || !_IUndoTransactionCustomerList || !participant) return 0;
+int ZEMDiaNoEngine::AddIUndoTransaction(ZEMIUndoTransaction* participant, int isDocument, int isSelection) {
+  if (ZEMUndoRedoEngine::IsActive()) {
+    if (isDocument) _documentPending = 0;
+    return ZEMUndoRedoEngine::AddIUndoTransaction(participant, isSelection, this);
+  }
+  if (Refuses() || !_IUndoTransactionCustomerList || !participant) return 0;
+  if (isDocument) _documentPending = 0;
   ZEMBaseUnknown_var unknown(static_cast<ZEMBaseUnknown*>(participant));
   if (LocateParticipant(unknown.get())) {
     if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  Already in list\n");
@@ -52,17 +213,738 @@ int ZEMDiaNoEngine::AddIUndoTransaction(ZEMIUndoTransaction* participant, int /*
   } else {
     _IUndoTransactionCustomerList->Append(unknown);
   }
+  if (ZEMBaseUnknown* impl = participant->GetImpl(); impl && impl->IsAKindOf("ZEMDocument"))
+    OmbUndoManagementPH1()->RegisterDocumentAddEditor(dynamic_cast<ZEMDocument*>(impl));
   return 1;
 }
 
 int ZEMDiaNoEngine::RemoveIUndoTransaction(ZEMIUndoTransaction* participant) {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::RemoveIUndoTransaction(participant);
-  if (_ended || !_IUndoTransactionCustomerList || !participant) return 0;
+  if (Refuses() || !_IUndoTransactionCustomerList || !participant) return 0;
   const int position = LocateParticipant(static_cast<ZEMBaseUnknown*>(participant));
   if (!position) return 0;
-  // Held until the list no longer names it.
+  // Held until the list and the transactions no longer name it.
   ZEMBaseUnknown_var removed = (*_IUndoTransactionCustomerList)[position];
   _IUndoTransactionCustomerList->RemovePosition(position);
+  if (_transactionList)
+    for (ZEMFrmTransaction* transaction : *_transactionList)
+      if (transaction) transaction->RemoveParticipant(removed.get());
+  if (ZEMBaseUnknown* impl = participant->GetImpl(); impl && impl->IsAKindOf("ZEMDocument"))
+    OmbUndoManagementPH1()->RegisterDocumentRemoveEditor(dynamic_cast<ZEMDocument*>(impl));
   if (position == 1) _selectionFirst = 0;
   return 1;
+}
+
+// --- transactions -------------------------------------------------------
+
+ZEMFrmTransaction* ZEMDiaNoEngine::GetTransaction(int n) const {
+  if (!_transactionList || n < 1 || n > _transactionList->Size()) return nullptr;
+  return (*_transactionList)[n];
+}
+
+int ZEMDiaNoEngine::GetTransactionCount() const { return _transactionList ? _transactionList->Size() : 0; }
+
+void ZEMDiaNoEngine::SetSlot(int n, ZEMFrmTransaction* transaction) {
+  if (_transactionList && n >= 1 && n <= _transactionList->Size()) (*_transactionList)[n] = transaction;
+}
+
+bool ZEMDiaNoEngine::InRange(int n, const char* operation) const {
+  if (n < 1) {
+    if (AfrUndoTrace().IsActive())
+      AfrUndoTrace().Trace("  !!! ZEMDiaNoEngine::%s : trans must be upper than 0\n", operation);
+    return false;
+  }
+  if (n > GetTransactionCount()) {
+    if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace(" !!! ZEMDiaNoEngine::%s : trans upper than size\n", operation);
+    return false;
+  }
+  return true;
+}
+
+int ZEMDiaNoEngine::NewTransaction(const ZEMUnicodeString& name, unsigned char forced) {
+  return OpenTransaction(nullptr, name, forced);
+}
+
+int ZEMDiaNoEngine::NewTransaction(int forced) {
+  return OpenTransaction(nullptr, ZEMUnicodeString::FromUTF8("?"), forced ? 1 : 0);
+}
+
+int ZEMDiaNoEngine::NewTransaction(ZEMListValZEMBaseUnknown_var& participants, const ZEMUnicodeString& name,
+                                   unsigned char forced) {
+  return OpenTransaction(&participants, name, forced);
+}
+
+int ZEMDiaNoEngine::NewTransaction(ZEMListValZEMBaseUnknown_var& participants, int forced) {
+  return OpenTransaction(&participants, ZEMUnicodeString::FromUTF8("?"), forced ? 1 : 0);
+}
+
+int ZEMDiaNoEngine::OpenTransaction(ZEMListValZEMBaseUnknown_var* given, const ZEMUnicodeString& name,
+                                    unsigned char forced) {
+  if (Refuses()) return 0;
+  ZEMCheckReturn(_transactionList, 0);
+  if (AfrUndoTrace().IsActive())
+    AfrUndoTrace().Trace(" **************************** NEW TRANSACTION %s%s\n", name.ToUTF8().c_str(),
+                         forced ? ", forced if empty" : "");
+  if (!given && _documentPending) {
+    _documentPending = 0;
+    if (ZEMFrmEditor* editor = _editor.Get())
+      if (ZEMIUndoTransaction_var document = ZEMIUndoTransaction_var(editor->GetDocument()))
+        AddIUndoTransaction(document.get(), 0, 0);
+  }
+  ZEMListValZEMBaseUnknown_var& participants = given ? *given : *_IUndoTransactionCustomerList;
+  if (participants.IsEmpty()) return 0;
+  const int n = _transactionList->Size();
+  if (_newTransactionDisabled) {
+    if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  NewTransaction disabled, no new transaction created\n");
+    return n;
+  }
+  if (!forced)
+    if (ZEMFrmTransaction* current = GetTransaction(n); current && current->IsReusable(*_IUndoTransactionCustomerList)) {
+      if (AfrUndoTrace().IsActive())
+        AfrUndoTrace().Trace("  current transaction #%d is usable, no new transaction needed\n", n);
+      return n;
+    }
+  // A copy: the opening may take participants out of the engine's list.
+  const ZEMListValZEMBaseUnknown_var over = participants;
+  _transactionList->Append(new ZEMFrmTransaction(this, over, n + 1, name));
+  int number = n + 1;
+  if (CheckIntegrity(!given)) {
+    ZEMCheckReturn(_transactionList && _IUndoTransactionCustomerList, 0);
+    const ZEMListValZEMBaseUnknown_var own = *_IUndoTransactionCustomerList;
+    _transactionList->Append(new ZEMFrmTransaction(this, own, _transactionList->Size() + 1, name));
+    number = _transactionList->Size();
+  }
+  Send<ZEMNewTransactionNotif>(this, forced, number);
+  DumpTransactions();
+  return number;
+}
+
+int ZEMDiaNoEngine::CheckIntegrity(int warn) {
+  ZEMOmbUndoRedoManagementPH1* management = OmbUndoManagementPH1();
+  const ZEMOmbUndoErrorId identifier = management->GetCurrentError();
+  if (!identifier) return 0;
+  if (warn) {
+    ProcessOnce& once = Once();
+    if (!once.warningSwitchesRead) {
+      once.warningSwitchesRead = true;
+      once.noWarning = std::getenv("ZEMAfrNoUndoWarning") != nullptr;
+      once.warnEveryTime = std::getenv("ZEMUndoWarning") != nullptr;
+    }
+    // One set of identifiers: distinct errors never hide each other.
+    if (!once.noWarning && (once.warnEveryTime || once.shown.insert(identifier).second))
+      WarnIntegrity(identifier, once.warnEveryTime);
+  }
+  ZEMHandle<ZEMDiaNoEngine> hold(this);
+  int restarted = 0;
+  for (const ZEMBaseUnknown_var& participant : management->GetListOfUndoClientWithError(identifier)) {
+    ZEMBaseUnknown* impl = participant ? participant->GetImpl() : nullptr;
+    ZEMFrmEditor* editor = nullptr;
+    if (ZEMAfrGetEditorFromDocument(dynamic_cast<ZEMDocument*>(impl), editor) < 0 || !editor) continue;
+    ZEMDiaNoEngine* engine = editor->GetNoEngine();
+    if (!engine) continue;
+    if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  flush stacks because error reported by model during NewTransaction\n");
+    engine->Empty();
+    if (engine == this && GetTransactionCount() == 0) restarted = 1;
+  }
+  return restarted;
+}
+
+void ZEMDiaNoEngine::WarnIntegrity(int identifier, int everyTime) {
+  ZEMHandle<ZEMError> error = ZEMHandle<ZEMError>::Take(OmbUndoManagementPH1()->FillZEMErrorFrom(identifier));
+  if (!error || !ZEMApplicationFrame::GetFrame()) return;
+  ZEMUnicodeString text = error->GetNLSMessage();
+  if (text.IsEmpty()) {
+    const auto line = [](const char* key, const char* label, const ZEMUnicodeString& value) {
+      return Message(key, label) + value;
+    };
+    const ZEMUnicodeString newLine = ZEMUnicodeString::FromUTF8("\n");
+    text = line("ErrorTypeLabel.Title", "Error Type = ", ZEMUnicodeString::FromUTF8(error->IsA())) + newLine +
+           line("ErrorNameLabel.Title", "Error Name = ", ZEMUnicodeString::FromUTF8(error->GetName().str())) + newLine +
+           line("ErrorIdLabel.Title", "Error Id = ", ZEMUnicodeString::FromUTF8(std::to_string(error->GetId()))) +
+           newLine + line("ErrorRequestMessageLabel.Title", "Request Message = ", error->GetNLSRequest()) + newLine +
+           line("ErrorDiagnosticMessageLabel.Title", "Diagnostic Message = ", error->GetNLSDiagnostic()) + newLine +
+           line("ErrorAdviceMessageLabel.Title", "Advice Message = ", error->GetNLSAdvice());
+  }
+  if (everyTime)
+    text += ZEMUnicodeString::FromUTF8("\n\n") + Message("undoIntegrityActionTxt", "Click OK to continue.");
+  Notify("flushLogNfy", everyTime ? 0x10100000 : 0x10004000, text,
+         Message("undoIntegrityTitle", "Undo/Redo Integrity"));
+}
+
+int ZEMDiaNoEngine::GetCurrentTransaction() {
+  if (Refuses()) return 0;
+  for (int n = GetTransactionCount(); n >= 1; --n)
+    if (IsAliveTransaction(n)) return n;
+  return 0;
+}
+
+int ZEMDiaNoEngine::GetCurrentTransaction(ZEMIUndoTransaction* participant) {
+  ZEMFrmTransaction* current = GetTransaction(GetCurrentTransaction());
+  return current && participant ? current->GetLocalNumber(static_cast<ZEMBaseUnknown*>(participant)) : 0;
+}
+
+int ZEMDiaNoEngine::IsAliveTransaction(int n) {
+  if (Refuses() || !InRange(n, "IsAliveTransaction")) return 0;
+  ZEMFrmTransaction* transaction = GetTransaction(n);
+  return transaction && !transaction->_aborted ? 1 : 0;
+}
+
+int ZEMDiaNoEngine::IsAvailableTransaction(int n) {
+  if (Refuses() || !InRange(n, "IsAvailableTransaction")) return 0;
+  ZEMFrmTransaction* transaction = GetTransaction(n);
+  return transaction && !transaction->_aborted && !transaction->_busy ? 1 : 0;
+}
+
+int ZEMDiaNoEngine::IsEmptyTransaction(int n) {
+  if (Refuses() || !InRange(n, "IsEmptyTransaction")) return 1;
+  ZEMFrmTransaction* transaction = GetTransaction(n);
+  return transaction ? transaction->IsEmpty(1, 1) : 1;
+}
+
+int ZEMDiaNoEngine::IsEmptyLocalTransaction(int n) {
+  if (Refuses() || !InRange(n, "IsEmptyLocalTransaction")) return 1;
+  ZEMFrmTransaction* transaction = GetTransaction(n);
+  if (!transaction) return 1;
+  const int previous = std::exchange(_EmptyLocalTrans, 1);
+  const int empty = transaction->IsEmpty(1, 1);
+  _EmptyLocalTrans = previous;
+  return empty;
+}
+
+void ZEMDiaNoEngine::SetBusyTransaction(int n) {
+  if (ZEMFrmTransaction* transaction = GetTransaction(n)) ++transaction->_busy;
+}
+
+void ZEMDiaNoEngine::UnsetBusyTransaction(int n) {
+  if (ZEMFrmTransaction* transaction = GetTransaction(n); transaction && transaction->_busy > 0) --transaction->_busy;
+}
+
+int ZEMDiaNoEngine::AbortTransaction(int n) {
+  if (Refuses() || !InRange(n, "AbortTransaction")) return 0;
+  ZEMFrmTransaction* transaction = GetTransaction(n);
+  if (!transaction) {
+    if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  !!! ZEMDiaNoEngine::AbortTransaction : NULL transaction\n");
+    return 0;
+  }
+  if (transaction->_aborted) {
+    if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  !!! transaction already aborted\n");
+    return 0;
+  }
+  const int count = GetTransactionCount();
+  int bound = count + 1;
+  for (int above = n + 1; above <= count; ++above)
+    if (ZEMFrmTransaction* t = GetTransaction(above); t && t->_busy && !t->_aborted) {
+      bound = above;
+      break;
+    }
+  if (bound - 1 > n) CommitTransaction(n + 1, bound - 1, 0);
+  transaction = GetTransaction(n);
+  return transaction ? transaction->Abort() : 0;
+}
+
+int ZEMDiaNoEngine::RedoTransaction(int n) {
+  if (Refuses() || !InRange(n, "RedoTransaction")) return 0;
+  ZEMFrmTransaction* transaction = GetTransaction(n);
+  if (!transaction) {
+    if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  !!! ZEMDiaNoEngine::RedoTransaction : NULL transaction\n");
+    return 0;
+  }
+  return transaction->_aborted ? transaction->Redo() : 0;
+}
+
+void ZEMDiaNoEngine::CommitTransaction(int from, int to, unsigned char keepBusy) {
+  if (Refuses() || !_transactionList) return;
+  if (from < 1 || from > to || to > GetTransactionCount()) return;
+  // Commits a died transaction for good and clears its slot.
+  const auto dropDied = [this](int n) {
+    ZEMFrmTransaction* died = GetTransaction(n);
+    if (died->Commit(nullptr)) {
+      delete died;
+      SetSlot(n, nullptr);
+    }
+  };
+  int k = to;
+  while (k >= from) {
+    ZEMFrmTransaction* transaction = GetTransaction(k);
+    if (!transaction) {
+      --k;
+      continue;
+    }
+    if (transaction->_aborted) {
+      if (transaction->_busy) {
+        if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  aborted => stop committing\n");
+        return;
+      }
+      dropDied(k);
+      --k;
+      continue;
+    }
+    int previous = 0;
+    for (int p = k - 1; p >= 1; --p) {
+      ZEMFrmTransaction* below = GetTransaction(p);
+      if (!below) continue;
+      if (!below->_aborted) {
+        previous = p;
+        break;
+      }
+      if (below->_busy) break;
+      dropDied(p);
+    }
+    if (!previous) {
+      if (transaction->Commit(nullptr)) {
+        delete transaction;
+        SetSlot(k, nullptr);
+      }
+      break;
+    }
+    const bool keep = keepBusy && transaction->_busy && !transaction->IsEmpty(0, 0);
+    if (!keep && transaction->Commit(GetTransaction(previous))) {
+      delete transaction;
+      SetSlot(k, nullptr);
+    }
+    k = previous;
+  }
+  if (from == _oldestTransaction) _oldestTransaction = to + 1;
+}
+
+void ZEMDiaNoEngine::DeleteTransaction(int n) {
+  if (ZEMFrmTransaction* transaction = GetTransaction(n)) {
+    SetSlot(n, nullptr);
+    delete transaction;
+  }
+}
+
+void ZEMDiaNoEngine::EmptyTransaction() {
+  if (!_transactionList) return;
+  for (int n = 1; n <= _transactionList->Size(); ++n)
+    if (ZEMFrmTransaction* transaction = (*_transactionList)[n]) {
+      transaction->Commit(nullptr);
+      // Deleted even when still undone and bound: the list forgets it.
+      (*_transactionList)[n] = nullptr;
+      delete transaction;
+    }
+  _transactionList->RemoveAll();
+  _oldestTransaction = 1;
+}
+
+// --- stacks -------------------------------------------------------------
+
+void ZEMDiaNoEngine::MakeRoom(std::vector<ZEMUndoRequest*>& stack, std::int32_t& size, std::int32_t& max,
+                              bool redo) {
+  if (size < max) return;
+  // Purged and removed requests left empty slots: close them up before
+  // growing, telling each request its new place.
+  int used = 0;
+  for (int slot = 0; slot < size; ++slot) {
+    ZEMUndoRequest* request = stack[static_cast<std::size_t>(slot)];
+    if (!request) continue;
+    if (slot != used) {
+      stack[static_cast<std::size_t>(used)] = request;
+      stack[static_cast<std::size_t>(slot)] = nullptr;
+      if (redo) {
+        request->InRedoStack(used);
+      } else {
+        request->InStack(used);
+        if (request->_undoUntilNum != -1) request->_undoUntilNum = used;
+      }
+    }
+    ++used;
+  }
+  size = used;
+  if (size < max) return;
+  max = std::max(kInitialSlots, max * 2);
+  stack.resize(static_cast<std::size_t>(max), nullptr);
+}
+
+int ZEMDiaNoEngine::CountPurgeable() const {
+  // Requests that may not be purged are passed over, not a wall: the limit
+  // holds around them.
+  int count = 0;
+  for (int slot = 0; slot < _stackUndoSize; ++slot)
+    if (ZEMUndoRequest* request = _stackUndoInteractions[static_cast<std::size_t>(slot)]; request && request->IsPurgeable())
+      ++count;
+  return count;
+}
+
+void ZEMDiaNoEngine::SendStackStatus() {
+  Send<ZEMChangeStackStatusNotif>(this, static_cast<int>(_stackStatus), _stepRemoved, _stackFlushedWithoutSave);
+}
+
+void ZEMDiaNoEngine::LimitReached() {
+  if (_stackStatus < 2) _stackStatus = 2;
+  else if (_stackStatus == 2) _stackStatus = 3;
+  if (_stackStatus == 2 && _stackFullWarningRequestedByUser && ZEMApplicationFrame::GetFrame()) ShowStackFullWarning();
+}
+
+void ZEMDiaNoEngine::ShowStackFullWarning() {
+  const bool lastChance = !_stackFlushedWithoutSave && !_stepRemoved;
+  const ZEMUnicodeString text =
+      lastChance ? Message("undoStackFullWarning1",
+                           "Undo limit reached.\nLast chance to withdraw the entire modifications since the last save "
+                           "for this window!\nTo avoid losing Undo possibilities, either save the data or increase "
+                           "the Undo limit.")
+                 : Message("undoStackFullWarning2",
+                           "Undo limit reached.\nTo avoid losing Undo possibilities, either save the data or increase "
+                           "the Undo limit.");
+  Notify("warnStackFullNfy", _stackFullWarningRequestedByUser == 1 ? 0x2004000 : 0x8000000, text,
+         Message("UndoRedoWarningTitle", "Undo/Redo Warning"));
+}
+
+void ZEMDiaNoEngine::CommitUpTo(int t) {
+  // A transaction still held by a request on a stack stays: that request
+  // can still be undone.
+  for (int n = 1; n <= t && n <= GetTransactionCount(); ++n)
+    if (ZEMFrmTransaction* transaction = GetTransaction(n); transaction && !transaction->_busy && transaction->Commit(nullptr)) {
+      SetSlot(n, nullptr);
+      delete transaction;
+    }
+  _oldestTransaction = t + 1;
+}
+
+int ZEMDiaNoEngine::Purge(int& count, int keepTop, int commitEach) {
+  const int used = _stackUndoSize - (keepTop ? 1 : 0);
+  int highest = 0;
+  for (int slot = 0; slot < used && count > _cmdUndoMax; ++slot) {
+    ZEMUndoRequest* request = _stackUndoInteractions[static_cast<std::size_t>(slot)];
+    if (!request || !request->IsPurgeable()) continue;
+    highest = std::max(highest, request->GetFirstTransaction());
+    _stackUndoInteractions[static_cast<std::size_t>(slot)] = nullptr;
+    request->ResetNumInStack();
+    --_undoNumber;
+    --count;
+    Send<ZEMUnstackUndoNotif>(this, request);
+    // It can no longer be undone: its transaction is let go below.
+    request->SetTransactionNumber(0);
+    request->Release();
+    if (commitEach && highest) CommitUpTo(highest);
+  }
+  return highest;
+}
+
+int ZEMDiaNoEngine::StackUndo(ZEMUndoRequest* request) {
+  if (!request || Refuses()) return -1;
+  ZEMCheckReturn(!_stackUndoInteractions.empty(), -1);
+  MakeRoom(_stackUndoInteractions, _stackUndoSize, _stackUndoMax, false);
+  int position = _stackUndoSize;
+  _stackUndoInteractions[static_cast<std::size_t>(position)] = request;
+  ++_stackUndoSize;
+  ++_undoNumber;
+  if (!_infiniteStack && _undoNumber >= _cmdUndoMax && !_macroMode) {
+    int count = CountPurgeable();
+    if (count == _cmdUndoMax && count >= 1) {
+      LimitReached();
+      SendStackStatus();
+    }
+    if (_undoNumber > _cmdUndoMax) {
+      if (count > _cmdUndoMax) {
+        const int before = _undoNumber;
+        int highest = Purge(count, _cmdUndoMax == 0, 0);
+        if (_cmdUndoMax == 0) {
+          // Only the new request stays: every other one is let go as a
+          // purged one is, so none keeps a stale place.
+          for (int slot = 0; slot < position; ++slot) {
+            ZEMUndoRequest* other = _stackUndoInteractions[static_cast<std::size_t>(slot)];
+            if (!other) continue;
+            _stackUndoInteractions[static_cast<std::size_t>(slot)] = nullptr;
+            highest = std::max(highest, other->GetFirstTransaction());
+            other->ResetNumInStack();
+            --_undoNumber;
+            Send<ZEMUnstackUndoNotif>(this, other);
+            other->SetTransactionNumber(0);
+            other->Release();
+          }
+          _stackUndoInteractions[static_cast<std::size_t>(position)] = nullptr;
+          _stackUndoInteractions[0] = request;
+          _stackUndoSize = 1;
+          _undoNumber = 1;
+          position = 0;
+        }
+        _stackStatus = _cmdUndoMax == 0 ? 4 : 3;
+        // Only a step really dropped is one the user can no longer undo.
+        if (_undoNumber < before) _stepRemoved = 1;
+        if (highest) CommitUpTo(highest);
+      }
+      SendStackStatus();
+    }
+  }
+  Send<ZEMStackUndoNotif>(this, request);
+  return position;
+}
+
+void ZEMDiaNoEngine::CheckStackSize() {
+  if (_ended) return;
+  int count = CountPurgeable();
+  if (count == 0) {
+    _stackStatus = 0;
+  } else if (count < _cmdUndoMax) {
+    _stackStatus = 1;
+  } else if (count == _cmdUndoMax) {
+    LimitReached();
+  } else {
+    const int before = _undoNumber;
+    Purge(count, 0, 1);
+    _stackStatus = _cmdUndoMax == 0 ? 4 : 3;
+    if (_undoNumber < before) _stepRemoved = 1;
+  }
+  SendStackStatus();
+}
+
+void ZEMDiaNoEngine::SetCmdUndoMax(int max, unsigned char recheck) {
+  if (max < 0) return;
+  _cmdUndoMax = max;
+  if (recheck)
+    if (ZEMDiaNoEngine* engine = GetNoEngine()) engine->CheckStackSize();
+}
+
+void ZEMDiaNoEngine::FlushPurgeableUndoRequests() {
+  const int limit = _cmdUndoMax;
+  _cmdUndoMax = 0;
+  ZEMDiaNoEngine* current = GetNoEngine();
+  if (current) current->CheckStackSize();
+  if (current != this) CheckStackSize();
+  SetCmdUndoMax(limit, 1);
+}
+
+int ZEMDiaNoEngine::StackRedo(ZEMUndoRequest* request) {
+  if (!request || Refuses()) return -1;
+  ZEMCheckReturn(!_stackRedoInteractions.empty(), -1);
+  MakeRoom(_stackRedoInteractions, _stackRedoSize, _stackRedoMax, true);
+  const int position = _stackRedoSize;
+  _stackRedoInteractions[static_cast<std::size_t>(position)] = request;
+  ++_stackRedoSize;
+  request->InRedoStack(position);
+  Send<ZEMStackRedoNotif>(this);
+  return position;
+}
+
+ZEMUndoRequest* ZEMDiaNoEngine::UnstackUndo() {
+  if (Refuses()) return nullptr;
+  while (_stackUndoSize > 0 && !_stackUndoInteractions[static_cast<std::size_t>(_stackUndoSize - 1)]) --_stackUndoSize;
+  if (_stackUndoSize == 0) {
+    if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  no undo to unstack\n");
+    return nullptr;
+  }
+  --_stackUndoSize;
+  ZEMUndoRequest* request = std::exchange(_stackUndoInteractions[static_cast<std::size_t>(_stackUndoSize)], nullptr);
+  request->ResetNumInStack();
+  --_undoNumber;
+  Send<ZEMUnstackUndoNotif>(this, request);
+  return request;
+}
+
+ZEMUndoRequest* ZEMDiaNoEngine::UnstackRedo() {
+  if (Refuses()) return nullptr;
+  while (_stackRedoSize > 0 && !_stackRedoInteractions[static_cast<std::size_t>(_stackRedoSize - 1)]) --_stackRedoSize;
+  if (_stackRedoSize == 0) {
+    if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  no redo to unstack\n");
+    return nullptr;
+  }
+  --_stackRedoSize;
+  ZEMUndoRequest* request = std::exchange(_stackRedoInteractions[static_cast<std::size_t>(_stackRedoSize)], nullptr);
+  request->ResetNumInRedoStack();
+  Send<ZEMUnstackRedoNotif>(this);
+  return request;
+}
+
+ZEMUndoRequest* ZEMDiaNoEngine::RemoveUndo(int position) {
+  if (Refuses() || position < 0 || position >= _stackUndoSize) return nullptr;
+  ZEMUndoRequest* request = std::exchange(_stackUndoInteractions[static_cast<std::size_t>(position)], nullptr);
+  if (!request) return nullptr;
+  --_undoNumber;
+  if (position == _stackUndoSize - 1)
+    while (_stackUndoSize > 0 && !_stackUndoInteractions[static_cast<std::size_t>(_stackUndoSize - 1)]) --_stackUndoSize;
+  Send<ZEMUnstackUndoNotif>(this, request);
+  return request;
+}
+
+ZEMUndoRequest* ZEMDiaNoEngine::RemoveRedo(int position) {
+  if (Refuses() || position < 0 || position >= _stackRedoSize) return nullptr;
+  ZEMUndoRequest* request = std::exchange(_stackRedoInteractions[static_cast<std::size_t>(position)], nullptr);
+  if (!request) return nullptr;
+  if (position == _stackRedoSize - 1)
+    while (_stackRedoSize > 0 && !_stackRedoInteractions[static_cast<std::size_t>(_stackRedoSize - 1)]) --_stackRedoSize;
+  Send<ZEMUnstackRedoNotif>(this);
+  return request;
+}
+
+ZEMUndoRequest* ZEMDiaNoEngine::GetUndoByNum(int position) const {
+  return position >= 0 && position < _stackUndoSize ? _stackUndoInteractions[static_cast<std::size_t>(position)]
+                                                     : nullptr;
+}
+
+ZEMUndoRequest* ZEMDiaNoEngine::GetRedoByNum(int position) const {
+  return position >= 0 && position < _stackRedoSize ? _stackRedoInteractions[static_cast<std::size_t>(position)]
+                                                     : nullptr;
+}
+
+int ZEMDiaNoEngine::GetUndoNumber(ZEMUndoRequest* request) const {
+  if (!request || Refuses()) return -1;
+  for (int slot = _stackUndoSize - 1; slot >= 0; --slot)
+    if (_stackUndoInteractions[static_cast<std::size_t>(slot)] == request) return slot;
+  return -1;
+}
+
+int ZEMDiaNoEngine::GetRedoNumber(ZEMUndoRequest* request) const {
+  if (!request || Refuses()) return -1;
+  for (int slot = _stackRedoSize - 1; slot >= 0; --slot)
+    if (_stackRedoInteractions[static_cast<std::size_t>(slot)] == request) return slot;
+  return -1;
+}
+
+ZEMUndoRequest* ZEMDiaNoEngine::GetLastUndoRequest() const {
+  for (int slot = _stackUndoSize - 1; slot >= 0; --slot)
+    if (ZEMUndoRequest* request = _stackUndoInteractions[static_cast<std::size_t>(slot)]) return request;
+  return nullptr;
+}
+
+ZEMUndoRequest* ZEMDiaNoEngine::GetLastRedoRequest() const {
+  for (int slot = _stackRedoSize - 1; slot >= 0; --slot)
+    if (ZEMUndoRequest* request = _stackRedoInteractions[static_cast<std::size_t>(slot)]) return request;
+  return nullptr;
+}
+
+ZEMUndoRequest* ZEMDiaNoEngine::GetLastUndoCommand() const {
+  for (int slot = _stackUndoSize - 1; slot >= 0; --slot)
+    if (ZEMUndoRequest* request = _stackUndoInteractions[static_cast<std::size_t>(slot)];
+        request && request->IsAKindOf("ZEMUndoCommand"))
+      return request;
+  return nullptr;
+}
+
+ZEMUndoRequest* ZEMDiaNoEngine::GetPenultimateUndoRequest() const {
+  bool topSeen = false;
+  for (int slot = _stackUndoSize - 1; slot >= 0; --slot)
+    if (ZEMUndoRequest* request = _stackUndoInteractions[static_cast<std::size_t>(slot)]) {
+      if (topSeen) return request;
+      topSeen = true;
+    }
+  return nullptr;
+}
+
+void ZEMDiaNoEngine::DeleteAllRedo() {
+  if (Refuses()) return;
+  if (_undoRedoMode == UndoRunning) {
+    _postponeDeleteAllRedo = 1;
+    if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace(" DeleteAllRedo postponed.\n");
+    return;
+  }
+  _postponeDeleteAllRedo = 0;
+  ZEMHandle<ZEMDiaNoEngine> hold(this);
+  int pending = 0;
+  while (ZEMUndoRequest* request = UnstackRedo()) {
+    const int transaction = request->GetFirstTransaction();
+    request->Release();
+    if (pending) DeleteTransaction(pending);
+    pending = transaction;
+  }
+  if (pending) DeleteTransaction(pending);
+  Send<ZEMDeleteAllRedoNotif>(this);
+}
+
+void ZEMDiaNoEngine::DeleteAllUndoCommand() {
+  while (ZEMUndoRequest* command = GetLastUndoCommand()) {
+    ZEMUndoRequest* removed = RemoveUndo(GetUndoNumber(command));
+    if (!removed) return;
+    removed->ResetNumInStack();
+    removed->Release();
+  }
+}
+
+void ZEMDiaNoEngine::Empty() {
+  if (Refuses() || _emptying) return;
+  if (AfrUndoTrace().IsActive()) {
+    ZEMCommandSelector* selector = ZEMCommandSelector::GetDefaultCommandSelectorInstance();
+    ZEMCommand* running = selector ? selector->GetActivatedCommand() : nullptr;
+    AfrUndoTrace().Trace("****************** Request to empty Undo and Redo stacks while current command is %s\n",
+                         running ? running->GetName().str().c_str() : "**unknown**");
+  }
+  ZEMHandle<ZEMDiaNoEngine> hold(this);
+  _emptying = 1;
+  if (_saveStarted) {
+    _saveStarted = 0;
+    _stepRemoved = 0;
+    _stackFlushedWithoutSave = 0;
+  } else {
+    _stackFlushedWithoutSave = 1;
+  }
+  _stackStatus = _cmdUndoMax == 0 ? 4 : 0;
+  SendStackStatus();
+  while (_stackUndoSize > 0) {
+    --_stackUndoSize;
+    if (ZEMUndoRequest* request = std::exchange(_stackUndoInteractions[static_cast<std::size_t>(_stackUndoSize)], nullptr)) {
+      request->ResetNumInStack();
+      request->Release();
+    }
+  }
+  _undoNumber = 0;
+  while (_stackRedoSize > 0) {
+    --_stackRedoSize;
+    if (ZEMUndoRequest* request = std::exchange(_stackRedoInteractions[static_cast<std::size_t>(_stackRedoSize)], nullptr)) {
+      request->ResetNumInRedoStack();
+      request->Release();
+    }
+  }
+  EmptyTransaction();
+  Send<ZEMDeleteAllUndoNotif>(this);
+  Send<ZEMDeleteAllRedoNotif>(this);
+  ++_transactionSet;
+  _emptying = 0;
+}
+
+// --- hidden stack and titles --------------------------------------------
+
+void ZEMDiaNoEngine::HideUndoStack() {
+  _firstHiddenUndo = GetLastUndoRequest();
+  Send<ZEMChangeDoAvailabilityNotif>(this);
+}
+
+void ZEMDiaNoEngine::ShowUndoStack() {
+  _firstHiddenUndo = nullptr;
+  Send<ZEMChangeDoAvailabilityNotif>(this);
+}
+
+void ZEMDiaNoEngine::ChangeUndoRedoTitle() {
+  if (!Refuses()) Send<ZEMChangeDoTitleNotif>(this);
+}
+
+// --- notifications and dumps --------------------------------------------
+
+void ZEMDiaNoEngine::DispatchNotification(ZEMNotification* notification) {
+  if (!notification) return;
+  if (ZEMCallbackManager* manager = GetCallbackManager()) manager->DispatchCallbacks(nullptr, notification);
+}
+
+void ZEMDiaNoEngine::DumpTransactions() {
+  if (!AfrUndoTrace().IsActive()) return;
+  AfrUndoTrace().Trace(" Dump Transactions : %d\n", static_cast<int>(_transactionSet));
+  for (int n = std::max(1, static_cast<int>(_oldestTransaction)); n <= GetTransactionCount(); ++n) {
+    ZEMFrmTransaction* transaction = GetTransaction(n);
+    if (!transaction) continue;
+    const char* state = transaction->_aborted ? (transaction->_busy ? ".Aborted" : ".Died...")
+                                              : (transaction->_busy ? ".Busy..." : "........");
+    AfrUndoTrace().Trace("%3d%s %s\n", n, state, transaction->_name.ToUTF8().c_str());
+    transaction->IsEmpty(1, 1);
+  }
+}
+
+void ZEMDiaNoEngine::DumpUndoRequests() {
+  if (!AfrUndoTrace().IsActive()) return;
+  const auto dump = [](int slot, ZEMUndoRequest* request, bool withRedo) {
+    AfrUndoTrace().Trace("  %d NumInStack %d FirstTrans %d Purgeable %s Exclusive %s%s%s Parent %s %s\n", slot,
+                         request->GetNumInStack(), request->GetFirstTransaction(),
+                         request->IsPurgeable() ? "Y" : "N", request->IsExclusive() ? "Y" : "N",
+                         withRedo ? " Redo " : "", withRedo ? (request->RedoRegistered() ? "Y" : "N") : "",
+                         request->GetUndoParent() ? "Y" : "N", request->GetUndoTitle().ToUTF8().c_str());
+    if (const ZEMListPtrZEMUndoRequest* subs = request->GetUndoList(); subs && !subs->IsEmpty()) {
+      AfrUndoTrace().Trace("     Undo List :");
+      for (ZEMUndoRequest* sub : *subs) AfrUndoTrace().Trace(" %s", sub->GetUndoTitle().ToUTF8().c_str());
+      AfrUndoTrace().Trace("\n");
+    }
+  };
+  AfrUndoTrace().Trace(" Dump UndoRequests :\n      Undo Stack\n");
+  for (int slot = 0; slot < _stackUndoSize; ++slot)
+    if (ZEMUndoRequest* request = _stackUndoInteractions[static_cast<std::size_t>(slot)]) dump(slot, request, true);
+  AfrUndoTrace().Trace("      Redo Stack\n");
+  for (int slot = 0; slot < _stackRedoSize; ++slot)
+    if (ZEMUndoRequest* request = _stackRedoInteractions[static_cast<std::size_t>(slot)]) dump(slot, request, false);
 }

@@ -1,0 +1,258 @@
+#include "ZEMUndoRequest.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "ZEMCheck.h"
+#include "ZEMDiaNoEngine.h"
+
+ZEMImplementClass(ZEMUndoRequest, Component, ZEMBaseUnknown, "ApplicationFrame");
+
+namespace {
+
+// The requests kept without engine. Each entry holds the reference its
+// request was created with; when the library goes, only that reference is
+// let go (others may still hold the request).
+struct RequestsWithoutEngine {
+  ZEMListPtrZEMUndoRequest requests;
+  ~RequestsWithoutEngine() {
+    ZEMListPtrZEMUndoRequest leaving = std::move(requests);
+    requests.RemoveAll();
+    for (int position = leaving.Size(); position >= 1; --position) leaving[position]->Release();
+  }
+};
+
+RequestsWithoutEngine& WithoutEngine() {
+  static RequestsWithoutEngine list;
+  return list;
+}
+
+}  // namespace
+
+const ZEMListPtrZEMUndoRequest& ZEMUndoRequest::GetRequestsWithoutEngine() { return WithoutEngine().requests; }
+
+ZEMUndoRequest::ZEMUndoRequest(const ZEMUnicodeString& undoTitle, const ZEMUnicodeString& redoTitle,
+                               ZEMDiaNoEngine* engine, int init)
+    : _UndoTitle(undoTitle), _RedoTitle(redoTitle), _NoEngine(engine) {
+  if (init) Init();
+}
+
+ZEMUndoRequest::ZEMUndoRequest(int init) {
+  if (init) Init();
+}
+
+void ZEMUndoRequest::Init() {
+  // Once: a second call would stack the request twice.
+  if (_UndoList) return;
+  _UndoList = new ZEMListPtrZEMUndoRequest();
+  if (!_NoEngine.Get()) _NoEngine = ZEMDiaNoEngine::GetNoEngine();
+  ZEMDiaNoEngine* engine = _NoEngine.Get();
+  if (!engine) {
+    WithoutEngine().requests.Append(this);
+    return;
+  }
+  engine->DeleteAllRedo();
+  const int before = engine->GetCurrentTransaction();
+  engine->NewTransaction(ZEMUnicodeString::FromUTF8("ZEMUndoRequest::Init FORCED"), 1);
+  _num_in_stack = engine->StackUndo(this);
+  // Refused by the engine: nobody holds the creation reference but the
+  // list, as for a request without engine.
+  if (_num_in_stack < 0) WithoutEngine().requests.Append(this);
+  const int after = engine->GetCurrentTransaction();
+  if (before < after) SetTransactionNumber(before);
+  else if (before == after) AddTransaction(before);
+  else AddTransaction(after);
+}
+
+void ZEMUndoRequest::Undo() {
+  BeforeUndoCommand();
+  if (ZEMDiaNoEngine* engine = _NoEngine.Get(); engine && _firstTransaction > 0)
+    engine->AbortTransaction(_firstTransaction);
+  AfterUndoCommand();
+}
+
+void ZEMUndoRequest::Redo() {
+  BeforeRedoCommand();
+  if (ZEMDiaNoEngine* engine = _NoEngine.Get(); engine && _firstTransaction > 0)
+    engine->RedoTransaction(_firstTransaction);
+  AfterRedoCommand();
+}
+
+void ZEMUndoRequest::BeforeUndoCommand() { BeforeUndoUntilNum(); }
+void ZEMUndoRequest::BeforeRedoCommand() { BeforeRedoUntilNum(); }
+void ZEMUndoRequest::AfterUndoCommand() { AfterUndoUntilNum(); }
+void ZEMUndoRequest::AfterRedoCommand() { AfterRedoUntilNum(); }
+
+void ZEMUndoRequest::BeforeUndoUntilNum() {
+  ZEMCheckReturnVoid(_UndoList);
+  for (int position = 1; position <= _UndoList->Size(); ++position) (*_UndoList)[position]->BeforeUndoCommand();
+}
+
+void ZEMUndoRequest::BeforeRedoUntilNum() {
+  ZEMCheckReturnVoid(_UndoList);
+  for (int position = _UndoList->Size(); position >= 1; --position) (*_UndoList)[position]->BeforeRedoCommand();
+}
+
+void ZEMUndoRequest::AfterUndoUntilNum() {
+  ZEMCheckReturnVoid(_UndoList);
+  for (int position = 1; position <= _UndoList->Size(); ++position) (*_UndoList)[position]->AfterUndoCommand();
+}
+
+void ZEMUndoRequest::AfterRedoUntilNum() {
+  ZEMCheckReturnVoid(_UndoList);
+  for (int position = _UndoList->Size(); position >= 1; --position) (*_UndoList)[position]->AfterRedoCommand();
+}
+
+int ZEMUndoRequest::RedoRegistered() {
+  if (std::getenv("UNDO_MACRO_TMC") && _UndoTitle.ToUTF8().find("VB Macro ") != std::string::npos) return 1;
+  ZEMDiaNoEngine* engine = _NoEngine.Get();
+  if (!_firstTransaction || !engine) return 0;
+  return engine->IsEmptyTransaction(_firstTransaction) ? 0 : 1;
+}
+
+void ZEMUndoRequest::InRedoStack(int position) {
+  ZEMCheckReturnVoid(_UndoList);
+  _inRedoStack = 1;
+  _num_in_Redostack = position;
+  for (ZEMUndoRequest* sub : *_UndoList) sub->InRedoStack(position);
+}
+
+void ZEMUndoRequest::InStack(int position) {
+  ZEMCheckReturnVoid(_UndoList);
+  _inRedoStack = 0;
+  _num_in_stack = position;
+  for (ZEMUndoRequest* sub : *_UndoList) sub->InStack(position);
+}
+
+int ZEMUndoRequest::GetNumInStack() { return _num_in_stack; }
+
+void ZEMUndoRequest::ResetNumInStack() {
+  ZEMCheckReturnVoid(_UndoList);
+  _num_in_stack = -1;
+  for (ZEMUndoRequest* sub : *_UndoList) sub->ResetNumInStack();
+}
+
+void ZEMUndoRequest::ResetNumInRedoStack() {
+  ZEMCheckReturnVoid(_UndoList);
+  _num_in_Redostack = -1;
+  for (ZEMUndoRequest* sub : *_UndoList) sub->ResetNumInRedoStack();
+}
+
+void ZEMUndoRequest::SetTransactionNumber(int n) {
+  ZEMDiaNoEngine* engine = _NoEngine.Get();
+  if (!engine) return;
+  if (_firstTransaction > 0) engine->UnsetBusyTransaction(_firstTransaction);
+  _firstTransaction = n;
+  if (n > 0) engine->SetBusyTransaction(n);
+}
+
+void ZEMUndoRequest::AddTransaction(int n) {
+  ZEMDiaNoEngine* engine = _NoEngine.Get();
+  if (!engine) return;
+  if (n == 0) {
+    SetTransactionNumber(0);
+    return;
+  }
+  const int current = _firstTransaction;
+  if (n > 0 && current > 0 && n < current) {
+    SetTransactionNumber(n);
+    engine->CommitTransaction(n + 1, current, 0);
+  } else if (current == 0) {
+    SetTransactionNumber(n);
+  } else {
+    return;
+  }
+  for (int position = _num_in_stack - 1; position >= 0; --position) {
+    ZEMUndoRequest* below = engine->GetUndoByNum(position);
+    if (!below) continue;
+    if (below->GetFirstTransaction() < _firstTransaction) break;
+    AddUndoUntilNum(position);
+  }
+}
+
+void ZEMUndoRequest::AddUndoUntilNum(int k) {
+  for (;;) {
+    ZEMDiaNoEngine* engine = _NoEngine.Get();
+    if (k < 0 || (_undoUntilNum != -1 && k > _undoUntilNum) || k >= _num_in_stack || !_UndoList || !engine) return;
+    const int old = _undoUntilNum;
+    _undoUntilNum = k;
+    const int start = (old != -1 ? old : _num_in_stack) - 1;
+    if (start < k) return;
+    int hi = 0;
+    int lo = 0;
+    for (int position = start; position >= k; --position) {
+      ZEMUndoRequest* absorbed = engine->RemoveUndo(position);
+      if (!absorbed) continue;
+      // Its stack reference is now this request's.
+      _UndoList->Append(absorbed);
+      absorbed->InStack(_num_in_stack);
+      absorbed->SetUndoParent(this);
+      hi = std::max(absorbed->GetFirstTransaction(), _firstTransaction);
+      lo = std::min(absorbed->GetFirstTransaction(), _firstTransaction);
+      absorbed->AddTransaction(0);
+    }
+    if (lo == 0) return;
+    SetTransactionNumber(lo);
+    if (hi > lo) engine->CommitTransaction(lo + 1, hi, 0);
+    if (_firstTransaction < 1) return;
+    int next = -1;
+    for (int position = _num_in_stack - 1; position >= 0; --position)
+      if (engine->GetUndoByNum(position)) {
+        next = position;
+        break;
+      }
+    if (next < 0 || engine->GetUndoByNum(next)->GetFirstTransaction() < _firstTransaction) return;
+    k = next;
+  }
+}
+
+void ZEMUndoRequest::SetTitle(const ZEMUnicodeString& undoTitle, const ZEMUnicodeString& redoTitle) {
+  _UndoTitle = undoTitle;
+  _RedoTitle = redoTitle;
+  if (ZEMDiaNoEngine* engine = _NoEngine.Get()) engine->ChangeUndoRedoTitle();
+}
+
+int ZEMUndoRequest::IsPurgeable() {
+  ZEMCheckReturn(_UndoList, 0);
+  if (!_purgeable) return 0;
+  ZEMDiaNoEngine* engine = _NoEngine.Get();
+  ZEMUndoRequest* marker = engine ? engine->GetFirstHiddenUndo() : nullptr;
+  if (!marker) return 1;
+  // While being stacked the request is in its slot before it knows it.
+  int position = GetNumInStack();
+  if (position < 0 && engine) position = engine->GetUndoNumber(this);
+  if (marker->GetNumInStack() < position) return 1;
+  return ZEMDiaNoEngine::getMacroMode() ? 1 : 0;
+}
+
+void ZEMUndoRequest::RemoveUndoFromList(ZEMUndoRequest* sub) {
+  if (_UndoList) _UndoList->RemoveValue(sub);
+}
+
+ZEMUndoRequest::~ZEMUndoRequest() {
+  ZEMDiaNoEngine* engine = _NoEngine.Get();
+  if (engine && _firstTransaction > 0) engine->UnsetBusyTransaction(_firstTransaction);
+  _firstTransaction = 0;
+  WithoutEngine().requests.RemoveValue(this);
+  if (_parent) {
+    _parent->RemoveUndoFromList(this);
+  } else if (engine) {
+    // Only its own slot: a position that went stale never takes out another.
+    if (_inRedoStack && _num_in_Redostack >= 0 && engine->GetRedoByNum(_num_in_Redostack) == this)
+      engine->RemoveRedo(_num_in_Redostack);
+    else if (!_inRedoStack && _num_in_stack >= 0 && engine->GetUndoByNum(_num_in_stack) == this)
+      engine->RemoveUndo(_num_in_stack);
+  }
+  if (ZEMListPtrZEMUndoRequest* subs = std::exchange(_UndoList, nullptr)) {
+    for (ZEMUndoRequest* sub : *subs) {
+      sub->SetUndoParent(nullptr);
+      sub->Release();
+    }
+    delete subs;
+  }
+  if (engine && engine->GetFirstHiddenUndo() == this) engine->HideUndoStack();
+  _NoEngine.Reset();
+  _parent = nullptr;
+}
