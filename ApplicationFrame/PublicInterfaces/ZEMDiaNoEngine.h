@@ -209,7 +209,6 @@ private:
   unsigned char _newTransactionDisabled = 0;
   unsigned char _infiniteStack = 0;
   ZEMUIActiveUndoManager* _uiActiveUndoManager = nullptr;
-  std::int32_t _availability = 1;
   int _saveCookie = 0;
 
   static int _cmdUndoMax;

@@ -317,6 +317,19 @@ TEST_F(DiaNoEngineTest, WithLimitZeroEveryDroppedStepIsLetGoAndNoneKeepsAPlace) 
   EXPECT_EQ(engine->GetUndoNumber(), 1);
 }
 
+TEST_F(DiaNoEngineTest, FlushingDropsEveryPurgeableStepAndKeepsTheLimit) {
+  ZEMDiaNoEngine::SetCmdUndoMax(5, 0);
+  Remake();
+  ZEMUndoRequest* marker = Push("marker");
+  engine->HideUndoStack();
+  for (const char* title : {"R1", "R2"}) Push(title);
+  heard->Take();
+  engine->FlushPurgeableUndoRequests();
+  EXPECT_EQ(heard->Take(), (Lines{"ZEMUnstackUndoNotif R1", "ZEMUnstackUndoNotif R2", "ZEMChangeStackStatusNotif 4 1 0"}));
+  EXPECT_EQ(engine->GetLastUndoRequest(), marker);
+  EXPECT_EQ(ZEMDiaNoEngine::GetCmdUndoMax(), 5);
+}
+
 TEST_F(DiaNoEngineTest, ALongSessionKeepsTheStackArraySmall) {
   ZEMDiaNoEngine::SetCmdUndoMax(3, 0);
   Remake();

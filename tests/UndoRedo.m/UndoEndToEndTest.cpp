@@ -1,7 +1,8 @@
 // As a user opens a document: "File > New" through the main window's menu
 // gives an editor whose engine has its selection, then its journal, as
 // participants; an engine transaction takes both back; "File > Close"
-// ends them all.
+// ends them all. Two documents keep their own undo stacks, and the undo
+// limit of the user's settings warns once when it is reached.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,7 +18,9 @@
 #include "ZEMFrmEditor.h"
 #include "ZEMFrmTransaction.h"
 #include "ZEMJournalUndo.h"
+#include "ZEMSettingRepository.h"
 #include "ZEMSysWeakRef.h"
+#include "ZEMUndoRequest.h"
 
 namespace {
 
@@ -78,6 +81,48 @@ TEST_F(UndoEndToEndTest, FileNewGivesTheSelectionThenTheJournalAndCloseEndsThem)
   EXPECT_FALSE(engineGone.Get());
   EXPECT_FALSE(selectionGone.Get());
   EXPECT_FALSE(journalGone.Get());
+}
+
+TEST_F(UndoEndToEndTest, TwoDocumentsKeepTheirOwnStacksAndTheLimitWarnsOnce) {
+  ZEMDiaNoEngine::ResetForTests();
+  ZEMSettingRepository* settings = ZEMSettingRepository::GetRepository("GeneralPCS");
+  settings->WriteSetting("StackFullWarning", 1);
+  settings->WriteSetting("UndoMax", 2);
+  Start({});
+  ZEMEventLoop::Get().RunIdleCycles(3);
+  ZEMFrmEditor* first = ZEMFrmEditor::GetCurrentEditor();
+  ASSERT_NE(first, nullptr);
+  Choose("MenuBar/FILE/NEW");
+  ZEMFrmEditor* second = ZEMFrmEditor::GetCurrentEditor();
+  ASSERT_NE(second, first);
+  ZEMInteractiveApplication::ClearMessageBoxRecords();
+
+  // Steps of the current editor go on its own stack.
+  const auto step = [](const char* title) {
+    return new ZEMUndoRequest(ZEMUnicodeString::FromUTF8(title), ZEMUnicodeString::FromUTF8(title), nullptr, 1);
+  };
+  for (const char* title : {"s1", "s2", "s3", "s4"}) step(title);
+  first->ActivateByWindow();
+  ASSERT_EQ(ZEMFrmEditor::GetCurrentEditor(), first);
+  ZEMHandle<ZEMUndoRequest> kept(step("f1"));
+  EXPECT_EQ(second->GetNoEngine()->GetUndoNumber(), 2);
+  EXPECT_EQ(second->GetNoEngine()->GetLastUndoRequest()->GetUndoTitle().ToUTF8(), "s4");
+  EXPECT_EQ(first->GetNoEngine()->GetUndoNumber(), 1);
+  EXPECT_EQ(first->GetNoEngine()->GetUndoNumber(kept.get()), 0);
+  const auto& boxes = ZEMInteractiveApplication::GetMessageBoxRecords();
+  ASSERT_EQ(boxes.size(), 1u) << "at the second step only";
+  EXPECT_EQ(boxes[0].name.str(), "warnStackFullNfy");
+  EXPECT_EQ(boxes[0].title.ToUTF8(), "Undo/Redo Warning");
+
+  // Closing an editor ends its engine; a step held elsewhere outlives it.
+  ZEMWeakRef<ZEMDiaNoEngine> engineGone(first->GetNoEngine());
+  Choose("MenuBar/FILE/FileClose");
+  EXPECT_FALSE(engineGone.Get());
+  EXPECT_EQ(kept->GetNoEngine(), nullptr);
+  EXPECT_EQ(kept->GetNumInStack(), -1);
+  kept = nullptr;
+  EXPECT_EQ(second->GetNoEngine()->GetUndoNumber(), 2);
+  ZEMDiaNoEngine::ResetForTests();
 }
 
 }  // namespace

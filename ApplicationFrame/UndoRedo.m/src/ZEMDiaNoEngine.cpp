@@ -316,6 +316,7 @@ int ZEMDiaNoEngine::OpenTransaction(ZEMListValZEMBaseUnknown_var* given, const Z
   }
   Send<ZEMNewTransactionNotif>(this, forced, number);
   DumpTransactions();
+  DumpUndoRequests();
   return number;
 }
 
