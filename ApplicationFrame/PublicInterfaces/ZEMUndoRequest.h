@@ -83,6 +83,9 @@ public:
 
   // The requests kept without engine, in the order they came.
   static const ZEMListPtrZEMUndoRequest& GetRequestsWithoutEngine();
+  // What the library's unload does: lets go of the list's reference of
+  // each request in it, the last one first; other holders keep theirs.
+  static void ReleaseRequestsWithoutEngine();
 
 private:
   // Closing up the stack keeps the absorbed span in step with the position.

@@ -434,17 +434,17 @@ TEST_F(DiaNoEngineTest, EmptyingSendsThreeNotificationsAndTracksWhetherASaveBega
     ZEMDiaNoEngine::SetCmdUndoMax(2, 0);
     Remake();
     for (const char* title : {"u1", "u2", "u3"}) Push(title);  // a step purged
-    Push("r1");
-    Push("r2");
-    engine->StackRedo(engine->UnstackUndo());
     engine->StackRedo(engine->UnstackUndo());
     ASSERT_EQ(engine->GetStepRemoved(), 1);
     if (c.saveFirst) ZEMSession::GetPtrSession()->NotifyStartSave(nullptr);
+    engine->HideUndoStack();
+    ASSERT_NE(engine->GetFirstHiddenUndo(), nullptr);
     const int set = engine->GetCurrentTransactionSet();
     heard->Take();
     engine->Empty();
     EXPECT_EQ(heard->Take(), (Lines{c.status, "ZEMDeleteAllUndoNotif", "ZEMDeleteAllRedoNotif"}));
     EXPECT_EQ(engine->GetUndoNumber(), 0);
+    EXPECT_EQ(engine->GetFirstHiddenUndo(), nullptr);
     EXPECT_EQ(engine->GetLastRedoRequest(), nullptr);
     EXPECT_EQ(engine->GetTransactionCount(), 0);
     EXPECT_EQ(engine->GetCurrentTransactionSet(), set + 1);

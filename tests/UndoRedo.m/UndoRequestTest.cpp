@@ -11,6 +11,7 @@
 #include "ZEMDiaNoEngine.h"
 #include "ZEMFrmTransaction.h"
 #include "ZEMStackUndoNotif.h"
+#include "ZEMSysWeakRef.h"
 #include "ZEMUndoRequest.h"
 
 namespace {
@@ -61,6 +62,17 @@ TEST_F(UndoRequestTest, WithoutEngineARequestIsKeptApartUntilItGoes) {
     EXPECT_EQ(ZEMUndoRequest::GetRequestsWithoutEngine().Locate(request), 0);
   }
   EXPECT_EQ(heard->Take(), Lines{});
+}
+
+TEST_F(UndoRequestTest, UnloadingLetsGoOfTheListsReferenceOnly) {
+  ZEMUndoRequest* alone = new ZEMUndoRequest(1);
+  ZEMUndoRequest* held = new ZEMUndoRequest(1);
+  ZEMHandle<ZEMUndoRequest> holder(held);
+  ZEMSysWeakRef aloneGone(alone);
+  ZEMUndoRequest::ReleaseRequestsWithoutEngine();
+  EXPECT_TRUE(ZEMUndoRequest::GetRequestsWithoutEngine().IsEmpty());
+  EXPECT_FALSE(aloneGone.IsAlive());
+  EXPECT_EQ(held->GetRefCount(), 1u) << "its other holder keeps it";
 }
 
 TEST_F(UndoRequestTest, ANewerRequestBoundDownAbsorbsTheRequestsOfItsSpan) {

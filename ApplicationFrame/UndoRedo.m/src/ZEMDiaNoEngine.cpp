@@ -870,6 +870,8 @@ void ZEMDiaNoEngine::Empty() {
   }
   _stackStatus = _cmdUndoMax == 0 ? 4 : 0;
   SendStackStatus();
+  // Nothing stays to hide: the steps going do not each hand the marker on.
+  _firstHiddenUndo = nullptr;
   while (_stackUndoSize > 0) {
     --_stackUndoSize;
     if (ZEMUndoRequest* request = std::exchange(_stackUndoInteractions[static_cast<std::size_t>(_stackUndoSize)], nullptr)) {

@@ -17,11 +17,7 @@ namespace {
 // let go (others may still hold the request).
 struct RequestsWithoutEngine {
   ZEMListPtrZEMUndoRequest requests;
-  ~RequestsWithoutEngine() {
-    ZEMListPtrZEMUndoRequest leaving = std::move(requests);
-    requests.RemoveAll();
-    for (int position = leaving.Size(); position >= 1; --position) leaving[position]->Release();
-  }
+  ~RequestsWithoutEngine() { ZEMUndoRequest::ReleaseRequestsWithoutEngine(); }
 };
 
 RequestsWithoutEngine& WithoutEngine() {
@@ -32,6 +28,13 @@ RequestsWithoutEngine& WithoutEngine() {
 }  // namespace
 
 const ZEMListPtrZEMUndoRequest& ZEMUndoRequest::GetRequestsWithoutEngine() { return WithoutEngine().requests; }
+
+void ZEMUndoRequest::ReleaseRequestsWithoutEngine() {
+  ZEMListPtrZEMUndoRequest& requests = WithoutEngine().requests;
+  ZEMListPtrZEMUndoRequest leaving = std::move(requests);
+  requests.RemoveAll();
+  for (int position = leaving.Size(); position >= 1; --position) leaving[position]->Release();
+}
 
 ZEMUndoRequest::ZEMUndoRequest(const ZEMUnicodeString& undoTitle, const ZEMUnicodeString& redoTitle,
                                ZEMDiaNoEngine* engine, int init)
