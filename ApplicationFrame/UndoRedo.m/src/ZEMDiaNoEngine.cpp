@@ -98,6 +98,44 @@ void Notify(const char* name, unsigned long long style, const ZEMUnicodeString& 
   box->RequestDelayedDestruction();
 }
 
+// A stack: its slots and the number of them in use (some may be empty).
+using Slots = std::vector<ZEMUndoRequest*>;
+
+ZEMUndoRequest* At(const Slots& slots, std::int32_t size, int position) {
+  return position >= 0 && position < size ? slots[static_cast<std::size_t>(position)] : nullptr;
+}
+
+// Lowers size past the empty slots at the top.
+void DropEmptyTop(const Slots& slots, std::int32_t& size) {
+  while (size > 0 && !slots[static_cast<std::size_t>(size - 1)]) --size;
+}
+
+ZEMUndoRequest* TakeTop(Slots& slots, std::int32_t& size) {
+  DropEmptyTop(slots, size);
+  if (size == 0) return nullptr;
+  --size;
+  return std::exchange(slots[static_cast<std::size_t>(size)], nullptr);
+}
+
+ZEMUndoRequest* TakeAt(Slots& slots, std::int32_t& size, int position) {
+  if (!At(slots, size, position)) return nullptr;
+  ZEMUndoRequest* request = std::exchange(slots[static_cast<std::size_t>(position)], nullptr);
+  if (position == size - 1) DropEmptyTop(slots, size);
+  return request;
+}
+
+ZEMUndoRequest* Top(const Slots& slots, std::int32_t size) {
+  for (int slot = size - 1; slot >= 0; --slot)
+    if (ZEMUndoRequest* request = slots[static_cast<std::size_t>(slot)]) return request;
+  return nullptr;
+}
+
+int Find(const Slots& slots, std::int32_t size, ZEMUndoRequest* request) {
+  for (int slot = size - 1; slot >= 0; --slot)
+    if (slots[static_cast<std::size_t>(slot)] == request) return slot;
+  return -1;
+}
+
 }  // namespace
 
 void ZEMDiaNoEngine::ResetForTests() {
@@ -720,13 +758,11 @@ int ZEMDiaNoEngine::StackRedo(ZEMUndoRequest* request) {
 
 ZEMUndoRequest* ZEMDiaNoEngine::UnstackUndo() {
   if (Refuses()) return nullptr;
-  while (_stackUndoSize > 0 && !_stackUndoInteractions[static_cast<std::size_t>(_stackUndoSize - 1)]) --_stackUndoSize;
-  if (_stackUndoSize == 0) {
+  ZEMUndoRequest* request = TakeTop(_stackUndoInteractions, _stackUndoSize);
+  if (!request) {
     if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  no undo to unstack\n");
     return nullptr;
   }
-  --_stackUndoSize;
-  ZEMUndoRequest* request = std::exchange(_stackUndoInteractions[static_cast<std::size_t>(_stackUndoSize)], nullptr);
   request->ResetNumInStack();
   --_undoNumber;
   Send<ZEMUnstackUndoNotif>(this, request);
@@ -735,74 +771,51 @@ ZEMUndoRequest* ZEMDiaNoEngine::UnstackUndo() {
 
 ZEMUndoRequest* ZEMDiaNoEngine::UnstackRedo() {
   if (Refuses()) return nullptr;
-  while (_stackRedoSize > 0 && !_stackRedoInteractions[static_cast<std::size_t>(_stackRedoSize - 1)]) --_stackRedoSize;
-  if (_stackRedoSize == 0) {
+  ZEMUndoRequest* request = TakeTop(_stackRedoInteractions, _stackRedoSize);
+  if (!request) {
     if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  no redo to unstack\n");
     return nullptr;
   }
-  --_stackRedoSize;
-  ZEMUndoRequest* request = std::exchange(_stackRedoInteractions[static_cast<std::size_t>(_stackRedoSize)], nullptr);
   request->ResetNumInRedoStack();
   Send<ZEMUnstackRedoNotif>(this);
   return request;
 }
 
 ZEMUndoRequest* ZEMDiaNoEngine::RemoveUndo(int position) {
-  if (Refuses() || position < 0 || position >= _stackUndoSize) return nullptr;
-  ZEMUndoRequest* request = std::exchange(_stackUndoInteractions[static_cast<std::size_t>(position)], nullptr);
+  if (Refuses()) return nullptr;
+  ZEMUndoRequest* request = TakeAt(_stackUndoInteractions, _stackUndoSize, position);
   if (!request) return nullptr;
   --_undoNumber;
-  if (position == _stackUndoSize - 1)
-    while (_stackUndoSize > 0 && !_stackUndoInteractions[static_cast<std::size_t>(_stackUndoSize - 1)]) --_stackUndoSize;
   Send<ZEMUnstackUndoNotif>(this, request);
   return request;
 }
 
 ZEMUndoRequest* ZEMDiaNoEngine::RemoveRedo(int position) {
-  if (Refuses() || position < 0 || position >= _stackRedoSize) return nullptr;
-  ZEMUndoRequest* request = std::exchange(_stackRedoInteractions[static_cast<std::size_t>(position)], nullptr);
-  if (!request) return nullptr;
-  if (position == _stackRedoSize - 1)
-    while (_stackRedoSize > 0 && !_stackRedoInteractions[static_cast<std::size_t>(_stackRedoSize - 1)]) --_stackRedoSize;
-  Send<ZEMUnstackRedoNotif>(this);
+  if (Refuses()) return nullptr;
+  ZEMUndoRequest* request = TakeAt(_stackRedoInteractions, _stackRedoSize, position);
+  if (request) Send<ZEMUnstackRedoNotif>(this);
   return request;
 }
 
 ZEMUndoRequest* ZEMDiaNoEngine::GetUndoByNum(int position) const {
-  return position >= 0 && position < _stackUndoSize ? _stackUndoInteractions[static_cast<std::size_t>(position)]
-                                                     : nullptr;
+  return At(_stackUndoInteractions, _stackUndoSize, position);
 }
 
 ZEMUndoRequest* ZEMDiaNoEngine::GetRedoByNum(int position) const {
-  return position >= 0 && position < _stackRedoSize ? _stackRedoInteractions[static_cast<std::size_t>(position)]
-                                                     : nullptr;
+  return At(_stackRedoInteractions, _stackRedoSize, position);
 }
 
 int ZEMDiaNoEngine::GetUndoNumber(ZEMUndoRequest* request) const {
-  if (!request || Refuses()) return -1;
-  for (int slot = _stackUndoSize - 1; slot >= 0; --slot)
-    if (_stackUndoInteractions[static_cast<std::size_t>(slot)] == request) return slot;
-  return -1;
+  return !request || Refuses() ? -1 : Find(_stackUndoInteractions, _stackUndoSize, request);
 }
 
 int ZEMDiaNoEngine::GetRedoNumber(ZEMUndoRequest* request) const {
-  if (!request || Refuses()) return -1;
-  for (int slot = _stackRedoSize - 1; slot >= 0; --slot)
-    if (_stackRedoInteractions[static_cast<std::size_t>(slot)] == request) return slot;
-  return -1;
+  return !request || Refuses() ? -1 : Find(_stackRedoInteractions, _stackRedoSize, request);
 }
 
-ZEMUndoRequest* ZEMDiaNoEngine::GetLastUndoRequest() const {
-  for (int slot = _stackUndoSize - 1; slot >= 0; --slot)
-    if (ZEMUndoRequest* request = _stackUndoInteractions[static_cast<std::size_t>(slot)]) return request;
-  return nullptr;
-}
+ZEMUndoRequest* ZEMDiaNoEngine::GetLastUndoRequest() const { return Top(_stackUndoInteractions, _stackUndoSize); }
 
-ZEMUndoRequest* ZEMDiaNoEngine::GetLastRedoRequest() const {
-  for (int slot = _stackRedoSize - 1; slot >= 0; --slot)
-    if (ZEMUndoRequest* request = _stackRedoInteractions[static_cast<std::size_t>(slot)]) return request;
-  return nullptr;
-}
+ZEMUndoRequest* ZEMDiaNoEngine::GetLastRedoRequest() const { return Top(_stackRedoInteractions, _stackRedoSize); }
 
 ZEMUndoRequest* ZEMDiaNoEngine::GetLastUndoCommand() const {
   for (int slot = _stackUndoSize - 1; slot >= 0; --slot)
@@ -872,20 +885,14 @@ void ZEMDiaNoEngine::Empty() {
   SendStackStatus();
   // Nothing stays to hide: the steps going do not each hand the marker on.
   _firstHiddenUndo = nullptr;
-  while (_stackUndoSize > 0) {
-    --_stackUndoSize;
-    if (ZEMUndoRequest* request = std::exchange(_stackUndoInteractions[static_cast<std::size_t>(_stackUndoSize)], nullptr)) {
-      request->ResetNumInStack();
-      request->Release();
-    }
+  while (ZEMUndoRequest* request = TakeTop(_stackUndoInteractions, _stackUndoSize)) {
+    request->ResetNumInStack();
+    request->Release();
   }
   _undoNumber = 0;
-  while (_stackRedoSize > 0) {
-    --_stackRedoSize;
-    if (ZEMUndoRequest* request = std::exchange(_stackRedoInteractions[static_cast<std::size_t>(_stackRedoSize)], nullptr)) {
-      request->ResetNumInRedoStack();
-      request->Release();
-    }
+  while (ZEMUndoRequest* request = TakeTop(_stackRedoInteractions, _stackRedoSize)) {
+    request->ResetNumInRedoStack();
+    request->Release();
   }
   EmptyTransaction();
   Send<ZEMDeleteAllUndoNotif>(this);
