@@ -16,6 +16,7 @@
 #include "ZEMDlgEndDropNotification.h"
 #include "ZEMDlgIconBox.h"
 #include "ZEMDlgMDIChild.h"
+#include "ZEMDlgNotify.h"
 #include "ZEMDlgPushButton.h"
 #include "ZEMDlgPushItem.h"
 #include "ZEMDlgRadioItem.h"
@@ -100,6 +101,11 @@ HRESULT ZEMDialogDriver::CloseWindow(ZEMDialog* window) {
 
 HRESULT ZEMDialogDriver::PressOK(ZEMDialog* dialog) {
   if (!dialog) return E_POINTER;
+  if (auto* notify = dynamic_cast<ZEMDlgNotify*>(dialog)) {
+    if (!notify->IsReachable()) return E_FAIL;
+    ZEMKeepAlive hold(notify);
+    return notify->UserPressOK() ? S_OK : E_FAIL;
+  }
   auto* box = dynamic_cast<ZEMDlgDialog*>(dialog);
   if (!box) return E_INVALIDARG;
   if (!box->IsReachable()) return E_FAIL;

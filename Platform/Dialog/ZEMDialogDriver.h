@@ -34,7 +34,9 @@ public:
   static HRESULT SelectIconBoxItem(ZEMDlgIconBox* box, int position);
   // A window's close button (a toolbar hides itself first).
   static HRESULT CloseWindow(ZEMDialog* window);
-  // A dialog box's OK button (ZEMDlgDialog): its OK notification.
+  // A dialog box's OK button (ZEMDlgDialog), or that of a message box shown
+  // without blocking (ZEMDlgNotify; E_FAIL when it is not shown): its OK
+  // notification.
   static HRESULT PressOK(ZEMDialog* dialog);
   // Docks a toolbar elsewhere (ZEMDlgDock...), then its dock notification.
   static HRESULT DockToolBar(ZEMDlgToolBar* toolbar, unsigned long dockState);

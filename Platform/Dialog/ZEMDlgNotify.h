@@ -9,7 +9,10 @@
 // error, records them with the interactive application
 // (ZEMInteractiveApplication::GetMessageBoxRecords) and answers the next
 // answer queued there (ZEMDlgAnswerOK when none is). A box is hidden except
-// while it is displayed.
+// while it is displayed. Shown without blocking (SetVisibility(ZEMDlgShow)),
+// it is printed and recorded the same way (answer 0) and stays on screen;
+// the user's OK press (ZEMDialogDriver::PressOK) then sends its OK
+// notification, and its owner decides what happens to it.
 class ExportedByZEMDialog ZEMDlgNotify : public ZEMDlgWindow {
   ZEMDeclareClass;
 
@@ -32,7 +35,16 @@ public:
   // The answer of the last display, 0 before the first.
   int GetAnswer() const { return _answer; }
 
+  void SetVisibility(unsigned long visibility) override;
+  ZEMNotification* GetNfyOKNotification();
+
 private:
+  friend class ZEMDialogDriver;
+  // The user's OK press on a box shown without blocking; 0 when not shown.
+  int UserPressOK();
+
   ZEMUnicodeString _text;
   int _answer = 0;
+  bool _blocking = false;
+  ZEMNotification* _ok = nullptr;
 };

@@ -102,12 +102,24 @@ const std::vector<ZEMInteractiveApplication::MessageBoxRecord>& ZEMInteractiveAp
 
 void ZEMInteractiveApplication::ClearMessageBoxRecords() { Boxes().records.clear(); }
 
-int ZEMInteractiveApplication::ShowMessageBox(const ZEMString& name, const ZEMUnicodeString& title,
-                                              const ZEMUnicodeString& text, ZEMDlgStyle style) {
-  MessageBoxes& boxes = Boxes();
+namespace {
+void PrintMessageBox(const ZEMString& name, const ZEMUnicodeString& title, const ZEMUnicodeString& text) {
   std::fprintf(stderr, "Message box %s: %s\n%s\n", name.ConvertToChar(), title.ToUTF8().c_str(),
                text.ToUTF8().c_str());
   std::fflush(stderr);
+}
+}  // namespace
+
+void ZEMInteractiveApplication::RecordMessageBox(const ZEMString& name, const ZEMUnicodeString& title,
+                                                 const ZEMUnicodeString& text, ZEMDlgStyle style) {
+  PrintMessageBox(name, title, text);
+  Boxes().records.push_back(MessageBoxRecord{name, title, text, style, 0});
+}
+
+int ZEMInteractiveApplication::ShowMessageBox(const ZEMString& name, const ZEMUnicodeString& title,
+                                              const ZEMUnicodeString& text, ZEMDlgStyle style) {
+  MessageBoxes& boxes = Boxes();
+  PrintMessageBox(name, title, text);
   // A queued answer wins (tests, the console); else a screen asks the user.
   int answer = 0;
   if (!boxes.answers.empty()) {

@@ -88,6 +88,10 @@ public:
   // What ZEMDlgNotify does when displayed blocked: prints, records, answers.
   static int ShowMessageBox(const ZEMString& name, const ZEMUnicodeString& title, const ZEMUnicodeString& text,
                             ZEMDlgStyle style);
+  // What a ZEMDlgNotify shown without blocking does: prints and records
+  // (answer 0), asking no one.
+  static void RecordMessageBox(const ZEMString& name, const ZEMUnicodeString& title, const ZEMUnicodeString& text,
+                               ZEMDlgStyle style);
 
 private:
   int _uiClass = 1;

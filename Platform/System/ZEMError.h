@@ -6,13 +6,22 @@
 
 // The platform's error object: a named, numbered error with the texts shown
 // to the user (its message, and the request, diagnostic and advice that
-// explain it). Its class name (IsA) is the kind of error.
+// explain it). Its class name (IsA) is the kind of error. Services that
+// fail in the middle of an operation (the document modeler's cut and paste)
+// raise it as a C++ exception (thrown by value, caught by reference); its
+// type then says how grave it is (1 and 2 errors, 3 a warning, 4 an
+// information) and its name is the key of the message it was made from.
 class ExportedByZEMSystem ZEMError : public virtual ZEMBaseUnknown {
   ZEMDeclareClass;
 
 public:
   ZEMError(const ZEMString& name, int identifier, const ZEMUnicodeString& message = ZEMUnicodeString());
+  // A raised error: its type, message key and text.
+  ZEMError(int type, const ZEMString& messageKey, const ZEMUnicodeString& message);
   ~ZEMError() override;
+
+  int GetType() const { return _type; }
+  const ZEMString& GetMsgId() const { return _name; }
 
   const ZEMString& GetName() const { return _name; }
   int GetId() const { return _identifier; }
@@ -30,6 +39,7 @@ public:
 private:
   ZEMString _name;
   int _identifier;
+  int _type = 0;
   ZEMUnicodeString _message;
   ZEMUnicodeString _request;
   ZEMUnicodeString _diagnostic;

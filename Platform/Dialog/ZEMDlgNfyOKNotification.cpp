@@ -1,0 +1,3 @@
+#include "ZEMDlgNfyOKNotification.h"
+
+ZEMImplementClass(ZEMDlgNfyOKNotification, Component, ZEMNotification, Dialog);

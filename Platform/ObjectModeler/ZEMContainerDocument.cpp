@@ -1,0 +1,20 @@
+#include "ZEMContainerDocument.h"
+
+#include <cstring>
+
+ZEMImplementClass(ZEMContainerDocument, Component, ZEMDocument, ObjectModeler);
+
+ZEMContainerDocument::ZEMContainerDocument(const char* rootKind)
+    : _root(ZEMHandle<ZEMContainer>::Take(new ZEMContainer(rootKind))) {}
+
+ZEMContainerDocument::~ZEMContainerDocument() = default;
+
+HRESULT ZEMContainerDocument::QueryInterface(const IID& iid, void** out) {
+  if (ZEMAnswerInterfaces<ZEMInit>(this, iid, out)) return S_OK;
+  return ZEMDocument::QueryInterface(iid, out);
+}
+
+ZEMBaseUnknown_var ZEMContainerDocument::GetRootContainer(const char* interfaceName) {
+  if (!interfaceName || std::strcmp(interfaceName, "ZEMIContainer") != 0) return nullptr;
+  return ZEMBaseUnknown_var(_root.get());
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "ZEMList.h"
+#include "ZEMObjectModelerExport.h"
+
+// A data format of the cut-and-paste channels, known by its name. Formats
+// live for the whole process, one per name, and are compared by identity.
+class ExportedByZEMObjectModeler ZEMFormat {
+public:
+  // The format of that name, registered at the first request; null for a
+  // null or empty name.
+  static const ZEMFormat* GetRegisteredFormat(const char* name);
+
+  const char* GetName() const { return _name.c_str(); }
+
+  ZEMFormat(const ZEMFormat&) = delete;
+  ZEMFormat& operator=(const ZEMFormat&) = delete;
+
+private:
+  explicit ZEMFormat(std::string name) : _name(std::move(name)) {}
+  std::string _name;
+};
+
+using ZEMListPtrZEMFormat = ZEMListPtrT<const ZEMFormat>;

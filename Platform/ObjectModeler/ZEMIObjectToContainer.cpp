@@ -1,0 +1,4 @@
+#include "ZEMIObjectToContainer.h"
+
+ZEMDefineIID(ZEMIObjectToContainer, 0x6d1c2c07, 0x3e52, 0x4a80, 0x9b, 0x21, 0x51, 0xc4, 0x0e, 0x7a, 0x13, 0x07);
+ZEMImplementInterface(ZEMIObjectToContainer, ObjectModeler);

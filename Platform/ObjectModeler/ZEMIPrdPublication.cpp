@@ -1,0 +1,4 @@
+#include "ZEMIPrdPublication.h"
+
+ZEMDefineIID(ZEMIPrdPublication, 0x6d1c2c0c, 0x3e52, 0x4a80, 0x9b, 0x21, 0x51, 0xc4, 0x0e, 0x7a, 0x13, 0x0c);
+ZEMImplementInterface(ZEMIPrdPublication, ObjectModeler);
