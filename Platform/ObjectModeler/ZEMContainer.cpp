@@ -4,20 +4,7 @@
 
 #include "ZEMContainerObject.h"
 
-ZEMMetaClass* ZEMContainer::MetaObject() {
-  static ZEMMetaClass* const meta = ZEMMetaClass::Declare("ZEMContainer", ZEMMetaClass::Component,
-                                                          ZEMBaseUnknown::MetaObject(), "ObjectModeler", sizeof(ZEMContainer));
-  return meta;
-}
-const char* ZEMContainer::ClassName() { return "ZEMContainer"; }
-const char* ZEMContainer::IsA() const { return _kind.c_str(); }
-ZEMMetaClass* ZEMContainer::GetMetaObject() const { return MetaObject(); }
-[[maybe_unused]] static ZEMMetaClass* const zemMetaAtLoad_ZEMContainer = ZEMContainer::MetaObject();
-
-int ZEMContainer::IsAKindOf(const char* name) const {
-  if (name && _kind == name) return 1;
-  return MetaObject()->IsAKindOf(name);
-}
+ZEMImplementKindNamedClass(ZEMContainer, _kind);
 
 ZEMContainer::ZEMContainer(const char* kind) : _kind(kind && *kind ? kind : "ZEMContainer") {}
 

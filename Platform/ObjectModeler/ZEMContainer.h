@@ -9,6 +9,7 @@
 #include "ZEMILinkableObject.h"
 #include "ZEMIObjectProtection.h"
 #include "ZEMIObjectToContainer.h"
+#include "ZEMKindNamedClass.h"
 #include "ZEMObjectModelerExport.h"
 
 class ZEMContainerObject;
@@ -28,12 +29,9 @@ class ExportedByZEMObjectModeler ZEMContainer : public virtual ZEMBaseUnknown,
                                                 public ZEMILinkableObject,
                                                 public ZEMIObjectProtection,
                                                 public ZEMICCPUpgradeCSO {
+  ZEMDeclareKindNamedClass;
+
 public:
-  static const char* ClassName();
-  static ZEMMetaClass* MetaObject();
-  const char* IsA() const override;
-  ZEMMetaClass* GetMetaObject() const override;
-  int IsAKindOf(const char* name) const override;
 
   explicit ZEMContainer(const char* kind = "ZEMContainer");
   ~ZEMContainer() override;

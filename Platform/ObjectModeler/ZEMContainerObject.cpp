@@ -2,21 +2,7 @@
 
 #include "ZEMIPrdPublication.h"
 
-ZEMMetaClass* ZEMContainerObject::MetaObject() {
-  static ZEMMetaClass* const meta =
-      ZEMMetaClass::Declare("ZEMContainerObject", ZEMMetaClass::Component, ZEMBaseUnknown::MetaObject(),
-                            "ObjectModeler", sizeof(ZEMContainerObject));
-  return meta;
-}
-const char* ZEMContainerObject::ClassName() { return "ZEMContainerObject"; }
-const char* ZEMContainerObject::IsA() const { return _kind.c_str(); }
-ZEMMetaClass* ZEMContainerObject::GetMetaObject() const { return MetaObject(); }
-[[maybe_unused]] static ZEMMetaClass* const zemMetaAtLoad_ZEMContainerObject = ZEMContainerObject::MetaObject();
-
-int ZEMContainerObject::IsAKindOf(const char* name) const {
-  if (name && _kind == name) return 1;
-  return MetaObject()->IsAKindOf(name);
-}
+ZEMImplementKindNamedClass(ZEMContainerObject, _kind);
 
 ZEMContainerObject::ZEMContainerObject(ZEMContainer* container, const char* name, const char* kind)
     : _container(container ? ZEMHandle<ZEMContainer>(container) : ZEMHandle<ZEMContainer>::Take(new ZEMContainer())),

@@ -3,6 +3,7 @@
 
 #include "ZEMContainer.h"
 #include "ZEMIPrdPublication.h"
+#include "ZEMKindNamedClass.h"
 #include "ZEMObjectModelerExport.h"
 
 // An object of an in-memory container (ZEMContainer::NewObject). Its class
@@ -16,12 +17,9 @@ class ExportedByZEMObjectModeler ZEMContainerObject : public virtual ZEMBaseUnkn
                                                       public ZEMIObjectToContainer,
                                                       public ZEMILinkableObject,
                                                       public ZEMIPrdPublication {
+  ZEMDeclareKindNamedClass;
+
 public:
-  static const char* ClassName();
-  static ZEMMetaClass* MetaObject();
-  const char* IsA() const override;
-  ZEMMetaClass* GetMetaObject() const override;
-  int IsAKindOf(const char* name) const override;
 
   // Without container, the object gets one of its own.
   ZEMContainerObject(ZEMContainer* container, const char* name, const char* kind = nullptr);

@@ -1,12 +1,9 @@
 #include "CCPTestSupport.h"
 
 #include "ZEMClipboard.h"
+#include "ZEMTestPath.h"
 
-Path MakePath(std::initializer_list<ZEMBaseUnknown*> objects) {
-  Path path = Path::Take(new ZEMPathElement());
-  for (ZEMBaseUnknown* object : objects) path->AddChildElement(object);
-  return path;
-}
+Path MakePath(std::initializer_list<ZEMBaseUnknown*> objects) { return ZEMMakeTestPath(objects); }
 
 std::string NameOf(ZEMBaseUnknown* element) {
   if (!element) return "<null>";

@@ -1,6 +1,7 @@
 #include "SelectionTestSupport.h"
 
 #include "ZEMCommand.h"
+#include "ZEMTestPath.h"
 
 ZEMImplementClass(TstObject, Component, ZEMBaseUnknown, "Tests");
 ZEMImplementClass(TstBRep, Component, TstObject, "Tests");
@@ -11,11 +12,7 @@ HRESULT TstBRep::QueryInterface(const IID& iid, void** out) {
   return TstObject::QueryInterface(iid, out);
 }
 
-Path MakePath(std::initializer_list<ZEMBaseUnknown*> objects) {
-  Path path = Path::Take(new ZEMPathElement());
-  for (ZEMBaseUnknown* object : objects) path->AddChildElement(object);
-  return path;
-}
+Path MakePath(std::initializer_list<ZEMBaseUnknown*> objects) { return ZEMMakeTestPath(objects); }
 
 std::string NameOf(ZEMBaseUnknown* element) {
   if (!element) return "<null>";
