@@ -6,14 +6,10 @@
 Path MakePath(std::initializer_list<ZEMBaseUnknown*> objects) { return ZEMMakeTestPath(objects); }
 
 std::string NameOf(ZEMBaseUnknown* element) {
-  if (!element) return "<null>";
-  if (auto* path = dynamic_cast<ZEMPathElement*>(element)) {
-    std::string text;
-    for (int i = 0; i < path->GetSize(); ++i) text += (i ? "/" : "") + NameOf((*path)[i]);
-    return text;
-  }
-  if (auto* object = dynamic_cast<ZEMContainerObject*>(element->GetImpl())) return object->GetName();
-  return element->GetImpl()->IsA();
+  return ZEMTestElementName(element, [](ZEMBaseUnknown* object) -> std::string {
+    if (auto* named = dynamic_cast<ZEMContainerObject*>(object->GetImpl())) return named->GetName();
+    return object->GetImpl()->IsA();
+  });
 }
 
 std::vector<std::string> Names(const ZEMListValZEMBaseUnknown_var& list) {

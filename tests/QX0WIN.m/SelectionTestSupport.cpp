@@ -15,14 +15,10 @@ HRESULT TstBRep::QueryInterface(const IID& iid, void** out) {
 Path MakePath(std::initializer_list<ZEMBaseUnknown*> objects) { return ZEMMakeTestPath(objects); }
 
 std::string NameOf(ZEMBaseUnknown* element) {
-  if (!element) return "<null>";
-  if (auto* path = dynamic_cast<ZEMPathElement*>(element)) {
-    std::string text;
-    for (int i = 0; i < path->GetSize(); ++i) text += (i ? "/" : "") + NameOf((*path)[i]);
-    return text;
-  }
-  if (auto* object = dynamic_cast<TstObject*>(element)) return object->name;
-  return element->IsA();
+  return ZEMTestElementName(element, [](ZEMBaseUnknown* object) -> std::string {
+    if (auto* named = dynamic_cast<TstObject*>(object)) return named->name;
+    return object->IsA();
+  });
 }
 
 std::vector<std::string> Names(const ZEMListPtrZEMBaseUnknown& list) {
