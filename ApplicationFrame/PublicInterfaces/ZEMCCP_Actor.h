@@ -77,7 +77,6 @@ public:
   unsigned long GetDragType() const { return _dragType; }
   void SetDragType(unsigned long dragType) { _dragType = dragType; }
   int FatalErrorIssued() const { return _fatalError; }
-  DeleteType GetActorDeleteType() const { return _deleteType; }
   // Null until Initialization made groups.
   const std::vector<ContainerGroup>* GetContainerGroups() const { return _listSets.get(); }
 

@@ -46,6 +46,8 @@ TEST_F(CCPVerifyTest, RefusedObjectsLeaveTheListWithTheirReasonsOnce) {
       {"a failing protection query refuses", Copy, nullptr, {{1, "", S_OK, false, 0, E_FAIL}, {}}, {"o2"},
        {"Protected document"}},
       {"rights refuse copy", Copy, nullptr, {{1, "", S_OK, false, 0, S_OK, 0}, {}}, {"o2"}, {"DRM Document"}},
+      {"copy needs right 0x400", Copy, nullptr,
+       {{1, "", S_OK, false, 0, S_OK, ~0x400ul}, {1, "", S_OK, false, 0, S_OK, 0x400}}, {"o2"}, {"DRM Document"}},
       {"rights do not bear on cut", Cut, nullptr, {{1, "", S_OK, false, 0, S_OK, 0}}, {"o1"}, {}},
       {"a failing rights service refuses", Copy, nullptr, {{1, "", S_OK, false, 0, S_OK, ~0ul, E_FAIL}}, {},
        {"DRM Document"}},
