@@ -72,7 +72,8 @@ function(zem_add_test_suite name)
   endif()
   set(_env "ZEM_MODULE_PATH=${ZEM_MODULE_DIR}" "ZEM_TEST_RESOURCES=${CMAKE_SOURCE_DIR}/tests/resources"
            "ZEM_DISPLAY=console" ${ARG_ENVIRONMENT})
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "${_env}")
+  # The discovered tests' ENVIRONMENT property keeps only the first entry of
+  # a list, so the tests (and their listing) run through `cmake -E env`.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${CMAKE_COMMAND};-E;env;${_env}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
