@@ -72,6 +72,12 @@ TEST_F(FrameConfigurationsTest, AWorkbenchLoadsThroughItsTokenWithItsAddins) {
   EXPECT_EQ(bare->GetDelegate(), nullptr) << "no token: no factory, even with the interface on its own name";
 }
 
+TEST_F(FrameConfigurationsTest, OfSeveralTokensTheLastRegisteredNamesTheWorkshopsFactory) {
+  Context()->SetEditor(NewEditor());
+  Envelope()->SetCurrentWorkshop(ZEMString("TstLateWs"));
+  EXPECT_EQ(TestWorkshops::DeclareCount(), 1);
+}
+
 TEST_F(FrameConfigurationsTest, TheFirstWorkshopIsKeptAsTheStartWorkshop) {
   EXPECT_EQ(Letter()->GetFirstWorkshop(), nullptr);
   EXPECT_EQ(Letter()->GetStartWorkshop(), nullptr);

@@ -136,10 +136,11 @@ void DropChildren(ZEMCmdContainer* container) {
 // The workshop component that the factory registered for name makes (one
 // reference for the caller), or null.
 ZEMIWorkshop* CreateWorkshopComponent(const ZEMString& name) {
+  // Of several tokens, the one registered last names the factory.
   const std::vector<const ZEMFactoryToken*> tokens = ZEMFactoryToken::GetTokensFromObject(name.ConvertToChar());
-  if (tokens.empty() || !tokens.front()) return nullptr;
+  if (tokens.empty() || !tokens.back()) return nullptr;
   StartDllMeasure();
-  const ZEMString& factory = tokens.front()->GetFactory();
+  const ZEMString& factory = tokens.back()->GetFactory();
   FrameTrace("Workshop factory for %s : %s\n", name.ConvertToChar(), factory.ConvertToChar());
   if (!ZEMIsBareName(factory.ConvertToChar())) return nullptr;
   auto* object = new ZEMObject(factory.ConvertToChar());

@@ -45,6 +45,9 @@ ZEMImplementTIE(ZEMIWorkshop, TstWsFactory, TstWorkshopFactory);
 // Also a token whose factory implements nothing.
 [[maybe_unused]] static const ZEMFactoryToken tstToken("TstWsFactory", "TstWs");
 [[maybe_unused]] static const ZEMFactoryToken tstBrokenToken("TstNoSuchFactory", "TstBrokenWs");
+// Two tokens for one name: the later one names the factory.
+[[maybe_unused]] static const ZEMFactoryToken tstOldToken("TstNoSuchFactory", "TstLateWs");
+[[maybe_unused]] static const ZEMFactoryToken tstNewToken("TstWsFactory", "TstLateWs");
 
 // The workshop "TstCfgWs": its workbenches come from its configuration
 // interface ("TstCfgWb", made by the factory its token names), its add-in
