@@ -45,8 +45,17 @@ public:
   // closing.
   l_ZEMApplicationFrame* GetLetter() const;
 
-  // Forwarded to the letter.
+  // Forwarded to the letter. Destroy first announces that the frame is
+  // being closed (component state 0 to 2), whatever the state of the letter.
   void Destroy();
+  // The main document window on application, unless there is one.
+  void CreateMainWindow(ZEMInteractiveApplication* application);
+  // Shows or hides the palette of the toolbar container of that name.
+  void ShowPalette(const ZEMString& name);
+  void HidePalette(const ZEMString& name);
+  // The frame has no keyboard of its own: nothing happens.
+  void ShowKeyboard();
+  void HideKeyboard();
   // The main document window, or null.
   ZEMApplicationDocument* GetApplicationDocument() const;
   // The current editor's decorator, else the main document window, or null.
@@ -71,6 +80,9 @@ public:
   // type 0 information, 1 prompt, 3 short prompt, any other value a log
   // entry.
   void SetMessage(MessageType type, const ZEMUnicodeString& text);
+
+  // The frame is never made through the class factory: null.
+  static ZEMApplicationFrame* CreateItself() { return nullptr; }
 
   // Not forwarded: the editing context's workbench name, empty without one.
   const ZEMString& GetCurrentWorkbench() const;

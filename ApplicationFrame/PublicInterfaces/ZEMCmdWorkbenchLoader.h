@@ -55,8 +55,8 @@ public:
   static void SetCommandSetInstaller(CommandSetInstaller installer);
 
   // The ZEMIWorkbench that loads name (the caller's reference), or null:
-  // through the last factory token registered for the name, else the late
-  // type of the name itself.
+  // the late type named by the last factory token registered for the name.
+  // A name without token has no factory: its placeholder stays empty.
   static ZEMIWorkbench* FindWorkbenchFactory(const ZEMString& name);
 
 private:

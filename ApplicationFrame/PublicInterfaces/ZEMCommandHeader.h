@@ -174,6 +174,7 @@ public:
   virtual ZEMCmdRep* CreateCtxMenuRep(ZEMCmdStarter* starter, ZEMDialog* parent);
   virtual void DestroyCtxMenuRep(ZEMCmdStarter* starter);
   // Live representations; the first calls DoShow, the last one gone DoHide.
+  // While an auto save runs, what DoShow shows is not registered with it.
   void AddRep();
   void ReleaseRep();
   int NbRep() const { return _repCount; }
@@ -232,6 +233,15 @@ public:
   // Lookups in the current header list (ZEMCommandHeaderList).
   static ZEMCommandHeader* GetHeaderFromList(const ZEMString& identifier, unsigned char load);
   static ZEMCommandHeader* GetHeaderFromList(int n);
+  // The header of identifier in the list of the editor's workshop: the
+  // workshop of the first object on its UI-active path that names one. Null
+  // when there is none; without an editor, as GetHeaderFromList.
+  static ZEMCommandHeader* GetHeaderFromNoCurrentList(const ZEMString& identifier, ZEMFrmEditor* editor,
+                                                      unsigned char load);
+  // Headers are never representations of an OLE object, and never made by
+  // the class factory.
+  static int OleRepDisable() { return 1; }
+  static ZEMCommandHeader* CreateItself() { return nullptr; }
   static int GetHeaderCount(unsigned char load);
 
   // The identifier and the argument of the last command started by a header

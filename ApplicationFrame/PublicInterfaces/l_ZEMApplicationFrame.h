@@ -6,6 +6,7 @@
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMCmdWorkshop.h"
 #include "ZEMEnvironment.h"
+#include "ZEMList.h"
 #include "ZEMResult.h"
 #include "ZEMString.h"
 #include "ZEMSysWeakRef.h"
@@ -88,6 +89,20 @@ public:
   unsigned char SetCurrentWorkshopFromContext(const ZEMString& name);
   // The first workshop named so after this one, or null.
   ZEMCmdWorkshop* GetWorkshop(const ZEMString& name) const;
+  // The first visible workshop after this one, or null; the start workshop
+  // is the first one found so, kept.
+  ZEMCmdWorkshop* GetFirstWorkshop() const;
+  ZEMCmdWorkshop* GetStartWorkshop();
+  // The toolbar container of that name (on this workshop, then on the
+  // workshops after it) shown in the main window when it is not displayed,
+  // or hidden when it is. 1 when a container has the name (shown, or
+  // without a main window; hidden, or hidden already), else 0. The position
+  // is not used.
+  int ShowPalette(const ZEMString& name, int position);
+  int HidePalette(const ZEMString& name);
+  // The frame has no keyboard of its own.
+  void ShowKeyboard() {}
+  void HideKeyboard() {}
   // The header list template of a workshop set before, or null.
   ZEMCommandHeaderList* GetHeaderList(const ZEMString& workshopName) const;
   // The workshop whose headers are being made, and whether the workshop
@@ -199,8 +214,9 @@ public:
 
   // Add-ins: the classes the dictionary lists for an add-in interface.
   // GetAddins (start mode 0 only) adds their headers and toolbars to the
-  // workshop, else to the workbench, after its last child; GetAddinsHeaders
-  // makes only their headers. The name is not used.
+  // workshop, else to the workbench, after its last child (only their
+  // headers without either); GetAddinsHeaders makes only their headers.
+  // The name is not used.
   void GetAddins(const ZEMString& name, const char* interfaceName, ZEMCmdWorkshop* workshop,
                  ZEMCmdWorkbench* workbench);
   void GetAddinsHeaders(const char* interfaceName);
@@ -253,7 +269,22 @@ private:
   void AutoDisconnectCB(const char* event, void* sender, ZEMNotification* notification, void* data, int cookie);
   // Loads the add-ins of interfaceName: their headers and, with a
   // container, their toolbars after last (which moves to the end of them).
-  void GetProgAddins(const char* interfaceName, ZEMCmdContainer* container, ZEMCmdAccess*& last);
+  // Each add-in reached is a step of the load measurement, when measure.
+  void GetProgAddins(const char* interfaceName, ZEMCmdContainer* container, ZEMCmdAccess*& last,
+                     bool measure = true);
+  // The workbenches of a workshop made now: a placeholder of each class
+  // implementing its configuration interface and not locked in the
+  // settings, after its last workbench (one its tree holds is not added
+  // again).
+  void GetConfigurations(const ZEMString& workshopName, const char* interfaceName, ZEMCmdWorkshop* workshop);
+  ZEMListValZEMString GetProgConfigurations(const char* interfaceName) const;
+  // The workbenches without title take "<customer name>.Title" of the
+  // catalogue "Orvix", when it is not empty.
+  void TitleWorkbenches(ZEMCmdWorkshop* workshop);
+  ZEMCmdContainer* FindPalette(const ZEMString& name);
+  // At the close: every toolbar of the workshops and of their loaded
+  // workbenches leaves the screen and the 3D viewer.
+  void DestroyLeastReps();
   struct Bare {};
   l_ZEMApplicationFrame(ZEMInteractiveApplication* application, Bare);
   // Steps 5 to 9 of the construction.
@@ -268,6 +299,7 @@ private:
   ZEMWeakRef<ZEMFrmEditor> _lastEditor;
   ZEMWeakRef<ZEMFrmMessageLog> _messageLog;
   ZEMWeakRef<ZEMApplicationDocument> _mainWindow;
+  ZEMWeakRef<ZEMCmdWorkshop> _startWorkshop;
   ZEMWeakRef<ZEMFrmBarMenu> _mainMenu;
   // The header list template of each workshop name set; a slot is empty
   // once its template went to an editor.

@@ -1,9 +1,11 @@
 // The sample workshop of the document type "Product" with its two
-// workbenches, "ProductStructure" and "ProductReview". The workshop is made
-// by the factory "Product" (a factory token), the workbenches are found on
-// their own names, and both are listed as implementations of the workshop
-// interfaces so that the start-up can look for a start workbench by name or
-// title (titles: the ".Title" messages of the catalogues named after them).
+// workbenches, "ProductStructure" and "ProductReview". The workshop and the
+// workbenches are made by the factories their tokens name; both workbenches
+// are listed as implementations of the workshop's configuration interface,
+// which is how other modules add workbenches to it, and so that the
+// start-up can look for a start workbench by name or title (titles: the
+// ".Title" messages of the catalogues named after them). Add-ins of the
+// workshop implement "ZEMIProductAddin".
 #include "ZEMCmdContainer.h"
 #include "ZEMCmdStarter.h"
 #include "ZEMCmdWorkbench.h"
@@ -19,6 +21,10 @@ namespace {
 // The interface the workbenches of "Product" implement; only its name and
 // identifier are used.
 constexpr IID kProductConfiguration = {0x5a1c0de1, 0x2b3c, 0x4d5e, {0x8f, 0x01, 0x12, 0x23, 0x34, 0x45, 0x56, 0x67}};
+// The add-in interface of the workshop: its add-ins answer it with their
+// ZEMIWorkbenchAddin.
+constexpr IID kProductAddin = {0x5a1c0de1, 0x2b3c, 0x4d5e, {0x8f, 0x01, 0x12, 0x23, 0x34, 0x45, 0x56, 0x68}};
+[[maybe_unused]] const int addinNamed = ZEMRegisterInterfaceName("ZEMIProductAddin", kProductAddin);
 
 // A toolbar docked at the top, shown while its workbench is current.
 ZEMCmdContainer* Toolbar(const char* name, const char* command) {
@@ -37,15 +43,12 @@ public:
     return ZEMExtension::QueryInterface(iid, out);
   }
   void DeclareHeaders() override {}
+  // Its workbenches are those of its configuration interface.
   ZEMCmdWorkshop* CreateAccessTree() override {
-    auto* workshop = new ZEMCmdWorkshop(ZEMString("Product"), ZEMCmdAccess::Declared);
-    auto* structure = new ZEMCmdWorkbench(ZEMString("ProductStructure"), workshop);
-    workshop->SetWorkbench(structure);
-    structure->SetNext(new ZEMCmdWorkbench(ZEMString("ProductReview"), workshop));
-    return workshop;
+    return new ZEMCmdWorkshop(ZEMString("Product"), ZEMCmdAccess::Declared);
   }
   const char* GetConfigurationInterfaceName() override { return "ZEMIProductConfiguration"; }
-  const char* GetAddinInterfaceName() override { return nullptr; }
+  const char* GetAddinInterfaceName() override { return "ZEMIProductAddin"; }
 };
 ZEMImplementExtension(ProductWorkshop, CodeExtension, ZEMExtension, Product, "ZEMProductWorkshop");
 ZEMImplementTIE(ZEMIWorkshop, Product, ProductWorkshop);
@@ -83,6 +86,8 @@ class ProductReviewWorkbench : public ProductWorkbench<kReview, kReviewCommand> 
 };
 ZEMImplementExtension(ProductReviewWorkbench, CodeExtension, ZEMExtension, ProductReview, "ZEMProductWorkshop");
 ZEMImplementTIE(ZEMIWorkbench, ProductReview, ProductReviewWorkbench);
+[[maybe_unused]] const ZEMFactoryToken structureToken("ProductStructure", "ProductStructure");
+[[maybe_unused]] const ZEMFactoryToken reviewToken("ProductReview", "ProductReview");
 
 [[maybe_unused]] const int structureListed =
     ZEMInterfaceDictionary::Register("ProductStructure", kProductConfiguration, "ZEMIProductConfiguration", nullptr);

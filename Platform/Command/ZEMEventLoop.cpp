@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <thread>
 
 #include "ZEMBaseUnknown.h"
@@ -91,14 +92,32 @@ int ZEMEventLoop::FireDueTimeOuts(std::int64_t until) {
 
 void ZEMEventLoop::FireTimeOut(const TimeOut& timeOut) { Call(timeOut.callback, timeOut.command, timeOut.data); }
 
+template <class Work>
+void ZEMEventLoop::Guarded(Work&& work) {
+  if (!_errorHandler) {
+    work();
+    return;
+  }
+  const int depth = _depth;
+  try {
+    work();
+  } catch (const std::exception& failure) {
+    _depth = depth;
+    _errorHandler(failure.what());
+  } catch (...) {
+    _depth = depth;
+    _errorHandler("unknown failure");
+  }
+}
+
 void ZEMEventLoop::Call(ZEMApplicationCallback callback, ZEMCommand* command, void* data) {
   if (!command) {
-    callback(nullptr, data);
+    Guarded([&] { callback(nullptr, data); });
     return;
   }
   if (command->IsDestroyed()) return;
   command->AddRef();
-  callback(command, data);
+  Guarded([&] { callback(command, data); });
   command->Release();
 }
 
@@ -149,7 +168,7 @@ void ZEMEventLoop::PostInputEvent(std::function<void()> event) {
 void ZEMEventLoop::RunAsAnalysis(const std::function<void()>& work) {
   if (!work) return;
   ++_depth;
-  work();
+  Guarded(work);
   --_depth;
 }
 
@@ -162,7 +181,7 @@ void ZEMEventLoop::Queue(ZEMCommand* sender, ZEMCommand* target, ZEMNotification
 
 void ZEMEventLoop::DeliverQueued(const QueuedNotification& item) {
   if (!item.target->IsDestroyed() && !item.sender->IsDestroyed())
-    ZEMCommand::Deliver(item.sender, item.target, item.notification);
+    Guarded([&] { ZEMCommand::Deliver(item.sender, item.target, item.notification); });
   if (item.notification->GetDestroyMode() == ZEMNotification::DeleteAfterDispatch) item.notification->Release();
   item.notification->Release();
   item.target->Release();
@@ -234,7 +253,7 @@ int ZEMEventLoop::RunTurn() {
   for (std::size_t n = _input.size(); n > 0 && !_input.empty(); --n) {
     std::function<void()> event = std::move(_input.front());
     _input.pop_front();
-    event();
+    Guarded(event);
     ++handled;
   }
   for (std::size_t n = _notifications.size(); n > 0 && !_notifications.empty(); --n) {

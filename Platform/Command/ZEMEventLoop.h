@@ -78,6 +78,15 @@ public:
   // Removes the pending time-outs of that delay and command; answers how many.
   int RemoveTimeOut(int ms, ZEMCommand* command);
 
+  // --- failures ------------------------------------------------------------
+  // A callback, input event, analysed work or notification delivery that
+  // the loop runs and that fails (throws) is stopped there; the loop goes on
+  // with the next item after telling the handler, with the failure's text.
+  // Without a handler the failure goes on up to the loop's caller.
+  using UnhandledErrorHandler = void (*)(const char* what);
+  void SetUnhandledErrorHandler(UnhandledErrorHandler handler) { _errorHandler = handler; }
+  UnhandledErrorHandler GetUnhandledErrorHandler() const { return _errorHandler; }
+
   // --- the cleaner ---------------------------------------------------------
   // Takes over one reference of object and releases it at the end of the
   // current turn (with the delayed destructions).
@@ -137,6 +146,9 @@ private:
   int FireDueTimeOuts(std::int64_t until);
   void FireTimeOut(const TimeOut& timeOut);
   void Call(ZEMApplicationCallback callback, ZEMCommand* command, void* data);
+  // Runs work; a failure goes to the handler (see SetUnhandledErrorHandler).
+  template <class Work>
+  void Guarded(Work&& work);
   int RunDestructions();
   void RunIdleCycle();
   bool HasKindOneWork() const;
@@ -152,6 +164,7 @@ private:
   bool _quit = false;
   bool _lastTurnRanIdle = false;
   bool _realClock = false;
+  UnhandledErrorHandler _errorHandler = nullptr;
   std::int64_t _manualNow = 0;
   std::int64_t _realOrigin = 0;
 };

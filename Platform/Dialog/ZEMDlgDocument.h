@@ -51,6 +51,12 @@ public:
   // "cascade <how>", "tile <how>" or "icons" after an arrangement, else "".
   const ZEMString& GetLastMDIArrangement() const { return _arrangement; }
 
+  // --- toolbar contexts (set through ZEMDlgDocumentProtected) ---------------
+  // The name under which the window arranges its toolbars now, and the
+  // toolbars given with it; empty before the first change.
+  const ZEMString& GetToolBarContext() const { return _toolBarContext; }
+  const std::vector<ZEMDialog*>& GetToolBarContextToolBars() const { return _toolBarContextBars; }
+
   // --- the window's own notifications -------------------------------------
   ZEMNotification* GetDropFileNotification();
   // The file of the last drop (empty before).
@@ -63,6 +69,7 @@ public:
 
 private:
   friend class ZEMDialogDriver;
+  friend class ZEMDlgDocumentProtected;
   // The user's actions (see above); 1 when taken.
   int UserDropFile(const ZEMString& fileName);
   int UserWindowAction(int which);
@@ -72,5 +79,7 @@ private:
   ZEMWeakRef<ZEMDialog> _activeChild;
   ZEMString _arrangement = ZEMString("");
   ZEMString _droppedFile = ZEMString("");
+  ZEMString _toolBarContext = ZEMString("");
+  std::vector<ZEMDialog*> _toolBarContextBars;
   ZEMNotification* _notifications[6] = {};
 };

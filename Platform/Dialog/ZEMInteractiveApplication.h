@@ -38,6 +38,9 @@ public:
 
   // The user-interface class: 1 the desktop (default), 3 and more immersive.
   int GetUIClass() const { return _uiClass; }
+  // Contextual help follows the pointer without the user asking for it.
+  void SetAutomaticContextualHelp() { _automaticContextualHelp = 1; }
+  int GetAutomaticContextualHelp() const { return _automaticContextualHelp; }
   void SetUIClass(int uiClass) { _uiClass = uiClass; }
 
   // Images the frame gives the application: its logo, the background of
@@ -95,6 +98,7 @@ public:
 
 private:
   int _uiClass = 1;
+  int _automaticContextualHelp = 0;
   ZEMString _logo;
   ZEMString _background;
   std::map<int, ZEMString> _dialogBitmaps;

@@ -4,7 +4,17 @@ namespace {
 int autoSaveAndWarmStart = 0;
 int autoSaveAndWarmStartEnv = 0;
 ZEMOmbAutoSaveManager* theManager = nullptr;
+int autoSaveRunning = 0;
+int registration = 1;
 }
+
+int ZEMOmbAutoSaveManager::IsAutoSaveRunning() { return autoSaveRunning; }
+
+void ZEMOmbAutoSaveManager::SetAutoSaveRunning(int on) { autoSaveRunning = on ? 1 : 0; }
+
+int ZEMOmbAutoSaveManager::IsRegistrationOn() { return registration; }
+
+void ZEMOmbAutoSaveManager::SetRegistration(int on) { registration = on ? 1 : 0; }
 
 int ZEMOmbAutoSaveManager::ZEMAutoSaveAndWarmStartSetting() { return autoSaveAndWarmStart; }
 

@@ -15,6 +15,14 @@ public:
   static int ZEMAutoSaveAndWarmStartEnv();
   static void SetAutoSaveAndWarmStartEnv(int on);
 
+  // An auto save is running (off unless set); while one runs, documents
+  // shown meanwhile are registered with it only while the registration is
+  // on (on unless switched off).
+  static int IsAutoSaveRunning();
+  static void SetAutoSaveRunning(int on);
+  static int IsRegistrationOn();
+  static void SetRegistration(int on);
+
   // The session's manager, null until one is installed (not owned).
   static ZEMOmbAutoSaveManager* GetAutoSaveManager();
   static void SetAutoSaveManager(ZEMOmbAutoSaveManager* manager);

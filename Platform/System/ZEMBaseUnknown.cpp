@@ -66,6 +66,19 @@ int ZEMBaseUnknown::IsAKindOf(const char* name) const {
 
 ZEMBaseUnknown* ZEMBaseUnknown::GetImpl(int) { return this; }
 
+namespace {
+ZEMBaseUnknown::ComponentStateChange lastStateChange;
+}
+
+void ZEMBaseUnknown::InvokeChangeComponentState(int from, int to) {
+  lastStateChange.component = this;
+  lastStateChange.from = from;
+  lastStateChange.to = to;
+  ++lastStateChange.count;
+}
+
+const ZEMBaseUnknown::ComponentStateChange& ZEMBaseUnknown::GetLastComponentStateChange() { return lastStateChange; }
+
 int ZEMBaseUnknown::IsEqual(ZEMBaseUnknown* other) {
   if (!other) return 0;
   return GetImpl(0) == other->GetImpl(0) ? 1 : 0;

@@ -77,6 +77,17 @@ public:
   static ZEMMetaClass* MetaObject();
   static const IID& ClassId() { return IID_ZEMBaseUnknown; }
 
+  // Tells the platform that this component goes from state from to state
+  // to (0 alive, 2 being closed); the platform keeps the last announcement.
+  void InvokeChangeComponentState(int from, int to);
+  struct ComponentStateChange {
+    const ZEMBaseUnknown* component = nullptr;
+    int from = -1;
+    int to = -1;
+    int count = 0;  // announcements so far in the process
+  };
+  static const ComponentStateChange& GetLastComponentStateChange();
+
   // For the platform: side data allocated on first use (extensions, weak
   // reference control block).
   ZEMObjectExtras* GetExtras(bool create);

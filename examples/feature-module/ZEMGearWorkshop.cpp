@@ -113,6 +113,8 @@ public:
 };
 ZEMImplementExtension(GearDesignWorkbench, CodeExtension, ZEMExtension, GearDesign, "ZEMGearWorkshop");
 ZEMImplementTIE(ZEMIWorkbench, GearDesign, GearDesignWorkbench);
+// The frame finds a workbench's factory through the token of its name.
+[[maybe_unused]] const ZEMFactoryToken designToken("GearDesign", "GearDesign");
 
 [[maybe_unused]] const int designListed =
     ZEMInterfaceDictionary::Register("GearDesign", kGearConfiguration, "ZEMIGearConfiguration", nullptr);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "HeadersTestSupport.h"
+#include "ZEMUIActivateTestSupport.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMHashFrmString.h"
 #include "ZEMSysWeakRef.h"
@@ -128,6 +129,31 @@ TEST_F(HeadersEditorListTest, AnEditorKeepsItsCopiesPerWorkshopAndDestroysThemWi
   EXPECT_FALSE(cloneRef);
   EXPECT_EQ(Global()->GetCount(0), 2);
   EXPECT_NE(Find("Pad"), nullptr);
+}
+
+// The list of the workshop that the editor's UI-active object names, even
+// when the editor is not the current one; without an editor, the current
+// list; an editor whose UI-active path names no workshop has none.
+TEST_F(HeadersEditorListTest, AnEditorsHeaderComesFromTheListOfItsUIActiveWorkshop) {
+  struct Activated : ZEMFrmEditor {
+    ZEMPathElement path;
+    ZEMPathElement& GetUIActiveObject() override { return path; }
+  };
+  ZEMCommandHeader* pad = new ZEMCommandHeader(ZEMString("Pad"), 1);
+  EXPECT_EQ(ZEMCommandHeader::GetHeaderFromNoCurrentList(ZEMString("Pad"), nullptr, 0), pad);
+  EXPECT_EQ(ZEMCommandHeader::GetHeaderFromNoCurrentList(ZEMString("Pocket"), nullptr, 0), nullptr);
+  auto* editor = new Activated();
+  auto* partList = new ZEMCommandHeaderList(*Global(), 1);
+  editor->SetHeaderList(ZEMString("Part"), partList);
+  EXPECT_EQ(ZEMCommandHeader::GetHeaderFromNoCurrentList(ZEMString("Pad"), editor, 0), nullptr) << "nothing UI-active";
+  auto* activable = new ZEMTstUIActivable("Part");
+  editor->path.AddChildElement(activable);
+  activable->Release();
+  EXPECT_EQ(ZEMCommandHeader::GetHeaderFromNoCurrentList(ZEMString("Pad"), editor, 0), partList->GetHeader(ZEMString("Pad"), 0));
+  EXPECT_NE(partList->GetHeader(ZEMString("Pad"), 0), pad) << "the editor's copy";
+  activable->workshop = ZEMString("Drawing");
+  EXPECT_EQ(ZEMCommandHeader::GetHeaderFromNoCurrentList(ZEMString("Pad"), editor, 0), nullptr) << "no list for it";
+  ZEMCommandDeletion(editor);
 }
 
 TEST_F(HeadersEditorListTest, AnAliasFindsTheHeaderOfItsIdentifier) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "HeadersTestSupport.h"
+#include "ZEMFactoryToken.h"
 #include "ZEMApplication.h"
 #include "ZEMCmdWorkbenchLoader.h"
 #include "ZEMDnDCustomize.h"
@@ -37,6 +38,9 @@ public:
 ZEMImplementExtension(TestWorkbenchFactory, CodeExtension, ZEMExtension, TestWbA, "ApplicationFrameTests");
 ZEMImplementTIE(ZEMIWorkbench, TestWbA, TestWorkbenchFactory);
 ZEMImplementTIE(ZEMIWorkbench, TestWbB, TestWorkbenchFactory);
+// The factory of each workbench is registered for its name.
+[[maybe_unused]] const ZEMFactoryToken tokenTestWbA("TestWbA", "TestWbA");
+[[maybe_unused]] const ZEMFactoryToken tokenTestWbB("TestWbB", "TestWbB");
 
 // Two workshops, one placeholder workbench each; WksA current.
 class HeadersLoadingTest : public FrameTest {

@@ -7,6 +7,7 @@
 #include "ZEMCmdStarter.h"
 #include "ZEMCmdStarterRep.h"
 #include "ZEMHandle.h"
+#include "ZEMOmbAutoSaveManager.h"
 #include "ZEMSysWeakRef.h"
 #include "l_ZEMCmdHeader.h"
 #include "l_ZEMCommandHeader.h"
@@ -155,6 +156,30 @@ TEST_F(HeadersObjectTest, FirstRepresentationShowsLastOneHides) {
   header->ReleaseRep();
   EXPECT_EQ(header->hidden, 1);
   EXPECT_EQ(header->NbRep(), 0);
+}
+
+// While an auto save runs, what the first representation shows is kept out
+// of its registration, which comes back only when it was on.
+TEST_F(HeadersObjectTest, TheFirstShowIsKeptOutOfARunningAutoSave) {
+  struct Recording : ZEMCommandHeader {
+    using ZEMCommandHeader::ZEMCommandHeader;
+    int registrationWhileShown = -1;
+    void DoShow() override { registrationWhileShown = ZEMOmbAutoSaveManager::IsRegistrationOn(); }
+  };
+  struct Case {
+    int running, registration, whileShown, after;
+  };
+  for (const Case c : {Case{0, 1, 1, 1}, Case{1, 1, 0, 1}, Case{1, 0, 0, 0}}) {
+    ZEMOmbAutoSaveManager::SetAutoSaveRunning(c.running);
+    ZEMOmbAutoSaveManager::SetRegistration(c.registration);
+    auto* header = new Recording(ZEMString("AutoSaved"), 1);
+    header->AddRep();
+    EXPECT_EQ(header->registrationWhileShown, c.whileShown) << c.running << c.registration;
+    EXPECT_EQ(ZEMOmbAutoSaveManager::IsRegistrationOn(), c.after) << c.running << c.registration;
+    header->ReleaseRep();
+  }
+  ZEMOmbAutoSaveManager::SetAutoSaveRunning(0);
+  ZEMOmbAutoSaveManager::SetRegistration(1);
 }
 
 // The representations made for a starter are tested with the representations.

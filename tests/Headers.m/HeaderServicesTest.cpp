@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "HeadersStartSupport.h"
+#include "ZEMFactoryToken.h"
 #include "ZEMAfrHeaderFunctions.h"
 #include "ZEMCmdContainer.h"
 #include "ZEMCmdHeaderSensitivityMngt.h"
@@ -124,6 +125,8 @@ public:
 };
 ZEMImplementExtension(TstServicesWorkbench, CodeExtension, ZEMExtension, TstSrvWb, "ApplicationFrameTests");
 ZEMImplementTIE(ZEMIWorkbench, TstSrvWb, TstServicesWorkbench);
+// The factory of each workbench is registered for its name.
+[[maybe_unused]] const ZEMFactoryToken tokenTstSrvWb("TstSrvWb", "TstSrvWb");
 
 TEST_F(HeadersFunctionsTest, OnlyStartingLoadsTheWorkbenchThatDeclaresAHeader) {
   auto* workshop = new ZEMCmdWorkshop(ZEMString("SrvWks"), ZEMCmdAccess::Declared);

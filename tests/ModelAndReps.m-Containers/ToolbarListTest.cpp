@@ -5,6 +5,7 @@
 #include "ZEMDialogDriver.h"
 #include "ZEMDlgCheckItem.h"
 #include "ZEMFrmSubMenu.h"
+#include "ZEMToolbarsHeader.h"
 
 namespace {
 
@@ -123,6 +124,16 @@ TEST_F(ToolbarListTest, AChangeOfTheListedToolbarsRebuildsTheListOnce) {
   _frameLetter->RemoveChild(ZEMString("Standard"));
   Turns();
   EXPECT_EQ(Items(), "Second EndOfToolbars");
+}
+
+// Each item's help names its toolbar, from the list header's help message.
+TEST_F(ToolbarListTest, AnItemsHelpIsTheHeadersMessageBuiltWithTheToolbarsTitle) {
+  WriteMsgCatalog("ZEMToolbarsHeader", "HelpMessage = \"Shows or hides the /p1 toolbar\";\n");
+  Add(_frameLetter, "Apps", "Applications");
+  auto* header = new ZEMToolbarsHeader(ZEMString("ViewToolbarsList"));
+  _starter = new ZEMCmdStarter(ZEMString("ViewToolbarsList"), ZEMCmdAccess::Declared);
+  _rep = new ZEMCmdTlbRep(_starter, _menu, header);
+  EXPECT_EQ(Item("Apps")->GetHelp(), ZEMUStr("Shows or hides the Applications toolbar"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <string>
 
 #include "RepsTestSupport.h"
+#include "ZEMCmdWorkshop.h"
+#include "ZEMFrmContext.h"
 #include "ZEMDlgCheckButton.h"
 #include "ZEMDragCheckButton.h"
 #include "ZEMFrmToolBar.h"
@@ -38,6 +40,25 @@ TEST_F(RepFollowTest, AvailabilityAndTheRunningStateShowOnTheButton) {
   ZEMEventLoop::Get().RunAsAnalysis([&] { header->StopCommand(); });
   Turns();
   EXPECT_EQ(button->GetState(), ZEMDlgUnchecked);
+}
+
+// Forgotten while a workbench changes, the button keeps its accelerator for
+// the header that comes next; forgotten otherwise, the accelerator goes.
+TEST_F(RepFollowTest, ForgettingTheContextKeepsTheAcceleratorOnlyDuringAWorkbenchChange) {
+  struct Forgetting : ZEMCmdWorkshop {
+    using ZEMCmdWorkshop::ZEMCmdWorkshop;
+    ZEMCmdRep* rep = nullptr;
+    bool SetCurrentWorkbenchFromContext(ZEMCmdWorkbench*) override { return rep->ForgetContext() == 1; }
+  };
+  header->SetAccelerator(ZEMUStr("Ctrl+F"));
+  auto* other = new Forgetting(ZEMString("Other"), ZEMCmdAccess::Declared);
+  other->rep = starter->GetRep();
+  ZEMFrmContext::GetContext()->SetWorkbench(nullptr, other);
+  EXPECT_EQ(button->GetAcceleratorString().ToUTF8(), "Ctrl+F");
+  starter->GetRep()->UpdateContext();
+  starter->GetRep()->ForgetContext();
+  EXPECT_TRUE(button->GetAcceleratorString().u16().empty());
+  other->Release();
 }
 
 TEST_F(RepFollowTest, TextsIconsAndAcceleratorFollowTheHeader) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "AccessTestSupport.h"
+#include "ZEMFactoryToken.h"
 #include "ZEMAfrRepCreation.h"
 #include "ZEMCmdWorkbenchLoader.h"
 #include "ZEMExtension.h"
@@ -407,6 +408,8 @@ public:
 };
 ZEMImplementExtension(LazyWorkbenchFactory, CodeExtension, ZEMExtension, LazyWb, "ModelAndRepsTests");
 ZEMImplementTIE(ZEMIWorkbench, LazyWb, LazyWorkbenchFactory);
+// The factory of each workbench is registered for its name.
+[[maybe_unused]] const ZEMFactoryToken tokenLazyWb("LazyWb", "LazyWb");
 
 class ModelAndRepsPlaceholderTest : public ModelAndRepsFrameAccessTest {
 protected:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AccessTestSupport.h"
+#include "ZEMFactoryToken.h"
 #include "ZEMCmdWorkbenchLoader.h"
 #include "ZEMExtension.h"
 #include "ZEMIWorkbench.h"
@@ -293,6 +294,9 @@ public:
 ZEMImplementExtension(ChainedWorkbenchFactory, CodeExtension, ZEMExtension, ChainWbA, "ModelAndRepsTests");
 ZEMImplementTIE(ZEMIWorkbench, ChainWbA, ChainedWorkbenchFactory);
 ZEMImplementTIE(ZEMIWorkbench, ChainWbB, ChainedWorkbenchFactory);
+// The factory of each workbench is registered for its name.
+[[maybe_unused]] const ZEMFactoryToken tokenChainWbA("ChainWbA", "ChainWbA");
+[[maybe_unused]] const ZEMFactoryToken tokenChainWbB("ChainWbB", "ChainWbB");
 
 TEST_F(ModelAndRepsFrameAccessTest, FilteringPlaceholdersTakesTheLoadedWorkbenchOutOfItsChainToo) {
   auto* workshop = new ZEMCmdWorkshop(ZEMString("Wks"), Declared);

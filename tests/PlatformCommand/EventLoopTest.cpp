@@ -1,5 +1,7 @@
 // The deterministic loop: delayed destruction, idle work, time-outs on the
 // manual clock, bounded running, and the application object.
+#include <stdexcept>
+
 #include "CommandTestKit.h"
 #include "ZEMCleaner.h"
 
@@ -231,4 +233,29 @@ TEST_F(EventLoopTest, RunEndsWithDestroyOrWhenNothingCanHappen) {
   app->RemoveSubscribe(2, app);
   EXPECT_EQ(ZEMApplication::Run(), 0);  // no work, no idle, no time-out: returns
   loop.UseRealClock(false);
+}
+
+namespace {
+std::vector<std::string> failures;
+void RecordFailure(const char* what) { failures.push_back(what ? what : ""); }
+void FailingCB(ZEMCommand*, void*) { throw std::runtime_error("idle broke"); }
+}  // namespace
+
+// A failure inside what the loop runs stops there: the handler hears of it
+// and the loop goes on, with the analysis depth as it was.
+TEST_F(EventLoopTest, AFailureInsideTheLoopGoesToTheHandlerAndTheLoopGoesOn) {
+  failures.clear();
+  loop.SetUnhandledErrorHandler(&RecordFailure);
+  Log log;
+  loop.PostInputEvent([] { throw std::runtime_error("input broke"); });
+  loop.PostInputEvent([&log] { log.push_back("next input"); });
+  Probe* idle = MakeProbe("idle");
+  loop.Subscribe(1, idle, nullptr, &FailingCB);
+  loop.RunAsAnalysis([] { throw 42; });
+  EXPECT_EQ(loop.GetAnalysisDepth(), 0);
+  loop.RunTurn();
+  EXPECT_EQ(log, Log{"next input"});
+  EXPECT_EQ(failures, (std::vector<std::string>{"unknown failure", "input broke", "idle broke"}));
+  EXPECT_EQ(loop.GetAnalysisDepth(), 0);
+  loop.SetUnhandledErrorHandler(nullptr);
 }

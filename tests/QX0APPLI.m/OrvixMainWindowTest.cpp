@@ -84,4 +84,20 @@ TEST_F(OrvixMainWindowTest, AFileDroppedOnTheMainWindowOpensInAWindowOfItsName) 
   EXPECT_TRUE(_exits.empty());
 }
 
+// The main window arranges its toolbars per context: the workbench's name
+// while a workbench is current, "General" once no workshop is.
+TEST_F(OrvixMainWindowTest, TheToolbarContextFollowsTheWorkbenchAndWorkshop) {
+  Start({});
+  ZEMEventLoop::Get().RunIdleCycles(3);  // auto save, the new document, the selection
+  ZEMApplicationDocument* main = MainWindow();
+  ASSERT_NE(main, nullptr);
+  const ZEMString workbench = ZEMFrmContext::GetContext()->GetWorkbenchName();
+  ASSERT_FALSE(workbench.IsEmpty());
+  EXPECT_EQ(main->GetToolBarContext(), workbench);
+  ZEMEventLoop::Get().RunAsAnalysis([] { ZEMCommandHeader::StartCommand(ZEMString("FileClose")); });
+  ZEMEventLoop::Get().RunUntilIdle(200);
+  ASSERT_EQ(l_ZEMApplicationFrame::GetFrame()->GetCurrentWorkshop(), nullptr);
+  EXPECT_EQ(main->GetToolBarContext(), "General");
+}
+
 }  // namespace

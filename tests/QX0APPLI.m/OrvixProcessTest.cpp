@@ -49,9 +49,15 @@ protected:
     const std::string inFile = _io / ("stdin" + n), outFile = _io / ("stdout" + n), errFile = _io / ("stderr" + n);
     ZEMWriteTestFile(inFile, input);
     std::vector<std::string> env{"ZEM_SETTINGS_DIR=" + _settingsDir, "ZEM_RESOURCE_PATH=" ZEM_INSTALLED_RESOURCES};
+    env.insert(env.end(), _extraEnv.begin(), _extraEnv.end());
+    auto replaced = [&](const std::string& entry) {
+      for (const std::string& own : env)
+        if (entry.compare(0, entry.find('=') + 1, own, 0, own.find('=') + 1) == 0) return true;
+      return false;
+    };
     for (char** e = environ; *e; ++e) {
       const std::string entry = *e;
-      if (entry.rfind("ZEM_SETTINGS_DIR=", 0) && entry.rfind("ZEM_RESOURCE_PATH=", 0)) env.push_back(entry);
+      if (!replaced(entry)) env.push_back(entry);
     }
     std::vector<char*> envp;
     for (std::string& entry : env) envp.push_back(entry.data());
@@ -107,6 +113,8 @@ protected:
   ZEMScopedTempDir _io{"zem-orvix-io"};
   ZEMScopedTempDir _settings{"zem-orvix-settings"};
   std::string _settingsDir = _settings.path();
+  // NAME=value entries the run gets besides (or instead of) the test's own.
+  std::vector<std::string> _extraEnv;
 
 private:
   std::map<pid_t, int> _spawned;
@@ -220,6 +228,46 @@ TEST_F(OrvixProcessTest, TheToolbarsFollowTheCurrentWorkbenchAndWorkshop) {
   ASSERT_NE(none, std::string::npos) << outcome.out;
   EXPECT_EQ(outcome.out.substr(closed, none - closed).find("ProductReviewToolbar"), std::string::npos) << outcome.out;
   EXPECT_NE(outcome.out.find(review, none), std::string::npos) << outcome.out;
+}
+
+// The run loads the test module that gives the sample workshop a
+// workbench through its configuration interface and an add-in.
+class OrvixExtrasTest : public OrvixProcessTest {
+protected:
+  OrvixExtrasTest() {
+    ZEMWriteTestFile(_extras.path() + "/Extras.ZEMDic", "ZEMAppTstProductExtras\n");
+    const char* modules = std::getenv("ZEM_MODULE_PATH");
+    _extraEnv.push_back("ZEM_MODULE_PATH=" + std::string(modules ? modules : "") + ":" + _extras.path());
+  }
+  ZEMScopedTempDir _extras{"zem-orvix-extras"};
+};
+
+// What a new user sees: the workbench another module added to the sample
+// workshop can be named at start, and the workshop's add-in brings its
+// toolbar beside the workbench's.
+TEST_F(OrvixExtrasTest, AnotherModulesWorkbenchAndAddinJoinTheSampleWorkshop) {
+  const Outcome outcome = Run({"-workbench", "ProductDraft"}, "show\nquit\n");
+  EXPECT_EQ(outcome.code, 0) << outcome.err;
+  EXPECT_NE(outcome.out.find("toolbar ProductDraftToolbar (top): ProductDraftSketch\n"), std::string::npos)
+      << outcome.out;
+  EXPECT_NE(outcome.out.find("toolbar ProductCheckToolbar (top): ProductCheckClash\n"), std::string::npos)
+      << outcome.out;
+  EXPECT_EQ(outcome.out.find("ProductStructureToolbar"), std::string::npos) << outcome.out;
+}
+
+// In a development stage the load measurement records the workshop, the
+// workbench and the add-in that a real run loads, each at its level.
+TEST_F(OrvixExtrasTest, TheLoadMeasurementRecordsTheStepsOfARun) {
+  ZEMScopedTempDir measures{"zem-orvix-measures"};
+  _extraEnv.insert(_extraEnv.end(),
+                   {"ZEM_DEVELOPMENT_STAGE=1", "ZEMAfrDllMeasure=1", "VBL_VDT_OUT=" + measures.path()});
+  const Outcome outcome = Run({"-batch", "-e", "FileNew", "-e", "FileExit"});
+  EXPECT_EQ(outcome.code, 0) << outcome.err;
+  const std::string record = ZEMReadTestFile(measures.path() + "/ZEMAfrDllMeasure.txt");
+  for (const char* step : {"\nProduct ", "\n    ProductCheck ", "\n  ProductStructure "})
+    EXPECT_NE(("\n" + record).find(step), std::string::npos) << step << " in:\n" << record;
+  EXPECT_NE(outcome.out.find("courant : Product "), std::string::npos) << outcome.out;
+  EXPECT_EQ(ZEMReadTestFile(measures.path() + "/ZEMAfrDllRegressions.txt"), "");
 }
 
 // The window commands name their action by their own argument: started

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <stdexcept>
 
 #include <optional>
 
@@ -371,6 +372,28 @@ TEST_F(OrvixBeginTest, TheRuntimeErrorBoxEndsTheRunAfterOK) {
   EXPECT_EQ(boxes[0].title.ToUTF8(), "Runtime exception");
   EXPECT_EQ(boxes[0].text.ToUTF8(), "Click OK to terminate");
   EXPECT_EQ(_exits, std::vector<int>{1});
+}
+
+// A callback that fails inside the loop is the application's runtime error:
+// the loop goes on and the box ends the run.
+TEST_F(OrvixBeginTest, AFailureCaughtByTheLoopBringsTheRuntimeErrorBox) {
+  Start({});
+  bool after = false;
+  ZEMEventLoop::Get().PostInputEvent([] { throw std::runtime_error("command callback failed"); });
+  ZEMEventLoop::Get().PostInputEvent([&after] { after = true; });
+  ZEMEventLoop::Get().RunTurn();
+  EXPECT_TRUE(after);
+  const auto& boxes = ZEMInteractiveApplication::GetMessageBoxRecords();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].name, "ErrorCatcher");
+  EXPECT_EQ(_exits, std::vector<int>{1});
+}
+
+TEST_F(OrvixBeginTest, TheStartTurnsOnContextualHelpAndCallsTheModulesInitializers) {
+  const int before = ZEMAppTstInitializerCalls();
+  Start({"-batch"});
+  EXPECT_EQ(App()->GetAutomaticContextualHelp(), 1);
+  EXPECT_EQ(ZEMAppTstInitializerCalls(), before + 1);
 }
 
 TEST_F(OrvixBeginTest, InBatchARuntimeErrorShowsNothing) {

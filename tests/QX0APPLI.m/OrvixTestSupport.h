@@ -20,6 +20,7 @@
 #include "l_ZEMApplicationFrame.h"
 
 extern "C" const std::vector<std::string>* ZEMAppTstLog();
+extern "C" int ZEMAppTstInitializerCalls();
 
 class OrvixTest : public ZEMIsolatedTest {
 protected:

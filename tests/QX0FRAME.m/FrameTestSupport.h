@@ -46,6 +46,16 @@ inline std::string AccessWhileDeclaring() {
   auto* access = reinterpret_cast<const char* (*)()>(Symbol("ZEMFrmTestWorkshopsAccessWhileDeclaring"));
   return access ? std::string(access()) : std::string("<no module>");
 }
+// How often the add-in of the workbench "TstCfgWb" made its headers.
+inline int WorkbenchAddinDeclarations() {
+  auto* count = reinterpret_cast<int (*)()>(Symbol("ZEMFrmTestWorkshopsWorkbenchAddinDeclarations"));
+  return count ? count() : -1;
+}
+// The command environment while "TstCfgWs" declared its headers.
+inline std::string EnvironmentWhileDeclaring() {
+  auto* text = reinterpret_cast<const char* (*)()>(Symbol("ZEMFrmTestWorkshopsEnvironmentWhileDeclaring"));
+  return text ? std::string(text()) : std::string("<no module>");
+}
 }  // namespace TestWorkshops
 
 // Records, in one sequence for every publisher it listens to, the

@@ -37,6 +37,9 @@
 #include "ZEMHandle.h"
 #include "ZEMHashFrmString.h"
 #include "ZEMHelpIdToURL.h"
+#include "ZEMIUIActivate.h"
+#include "ZEMOmbAutoSaveManager.h"
+#include "ZEMPathElement.h"
 #include "ZEMIAfrCommandHeaderArgument.h"
 #include "ZEMIHelp.h"
 #include "ZEMIRepeatableCommand.h"
@@ -730,7 +733,12 @@ void ZEMCommandHeader::UnsetDragDropModeForCommand(ZEMCmdRep* rep) {
 }
 
 void ZEMCommandHeader::AddRep() {
-  if (++_repCount == 1) DoShow();
+  if (++_repCount != 1) return;
+  const bool saving = ZEMOmbAutoSaveManager::IsAutoSaveRunning() != 0;
+  const int registration = ZEMOmbAutoSaveManager::IsRegistrationOn();
+  if (saving) ZEMOmbAutoSaveManager::SetRegistration(0);
+  DoShow();
+  if (saving && registration) ZEMOmbAutoSaveManager::SetRegistration(1);
 }
 
 void ZEMCommandHeader::ReleaseRep() {
@@ -1075,6 +1083,16 @@ ZEMCommandHeader* ZEMCommandHeader::GetHeaderFromList(const ZEMString& identifie
   if (identifier.IsEmpty()) return nullptr;
   ZEMCommandHeaderList* list = ZEMCommandHeaderList::GetCurrentList();
   return list ? list->GetHeader(identifier, load) : nullptr;
+}
+
+ZEMCommandHeader* ZEMCommandHeader::GetHeaderFromNoCurrentList(const ZEMString& identifier, ZEMFrmEditor* editor,
+                                                                unsigned char load) {
+  if (!editor) return GetHeaderFromList(identifier, load);
+  void* found = nullptr;
+  if (FAILED(editor->GetUIActiveObject().Search(IID_ZEMIUIActivate, &found)) || !found) return nullptr;
+  auto activable = ZEMIUIActivate_var::Take(static_cast<ZEMIUIActivate*>(found));
+  ZEMCommandHeaderList* list = editor->GetHeaderList(activable->GetWorkshop());
+  return list && !identifier.IsEmpty() ? list->GetHeader(identifier, load) : nullptr;
 }
 
 ZEMCommandHeader* ZEMCommandHeader::GetHeaderFromList(int n) {

@@ -8,6 +8,7 @@
 #include "ZEMCmdAccess.h"
 #include "ZEMCmdStarter.h"
 #include "ZEMDnDCustomize.h"
+#include "ZEMFrmContext.h"
 #include "ZEMDragCheckButton.h"
 #include "ZEMFrmBalloons.h"
 #include "ZEMKeepAlive.h"
@@ -18,9 +19,11 @@ ZEMImplementClass(ZEMCmdCheckRepTBar, Component, ZEMCmdStarterRep, "ApplicationF
 namespace {
 constexpr int kClick = 1;
 constexpr int kDoubleClick = 2;
-// Bit 1 a workbench change, bit 2 a workshop change in progress; the editing
-// context does not report its switches yet.
-int ContextTransaction() { return 0; }
+// Bit 1 a workbench change, bit 2 a workshop change in progress.
+int ContextTransaction() {
+  const ZEMFrmContext* context = ZEMFrmContext::GetContext();
+  return context ? context->GetTransaction() : 0;
+}
 }  // namespace
 
 ZEMCmdCheckRepTBar::ZEMCmdCheckRepTBar(ZEMCmdStarter* starter, ZEMDialog* parent, ZEMCommandHeader* header,

@@ -6,15 +6,18 @@
 #include "ZEMDlgCheckButton.h"
 #include "ZEMDlgIconBox.h"
 #include "ZEMDnDCustomize.h"
+#include "ZEMFrmContext.h"
 #include "ZEMNotification.h"
 #include "ZEMTrace.h"
 
 ZEMImplementClass(ZEMCmdStarterRepTBar, Component, ZEMCmdStarterRep, "ApplicationFrame");
 
 namespace {
-// Bit 1 a workbench change, bit 2 a workshop change in progress. The editing
-// context does not report its switches yet: none is in progress.
-int ContextTransaction() { return 0; }
+// Bit 1 a workbench change, bit 2 a workshop change in progress.
+int ContextTransaction() {
+  const ZEMFrmContext* context = ZEMFrmContext::GetContext();
+  return context ? context->GetTransaction() : 0;
+}
 }  // namespace
 
 ZEMCmdStarterRepTBar::ZEMCmdStarterRepTBar(ZEMCmdStarter* starter, ZEMDialog* parent, ZEMCommandHeader* header)

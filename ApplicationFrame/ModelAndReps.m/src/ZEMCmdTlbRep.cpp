@@ -1,4 +1,5 @@
 #include "ZEMCmdTlbRep.h"
+#include "ZEMToolbarsHeader.h"
 
 #include "ZEMAfrTraces.h"
 #include "ZEMCheck.h"
@@ -143,7 +144,11 @@ void ZEMCmdTlbRep::InsertSorted(ZEMCmdContainer* container, std::size_t from) {
 ZEMDlgCheckItem* ZEMCmdTlbRep::CreateCheck(ZEMDialog* menu, ZEMCmdContainer* container) {
   auto* item = new ZEMDlgCheckItem(menu, container->GetCustomerName(), 0x80000000UL);
   item->SetTitle(container->GetTitle());
-  if (ZEMCommandHeader* header = GetHeader()) item->SetHelp(header->GetHelp());
+  // The help names the toolbar: the header's help message built with its title.
+  if (auto* header = dynamic_cast<ZEMToolbarsHeader*>(GetHeader()))
+    item->SetHelp(header->BuildMessage(container->GetTitle()));
+  else if (ZEMCommandHeader* other = GetHeader())
+    item->SetHelp(other->GetHelp());
   item->SetState(container->IsDisplayed() ? ZEMDlgChecked : ZEMDlgUnchecked, 0);
   item->SetSensitivity(ZEMDlgToolBar::ToolBarsAreLocked() ? ZEMDlgDisable : ZEMDlgEnable);
   item->SetFather(this);

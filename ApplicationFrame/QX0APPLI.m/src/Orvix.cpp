@@ -13,16 +13,19 @@
 #include "ZEMCommandHeader.h"
 #include "ZEMDlgNotify.h"
 #include "ZEMEnvironment.h"
+#include "ZEMEventLoop.h"
 #include "ZEMExit.h"
 #include "ZEMHandle.h"
 #include "ZEMFrmLayout.h"
 #include "ZEMIARegister.h"
+#include "ZEMIInitialize.h"
 #include "ZEMInitCommandNotification.h"
 #include "ZEMMetaClass.h"
 #include "ZEMMsgCatalog.h"
 #include "ZEMOmbAutoSaveManager.h"
 #include "ZEMSettingRepository.h"
 #include "ZEMSimpleCommandServer.h"
+#include "ZEMSysCallInitializer.h"
 #include "ZEMSpaceDriver.h"
 #include "ZEMUnhandledErrorNotif.h"
 #include "ZEMVRButtonDispatcher.h"
@@ -102,6 +105,11 @@ ZEMString CurrentWorkshopName() {
 Orvix::Orvix(const ZEMString& applicationName)
     : ZEMInteractiveApplication(ZEMString("Orvix")), _applicationName(applicationName) {
   AddAnalyseNotificationCB(this, ZEMUnhandledErrorNotif::ClassName(), ZEMCommandMethodCast(&Orvix::OnErrorCB));
+  // A callback that fails inside the loop is this application's runtime error.
+  ZEMEventLoop::Get().SetUnhandledErrorHandler([](const char*) {
+    if (auto* application = dynamic_cast<Orvix*>(ZEMApplication::MainApplication()))
+      application->SendNotification(application, new ZEMUnhandledErrorNotif());
+  });
   // A file dropped on the main window starts through the application.
   ZEMApplicationDocument::SetCommandStarter([](ZEMCommandHeader* header, const ZEMUnicodeString& argument) {
     if (auto* application = dynamic_cast<Orvix*>(ZEMApplication::MainApplication()))
@@ -111,6 +119,7 @@ Orvix::Orvix(const ZEMString& applicationName)
 
 Orvix::~Orvix() {
   ZEMApplicationDocument::SetCommandStarter(nullptr);
+  ZEMEventLoop::Get().SetUnhandledErrorHandler(nullptr);
   // Outside a main window the layout is a top-level widget: its maker ends it.
   if (ZEMFrmLayout* layout = _layout.Get(); layout && !layout->GetParent() && !layout->IsDestroyed())
     ZEMCommandDeletion(layout);
@@ -140,6 +149,7 @@ void Orvix::BeginApplication() {
   if (!VRLauncher()) VRLauncher() = ZEMVRLauncher::Start();
   if (VRLauncher()->IsVirtualRealityActive()) ZEMVRButtonDispatcher::Instantiate();
   if (!SpaceDriver()) SpaceDriver() = ZEMSpaceDriver::Start();
+  SetAutomaticContextualHelp();
   // 3. Usage, batch, OLE server.
   for (int i = 2; i <= n; ++i) {
     const ZEMString& arg = args[i];
@@ -216,8 +226,9 @@ void Orvix::BeginApplication() {
   TypedStartWorkbench() = ZEMUnicodeString::FromUTF8(start.startWorkbench.view());
   // 12.
   QueueStartDocument(fullPass, start.macro, noStartDocument);
-  // 13. The idle chain; no component implements the initializer interface.
+  // 13. The idle chain, then the modules' initializers.
   Subscribe(2, this, nullptr, &Orvix::OnIdleAutoSaveCB);
+  ZEMSysCallInitializer(IID_ZEMIInitialize);
 }
 
 void Orvix::QueueStartDocument(bool fullPass, bool macro, bool noStartDocument) {

@@ -90,7 +90,28 @@ l_ZEMApplicationFrame* ZEMApplicationFrame::GetLetter() const {
 }
 
 void ZEMApplicationFrame::Destroy() {
+  InvokeChangeComponentState(0, 2);
   if (l_ZEMApplicationFrame* letter = GetLetter()) letter->Destroy();
+}
+
+void ZEMApplicationFrame::CreateMainWindow(ZEMInteractiveApplication* application) {
+  if (l_ZEMApplicationFrame* letter = GetLetter()) letter->CreateMainWindow(application);
+}
+
+void ZEMApplicationFrame::ShowPalette(const ZEMString& name) {
+  if (l_ZEMApplicationFrame* letter = GetLetter()) letter->ShowPalette(name, 0);
+}
+
+void ZEMApplicationFrame::HidePalette(const ZEMString& name) {
+  if (l_ZEMApplicationFrame* letter = GetLetter()) letter->HidePalette(name);
+}
+
+void ZEMApplicationFrame::ShowKeyboard() {
+  if (l_ZEMApplicationFrame* letter = GetLetter()) letter->ShowKeyboard();
+}
+
+void ZEMApplicationFrame::HideKeyboard() {
+  if (l_ZEMApplicationFrame* letter = GetLetter()) letter->HideKeyboard();
 }
 
 ZEMCallbackManager* ZEMApplicationFrame::GetDispatcher() const {

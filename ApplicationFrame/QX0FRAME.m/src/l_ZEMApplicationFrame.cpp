@@ -5,11 +5,14 @@
 #include <string>
 
 #include "ZEMAfrBuildGlobalAccessTree.h"
+#include "ZEMAfrDllMeasure.h"
 #include "ZEMAfrCreateGlobalHeaders.h"
 #include "ZEMAliasName.h"
 #include "ZEMApplication.h"
 #include "ZEMBeforeWorkshopCreateRepsNotification.h"
 #include "ZEMCmdContainer.h"
+#include "ZEMCmdWorkbenchLoader.h"
+#include "ZEMCmdWorkbenchServices.h"
 #include "ZEMCmdWorkshopSwitch.h"
 #include "ZEMCommandHeader.h"
 #include "ZEMCommandHeaderList.h"
@@ -39,6 +42,7 @@
 #include "ZEMIWorkshop.h"
 #include "ZEMInterfaceDictionary.h"
 #include "ZEMMetaClass.h"
+#include "ZEMMsgCatalog.h"
 #include "ZEMInteractiveApplication.h"
 #include "ZEMKeepAlive.h"
 #include "ZEMObject.h"
@@ -47,6 +51,7 @@
 #include "ZEMSettingRepository.h"
 #include "ZEMTrace.h"
 #include "ZEMVisLayoutManager.h"
+#include "ZEMWorkbench.h"
 
 int ZEMAfrMainWindowClosing = 0;
 
@@ -131,16 +136,20 @@ void DropChildren(ZEMCmdContainer* container) {
 // The workshop component that the factory registered for name makes (one
 // reference for the caller), or null.
 ZEMIWorkshop* CreateWorkshopComponent(const ZEMString& name) {
+  // Of several tokens, the one registered last names the factory.
   const std::vector<const ZEMFactoryToken*> tokens = ZEMFactoryToken::GetTokensFromObject(name.ConvertToChar());
-  if (tokens.empty() || !tokens.front()) return nullptr;
-  const ZEMString& factory = tokens.front()->GetFactory();
+  if (tokens.empty() || !tokens.back()) return nullptr;
+  StartDllMeasure();
+  const ZEMString& factory = tokens.back()->GetFactory();
   FrameTrace("Workshop factory for %s : %s\n", name.ConvertToChar(), factory.ConvertToChar());
   if (!ZEMIsBareName(factory.ConvertToChar())) return nullptr;
   auto* object = new ZEMObject(factory.ConvertToChar());
   void* out = nullptr;
   const HRESULT hr = object->QueryInterface(IID_ZEMIWorkshop, &out);
   object->Release();  // the interface, when found, keeps its object alive
-  return SUCCEEDED(hr) ? static_cast<ZEMIWorkshop*>(out) : nullptr;
+  if (FAILED(hr) || !out) return nullptr;
+  EndDllMeasure(0, name);
+  return static_cast<ZEMIWorkshop*>(out);
 }
 }  // namespace
 
@@ -303,12 +312,13 @@ void CutOut(ZEMCmdContainer* container, ZEMCmdAccess* node) {
 }  // namespace
 
 void l_ZEMApplicationFrame::GetProgAddins(const char* interfaceName, ZEMCmdContainer* container,
-                                          ZEMCmdAccess*& last) {
+                                          ZEMCmdAccess*& last, bool measure) {
   const IID* iid = ZEMInterfaceDictionary::GetInterfaceId(interfaceName);
   if (!iid) return;
   ZEMHandle<l_ZEMApplicationFrame> hold(this);
   for (const ZEMString& className : ZEMMetaClass::ListOfSupportedClass(interfaceName)) {
     ZEMObject* object = nullptr;
+    if (measure) StartDllMeasure();
     ZEMIWorkbenchAddin* addin = CreateAddin(className, *iid, object);
     if (!addin) continue;
     ZEMBaseUnknown* implementation = addin->GetImpl(1);
@@ -317,7 +327,9 @@ void l_ZEMApplicationFrame::GetProgAddins(const char* interfaceName, ZEMCmdConta
       object->Release();
       continue;
     }
+    if (measure) EndDllMeasure(2, className);
     addinClassName = ZEMString(ClassOf(implementation));
+    SetCommandEnvironment(addinClassName);
     const ZEMString saved = _accessUnderConstruction;
     const ZEMString access(ClassOf(addin->GetImpl(0)));
     _accessUnderConstruction = access;
@@ -382,16 +394,133 @@ void l_ZEMApplicationFrame::GetProgAddins(const char* interfaceName, ZEMCmdConta
 void l_ZEMApplicationFrame::GetAddins(const ZEMString&, const char* interfaceName, ZEMCmdWorkshop* workshop,
                                       ZEMCmdWorkbench* workbench) {
   if (ZEMApplicationStartMode != 0) return;
+  if (!interfaceName) return;
+  // Without a container, only the add-ins' headers are made.
   ZEMCmdContainer* container = workshop ? static_cast<ZEMCmdContainer*>(workshop) : workbench;
-  if (!container) return;
-  ZEMCmdAccess* last = container->GetChild();
+  ZEMCmdAccess* last = container ? container->GetChild() : nullptr;
   while (last && last->GetNext()) last = last->GetNext();
   GetProgAddins(interfaceName, container, last);
 }
 
 void l_ZEMApplicationFrame::GetAddinsHeaders(const char* interfaceName) {
+  if (!interfaceName) return;
   ZEMCmdAccess* last = nullptr;
-  GetProgAddins(interfaceName, nullptr, last);
+  GetProgAddins(interfaceName, nullptr, last, false);
+}
+
+// ---------------------------------------------------------------- configurations
+
+ZEMListValZEMString l_ZEMApplicationFrame::GetProgConfigurations(const char* interfaceName) const {
+  ZEMListValZEMString names;
+  // The classes implementing the workshop's configuration interface. The
+  // catalogue's deployed and multi-workshop workbenches join them once the
+  // catalogue lists them.
+  for (const ZEMString& name : ZEMMetaClass::ListOfSupportedClass(interfaceName))
+    if (!names.Locate(name)) names.Append(name);
+  const ZEMListValZEMString& forbidden = ZEMWorkbench::GetForbiddenWkbsInSettings();
+  ZEMListValZEMString allowed;
+  for (const ZEMString& name : names)
+    if (!forbidden.Locate(name)) allowed.Append(name);
+  return allowed;
+}
+
+void l_ZEMApplicationFrame::GetConfigurations(const ZEMString&, const char* interfaceName, ZEMCmdWorkshop* workshop) {
+  if (!interfaceName || !workshop) return;
+  ZEMCmdAccess* last = nullptr;
+  for (ZEMCmdAccess* access = workshop->GetWorkbench(); access; access = access->GetNext()) last = access;
+  for (const ZEMString& name : GetProgConfigurations(interfaceName)) {
+    // A workbench the workshop's own tree already holds is not added twice.
+    bool present = false;
+    for (ZEMCmdAccess* access = workshop->GetWorkbench(); access && !present; access = access->GetNext())
+      present = access->GetName() == name;
+    if (present) continue;
+    auto* workbench = new ZEMCmdWorkbench(name, workshop);
+    workbench->SetPersistence(ZEMCmdAccess::Declared);
+    if (!last) {
+      workshop->SetWorkbench(workbench);
+    } else if (FAILED(last->SetNext(workbench))) {
+      workbench->Release();
+      continue;
+    }
+    last = workbench;
+  }
+}
+
+void l_ZEMApplicationFrame::TitleWorkbenches(ZEMCmdWorkshop* workshop) {
+  if (!workshop || !workshop->GetWorkbench()) return;
+  const ZEMMsgCatalog* catalog = ZEMMsgCatalog::Get("Orvix");
+  if (!catalog) return;
+  for (ZEMCmdAccess* access = workshop->GetWorkbench(); access; access = access->GetNext()) {
+    if (access->HasTitle()) continue;
+    const ZEMUnicodeString title =
+        catalog->BuildMessage((access->GetCustomerName() + ".Title").ConvertToChar(), {}, ZEMUnicodeString());
+    if (!title.IsEmpty()) access->SetTitle(title, 0);
+  }
+}
+
+// ---------------------------------------------------------------- palettes
+
+ZEMCmdWorkshop* l_ZEMApplicationFrame::GetFirstWorkshop() const {
+  for (ZEMCmdAccess* access = GetNextVisible(); access; access = access->GetNextVisible())
+    if (auto* workshop = dynamic_cast<ZEMCmdWorkshop*>(access)) return workshop;
+  return nullptr;
+}
+
+ZEMCmdWorkshop* l_ZEMApplicationFrame::GetStartWorkshop() {
+  if (!_startWorkshop.Get()) _startWorkshop = GetFirstWorkshop();
+  return _startWorkshop.Get();
+}
+
+ZEMCmdContainer* l_ZEMApplicationFrame::FindPalette(const ZEMString& name) {
+  for (ZEMCmdAccess* access = this; access; access = access->GetNext())
+    if (auto* workshop = dynamic_cast<ZEMCmdWorkshop*>(access))
+      if (ZEMCmdContainer* container = workshop->GetContainer(name)) return container;
+  return nullptr;
+}
+
+int l_ZEMApplicationFrame::ShowPalette(const ZEMString& name, int) {
+  ZEMHandle<l_ZEMApplicationFrame> hold(this);
+  ZEMCmdContainer* container = FindPalette(name);
+  if (!container) return 0;
+  if (ZEMApplicationDocument* window = _mainWindow.Get(); window && !container->IsDisplayed())
+    container->Show(window);
+  return 1;
+}
+
+int l_ZEMApplicationFrame::HidePalette(const ZEMString& name) {
+  ZEMHandle<l_ZEMApplicationFrame> hold(this);
+  ZEMCmdContainer* container = FindPalette(name);
+  if (!container) return 0;
+  if (container->IsDisplayed()) container->Hide(1);
+  return 1;
+}
+
+void l_ZEMApplicationFrame::DestroyLeastReps() {
+  FrameTrace("Il faut detruire les reps. DD%s%s\n", "");
+  auto clear = [](ZEMCmdAccess* child) {
+    auto* container = dynamic_cast<ZEMCmdContainer*>(child);
+    if (!container) return;
+    container->ClearViews(1);
+    container->SetImmersiveState(0);
+    container->ClearVisViews();
+  };
+  for (ZEMCmdAccess* access = this; access; access = access->GetNext()) {
+    auto* workshop = dynamic_cast<ZEMCmdWorkshop*>(access);
+    if (!workshop) continue;
+    for (ZEMCmdAccess* node = workshop->GetWorkbench(); node; node = node->GetNext()) {
+      // A placeholder's children are its delegate's; nothing is loaded here.
+      ZEMCmdAccess* real = node;
+      while (auto* workbench = dynamic_cast<ZEMCmdWorkbench*>(real)) {
+        ZEMCmdWorkbenchLoader* loader = workbench->GetLoader();
+        if (!loader || !loader->GetDelegate()) break;
+        real = loader->GetDelegate();
+      }
+      if (auto* container = dynamic_cast<ZEMCmdContainer*>(real))
+        for (ZEMCmdAccess* child = container->GetChild(); child; child = child->GetNext()) clear(child);
+    }
+    for (ZEMCmdAccess* child = workshop->GetChild(); child; child = child->GetNext()) clear(child);
+  }
+  FrameTrace("Il faut detruire les reps. FF%s%s\n", "");
 }
 
 void l_ZEMApplicationFrame::CreateMainWindow(ZEMInteractiveApplication* application) {
@@ -613,14 +742,21 @@ unsigned char l_ZEMApplicationFrame::SetCurrentWorkshopFromContext(const ZEMStri
   if (!skipToEnd && !name.IsEmpty()) {
     // 5. The factory of the name.
     if (ZEMIWorkshop* component = CreateWorkshopComponent(name)) {
+      const char* addins = component->GetAddinInterfaceName();
       if (workshop && list) {
         _accessUnderConstruction = name;
+        SetCommandEnvironment(name);
         component->DeclareHeaders();
         _accessUnderConstruction = ZEMString("undef");
+        if (ZEMApplicationStartMode == 0 && addins) {
+          ZEMCmdAccess* none = nullptr;
+          GetProgAddins(addins, nullptr, none);
+        }
         workshop->SetWorkbenchesHeadersToReload(1);
       } else if (!workshop) {
         FrameTrace("Got workshop from %s%s\n", name.ConvertToChar());
         _accessUnderConstruction = name;
+        SetCommandEnvironment(name);
         component->DeclareHeaders();
         workshopUnderCreation.Reset();
         ZEMCmdWorkshop* tree = component->CreateAccessTree();
@@ -631,6 +767,15 @@ unsigned char l_ZEMApplicationFrame::SetCurrentWorkshopFromContext(const ZEMStri
           if (AppendWorkshop(tree)) {
             workshop = tree;
             created = true;
+          }
+        }
+        if (workshop) {
+          if (const char* configurations = component->GetConfigurationInterfaceName())
+            GetConfigurations(name, configurations, workshop);
+          if (ZEMApplicationStartMode == 0 && addins) {
+            ZEMCmdAccess* last = workshop->GetChild();
+            while (last && last->GetNext()) last = last->GetNext();
+            GetProgAddins(addins, workshop, last);
           }
         }
       }
@@ -660,8 +805,12 @@ unsigned char l_ZEMApplicationFrame::SetCurrentWorkshopFromContext(const ZEMStri
         }
       }
     }
-    // 8. A workshop made now takes its stored customisation.
-    if (created) MergeStoredWorkshop(workshop);
+    // 8. A workshop made now takes its stored customisation, and its
+    // workbenches without title the titles of the frame's catalogue.
+    if (created) {
+      MergeStoredWorkshop(workshop);
+      TitleWorkbenches(workshop);
+    }
     // 9. The editor's own copy of the list.
     if (editor && !editor->GetHeaderList(name) && list) {
       auto* copy = new ZEMCommandHeaderList(*list, 1);
@@ -820,6 +969,7 @@ void l_ZEMApplicationFrame::Destroy() {
   if (again) return;
   if (application) destroyedApplication = application;
   if (_context) _context->SetWorkshop(nullptr, 0);
+  DestroyLeastReps();
   SavePreferences();
   if (_uiClass >= 2) ZEMCommandHeader::StopCommand(ZEMString("AnalyserCmd"));
   if (application) application->Destroy();

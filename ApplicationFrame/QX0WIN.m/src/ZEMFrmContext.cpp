@@ -2,8 +2,11 @@
 
 #include "ZEMActiveObject.h"
 #include "ZEMAfrAccessChangedNotification.h"
+#include "ZEMApplicationDocument.h"
+#include "ZEMCmdWorkbenchServices.h"
 #include "ZEMCmdWorkbench.h"
 #include "ZEMCmdWorkshop.h"
+#include "ZEMDlgDocumentProtected.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMFrmLayout.h"
 #include "ZEMHandle.h"
@@ -206,6 +209,18 @@ void ZEMFrmContext::SetUIActivePath(const ZEMPathElement& path, ZEMFrmEditor* ed
 
 void ZEMFrmContext::SetUIActivePath(const ZEMPathElement& path) { SetUIActivePath(path, _editor.Get()); }
 
+namespace {
+// The main window arranges the toolbars shown now under the context name.
+void ChangeToolBarContext(l_ZEMApplicationFrame* frame, const ZEMString& name) {
+  ZEMApplicationDocument* window = frame ? frame->GetApplicationDocument() : nullptr;
+  if (!window) return;
+  std::vector<ZEMDialog*> toolbars;
+  for (ZEMBaseUnknown* toolbar : CurrentToolbarList())
+    if (auto* widget = dynamic_cast<ZEMDialog*>(toolbar)) toolbars.push_back(widget);
+  ZEMDlgDocumentProtected::ChangeToolBarContext(window, name, toolbars.data(), static_cast<int>(toolbars.size()));
+}
+}  // namespace
+
 void ZEMFrmContext::SendEvents() {
   DispatchCallbacks(FrmContextModified(), nullptr);
   l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
@@ -213,11 +228,17 @@ void ZEMFrmContext::SendEvents() {
   if (made & (WorkbenchBit | WorkbenchNameBit)) {
     if (frame) DispatchAccessChanged(frame, _workbench.Get(), nullptr);
     if (_workshop.Get() && _workbench.Get())
-      if (ZEMCallbackManager* layout = LayoutManager())
+      if (ZEMCallbackManager* layout = LayoutManager()) {
         layout->DispatchCallbacks(ZEMWorkbenchChanged::ClassName(), nullptr);
-    // The toolbar context of the main window comes with the main window.
+        ChangeToolBarContext(frame, _workbenchName);
+      }
   }
-  if ((made & (WorkshopBit | WorkshopNameBit)) && frame) DispatchAccessChanged(frame, nullptr, _workshop.Get());
+  if ((made & (WorkshopBit | WorkshopNameBit)) && frame) {
+    DispatchAccessChanged(frame, nullptr, _workshop.Get());
+    // "General" without a workshop, the workshop's name without a workbench.
+    const ZEMString name = !_workshop.Get() ? ZEMString("General") : !_workbench.Get() ? _workshopName : ZEMString("");
+    if (!name.IsEmpty()) ChangeToolBarContext(frame, name);
+  }
   if (made & (ActivePathBit | UIActivePathBit))
     if (ZEMFrmEditor* editor = _editor.Get())
       if (ZEMCallbackManager* layout = LayoutManager())

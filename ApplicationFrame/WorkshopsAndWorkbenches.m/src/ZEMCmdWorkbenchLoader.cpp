@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ZEMAfrDllMeasure.h"
 #include "ZEMApplicationFrame.h"
 #include "ZEMCmdWorkbench.h"
 #include "ZEMCmdWorkbenchServices.h"
@@ -61,13 +62,10 @@ void ReleaseHandedBack(ZEMCmdAccess* old, ZEMCmdAccess* keep) {
 
 ZEMIWorkbench* ZEMCmdWorkbenchLoader::FindWorkbenchFactory(const ZEMString& name) {
   if (name.IsEmpty()) return nullptr;
+  // Only a factory registered for the name makes the workbench.
   const std::vector<const ZEMFactoryToken*> tokens = ZEMFactoryToken::GetTokensFromObject(name.ConvertToChar());
-  if (!tokens.empty()) {
-    const ZEMFactoryToken* last = tokens.back();
-    return last ? WorkbenchOfType(last->GetFactory().ConvertToChar()) : nullptr;
-  }
-  // Modules that implement the interface on the workbench's own name.
-  return WorkbenchOfType(name.ConvertToChar());
+  const ZEMFactoryToken* last = tokens.empty() ? nullptr : tokens.back();
+  return last ? WorkbenchOfType(last->GetFactory().ConvertToChar()) : nullptr;
 }
 
 ZEMCmdWorkbenchLoader::ZEMCmdWorkbenchLoader(const ZEMString& name, ZEMCmdWorkshop* owner)
@@ -78,13 +76,21 @@ ZEMCmdWorkbenchLoader::~ZEMCmdWorkbenchLoader() { DropDelegate(); }
 void ZEMCmdWorkbenchLoader::LoadHeaders() {
   if (_loading) return;
   _loading = true;
-  if (ZEMIWorkbench* workbench = FindWorkbenchFactory(_name)) {
+  const bool tokens = !_name.IsEmpty() && !ZEMFactoryToken::GetTokensFromObject(_name.ConvertToChar()).empty();
+  if (tokens) StartDllMeasure();
+  if (ZEMIWorkbench* workbench = tokens ? FindWorkbenchFactory(_name) : nullptr) {
+    EndDllMeasure(1, _name);
     SetCommandEnvironment(_name);
     ZEMApplicationFrame* envelope = ZEMApplicationFrame::GetFrame();
     if (envelope) envelope->SetAccessUnderConstruction(ImplementationName(workbench));
     workbench->DeclareHeaders();
     if (envelope) envelope->SetAccessUnderConstruction(ZEMString("undef"));
-    ReplayPendingCommandSet();
+    if (ZEMFrmContext::GetContext()) {
+      ReplayPendingCommandSet();
+      // Declared again: the headers of its add-ins come again too.
+      if (l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame(); frame && _delegate)
+        frame->GetAddinsHeaders(workbench->GetAddinInterfaceName());
+    }
     workbench->Release();
   }
   _loading = false;
@@ -111,8 +117,9 @@ void ZEMCmdWorkbenchLoader::LoadAccessTree() {
         LinkDelegate();
       }
     }
-    // Add-ins of the workbench come with the add-in loading.
-    workbench->GetAddinInterfaceName();
+    // The workbench's add-ins, on its tree (none without one).
+    if (const char* addins = workbench->GetAddinInterfaceName())
+      frame->GetAddins(_name, addins, nullptr, _owner.Get() ? _delegate : nullptr);
     workbench->Release();
   }
   _loading = false;

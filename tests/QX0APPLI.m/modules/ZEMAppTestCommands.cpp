@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "ZEMCommand.h"
+#include "ZEMExtension.h"
 #include "ZEMExternalObject.h"
+#include "ZEMIInitialize.h"
+#include "ZEMInterfaceDictionary.h"
 #include "ZEMString.h"
 
 namespace {
@@ -47,3 +50,26 @@ ZEMDeclareExternalFactory(ZEMAppTstCmdC);
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) const std::vector<std::string>* ZEMAppTstLog() { return &Log(); }
+
+// An initializer the start calls once the application has started.
+namespace {
+int initializerCalls = 0;
+
+class ZEMAppTstInitializer : public ZEMExtension, public ZEMIInitialize {
+  ZEMDeclareClass;
+
+public:
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (ZEMAnswerInterfaces<ZEMIInitialize>(this, iid, out)) return S_OK;
+    return ZEMExtension::QueryInterface(iid, out);
+  }
+  HRESULT Init() override {
+    ++initializerCalls;
+    return S_OK;
+  }
+};
+ZEMImplementExtension(ZEMAppTstInitializer, CodeExtension, ZEMExtension, ZEMAppTstInit, "Tests");
+ZEMImplementTIE(ZEMIInitialize, ZEMAppTstInit, ZEMAppTstInitializer);
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) int ZEMAppTstInitializerCalls() { return initializerCalls; }

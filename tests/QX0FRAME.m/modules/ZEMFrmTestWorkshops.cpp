@@ -45,3 +45,125 @@ ZEMImplementTIE(ZEMIWorkshop, TstWsFactory, TstWorkshopFactory);
 // Also a token whose factory implements nothing.
 [[maybe_unused]] static const ZEMFactoryToken tstToken("TstWsFactory", "TstWs");
 [[maybe_unused]] static const ZEMFactoryToken tstBrokenToken("TstNoSuchFactory", "TstBrokenWs");
+// Two tokens for one name: the later one names the factory.
+[[maybe_unused]] static const ZEMFactoryToken tstOldToken("TstNoSuchFactory", "TstLateWs");
+[[maybe_unused]] static const ZEMFactoryToken tstNewToken("TstWsFactory", "TstLateWs");
+
+// The workshop "TstCfgWs": its workbenches come from its configuration
+// interface ("TstCfgWb", made by the factory its token names), its add-in
+// "TstCfgAddin" brings a header and a toolbar; the workbench has an add-in
+// of its own, "TstCfgWbAddin", whose header declarations are counted.
+#include "ZEMCmdContainer.h"
+#include "ZEMCmdStarter.h"
+#include "ZEMCmdWorkbench.h"
+#include "ZEMCmdWorkbenchServices.h"
+#include "ZEMIWorkbench.h"
+#include "ZEMIWorkbenchAddin.h"
+
+namespace {
+constexpr IID kCfgConfiguration = {0x7d2e41a0, 0x1c3b, 0x4a5d, {0x9e, 0x10, 0x21, 0x32, 0x43, 0x54, 0x65, 0x70}};
+constexpr IID kCfgWsAddin = {0x7d2e41a0, 0x1c3b, 0x4a5d, {0x9e, 0x10, 0x21, 0x32, 0x43, 0x54, 0x65, 0x71}};
+constexpr IID kCfgWbAddin = {0x7d2e41a0, 0x1c3b, 0x4a5d, {0x9e, 0x10, 0x21, 0x32, 0x43, 0x54, 0x65, 0x72}};
+int workbenchAddinDeclarations = 0;
+ZEMString environmentWhileDeclaring;
+
+ZEMCmdContainer* TstToolbar(const char* name) {
+  auto* toolbar = new ZEMCmdContainer(ZEMString(name), ZEMCmdAccess::Declared);
+  toolbar->AddView(0, ZEMCmdContainer::Top);
+  return toolbar;
+}
+}  // namespace
+
+extern "C" ExportedByTstModule int ZEMFrmTestWorkshopsWorkbenchAddinDeclarations() {
+  return workbenchAddinDeclarations;
+}
+extern "C" ExportedByTstModule const char* ZEMFrmTestWorkshopsEnvironmentWhileDeclaring() {
+  return environmentWhileDeclaring.ConvertToChar();
+}
+
+class TstCfgWorkshopFactory : public ZEMExtension, public ZEMIWorkshop {
+  ZEMDeclareClass;
+
+public:
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (ZEMAnswerInterfaces<ZEMIWorkshop>(this, iid, out)) return S_OK;
+    return ZEMExtension::QueryInterface(iid, out);
+  }
+  void DeclareHeaders() override { environmentWhileDeclaring = GetCommandEnvironment(); }
+  ZEMCmdWorkshop* CreateAccessTree() override {
+    return new ZEMCmdWorkshop(ZEMString("TstCfgWs"), ZEMCmdAccess::Declared);
+  }
+  const char* GetConfigurationInterfaceName() override { return "ZEMITstCfgWsConfiguration"; }
+  const char* GetAddinInterfaceName() override { return "ZEMITstCfgWsAddin"; }
+};
+ZEMImplementExtension(TstCfgWorkshopFactory, CodeExtension, ZEMExtension, TstCfgWsFactory, "ApplicationFrameTests");
+ZEMImplementTIE(ZEMIWorkshop, TstCfgWsFactory, TstCfgWorkshopFactory);
+[[maybe_unused]] static const ZEMFactoryToken tstCfgToken("TstCfgWsFactory", "TstCfgWs");
+
+class TstCfgWorkbenchFactory : public ZEMExtension, public ZEMIWorkbench {
+  ZEMDeclareClass;
+
+public:
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (ZEMAnswerInterfaces<ZEMIWorkbench>(this, iid, out)) return S_OK;
+    return ZEMExtension::QueryInterface(iid, out);
+  }
+  void DeclareHeaders() override {}
+  ZEMCmdWorkbench* CreateAccessTree() override {
+    auto* workbench = new ZEMCmdWorkbench(ZEMString("TstCfgWb"), ZEMCmdAccess::Declared);
+    workbench->AddChild(TstToolbar("TstCfgWbTlb"));
+    return workbench;
+  }
+  const char* GetAddinInterfaceName() override { return "ZEMITstCfgWbAddin"; }
+};
+ZEMImplementExtension(TstCfgWorkbenchFactory, CodeExtension, ZEMExtension, TstCfgWbFactory, "ApplicationFrameTests");
+ZEMImplementTIE(ZEMIWorkbench, TstCfgWbFactory, TstCfgWorkbenchFactory);
+// A workbench on its own name, without a token: no factory is registered
+// for the name, so it is never loaded.
+ZEMImplementTIE(ZEMIWorkbench, TstCfgBareWb, TstCfgWorkbenchFactory);
+[[maybe_unused]] static const ZEMFactoryToken tstCfgWbToken("TstCfgWbFactory", "TstCfgWb");
+// Listed as configurations: one with a factory token, one without.
+[[maybe_unused]] static const int tstCfgListed =
+    ZEMInterfaceDictionary::Register("TstCfgWb", kCfgConfiguration, "ZEMITstCfgWsConfiguration", nullptr);
+[[maybe_unused]] static const int tstCfgBareListed =
+    ZEMInterfaceDictionary::Register("TstCfgBareWb", kCfgConfiguration, "ZEMITstCfgWsConfiguration", nullptr);
+
+// An add-in answers its interface with its ZEMIWorkbenchAddin.
+template <const IID& Interface>
+class TstAddinBase : public ZEMExtension, public ZEMIWorkbenchAddin {
+public:
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (out && iid == Interface) {
+      *out = static_cast<ZEMIWorkbenchAddin*>(this);
+      AddRef();
+      return S_OK;
+    }
+    return ZEMExtension::QueryInterface(iid, out);
+  }
+};
+
+class TstCfgWsAddin : public TstAddinBase<kCfgWsAddin> {
+  ZEMDeclareClass;
+
+public:
+  void CreateCommands() override { new ZEMCommandHeader(ZEMString("TstCfgAddinCmd"), 1); }
+  ZEMCmdContainer* CreateToolbars() override {
+    ZEMCmdContainer* toolbar = TstToolbar("TstCfgAddinTlb");
+    toolbar->AddChild(new ZEMCmdStarter(ZEMString("TstCfgAddinCmd"), ZEMCmdAccess::Declared));
+    return toolbar;
+  }
+};
+ZEMImplementExtension(TstCfgWsAddin, CodeExtension, ZEMExtension, TstCfgAddin, "ApplicationFrameTests");
+[[maybe_unused]] static const int tstCfgAddinListed = ZEMInterfaceDictionary::Register(
+    "TstCfgAddin", kCfgWsAddin, "ZEMITstCfgWsAddin", &ZEMMakeExtension<TstCfgWsAddin>);
+
+class TstCfgWbAddin : public TstAddinBase<kCfgWbAddin> {
+  ZEMDeclareClass;
+
+public:
+  void CreateCommands() override { ++workbenchAddinDeclarations; }
+  ZEMCmdContainer* CreateToolbars() override { return TstToolbar("TstCfgWbAddinTlb"); }
+};
+ZEMImplementExtension(TstCfgWbAddin, CodeExtension, ZEMExtension, TstCfgWbAddin, "ApplicationFrameTests");
+[[maybe_unused]] static const int tstCfgWbAddinListed = ZEMInterfaceDictionary::Register(
+    "TstCfgWbAddin", kCfgWbAddin, "ZEMITstCfgWbAddin", &ZEMMakeExtension<TstCfgWbAddin>);
