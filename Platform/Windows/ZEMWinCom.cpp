@@ -217,23 +217,33 @@ private:
   DWORD _next = 1;
 };
 
-struct OleHolderBase : IOleAdviseHolder {
-  static const IID& InterfaceId() { return IID_IOleAdviseHolder; }
-};
-
-class OleAdviseHolder : public RefCounted<OleHolderBase> {
+// What both advise holders do with their sinks.
+template <class Base>
+class AdviseHolder : public RefCounted<Base> {
 public:
-  HRESULT Advise(IAdviseSink* sink, DWORD* cookie) override {
-    if (cookie) *cookie = 0;
-    if (!sink || !cookie) return E_INVALIDARG;
-    *cookie = _sinks.Add(sink);
-    return S_OK;
-  }
   HRESULT Unadvise(DWORD cookie) override { return _sinks.Remove(cookie); }
   HRESULT EnumAdvise(IEnumSTATDATA** out) override {
     if (out) *out = nullptr;
     return E_NOTIMPL;
   }
+
+protected:
+  HRESULT AddSink(IAdviseSink* sink, DWORD* cookie) {
+    if (cookie) *cookie = 0;
+    if (!sink || !cookie) return E_INVALIDARG;
+    *cookie = _sinks.Add(sink);
+    return S_OK;
+  }
+  SinkList<IAdviseSink> _sinks;
+};
+
+struct OleHolderBase : IOleAdviseHolder {
+  static const IID& InterfaceId() { return IID_IOleAdviseHolder; }
+};
+
+class OleAdviseHolder : public AdviseHolder<OleHolderBase> {
+public:
+  HRESULT Advise(IAdviseSink* sink, DWORD* cookie) override { return AddSink(sink, cookie); }
   HRESULT SendOnRename(IMoniker* moniker) override {
     _sinks.ForEach([&](IAdviseSink* sink) { sink->OnRename(moniker); });
     return S_OK;
@@ -246,27 +256,16 @@ public:
     _sinks.ForEach([](IAdviseSink* sink) { sink->OnClose(); });
     return S_OK;
   }
-
-private:
-  SinkList<IAdviseSink> _sinks;
 };
 
 struct DataHolderBase : IDataAdviseHolder {
   static const IID& InterfaceId() { return IID_IDataAdviseHolder; }
 };
 
-class DataAdviseHolder : public RefCounted<DataHolderBase> {
+class DataAdviseHolder : public AdviseHolder<DataHolderBase> {
 public:
   HRESULT Advise(IDataObject*, FORMATETC*, DWORD, IAdviseSink* sink, DWORD* cookie) override {
-    if (cookie) *cookie = 0;
-    if (!sink || !cookie) return E_INVALIDARG;
-    *cookie = _sinks.Add(sink);
-    return S_OK;
-  }
-  HRESULT Unadvise(DWORD cookie) override { return _sinks.Remove(cookie); }
-  HRESULT EnumAdvise(IEnumSTATDATA** out) override {
-    if (out) *out = nullptr;
-    return E_NOTIMPL;
+    return AddSink(sink, cookie);
   }
   HRESULT SendOnDataChange(IDataObject*, DWORD, DWORD) override {
     _sinks.ForEach([](IAdviseSink* sink) {
@@ -276,9 +275,6 @@ public:
     });
     return S_OK;
   }
-
-private:
-  SinkList<IAdviseSink> _sinks;
 };
 
 // ------------------------------------------------------------ storages

@@ -15,18 +15,7 @@ DWORD PictureMedium(const FORMATETC& format) {
 }
 }  // namespace
 
-HRESULT CDataObject::QueryInterface(const IID& iid, void** out) {
-  ZEMOleSubObjectEnter("CDataObject::QueryInterface");
-  return m_lpObj->QueryInterface(iid, out);
-}
-ULONG CDataObject::AddRef() {
-  ZEMCheckReturn(m_lpObj, 0);
-  return m_lpObj->AddRef();
-}
-ULONG CDataObject::Release() {
-  ZEMCheckReturn(m_lpObj, 0);
-  return m_lpObj->Release();
-}
+ZEMOleForwardUnknown(CDataObject, "CDataObject::QueryInterface")
 
 HRESULT CDataObject::GetData(FORMATETC* format, STGMEDIUM* medium) {
   ZEMOleSubObjectEnter("CDataObject::GetData");

@@ -7,18 +7,7 @@
 
 using COleObject = ZEMOleDocument::COleObject;
 
-HRESULT COleObject::QueryInterface(const IID& iid, void** out) {
-  ZEMOleSubObjectEnter("COleObject::QueryInterface");
-  return m_lpObj->QueryInterface(iid, out);
-}
-ULONG COleObject::AddRef() {
-  ZEMCheckReturn(m_lpObj, 0);
-  return m_lpObj->AddRef();
-}
-ULONG COleObject::Release() {
-  ZEMCheckReturn(m_lpObj, 0);
-  return m_lpObj->Release();
-}
+ZEMOleForwardUnknown(COleObject, "COleObject::QueryInterface")
 
 HRESULT COleObject::SetClientSite(IOleClientSite* site) {
   ZEMOleSubObjectEnter("COleObject::SetClientSite");

@@ -4,18 +4,7 @@
 
 using CPersistFile = ZEMOleDocument::CPersistFile;
 
-HRESULT CPersistFile::QueryInterface(const IID& iid, void** out) {
-  ZEMOleSubObjectEnter("CPersistFile::QueryInterface");
-  return m_lpObj->QueryInterface(iid, out);
-}
-ULONG CPersistFile::AddRef() {
-  ZEMCheckReturn(m_lpObj, 0);
-  return m_lpObj->AddRef();
-}
-ULONG CPersistFile::Release() {
-  ZEMCheckReturn(m_lpObj, 0);
-  return m_lpObj->Release();
-}
+ZEMOleForwardUnknown(CPersistFile, "CPersistFile::QueryInterface")
 
 HRESULT CPersistFile::GetClassID(CLSID* out) {
   ZEMOleSubObjectEnter("CPersistFile::GetClassID");

@@ -5,18 +5,7 @@
 
 using CPersistStorage = ZEMOleDocument::CPersistStorage;
 
-HRESULT CPersistStorage::QueryInterface(const IID& iid, void** out) {
-  ZEMOleSubObjectEnter("CPersistStorage::QueryInterface");
-  return m_lpObj->QueryInterface(iid, out);
-}
-ULONG CPersistStorage::AddRef() {
-  ZEMCheckReturn(m_lpObj, 0);
-  return m_lpObj->AddRef();
-}
-ULONG CPersistStorage::Release() {
-  ZEMCheckReturn(m_lpObj, 0);
-  return m_lpObj->Release();
-}
+ZEMOleForwardUnknown(CPersistStorage, "CPersistStorage::QueryInterface")
 
 HRESULT CPersistStorage::GetClassID(CLSID* out) {
   ZEMOleSubObjectEnter("CPersistStorage::GetClassID");

@@ -4,7 +4,7 @@
 #include "ZEMWinTypes.h"
 
 // Strict conversions of the names that containers hand the server: a text
-// that is not well-formed, or longer than the limit (in characters), is
+// that is not well-formed, or longer than the limit (in 16-bit units, as Windows counts), is
 // refused instead of being changed.
 class ZEMOleText {
 public:

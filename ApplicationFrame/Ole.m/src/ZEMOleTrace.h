@@ -17,3 +17,18 @@ const ZEMTrace& ZEMOleTrace();
   ZEMOleTraceCall(name, m_lpObj);  \
   ++_count;                        \
   ZEMCheckReturn(m_lpObj, E_FAIL)
+
+// A sub-object's IUnknown: everything goes to its owner.
+#define ZEMOleForwardUnknown(Class, name)                      \
+  HRESULT Class::QueryInterface(const IID& iid, void** out) { \
+    ZEMOleSubObjectEnter(name);                               \
+    return m_lpObj->QueryInterface(iid, out);                 \
+  }                                                           \
+  ULONG Class::AddRef() {                                     \
+    ZEMCheckReturn(m_lpObj, 0);                               \
+    return m_lpObj->AddRef();                                 \
+  }                                                           \
+  ULONG Class::Release() {                                    \
+    ZEMCheckReturn(m_lpObj, 0);                               \
+    return m_lpObj->Release();                                \
+  }
