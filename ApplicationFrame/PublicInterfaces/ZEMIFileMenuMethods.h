@@ -15,6 +15,7 @@ class ExportedByZEMApplicationFrame ZEMIFileMenuMethods : public virtual ZEMBase
 public:
   // Opens the document of name (a file, or a storage name while its storage
   // is declared) in a window; the two flags are the implementer's. Answers
-  // the document with a reference for the caller, or null.
+  // the document, which stays with the opener (no reference for the
+  // caller), or null.
   virtual ZEMDocument* OpenDocument(const ZEMUnicodeString& name, int flag1, int flag2) = 0;
 };

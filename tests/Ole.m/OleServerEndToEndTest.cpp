@@ -138,6 +138,7 @@ TEST_F(OleObjectLifeTest, AFileOpenedForEditingStaysWithTheUserAndAnEmbeddingClo
   Idle();
   ASSERT_TRUE(kept.Get()) << "the user goes on with it";
   EXPECT_EQ(kept->GetOleDocument(), nullptr);
+  EXPECT_NE(kept->GetDocument(), nullptr) << "with its document";
   EXPECT_EQ(kept->GetClosingStatus(), 0);
   EXPECT_FALSE(closed.Get());
   EXPECT_EQ(ZEMOleDocument::GetObjectCount(), 0);

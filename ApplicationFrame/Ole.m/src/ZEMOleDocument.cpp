@@ -282,12 +282,12 @@ HRESULT ZEMOleDocument::InternalLoad(const ZEMUnicodeString& name) {
     result = E_FAIL;
   } else if (ZEMFrmEditor* editor = EditorOf(document)) {
     _document = document;
+    _document->AddRef();
     _editor = editor;
     editor->SetOleDocument(this);
     if (!ZEMDocumentServices::IsStorageName(name)) editor->ROTRegister(name.ToUTF8().c_str());
   } else {
     if (ZEMOleTrace().IsActive()) ZEMOleTrace().Trace("ZEMOleDocument::InternalLoad no editor\n");
-    document->Release();
     result = E_FAIL;
   }
   ZEMFrmEditor::SetInitByOleDocument(0);

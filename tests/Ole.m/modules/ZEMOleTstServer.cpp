@@ -15,6 +15,7 @@
 #include "ZEMFrmEditor.h"
 #include "ZEMFrmLayout.h"
 #include "ZEMFrmWindow.h"
+#include "ZEMHandle.h"
 #include "ZEMIEditor.h"
 #include "ZEMIFileMenuMethods.h"
 #include "ZEMIPersistent.h"
@@ -28,6 +29,15 @@ namespace {
 std::vector<std::string> savedNames;
 std::vector<std::string> openedNames;
 HRESULT saveResult = S_OK;
+// The opened documents stay with the module for the rest of the run.
+std::vector<ZEMHandle<ZEMDocument>>& Opened() {
+  static auto* opened = new std::vector<ZEMHandle<ZEMDocument>>();
+  return *opened;
+}
+ZEMDocument* Keep(ZEMDocument* document) {
+  Opened().push_back(ZEMHandle<ZEMDocument>::Take(document));
+  return document;
+}
 const std::string kPrefix = "ZEMOleTst:";
 
 class ZEMOleTstDocument : public ZEMDocument, public ZEMIPersistent {
@@ -116,7 +126,7 @@ public:
       ZEMDocument* document = nullptr;
       if (FAILED(ZEMDocumentServices::New(content.substr(kPrefix.size()).c_str(), &document))) return nullptr;
       document->SetStorageName(name);
-      return document;
+      return Keep(document);
     }
     struct stat info {};
     if (::stat(text.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
@@ -124,7 +134,7 @@ public:
     ZEMDocument* document = nullptr;
     if (dot == std::string::npos || FAILED(ZEMDocumentServices::New(text.substr(dot + 1).c_str(), &document)))
       return nullptr;
-    document->SetStorageName(name);
+    Keep(document)->SetStorageName(name);
     if (ZEMFrmEditor* editor = EditorOf(document)) {
       auto* window = new ZEMFrmWindow(ZEMString(text), editor);
       if (ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout()) layout->SetCurrentWindow(window);
