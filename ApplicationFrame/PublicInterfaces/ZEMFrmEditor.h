@@ -181,10 +181,21 @@ public:
   ZEMDlgDecorator* GetDecorator() const { return _decorator.Get(); }
   ZEMActiveObject* InternalGetActiveObject() const { return _activeObject.get(); }
   ZEMOleDocument* GetOleDocument() const { return _oleDocument; }
-  // Stored without reference.
-  void SetOleDocument(ZEMOleDocument* document) { _oleDocument = document; }
+  // The editor keeps a reference on its OLE document: the new one is held,
+  // the old one released (null detaches).
+  void SetOleDocument(ZEMOleDocument* document);
   // 1 when the OLE document exists and is embedded (state 2).
   int IsOleEmbedded() const;
+  // Forwards to the OLE document; nothing without one.
+  void ROTRegister(const char* name);
+  void NotifyDataChange();
+  void NotifySave();
+  // The document drawn into a picture of the clipboard format and pixel
+  // size, for a container; editors of document types draw, this one
+  // answers null.
+  virtual void* MemoryDraw(unsigned short format, int width, int height);
+  // Called after an OLE document made this editor; empty here.
+  virtual void InitFromOleDocument() {}
   // 1 while Close runs.
   int GetClosingStatus() const { return _closing; }
   ZEMFrmLayout* GetLayout() const { return _layout.Get(); }

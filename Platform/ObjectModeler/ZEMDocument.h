@@ -19,6 +19,10 @@ public:
   // Where the document is stored; empty for a new document.
   const ZEMUnicodeString& StorageName() const { return _storageName; }
   void SetStorageName(const ZEMUnicodeString& name) { _storageName = name; }
+  // The name shown for the document (its title in a container); empty
+  // until set.
+  const ZEMUnicodeString& displayName() const { return _displayName; }
+  void SetDisplayName(const ZEMUnicodeString& name) { _displayName = name; }
 
   // 1 once the document was made by a creation command.
   void SetCreationMode(int mode) { _creationMode = mode; }
@@ -41,6 +45,7 @@ public:
 
 private:
   ZEMUnicodeString _storageName;
+  ZEMUnicodeString _displayName;
   ZEMTime _modificationTime;
   int _modified = 0;
   int _creationMode = 0;

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "ZEMEventSubscriber.h"
 #include "ZEMObjectModelerExport.h"
 
@@ -12,6 +14,11 @@ class ExportedByZEMObjectModeler ZEMSession : public ZEMEventSubscriber {
 
 public:
   static ZEMSession* GetPtrSession();
+  // 1 once the session was made.
+  static int Exists();
+  // The session, made with that name when there is none yet.
+  static ZEMSession* Create_Session(const char* name);
+  const std::string& GetName() const { return _name; }
   // The name of the save-start event.
   static const char* StartSaveEvent();
 
@@ -21,4 +28,5 @@ public:
 private:
   ZEMSession() = default;
   ~ZEMSession() override;
+  std::string _name;
 };

@@ -5,15 +5,13 @@
 #include "CClassFactory.h"
 #include "OrvixTestSupport.h"
 #include "ZEMCheck.h"
+#include "ZEMWinCom.h"
 
 namespace {
 
 class OleServerTest : public OrvixTest {
 protected:
-  OleServerTest() {
-    CClassFactory::ResetForTests();
-    Start({"-embedding"});
-  }
+  OleServerTest() { Start({"-embedding"}); }
   static void Advance(int ms) { ZEMEventLoop::Get().AdvanceClock(ms); }
 };
 
@@ -32,10 +30,10 @@ TEST_F(OleServerTest, EndsTwoMinutesAfterTheLastClientLeft) {
   EXPECT_EQ(App()->IsExitTimerArmed(), 1);
   Advance(Orvix::OleServerExitDelay - 1);
   EXPECT_TRUE(_exits.empty());
-  const int revokedBefore = CClassFactory::GetRevokedCount();
+  EXPECT_EQ(ZEMWinGetRegisteredClassCount(), CClassFactory::TypeCount);
   Advance(1);
   EXPECT_EQ(_exits, std::vector<int>{0});
-  EXPECT_EQ(CClassFactory::GetRevokedCount(), revokedBefore + 1);
+  EXPECT_EQ(ZEMWinGetRegisteredClassCount(), 0) << "the factories are revoked";
 }
 
 TEST_F(OleServerTest, AClientBackWithinTheDelayKeepsItAlive) {

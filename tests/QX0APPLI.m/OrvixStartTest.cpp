@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "CClassFactory.h"
+#include "ZEMWinCom.h"
 #include "ZEMAfrStartOptions.h"
 #include "OrvixTestSupport.h"
 #include "ZEMCmdWorkshop.h"
@@ -316,28 +317,27 @@ TEST_F(OrvixEarlyEndTest, ARegistrationThatCannotBeSavedFails) {
 using OrvixBeginTest = OrvixTest;
 
 TEST_F(OrvixBeginTest, BatchMakesNoServersAndTurnsAlertsOff) {
-  CClassFactory::ResetForTests();
   ZEMSimpleCommandServer::ResetForTests();
   Start({"-batch"});
   ASSERT_NE(App()->GetFrame(), nullptr);
   EXPECT_EQ(App()->IsVisible(), 0);
   EXPECT_EQ(App()->GetFrame()->GetDisplayAlertsMode(), 0);
-  EXPECT_EQ(CClassFactory::GetDeclaredCount(), 0);
+  EXPECT_EQ(ZEMWinGetRegisteredClassCount(), 0);
   EXPECT_EQ(ZEMSimpleCommandServer::GetConnectCount(), 0);
   EXPECT_NE(App()->GetLayout(), nullptr);
   EXPECT_EQ(ZEMFrmLayout::GetCurrentLayout(), App()->GetLayout());
 }
 
 TEST_F(OrvixBeginTest, AnInteractiveStartDeclaresTheServersAndEndApplicationRevokesThem) {
-  CClassFactory::ResetForTests();
   ZEMSimpleCommandServer::ResetForTests();
   Start({});
   EXPECT_EQ(App()->IsVisible(), 1);
   EXPECT_EQ(CClassFactory::IsOleActivated(), 1);
+  EXPECT_EQ(ZEMWinGetRegisteredClassCount(), CClassFactory::TypeCount);
   EXPECT_EQ(ZEMSimpleCommandServer::IsConnected(), 1);
   App()->setReturnCode(7);
   EXPECT_EQ(App()->EndApplication(), 7);
-  EXPECT_EQ(CClassFactory::GetRevokedCount(), 1);
+  EXPECT_EQ(ZEMWinGetRegisteredClassCount(), 0);
   EXPECT_EQ(ZEMSimpleCommandServer::IsConnected(), 0);
 }
 

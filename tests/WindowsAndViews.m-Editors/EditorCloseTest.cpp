@@ -7,6 +7,7 @@
 #include "EditorTestSupport.h"
 #include "ZEMDocument.h"
 #include "ZEMOleDocument.h"
+#include "ZEMSysOLEAddrValidate.h"
 
 namespace {
 
@@ -93,12 +94,13 @@ TEST_F(EditorCloseTest, AnOleDocumentHeldElsewhereKeepsTheEditorUntilItsLastRele
 
 TEST_F(EditorCloseTest, WithoutOtherHolderTheOleDocumentGoesWithTheClose) {
   ZEMFrmEditor* editor = NewEditor();
-  ZEMWeakRef<ZEMOleDocument> ole(editor->GetOleDocument());
+  ZEMOleDocument* ole = editor->GetOleDocument();
+  const int objects = ZEMOleDocument::GetObjectCount();
   ZEMWeakRef<ZEMFrmEditor> editorRef(editor);
   editor->AddWindow(nullptr);
   EXPECT_EQ(ole->GetWindowLockCount(), 1);
   editor->Close();
-  EXPECT_FALSE(ole.Get());
+  EXPECT_EQ(ZEMOleDocument::GetObjectCount(), objects - 1);
   Idle();
   EXPECT_FALSE(editorRef.Get());
 }
@@ -131,11 +133,18 @@ TEST_F(EditorCloseTest, SaveToStorageNamesTheStorageAndReportsWhatTheSaveAnswere
   auto* storage = reinterpret_cast<IStorage*>(static_cast<std::uintptr_t>(0xAB12));
   const std::string expected = "ISTO:" + std::string(sizeof(void*) * 2 - 4, '0') + "AB12.TstDocument";
   EXPECT_EQ(editor->GetStoragePseudoName(storage).str(), expected);
+  // The server declares the storage around the save.
+  ZEMSysOLEAddrValidate(storage, 0);
   for (HRESULT answer : {S_OK, E_FAIL}) {
     document->saveResult = answer;
     EXPECT_EQ(editor->SaveToStorage(storage, 1), answer) << "a failed save is not reported as saved";
+    ASSERT_FALSE(document->savedNames.empty());
     EXPECT_EQ(document->savedNames.back(), expected);
   }
+  ZEMSysOLEAddrValidate(storage, 1);
+  const std::size_t saves = document->savedNames.size();
+  EXPECT_EQ(editor->SaveToStorage(storage, 1), E_FAIL) << "an undeclared storage name is refused";
+  EXPECT_EQ(document->savedNames.size(), saves);
   auto* bare = new ZEMFrmEditor();
   EXPECT_TRUE(FAILED(bare->SaveToStorage(storage, 0))) << "nothing to save";
   ZEMCommandDeletion(bare);

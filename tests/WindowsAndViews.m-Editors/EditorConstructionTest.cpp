@@ -46,7 +46,7 @@ TEST_F(EditorConstructionTest, EditorsAndTheirSelectorsAreNumberedInOrderOfCreat
     ASSERT_NE(editor->GetDecorator(), nullptr);
     EXPECT_EQ(editor->GetDecorator()->GetName().str(), editor->GetName().str() + "Decorator");
     ASSERT_NE(editor->GetOleDocument(), nullptr);
-    EXPECT_EQ(editor->GetOleDocument()->GetClassName(), "TstDocument");
+    EXPECT_STREQ(editor->GetOleDocument()->GetType(), "TstDocument");
     EXPECT_EQ(editor->GetOleDocument()->GetEditor(), editor);
   }
 }
@@ -194,7 +194,8 @@ TEST_F(EditorConstructionTest, RemovingWindowsCountsDownAndTheLastOneStartsFileC
     ZEMEdtTestReset();
     ZEMFrmEditor* editor = NewEditor();
     for (int i = 0; i < c.windows; ++i) editor->AddWindow(nullptr);
-    EXPECT_EQ(editor->GetOleDocument()->GetWindowLockCount(), c.windows);
+    // One external lock, whatever the number of windows.
+    EXPECT_EQ(editor->GetOleDocument()->GetWindowLockCount(), c.windows > 0 ? 1 : 0);
     EXPECT_EQ(editor->RemoveWindow(nullptr), c.answer) << c.windows;
     EXPECT_EQ(editor->GetWindowCount(), c.countAfter) << c.windows;
     Idle();

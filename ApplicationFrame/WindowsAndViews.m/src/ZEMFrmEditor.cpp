@@ -100,14 +100,6 @@ void ForEachDescendant(ZEMCommand* root, const F& f) {
   }
 }
 
-std::string AddressText(const void* address) {
-  static const char digits[] = "0123456789ABCDEF";
-  auto value = reinterpret_cast<std::uintptr_t>(address);
-  std::string text(sizeof(value) * 2, '0');
-  for (std::size_t i = text.size(); i-- > 0; value >>= 4) text[i] = digits[value & 0xF];
-  return text;
-}
-
 }  // namespace
 
 // Kills the command running in the selector it is sent to: the exclusive
@@ -197,8 +189,10 @@ void ZEMFrmEditor::InitEditor(ZEMFrmEditor* parent) {
   decorator->SetFather(selector);
   _decorator = decorator;
   // 18.
-  if (ZEMDocument* document = _document.Get(); document && !initByOleDocument)
-    _oleDocument = new ZEMOleDocument(ZEMString(document->IsA()), this);
+  if (ZEMDocument* document = _document.Get(); document && !initByOleDocument) {
+    _oleDocument = new ZEMOleDocument(document->IsA(), this);
+    _oleDocument->AddRef();  // the editor's, for its whole life
+  }
   initByOleDocument = 0;
 }
 
@@ -265,13 +259,17 @@ int ZEMFrmEditor::Close() {
   // last release finishes the close (OleDocumentReleased).
   bool keptAlive = false;
   if (ZEMOleDocument* ole = _oleDocument) {
-    ZEMHandle<ZEMOleDocument> closing(ole);
+    ole->AddRef();
+    if (IOleClientSite* site = ole->GetOleClientSite()) site->OnShowWindow(FALSE);
+    // (The headless display has nothing to refresh.)
+    if (IOleAdviseHolder* holder = ole->GetOleAdviseHolder()) holder->SendOnClose();
     ole->LockByWindow(0);
     // Ours, the one just taken, and at least one more.
-    keptAlive = ole->GetRefCount() >= 3;
+    keptAlive = ole->GetCount() >= 3;
     if (keptAlive) ole->SetCloseOnLastRelease(1);
     else ole->SetEditor(nullptr);
     _oleDocument = nullptr;
+    ole->Release();
     ole->Release();
   }
   if (!keptAlive)
@@ -811,7 +809,29 @@ void ZEMFrmEditor::Show() {
   (new ZEMCommand(ZEMString("EditorInitializer"), ZEMCommandModeExclusive))->RequestDelayedDestruction();
 }
 
-int ZEMFrmEditor::IsOleEmbedded() const { return _oleDocument && _oleDocument->GetEmbeddingState() == 2 ? 1 : 0; }
+int ZEMFrmEditor::IsOleEmbedded() const {
+  return _oleDocument && _oleDocument->GetInsertionType() == ZEMOleDocument::InStorage ? 1 : 0;
+}
+
+void ZEMFrmEditor::SetOleDocument(ZEMOleDocument* document) {
+  if (document == _oleDocument) return;
+  if (document) document->AddRef();
+  if (ZEMOleDocument* old = std::exchange(_oleDocument, document)) old->Release();
+}
+
+void ZEMFrmEditor::ROTRegister(const char* name) {
+  if (_oleDocument) _oleDocument->ROTRegister(name);
+}
+
+void ZEMFrmEditor::NotifyDataChange() {
+  if (_oleDocument) _oleDocument->NotifyDataChange();
+}
+
+void ZEMFrmEditor::NotifySave() {
+  if (_oleDocument) _oleDocument->NotifySave();
+}
+
+void* ZEMFrmEditor::MemoryDraw(unsigned short, int, int) { return nullptr; }
 
 // ---------------------------------------------------------------- prompt
 
@@ -826,8 +846,7 @@ void ZEMFrmEditor::DisplayPrompt() { ShowFrameMessage(1, _prompt); }
 
 ZEMString ZEMFrmEditor::GetStoragePseudoName(IStorage* storage) {
   ZEMDocument* document = _document.Get();
-  const std::string name = "ISTO:" + AddressText(storage) + "." + (document ? document->IsA() : "");
-  return ZEMString(name.c_str());
+  return ZEMOleDocument::StoragePseudoName(storage, document ? document->IsA() : "").ConvertToChar();
 }
 
 HRESULT ZEMFrmEditor::SaveToStorage(IStorage* storage, int) {

@@ -1,0 +1,6 @@
+#include "ZEMOleTrace.h"
+
+const ZEMTrace& ZEMOleTrace() {
+  static const ZEMTrace trace("OLEFRM");
+  return trace;
+}

@@ -1,0 +1,4 @@
+#include "ZEMIFileMenuMethods.h"
+
+ZEMDefineIID(ZEMIFileMenuMethods, 0x3b7e52a1, 0x6c0d, 0x4f1e, 0x8a, 0x51, 0x2e, 0x90, 0x17, 0x44, 0x0b, 0x35);
+ZEMImplementInterface(ZEMIFileMenuMethods, ApplicationFrame);
