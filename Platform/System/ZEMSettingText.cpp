@@ -190,6 +190,15 @@ bool ZEMSettingText::Cursor::Int(int& value) {
   return pos == s.size() || s[pos] == ' ' || s[pos] == '\t';
 }
 
+bool ZEMSettingText::Cursor::Double(double& value) {
+  const char* begin = s.data() + pos;
+  const char* end = s.data() + s.size();
+  auto [ptr, ec] = std::from_chars(begin, end, value);
+  if (ec != std::errc() || ptr == begin) return false;
+  pos += static_cast<std::size_t>(ptr - begin);
+  return pos == s.size() || s[pos] == ' ' || s[pos] == '\t';
+}
+
 bool ZEMSettingText::Cursor::Count(std::uint64_t& value) {
   const char* begin = s.data() + pos;
   const char* end = s.data() + s.size();
