@@ -12,6 +12,7 @@
 #include "ZEM3DViewpoint.h"
 #include "ZEMCameraTools.h"
 #include "ZEMI2DCamera.h"
+#include "ZEMStandardCameras.h"
 #include "ZEMI3DAsymmetricalCamera.h"
 #include "ZEMViewpointAnimation.h"
 #include "ZEMVizCameraToolkit.h"
@@ -403,6 +404,11 @@ TEST_F(ApplyCameraTest, TheToolkitSwitchIsReadAtEveryCall) {
     ZEMI3DCamera_var c3(captured.get());
     ASSERT_TRUE(c3);
     EXPECT_TRUE(Near(c3->GetOrigin(), {0, -3, 0}));
+    // The toolkit's standard views, converted.
+    ZEMListPtrZEMICamera list = CreateStandardCameraList(viewer3D);
+    ASSERT_EQ(list.Size(), 1);
+    EXPECT_EQ(list[1]->GetName(), Name("viz"));
+    list[1]->Release();
   }
   before = ZEMVizGetCallCount();
   ApplyCameraToViewer(viewer3D, camera.camera());
