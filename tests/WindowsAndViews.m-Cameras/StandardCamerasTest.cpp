@@ -67,15 +67,14 @@ void Release(ZEMListPtrZEMICamera& list) {
   list.RemoveAll();
 }
 
-// A UI-activable 3D site whose local transformation is a translation; one
-// that does not fill it leaves the matrix it is given as it is.
-class TstPlaced : public ZEMTstUIActivable, public ZEMInPlaceSite, public ZEMInPlace3DSite {
+// A 3D site whose local transformation is a translation; one that does not
+// fill it leaves the matrix it is given as it is.
+class TstSite3D : public ZEMInPlaceSite, public ZEMInPlace3DSite {
 public:
-  TstPlaced(std::array<double, 3> shift, HRESULT answer, bool fills = true)
-      : shift(shift), answer(answer), fills(fills) {}
+  TstSite3D(std::array<double, 3> shift, HRESULT answer, bool fills) : shift(shift), answer(answer), fills(fills) {}
   HRESULT QueryInterface(const IID& iid, void** out) override {
     if (ZEMAnswerInterfaces<ZEMInPlaceSite, ZEMInPlace3DSite>(this, iid, out)) return S_OK;
-    return ZEMTstUIActivable::QueryInterface(iid, out);
+    return ZEMBaseUnknown::QueryInterface(iid, out);
   }
   int CanInPlaceActivate() override { return 1; }
   int OnInPlaceActivate() override { return 1; }
@@ -95,25 +94,14 @@ public:
   bool fills;
 };
 
-// A 3D site that is not UI-activable.
-class TstFixture : public ZEMInPlaceSite, public ZEMInPlace3DSite {
+// The same, UI-activable.
+class TstPlaced : public ZEMTstUIActivable, public TstSite3D {
 public:
+  TstPlaced(std::array<double, 3> shift, HRESULT answer, bool fills = true) : TstSite3D(shift, answer, fills) {}
   HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMInPlaceSite, ZEMInPlace3DSite>(this, iid, out)) return S_OK;
-    return ZEMBaseUnknown::QueryInterface(iid, out);
+    if (TstSite3D::QueryInterface(iid, out) == S_OK) return S_OK;
+    return ZEMTstUIActivable::QueryInterface(iid, out);
   }
-  int CanInPlaceActivate() override { return 1; }
-  int OnInPlaceActivate() override { return 1; }
-  int OnUIActivate() override { return 1; }
-  int OnInPlaceDeactivate() override { return 1; }
-  int OnUIDeactivate() override { return 1; }
-  HRESULT GetModelMatrix(ZEMMathTransformation*) override { return S_OK; }
-  HRESULT GetLocalTransfo(ZEMMathTransformation* matrix, ZEMBaseUnknown*) override {
-    *matrix = ZEMMathTransformation({1, 0, 0, 0, 1, 0, 0, 0, 1}, {100, 0, 0});
-    return S_OK;
-  }
-  HRESULT ComputeModelMatrix(ZEMInPlace3DSite*) override { return S_OK; }
-  HRESULT CanDrawBoundingBox(ZEMBaseUnknown*) override { return S_OK; }
 };
 
 class StandardCamerasTest : public WindowsTest {
@@ -281,7 +269,7 @@ TEST_F(StandardCamerasTest, TheActivePathTransformationMultipliesTheUIActivable3
   ZEMHandle<TstPlaced> a = ZEMHandle<TstPlaced>::Take(new TstPlaced({1, 0, 0}, S_OK));
   ZEMHandle<TstPlaced> b = ZEMHandle<TstPlaced>::Take(new TstPlaced({0, 2, 0}, 1, false));
   ZEMHandle<TstPlaced> failing = ZEMHandle<TstPlaced>::Take(new TstPlaced({0, 0, 3}, E_FAIL));
-  ZEMHandle<TstFixture> fixture = ZEMHandle<TstFixture>::Take(new TstFixture());
+  ZEMHandle<TstSite3D> fixture = ZEMHandle<TstSite3D>::Take(new TstSite3D({100, 0, 0}, S_OK, true));
   struct Case {
     const char* what;
     std::vector<ZEMBaseUnknown*> path;

@@ -75,10 +75,19 @@ bool MainIs(ZEMViewer* viewer, const char* kind) {
   return main && main->IsAKindOf(kind);
 }
 
-void SupportValues(ZEMViewer* viewer, float& a, float& b) {
-  a = 1.0f;
-  b = 1.0f;
-  if (ZEMGraphicWindow* support = viewer->GetSupport()) support->GetViewportValues(a, b);
+// What a reframe needs of the viewer: its graphic size and the two values
+// of its drawing support.
+struct Frame {
+  int width = 0;
+  int height = 0;
+  float a = 1.0f;
+  float b = 1.0f;
+};
+Frame FrameOf(ZEMViewer* viewer) {
+  Frame frame;
+  viewer->GetGraphicSize(frame.width, frame.height);
+  if (ZEMGraphicWindow* support = viewer->GetSupport()) support->GetViewportValues(frame.a, frame.b);
+  return frame;
 }
 
 // The part of box (b0, b1, b2, b3) that the camera's fractions cut out.
@@ -196,13 +205,8 @@ void ApplyCameraToViewpoint(ZEMViewpoint& viewpoint, ZEMICamera* camera, int ref
   }
   ZEMViewer* viewer = view->GetViewer();
   if (reframe && ReframeFlag(checked.get()) == 1 && viewer) {
-    int width = 0;
-    int height = 0;
-    viewer->GetGraphicSize(width, height);
-    float a = 1.0f;
-    float b = 1.0f;
-    SupportValues(viewer, a, b);
-    view->Reframe(width, height, a, b, view->GetBoundingSphere());
+    const Frame f = FrameOf(viewer);
+    view->Reframe(f.width, f.height, f.a, f.b, view->GetBoundingSphere());
   }
 }
 
@@ -222,12 +226,7 @@ void ApplyCameraToViewer(ZEMViewer* viewer, ZEMICamera* camera) {
   }
   const bool animate = ZEMGetViewpointAnimationMode() != 0 && !viewer->IsReplay() && !viewer->IsCapture();
   const int reframe = ReframeFlag(checked.get());
-  int width = 0;
-  int height = 0;
-  viewer->GetGraphicSize(width, height);
-  float a = 1.0f;
-  float b = 1.0f;
-  SupportValues(viewer, a, b);
+  const Frame f = FrameOf(viewer);
 
   if (Is2D(type)) {
     if (!MainIs(viewer, "ZEM2DViewpoint") || !ZEMI2DCamera_var(checked)) return;
@@ -249,7 +248,7 @@ void ApplyCameraToViewer(ZEMViewer* viewer, ZEMICamera* camera) {
       if (reframe == 1) {
         main->GetBoundingBox(box);
         CutBox(checked.get(), box, sub);
-        copy->ReframeOn(sub[0], sub[1], sub[2], sub[3], width, height, a, b);
+        copy->ReframeOn(sub[0], sub[1], sub[2], sub[3], f.width, f.height, f.a, f.b);
       }
       viewer->AnimateViewpoint(copy.get());
     }
@@ -269,7 +268,7 @@ void ApplyCameraToViewer(ZEMViewer* viewer, ZEMICamera* camera) {
   } else {
     auto copy = ZEMHandle<ZEM3DViewpoint>::Take(new ZEM3DViewpoint(*main));
     ApplyCameraToViewpoint(*copy, checked.get(), 0);
-    if (reframe == 1) copy->Reframe(width, height, a, b, copy->GetBoundingSphere());
+    if (reframe == 1) copy->Reframe(f.width, f.height, f.a, f.b, copy->GetBoundingSphere());
     ZEMVisu3DViewpointAnimation::SetAnimationMode(1);
     viewer->AnimateViewpoint(copy.get());
     ZEMVisu3DViewpointAnimation::SetAnimationMode(0);
