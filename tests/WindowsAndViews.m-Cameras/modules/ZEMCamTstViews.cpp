@@ -1,11 +1,13 @@
 // Test feature module of the standard views. Its general add-in declares
-// two headers: "TstViewWindow" opens a window with a 3D viewer, made
-// current; "TstStandardView <name>" applies the standard view of that name
-// to the current window's viewer and tells the outcome in the status bar (an information message).
+// two headers: "TstViewWindow" opens a window with a 3D viewer on a new
+// document, made current; "TstStandardView <name>" applies the standard
+// view of that name to the current window's viewer and tells the outcome in
+// the status bar (an information message).
 #include "ZEMApplicationFrame.h"
 #include "ZEMCameraTools.h"
 #include "ZEMCommand.h"
 #include "ZEMCommandHeader.h"
+#include "ZEMDocument.h"
 #include "ZEMExtension.h"
 #include "ZEMExternalObject.h"
 #include "ZEMFrmEditor.h"
@@ -17,6 +19,11 @@
 
 namespace {
 const char* const kLibrary = "ZEMCamTstViews";
+
+std::vector<ZEMHandle<ZEMDocument>>& Documents() {
+  static std::vector<ZEMHandle<ZEMDocument>> documents;
+  return documents;
+}
 
 void Message(const std::string& text) {
   if (ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame())
@@ -50,7 +57,9 @@ class ZEMCamTstViewWindow : public ZEMCommand {
 public:
   explicit ZEMCamTstViewWindow(void*) : ZEMCommand(ZEMString("ZEMCamTstViewWindow")) {
     if (ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout()) {
-      auto* editor = new ZEMFrmEditor();
+      // A document of the session, so that its editor closes with its window.
+      Documents().push_back(ZEMHandle<ZEMDocument>::Take(new ZEMDocument()));
+      auto* editor = new ZEMFrmEditor(Documents().back().get(), nullptr);
       editor->SetName(ZEMString("Views"));
       auto* window = new ZEMFrmWindow(ZEMString("Views"), editor);
       window->SetViewer(new ZEMNavigation3DViewer(window, ZEMString("Viewer")));
