@@ -80,6 +80,9 @@ public:
   unsigned char UnstackObject();
   unsigned char IsObjectStacked() const;
   void CancelStackedObject();
+  // Puts context (held with a reference) in place of the one made with this
+  // active object, as a module with a stacked mode of its own would.
+  void InternalSetActivationContext(ZEMActivationContext* context);
 
   // Follows the current workbench: the identifier asked of sites for their
   // veto is the one the workbench maps ZEMIInPlaceSiteVeto's to.

@@ -24,9 +24,11 @@ constexpr const char* kTypeInt = "int";
 constexpr const char* kTypeString = "ZEMString";
 constexpr const char* kTypeUnicode = "ZEMUnicodeString";
 constexpr const char* kTypeRepository = "ZEMSettingRepository";
+constexpr const char* kTypeDouble = "double";
 
 bool IsBuiltInType(std::string_view name) {
-  return name == kTypeInt || name == kTypeString || name == kTypeUnicode || name == kTypeRepository;
+  return name == kTypeInt || name == kTypeString || name == kTypeUnicode || name == kTypeRepository ||
+         name == kTypeDouble;
 }
 
 
@@ -81,7 +83,8 @@ struct ZEMSettingRepository::Impl {
     std::string className;
     std::vector<std::uint8_t> bytes;
   };
-  using Value = std::variant<std::vector<int>, std::vector<ZEMString>, std::vector<ZEMUnicodeString>, Nested, Object>;
+  using Value =
+      std::variant<std::vector<int>, std::vector<ZEMString>, std::vector<ZEMUnicodeString>, Nested, Object, std::vector<double>>;
   struct Entry {
     std::string key;
     Value value;
@@ -130,6 +133,7 @@ struct ZEMSettingRepository::Impl {
       case 1: return kTypeString;
       case 2: return kTypeUnicode;
       case 3: return kTypeRepository;
+      case 5: return kTypeDouble;
       default: return std::get<Object>(v).className;
     }
   }
@@ -150,6 +154,15 @@ void ZEMSettingRepository::Impl::Serialize(std::string& out, int depth) const {
       for (int v : *ints) {
         out += ' ';
         out += std::to_string(v);
+      }
+    } else if (auto* doubles = std::get_if<std::vector<double>>(&e.value)) {
+      out += "dbl ";
+      ZEMSettingText::QuoteBytes(out, e.key);
+      for (double v : *doubles) {
+        char text[32];
+        auto [end, ec] = std::to_chars(text, text + sizeof text, v);
+        out += ' ';
+        out.append(text, ec == std::errc() ? end : text);
       }
     } else if (auto* strings = std::get_if<std::vector<ZEMString>>(&e.value)) {
       out += "str ";
@@ -275,6 +288,18 @@ struct ZEMSettingRepository::Impl::Parser {
       }
       if (!c.AtEnd()) bad = true;
       else into.Put(std::move(key), std::move(values));
+    } else if (kind == "dbl") {
+      std::vector<double> values;
+      while (c.Space()) {
+        double v = 0;
+        if (!c.Double(v)) {
+          bad = true;
+          return;
+        }
+        values.push_back(v);
+      }
+      if (!c.AtEnd()) bad = true;
+      else into.Put(std::move(key), std::move(values));
     } else if (kind == "str") {
       std::vector<ZEMString> values;
       while (c.Space()) {
@@ -389,6 +414,20 @@ HRESULT ZEMSettingRepository::ReadSetting(const char* key, std::vector<int>& val
   return S_OK;
 }
 
+HRESULT ZEMSettingRepository::ReadSetting(const char* key, double& value) const {
+  auto* a = FindArray<double>(_impl->Find(key));
+  if (!a || a->empty()) return E_FAIL;
+  value = a->front();
+  return S_OK;
+}
+
+HRESULT ZEMSettingRepository::ReadSetting(const char* key, std::vector<double>& values) const {
+  auto* a = FindArray<double>(_impl->Find(key));
+  if (!a) return E_FAIL;
+  values = *a;
+  return S_OK;
+}
+
 HRESULT ZEMSettingRepository::ReadSetting(const char* key, ZEMString& value) const {
   auto* a = FindArray<ZEMString>(_impl->Find(key));
   if (!a || a->empty()) return E_FAIL;
@@ -434,6 +473,16 @@ HRESULT ZEMSettingRepository::WriteSetting(const char* key, int value) {
 }
 
 HRESULT ZEMSettingRepository::WriteSetting(const char* key, const std::vector<int>& values) {
+  if (!key) return E_POINTER;
+  _impl->Put(key, values);
+  return S_OK;
+}
+
+HRESULT ZEMSettingRepository::WriteSetting(const char* key, double value) {
+  return WriteSetting(key, std::vector<double>{value});
+}
+
+HRESULT ZEMSettingRepository::WriteSetting(const char* key, const std::vector<double>& values) {
   if (!key) return E_POINTER;
   _impl->Put(key, values);
   return S_OK;

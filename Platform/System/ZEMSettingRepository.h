@@ -18,6 +18,7 @@
 //
 // Value types, as IsPresent names them:
 //   "int"                  one or more 32-bit integers
+//   "double"               one or more doubles
 //   "ZEMString"            one or more 8-bit strings
 //   "ZEMUnicodeString"     a Unicode string
 //   "ZEMSettingRepository" a nested repository
@@ -84,6 +85,8 @@ public:
   // key is missing or holds another type.
   HRESULT ReadSetting(const char* key, int& value) const;
   HRESULT ReadSetting(const char* key, std::vector<int>& values) const;
+  HRESULT ReadSetting(const char* key, double& value) const;
+  HRESULT ReadSetting(const char* key, std::vector<double>& values) const;
   HRESULT ReadSetting(const char* key, ZEMString& value) const;
   HRESULT ReadSetting(const char* key, std::vector<ZEMString>& values) const;
   HRESULT ReadSetting(const char* key, ZEMUnicodeString& value) const;
@@ -95,6 +98,8 @@ public:
   // They answer E_POINTER for a null key.
   HRESULT WriteSetting(const char* key, int value);
   HRESULT WriteSetting(const char* key, const std::vector<int>& values);
+  HRESULT WriteSetting(const char* key, double value);
+  HRESULT WriteSetting(const char* key, const std::vector<double>& values);
   HRESULT WriteSetting(const char* key, const ZEMString& value);
   HRESULT WriteSetting(const char* key, const char* value) { return WriteSetting(key, ZEMString(value)); }
   HRESULT WriteSetting(const char* key, const std::vector<ZEMString>& values);

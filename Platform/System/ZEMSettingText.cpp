@@ -181,7 +181,10 @@ bool ZEMSettingText::Cursor::Dash() {
   return false;
 }
 
-bool ZEMSettingText::Cursor::Int(int& value) {
+namespace {
+// A number at the cursor, ending at a blank or the end.
+template <class T>
+bool Number(std::string_view s, std::size_t& pos, T& value) {
   const char* begin = s.data() + pos;
   const char* end = s.data() + s.size();
   auto [ptr, ec] = std::from_chars(begin, end, value);
@@ -189,15 +192,13 @@ bool ZEMSettingText::Cursor::Int(int& value) {
   pos += static_cast<std::size_t>(ptr - begin);
   return pos == s.size() || s[pos] == ' ' || s[pos] == '\t';
 }
+}  // namespace
 
-bool ZEMSettingText::Cursor::Count(std::uint64_t& value) {
-  const char* begin = s.data() + pos;
-  const char* end = s.data() + s.size();
-  auto [ptr, ec] = std::from_chars(begin, end, value);
-  if (ec != std::errc() || ptr == begin) return false;
-  pos += static_cast<std::size_t>(ptr - begin);
-  return pos == s.size() || s[pos] == ' ' || s[pos] == '\t';
-}
+bool ZEMSettingText::Cursor::Int(int& value) { return Number(s, pos, value); }
+
+bool ZEMSettingText::Cursor::Double(double& value) { return Number(s, pos, value); }
+
+bool ZEMSettingText::Cursor::Count(std::uint64_t& value) { return Number(s, pos, value); }
 
 namespace {
 // Reads a quoted value at the cursor. With text, \uXXXX gives one UTF-16

@@ -31,6 +31,7 @@ struct ZEMSettingText {
     bool AtEnd();  // only blanks left
     bool Dash();  // a lone '-'
     bool Int(int& value);
+    bool Double(double& value);
     bool Count(std::uint64_t& value);
     bool Quoted(std::string& bytes);
     bool QuotedText(std::u16string& text);

@@ -2,9 +2,75 @@
 
 #include <algorithm>
 
-ZEMImplementClass(ZEM3DViewpoint, Component, ZEMBaseUnknown, Visualization);
+ZEMImplementClass(ZEM3DViewpoint, Component, ZEMViewpoint, Visualization);
 
 ZEM3DViewpoint::ZEM3DViewpoint() = default;
+
+ZEM3DViewpoint::ZEM3DViewpoint(const ZEM3DViewpoint& other) : ZEMBaseUnknown(), ZEMViewpoint(other) {
+  CopyViewFrom(other);
+}
+
+void ZEM3DViewpoint::CopyViewFrom(const ZEM3DViewpoint& other) {
+  _origin = other._origin;
+  _focus = other._focus;
+  _sight = other._sight;
+  _up = other._up;
+  _hasProjection = other._hasProjection;
+  _projection = other._projection;
+  _angle = other._angle;
+  _zoom = other._zoom;
+  _projectionType = other._projectionType;
+  _sphere = other._sphere;
+}
+
+namespace {
+std::string Values(const ZEMMathDirection& v) {
+  return ZEMViewpointValues({v.GetCoord(0), v.GetCoord(1), v.GetCoord(2)});
+}
+std::string Values(const ZEMMathPoint& p) { return ZEMViewpointValues({p.GetX(), p.GetY(), p.GetZ()}); }
+}  // namespace
+
+void ZEM3DViewpoint::SetOrigin(const ZEMMathPoint& origin) {
+  _origin = origin;
+  Record("SetOrigin(" + Values(origin) + ")");
+}
+
+void ZEM3DViewpoint::SetTarget(const ZEMMathPoint& target) {
+  Record("SetTarget(" + Values(target) + ")");
+  const ZEMMathDirection d = target - _origin;
+  const double n = d.Norm();
+  if (!(n > 0.0)) return;
+  _sight = d / n;
+  _focus = static_cast<float>(n);
+}
+
+void ZEM3DViewpoint::SetAngle(float angle) {
+  _angle = angle;
+  Record("SetAngle(" + ZEMViewpointValues({angle}) + ")");
+}
+
+void ZEM3DViewpoint::SetZoom(float zoom) {
+  _zoom = zoom;
+  Record("SetZoom(" + ZEMViewpointValues({zoom}) + ")");
+}
+
+void ZEM3DViewpoint::SetProjectionType(int projection) {
+  _projectionType = projection;
+  Record("SetProjectionType(" + std::to_string(projection) + ")");
+}
+
+void ZEM3DViewpoint::ResetProjectionDirection() {
+  _hasProjection = false;
+  Record("ResetProjectionDirection");
+}
+
+void ZEM3DViewpoint::Reframe(int width, int height, float a, float b, const ZEM3DBoundingSphere& sphere) {
+  _origin = sphere.GetCentre() + (-static_cast<double>(_focus)) * _sight;
+  Record("Reframe(" +
+         ZEMViewpointValues({double(width), double(height), a, b, sphere.GetCentre().GetX(), sphere.GetCentre().GetY(),
+                             sphere.GetCentre().GetZ(), sphere.GetRadius()}) +
+         ")");
+}
 
 ZEM3DViewpoint::~ZEM3DViewpoint() {
   std::vector<ZEM3DRep*> reps;
@@ -14,15 +80,18 @@ ZEM3DViewpoint::~ZEM3DViewpoint() {
 
 void ZEM3DViewpoint::SetFocus(float focus) {
   if (focus > 0.0f) _focus = focus;
+  Record("SetFocus(" + ZEMViewpointValues({focus}) + ")");
 }
 
 void ZEM3DViewpoint::SetSightDirection(const ZEMMathDirection& sight) {
   const double n = sight.Norm();
   if (n > 0.0) _sight = sight / n;
+  Record("SetSightDirection(" + Values(sight) + ")");
 }
 
 void ZEM3DViewpoint::SetUpDirection(const ZEMMathDirection& up) {
   if (up.Norm() > 0.0) _up = up;
+  Record("SetUpDirection(" + Values(up) + ")");
 }
 
 ZEMMathPoint ZEM3DViewpoint::GetTarget() const { return _origin + static_cast<double>(_focus) * _sight; }

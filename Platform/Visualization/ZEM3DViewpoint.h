@@ -1,8 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "ZEM3DBoundingSphere.h"
 #include "ZEM3DRep.h"
-#include "ZEMBaseUnknown.h"
+#include "ZEMViewpoint.h"
 #include "ZEMMathDirection.h"
 #include "ZEMMathPoint.h"
 #include "ZEMVisualizationExport.h"
@@ -21,16 +22,22 @@
 // origin through the pixel; ComputeModelFromPixel answers its points at
 // depths f (near) and 2f (far). The two support values a and b are passed
 // through by the callers and not used here.
-class ExportedByZEMVisualization ZEM3DViewpoint : public virtual ZEMBaseUnknown {
+//
+// It also keeps, as data only, a view angle (degrees, 30 when made), a zoom
+// (1), a projection (1 conic, 0 cylindric; 1 when made) and the sphere of
+// its content, and records its changes (ZEMViewpoint).
+class ExportedByZEMVisualization ZEM3DViewpoint : public ZEMViewpoint {
   ZEMDeclareClass;
 
 public:
   // Origin (0, 0, 0), focus 1, sight (0, 0, -1), up (0, 1, 0), no
   // projection direction.
   ZEM3DViewpoint();
+  // The values of other; no representation.
+  ZEM3DViewpoint(const ZEM3DViewpoint& other);
   ~ZEM3DViewpoint() override;
 
-  void SetOrigin(const ZEMMathPoint& origin) { _origin = origin; }
+  void SetOrigin(const ZEMMathPoint& origin);
   const ZEMMathPoint& GetOrigin() const { return _origin; }
   // A focus that is not positive is ignored.
   void SetFocus(float focus);
@@ -42,6 +49,22 @@ public:
   const ZEMMathDirection& GetUpDirection() const { return _up; }
   // origin + focus x sight.
   ZEMMathPoint GetTarget() const;
+  // The focus and the sight follow a target away from the origin.
+  void SetTarget(const ZEMMathPoint& target);
+  void SetAngle(float angle);
+  float GetAngle() const { return _angle; }
+  void SetZoom(float zoom);
+  float GetZoom() const { return _zoom; }
+  void SetProjectionType(int projection);
+  int GetProjectionType() const { return _projectionType; }
+  // No projection direction any more.
+  void ResetProjectionDirection();
+  void SetBoundingSphere(const ZEM3DBoundingSphere& sphere) { _sphere = sphere; }
+  const ZEM3DBoundingSphere& GetBoundingSphere() const { return _sphere; }
+  // Looks at the sphere's centre from the focus distance, along the sight.
+  void Reframe(int width, int height, float a, float b, const ZEM3DBoundingSphere& sphere);
+  // The values of other (not its viewer nor its representations).
+  void CopyViewFrom(const ZEM3DViewpoint& other);
   // An optional direction of projection (unit); none when made.
   void SetProjectionDirection(const ZEMMathDirection& direction);
   void ClearProjectionDirection() { _hasProjection = false; }
@@ -70,4 +93,8 @@ private:
   bool _hasProjection = false;
   ZEMMathDirection _projection{0, 0, -1};
   std::vector<ZEM3DRep*> _reps;
+  float _angle = 30.0f;
+  float _zoom = 1.0f;
+  int _projectionType = 1;
+  ZEM3DBoundingSphere _sphere;
 };

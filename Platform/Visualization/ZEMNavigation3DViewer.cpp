@@ -2,10 +2,10 @@
 
 #include "ZEM3DPickingEvent.h"
 
-ZEMImplementClass(ZEMNavigation3DViewer, Component, ZEMViewer, Visualization);
+ZEMImplementClass(ZEMNavigation3DViewer, Component, ZEM3DViewer, Visualization);
 
 ZEMNavigation3DViewer::ZEMNavigation3DViewer(ZEMDialog* parent, const ZEMString& name, ZEMDlgStyle style)
-    : ZEMViewer(parent, name, style) {}
+    : ZEM3DViewer(parent, name, style) {}
 
 ZEMNavigation3DViewer::~ZEMNavigation3DViewer() = default;
 

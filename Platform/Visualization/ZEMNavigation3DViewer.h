@@ -1,6 +1,6 @@
 #pragma once
 #include "ZEMSysWeakRef.h"
-#include "ZEMViewer.h"
+#include "ZEM3DViewer.h"
 #include "ZEMVisualizationExport.h"
 
 class ZEM3DPickingEvent;
@@ -9,7 +9,7 @@ class ZEM3DPickingEvent;
 // on a ground (its ground pilot). A navigation runs from the user's first
 // move until it is ended. A 3D picking device reaches it as
 // NAVIGATION_3D_PICKING events, one a move of the device.
-class ExportedByZEMVisualization ZEMNavigation3DViewer : public ZEMViewer {
+class ExportedByZEMVisualization ZEMNavigation3DViewer : public ZEM3DViewer {
   ZEMDeclareClass;
 
 public:

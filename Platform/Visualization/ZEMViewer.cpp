@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "ZEM2DViewpoint.h"
 #include "ZEM3DViewpoint.h"
 #include "ZEMGraphicWindow.h"
+#include "ZEMViewpointAnimation.h"
+#include "ZEMVizViewer.h"
 #include "ZEMSysWeakRef.h"
 
 ZEMImplementClass(ZEMViewer, Component, ZEMDlgFrame, Visualization);
@@ -16,13 +19,24 @@ ZEMWeakRef<ZEMViewer>& Selected() {
 }  // namespace
 
 ZEMViewer::ZEMViewer(ZEMDialog* parent, const ZEMString& name, ZEMDlgStyle style)
-    : ZEMDlgFrame(parent, name, style), _main(new ZEM3DViewpoint()), _support(new ZEMGraphicWindow()) {}
+    : ZEMDlgFrame(parent, name, style),
+      _main(new ZEM3DViewpoint()),
+      _main2D(new ZEM2DViewpoint()),
+      _support(new ZEMGraphicWindow()),
+      _core(new ZEMVizViewer(this)) {
+  _main->SetViewer(this);
+  _main2D->SetViewer(this);
+}
 
 ZEMViewer::~ZEMViewer() {
   for (Placed& placed : _viewpoints) placed.viewpoint->Release();
   _viewpoints.clear();
+  _main->SetViewer(nullptr);
+  _main2D->SetViewer(nullptr);
   _main->Release();
+  _main2D->Release();
   _support->Release();
+  delete _core;
 }
 
 ZEMViewer* ZEMViewer::GetSelectedViewer() { return Selected().Get(); }
@@ -72,4 +86,44 @@ unsigned int ZEMViewer::SetCursor(unsigned int cursor) {
   const unsigned int before = _cursor;
   _cursor = cursor;
   return before;
+}
+
+ZEMViewpoint* ZEMViewer::GetMainViewpoint() const {
+  if (_shows2D) return _main2D;
+  return _main;
+}
+
+void ZEMViewer::AnimateViewpoint(ZEMViewpoint* target) {
+  if (!target) return;
+  if (target->IsAKindOf("ZEM3DViewpoint")) _main->CopyViewFrom(*dynamic_cast<ZEM3DViewpoint*>(target));
+  else if (target->IsAKindOf("ZEM2DViewpoint")) _main2D->CopyViewFrom(*dynamic_cast<ZEM2DViewpoint*>(target));
+  else return;
+  ++_animations;
+  _lastAnimationMode = ZEMVisu3DViewpointAnimation::GetAnimationMode();
+}
+
+void ZEMViewer::Reframe() {
+  float a = 1.0f;
+  float b = 1.0f;
+  _support->GetViewportValues(a, b);
+  _main->Reframe(_width, _height, a, b, _main->GetBoundingSphere());
+  ++_reframes;
+}
+
+void ZEMViewer::DumpState(std::string& line) const {
+  if (_shows2D) {
+    float x = 0.0f;
+    float y = 0.0f;
+    _main2D->GetOrigin(x, y);
+    line += " viewpoint=2D origin=(" + ZEMViewpointValues({x, y}) + ") zoom=" + ZEMViewpointValues({_main2D->GetZoom()});
+    return;
+  }
+  const ZEMMathPoint& o = _main->GetOrigin();
+  const ZEMMathDirection& s = _main->GetSightDirection();
+  const ZEMMathDirection& u = _main->GetUpDirection();
+  line += " viewpoint=3D origin=(" + ZEMViewpointValues({o.GetX(), o.GetY(), o.GetZ()}) + ") sight=(" +
+          ZEMViewpointValues({s.GetX(), s.GetY(), s.GetZ()}) + ") up=(" +
+          ZEMViewpointValues({u.GetX(), u.GetY(), u.GetZ()}) + ") focus=" +
+          ZEMViewpointValues({_main->GetFocusDistance()}) + " projection=" +
+          (_main->GetProjectionType() == 0 ? "cylindric" : "conic");
 }

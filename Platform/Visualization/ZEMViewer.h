@@ -1,11 +1,15 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "ZEMDlgFrame.h"
 #include "ZEMVisualizationExport.h"
 
+class ZEM2DViewpoint;
 class ZEM3DViewpoint;
 class ZEMGraphicWindow;
+class ZEMViewpoint;
+class ZEMVizViewer;
 
 // A viewer: the widget a document window shows its scene in. Headless, it
 // only keeps what its callers ask of it. One viewer of the process is the
@@ -16,6 +20,12 @@ class ZEMGraphicWindow;
 // counts its redraws and keeps the cursor last set. VIEWER_DESTROYED goes
 // out when the viewer is destroyed (sender the viewer), before its support
 // and viewpoints go.
+//
+// It has a main 3D and a main 2D viewpoint; its main viewpoint is the 3D one
+// unless it shows the 2D one (a 2D viewer always does). It reframes on its
+// content, animates its main viewpoint to another (at once, counting), may
+// replay or capture a recording, has a core viewer for the camera toolkit,
+// and its dump line shows its main viewpoint.
 class ExportedByZEMVisualization ZEMViewer : public ZEMDlgFrame {
   ZEMDeclareClass;
 
@@ -38,6 +48,25 @@ public:
   int GetViewpointCount() const { return static_cast<int>(_viewpoints.size()); }
   int GetPlacement(const ZEM3DViewpoint* viewpoint) const;
   ZEM3DViewpoint* GetMain3DViewpoint() const { return _main; }
+  ZEM2DViewpoint* GetMain2DViewpoint() const { return _main2D; }
+  ZEMViewpoint* GetMainViewpoint() const;
+  void ShowMain2DViewpoint(int shown) { _shows2D = shown != 0; }
+
+  // The main viewpoint of the same kind takes target's values; the
+  // animations and the viewpoint animation mode of the last are counted.
+  void AnimateViewpoint(ZEMViewpoint* target);
+  int GetAnimationCount() const { return _animations; }
+  int GetLastAnimationMode() const { return _lastAnimationMode; }
+  // Its own reframe: the main 3D viewpoint on its content sphere.
+  virtual void Reframe();
+  int GetReframeCount() const { return _reframes; }
+  int IsReplay() const { return _replay; }
+  int IsCapture() const { return _capture; }
+  void SetReplay(int replay) { _replay = replay; }
+  void SetCapture(int capture) { _capture = capture; }
+  ZEMVizViewer* GetVizViewer() const { return _core; }
+
+  void DumpState(std::string& line) const override;
 
   ZEMGraphicWindow* GetSupport() const { return _support; }
   void GetGraphicSize(int& width, int& height) const {
@@ -62,7 +91,15 @@ private:
   };
   std::vector<Placed> _viewpoints;
   ZEM3DViewpoint* _main;
+  ZEM2DViewpoint* _main2D;
   ZEMGraphicWindow* _support;
+  ZEMVizViewer* _core;
+  bool _shows2D = false;
+  int _animations = 0;
+  int _lastAnimationMode = 0;
+  int _reframes = 0;
+  int _replay = 0;
+  int _capture = 0;
   int _width = 1000;
   int _height = 800;
   unsigned int _cursor = 1;

@@ -3,6 +3,7 @@
 // switch of workshop and default command, the sites it finds and the veto
 // identifier that follows the workbench.
 #include "UIActivationTestSupport.h"
+#include "ZEMActivationContext.h"
 #include "ZEMActiveObject.h"
 #include "ZEMCmdWorkbench.h"
 #include "ZEMCmdWorkshop.h"
@@ -52,6 +53,45 @@ TEST_F(ActiveObjectTest, TheAnswerTellsWhatStoppedTheChange) {
   EXPECT_EQ(editor->SetActivePath(nullptr, 1), -1) << "no path";
   EXPECT_EQ(Active()->SetActivePathFromContext(nullptr, 1), -1);
   EXPECT_EQ(ZEMFrmActivateNotify::GetNoticeCount(), 0);
+}
+
+// A stacked mode that lets no path through, recording what it was asked.
+class RefusingContext : public ZEMActivationContext {
+public:
+  using ZEMActivationContext::ZEMActivationContext;
+  HRESULT CheckPath(ZEMPathElement* path) override {
+    asked.push_back(path ? NameOf(*path) : "null");
+    return E_FAIL;
+  }
+  std::vector<std::string> asked;
+};
+
+TEST_F(ActiveObjectTest, TheActivationContextRefusingChangesNothing) {
+  TstNode* a = Node("A", ActivableSite());
+  TstNode* b = Node("B", Activable());
+  ASSERT_EQ(Activate({doc, a}), S_OK);
+  auto refusing = ZEMHandle<RefusingContext>::Take(new RefusingContext(editor));
+  Active()->InternalSetActivationContext(refusing.get());
+  Take();
+
+  EXPECT_EQ(Activate({doc, b}), E_FAIL);
+  EXPECT_EQ(refusing->asked, (std::vector<std::string>{"doc/B"}));
+  EXPECT_TRUE(Take().empty()) << "nothing left or entered";
+  EXPECT_EQ(NameOf(editor->GetActivePath()), "doc/A");
+  EXPECT_EQ(NameOf(editor->GetUIActiveObject()), "doc/A");
+  EXPECT_EQ(ZEMAfrGetPathBeingActivated().GetSize(), 0);
+
+  // The sites are asked first: their refusal is the answer.
+  EXPECT_EQ(Activate({doc, Node("S", {false, true, 0, std::nullopt}), b}), -2);
+  EXPECT_EQ(refusing->asked.size(), 1u);
+  // A path without UI-activable object never reaches it.
+  EXPECT_EQ(Activate({doc, Node("P", Plain())}), S_OK);
+  EXPECT_EQ(refusing->asked.size(), 1u);
+
+  // Back with the context that allows every path, the same path goes through.
+  Active()->InternalSetActivationContext(ZEMHandle<ZEMActivationContext>::Take(new ZEMActivationContext(editor)).get());
+  EXPECT_EQ(Activate({doc, b}), S_OK);
+  EXPECT_EQ(NameOf(editor->GetActivePath()), "doc/B");
 }
 
 TEST_F(ActiveObjectTest, APathWithoutUIActivableObjectLeavesTheCurrentOneUnlessAsked) {

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -139,6 +142,38 @@ TEST_F(ZEMSettingRepositoryTest, EveryTypeRoundTripsThroughTheFile) {
     EXPECT_EQ(back->ReadSetting(("u" + n + t).c_str(), u), S_OK) << i;
     EXPECT_EQ(u, ZEMUnicodeString::FromUTF8(t)) << i;
   }
+}
+
+TEST_F(ZEMSettingRepositoryTest, DoublesRoundTripExactlyAndAreTheirOwnType) {
+  const std::vector<double> values = {0.0, -0.0, 0.1, -1e-300, 1.7976931348623157e308, 5e-324,
+                                      std::numeric_limits<double>::infinity(),
+                                      -std::numeric_limits<double>::infinity()};
+  ZEMSettingRepository r;
+  ASSERT_EQ(r.WriteSetting("Axis", values), S_OK);
+  ASSERT_EQ(r.WriteSetting("One", 2.5), S_OK);
+  ASSERT_EQ(r.WriteSetting("Count", 3), S_OK);
+  ZEMSettingRepository back;
+  ASSERT_EQ(back.Parse(r.Serialize()), S_OK) << r.Serialize();
+  std::vector<double> read;
+  ASSERT_EQ(back.ReadSetting("Axis", read), S_OK);
+  ASSERT_EQ(read.size(), values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    EXPECT_EQ(read[i], values[i]) << i;
+    EXPECT_EQ(std::signbit(read[i]), std::signbit(values[i])) << i;
+  }
+  double one = 0;
+  EXPECT_EQ(back.ReadSetting("One", one), S_OK);
+  EXPECT_EQ(one, 2.5);
+  EXPECT_EQ(back.IsPresent("One", "double"), 1);
+  EXPECT_EQ(back.IsPresent("Count", "double"), 0) << "an int is no double";
+  int count = 0;
+  EXPECT_EQ(back.ReadSetting("One", count), E_FAIL);
+  EXPECT_EQ(back.ReadSetting("Count", one), E_FAIL);
+  EXPECT_EQ(one, 2.5) << "left untouched";
+  // A word that is no number spoils its line only.
+  ZEMSettingRepository bad;
+  EXPECT_EQ(bad.Parse("ZEMSettingRepository 1\ndbl \"x\" 1.5 pi\ndbl \"y\" 2\nend\n"), E_FAIL);
+  EXPECT_EQ(bad.ListKeys(), std::vector<ZEMString>{"y"});
 }
 
 TEST_F(ZEMSettingRepositoryTest, IsPresentAndReadsGoByType) {

@@ -470,6 +470,8 @@ void ZEMActiveObject::CancelStackedObject() {
   if (_activationContext) _activationContext->Cancel();
 }
 
+void ZEMActiveObject::InternalSetActivationContext(ZEMActivationContext* context) { _activationContext = context; }
+
 void ZEMActiveObject::OnWorkbenchChanged(const char*, void*, ZEMNotification*, void*, int) {
   ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame();
   if (!frame) return;

@@ -1,0 +1,5 @@
+#include "ZEMVizCamera.h"
+
+ZEMImplementClass(ZEMVizCamera, Component, ZEMBaseUnknown, Visualization);
+
+ZEMVizCamera::~ZEMVizCamera() = default;
