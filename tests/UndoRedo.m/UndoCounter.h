@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ZEMIUndoTransaction.h"
-#include "ZEMTestSupport.h"
+#include "ZEMBaseUnknown.h"
 
 class UndoCounter : public ZEMIUndoTransaction {
 public:
