@@ -9,12 +9,14 @@
 #include "ZEMSysWeakRef.h"
 #include "ZEMUnicodeString.h"
 
+class ZEMCSO;
 class ZEMFrmEditor;
 class ZEMFrmTransaction;
 class ZEMIUndoTransaction;
 class ZEMNotification;
 class ZEMUIActiveUndoManager;
 class ZEMUndoRequest;
+class ZEMUndoTempCommand;
 using ZEMListPtrZEMFrmTransaction = ZEMListPtrT<ZEMFrmTransaction>;
 
 // The undo engine of an editor: its numbered transactions over its list of
@@ -137,6 +139,31 @@ public:
   unsigned char GetStepRemoved() const { return _stepRemoved; }
   unsigned char GetStackFlushedWithoutSave() const { return _stackFlushedWithoutSave; }
 
+  // --- undo and redo ---------------------------------------------------
+  // Undoes the top request. Changes made since it are undone with it; an
+  // exclusive one, with clean set, is left to a temporary command.
+  void HandleNo(int clean, int keepRedo);
+  // Redoes the top request of the redo stack (an exclusive one through a
+  // temporary command).
+  void HandleRedo();
+  // Settles the transactions that no request is bound to before an undo
+  // (redo 0) or a redo (redo 1): new changes drop the redo stack.
+  void CleanCurrentTransaction(int redo);
+  // Empties and locks: 1 locked, 0 refused (an undo or redo runs, or the
+  // user declined the warning when ask is set).
+  int LockTransactions(int ask);
+  void UnlockTransactions();
+  // -10 empties and locks, 10 unlocks, other codes do nothing.
+  void ManualCommand(int code);
+  // Ends the running command by asking the focus for an idle one.
+  void CancelCurrentCmd();
+  ZEMUnicodeString GetUndoTitle() const;
+  ZEMUnicodeString GetRedoTitle() const;
+  void SetAvailability(int availability);
+  int GetAvailability() const { return _availability; }
+  void SetUndoTempCommand(ZEMUndoTempCommand* command) { _undoTempCommand = command; }
+  ZEMUndoTempCommand* GetUndoTempCommand() const { return _undoTempCommand; }
+
   // --- hidden stack, titles, mode --------------------------------------
   ZEMUndoRequest* GetFirstHiddenUndo() const { return _firstHiddenUndo; }
   // The top request becomes the hidden marker: it and those below are kept.
@@ -180,6 +207,16 @@ private:
   void SendStackStatus();
   // Makes room for one more slot (compacts empty slots, else grows).
   void MakeRoom(std::vector<ZEMUndoRequest*>& stack, std::int32_t& size, std::int32_t& max, bool redo);
+  friend class ZEMUndoTempCommand;
+  // The undo of request, taken off the undo stack (its stack reference is
+  // held here), with message shown in the frame. A temporary command
+  // empties the selection first and, when it does not keep the request for
+  // redo, always empties the redo stack; otherwise only a request that
+  // changed something does.
+  void UndoStep(ZEMUndoRequest* request, int keepRedo, const ZEMUnicodeString& message, bool temporary);
+  // The redo of request, taken off the redo stack; back on the undo stack
+  // when it lives on.
+  void RedoStep(ZEMUndoRequest* request, const ZEMUnicodeString& message, bool temporary);
   void OnGetStartSaveNotification(const char*, void*, ZEMNotification*, void*, int);
 
   ZEMWeakRef<ZEMFrmEditor> _editor;
@@ -210,6 +247,8 @@ private:
   unsigned char _infiniteStack = 0;
   ZEMUIActiveUndoManager* _uiActiveUndoManager = nullptr;
   int _saveCookie = 0;
+  std::int32_t _availability = 1;
+  ZEMUndoTempCommand* _undoTempCommand = nullptr;
 
   static int _cmdUndoMax;
   static int _stackFullWarningRequestedByUser;

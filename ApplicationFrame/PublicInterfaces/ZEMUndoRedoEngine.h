@@ -3,6 +3,7 @@
 #include "ZEMBaseUnknown.h"
 
 class ZEMDiaNoEngine;
+class ZEMError;
 class ZEMIUndoTransaction;
 
 // The one undo engine of the process, used instead of the per-editor
@@ -17,6 +18,12 @@ public:
   static int AddIUndoTransaction(ZEMIUndoTransaction* participant, int selectionFlag, ZEMDiaNoEngine* origin);
   // 1 removed, 0 not.
   static int RemoveIUndoTransaction(ZEMIUndoTransaction* participant);
+
+  // Tell the user that an undo (redo) failed, with what the error says
+  // ("There is no information linked to this Error." without one), after
+  // interrupting the running progress task; the error is released.
+  static void ManageUndoErrorCaught(ZEMError* error);
+  static void ManageRedoErrorCaught(ZEMError* error);
 
   // 1 while a local emptiness test runs.
   static unsigned char _EmptyLocalTrans;

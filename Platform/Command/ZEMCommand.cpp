@@ -247,6 +247,8 @@ void ZEMCommand::CancelSelf(ZEMCommand* sender, ZEMNotification* notification) {
 }
 
 int ZEMCommand::Activate(ZEMCommand*, ZEMNotification*) { return 0; }
+
+ZEMCommandGlobalUndo* ZEMCommand::GetGlobalUndo() { return nullptr; }
 int ZEMCommand::Desactivate(ZEMCommand*, ZEMNotification*) { return 0; }
 
 int ZEMCommand::Cancel(ZEMCommand*, ZEMNotification*) {

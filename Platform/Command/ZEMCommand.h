@@ -13,6 +13,7 @@
 class ZEMNotification;
 class ZEMCommand;
 class ZEMCommandSelector;
+class ZEMCommandGlobalUndo;
 class ZEMEventLoop;
 
 // Start modes: how a command takes the focus in its selector.
@@ -148,6 +149,10 @@ public:
   virtual int Activate(ZEMCommand* from, ZEMNotification* notification);
   virtual int Desactivate(ZEMCommand* from, ZEMNotification* notification);
   virtual int Cancel(ZEMCommand* from, ZEMNotification* notification);
+
+  // The command's undo record, a new reference for the caller; null (this
+  // base) when the command keeps none.
+  virtual ZEMCommandGlobalUndo* GetGlobalUndo();
 
   // message: a ZEMCommandMsg. S_OK served, S_FALSE queued, E_FAIL when the
   // command is destroyed or has nowhere to send the request.

@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "OrvixTestSupport.h"
 #include "UndoJournal.h"
 #include "ZEMApplicationDocument.h"
+#include "ZEMApplicationFrame.h"
 #include "ZEMCSO.h"
+#include "ZEMCommandHeader.h"
 #include "ZEMDiaNoEngine.h"
 #include "ZEMDialogDriver.h"
 #include "ZEMDialogDump.h"
@@ -20,6 +24,7 @@
 #include "ZEMJournalUndo.h"
 #include "ZEMSettingRepository.h"
 #include "ZEMSysWeakRef.h"
+#include "ZEMUndoCommand.h"
 #include "ZEMUndoRequest.h"
 
 namespace {
@@ -123,6 +128,42 @@ TEST_F(UndoEndToEndTest, TwoDocumentsKeepTheirOwnStacksAndTheLimitWarnsOnce) {
   kept = nullptr;
   EXPECT_EQ(second->GetNoEngine()->GetUndoNumber(), 2);
   ZEMDiaNoEngine::ResetForTests();
+}
+
+// A feature module's commands, started by name as "run" does: each change
+// ends as an undo command, and the exported undo takes back the last one.
+TEST_F(UndoEndToEndTest, AModulesChangesAreUndoneThroughTheExportedUndo) {
+  Start({});
+  ZEMEventLoop::Get().RunIdleCycles(3);
+  ASSERT_NE(ZEMFrmEditor::GetCurrentEditor(), nullptr);
+  const char* const commands[][2] = {
+      {"TstChange", "TstUndoChangeCmd"}, {"TstUndo", "TstUndoExecuteCmd"}, {"TstShow", "TstUndoShowCmd"}};
+  for (const auto& command : commands)
+    new ZEMCommandHeader(ZEMString(command[0]), ZEMString("ZEMUndoTestCommands"), ZEMString(command[1]), nullptr, 1);
+  const auto run = [](const char* identifier) {
+    ZEMEventLoop::Get().RunAsAnalysis([&] { ZEMCommandHeader::StartCommand(ZEMString(identifier)); });
+    ZEMEventLoop::Get().RunUntilIdle(200);
+  };
+  ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame();
+  struct Case {
+    unsigned char activeState;
+    const char* shown;  // in the message log when the step is undone
+    const char* value;
+  };
+  // The document's number goes on from one case to the next.
+  for (const Case& c : {Case{0, "Undo", "value 1"}, Case{1, "Add 3", "value 2"}}) {
+    SCOPED_TRACE(c.shown);
+    ZEMAfrActiveStateCommand = c.activeState;
+    frame->ClearMessages();
+    for (const char* identifier : {"TstChange", "TstChange", "TstUndo", "TstShow"}) run(identifier);
+    std::vector<std::string> log;
+    // The log also tells of each command that ends ("... canceled").
+    for (const auto& message : frame->GetMessages())
+      if (const std::string text = message.text.ToUTF8(); text.find(" canceled") == std::string::npos)
+        log.push_back(text);
+    EXPECT_EQ(log, (std::vector<std::string>{c.shown, c.value})) << "two changes and one undo leave the first";
+  }
+  ZEMAfrActiveStateCommand = 0;
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "ZEMFrmBalloons.h"
 #include "ZEMFrmBarMenu.h"
 #include "ZEMFrmContext.h"
+#include "ZEMDiaNoEngine.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMFrmMessageLog.h"
 #include "ZEMFrmPowerInput.h"
@@ -692,6 +693,8 @@ void l_ZEMApplicationFrame::SetCurrentWorkshopFromContext(ZEMCmdWorkshop* worksh
     }
     ZEMCmdWorkshopSwitch::CreateReps(this, workshop);
   }
+  // The undo titles may name the workshop's commands.
+  if (ZEMDiaNoEngine* engine = ZEMDiaNoEngine::GetNoEngine()) engine->ChangeUndoRedoTitle();
   ZEMCmdWorkshopSwitch::AfterWorkshopChange(this, workshop);
 }
 

@@ -5,11 +5,18 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <set>
 #include <string>
 #include <utility>
 
-#include "ZEMAfrGetCatalogMsg.h"
+#include "ZEMAfrUndoErrorText.h"
+#include "ZEMAfterRedoNotif.h"
+#include "ZEMAfterUndoNotif.h"
+#include "ZEMBeforeRedoNotif.h"
+#include "ZEMBeforeUndoNotif.h"
+#include "ZEMCSO.h"
+#include "ZEMUndoTempCommand.h"
 #include "ZEMAfrGetEditorFromDocument.h"
 #include "ZEMAfrUndoTrace.h"
 #include "ZEMApplicationFrame.h"
@@ -22,6 +29,7 @@
 #include "ZEMDeleteAllRedoNotif.h"
 #include "ZEMDeleteAllUndoNotif.h"
 #include "ZEMDlgNotify.h"
+#include "ZEMTrace.h"
 #include "ZEMDocument.h"
 #include "ZEMError.h"
 #include "ZEMFrmEditor.h"
@@ -78,10 +86,7 @@ bool ParseLimit(const char* text, int& limit) {
   return true;
 }
 
-ZEMUnicodeString Message(const char* key, const char* fallback) {
-  ZEMUnicodeString text = ZEMAfrGetCatalogMsg("UndoRedo", key);
-  return text.IsEmpty() ? ZEMUnicodeString::FromUTF8(fallback) : text;
-}
+ZEMUnicodeString Message(const char* key, const char* fallback) { return ZEMAfrUndoMessage("UndoRedo", key, fallback); }
 
 template <class N, class... A>
 void Send(ZEMDiaNoEngine* engine, A... arguments) {
@@ -89,13 +94,22 @@ void Send(ZEMDiaNoEngine* engine, A... arguments) {
   engine->DispatchNotification(notification.get());
 }
 
-// Shows a blocking notify box on the frame's main window, then lets it go.
-void Notify(const char* name, unsigned long long style, const ZEMUnicodeString& text, const ZEMUnicodeString& title) {
-  ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame();
-  if (!frame) return;
-  auto* box = new ZEMDlgNotify(frame->GetMainWindow(), ZEMString(name), style);
-  box->DisplayBlocked(text, title);
-  box->RequestDelayedDestruction();
+int Notify(const char* name, unsigned long long style, const ZEMUnicodeString& text, const ZEMUnicodeString& title) {
+  return ZEMAfrUndoNotify(name, style, text, title);
+}
+
+const ZEMTrace& AfrWarningTrace() {
+  static const ZEMTrace trace("AfrWarning");
+  return trace;
+}
+
+void Warn(const char* text) {
+  if (AfrWarningTrace().IsActive()) AfrWarningTrace().Trace("%s\n", text);
+}
+
+// Shows text in the frame's message area.
+void ShowMessage(const ZEMUnicodeString& text) {
+  if (ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame()) frame->SetMessage(4, text);
 }
 
 // A stack: its slots and the number of them in use (some may be empty).
@@ -392,18 +406,7 @@ void ZEMDiaNoEngine::WarnIntegrity(int identifier, int everyTime) {
   ZEMHandle<ZEMError> error = ZEMHandle<ZEMError>::Take(OmbUndoManagementPH1()->FillZEMErrorFrom(identifier));
   if (!error || !ZEMApplicationFrame::GetFrame()) return;
   ZEMUnicodeString text = error->GetNLSMessage();
-  if (text.IsEmpty()) {
-    const auto line = [](const char* key, const char* label, const ZEMUnicodeString& value) {
-      return Message(key, label) + value;
-    };
-    const ZEMUnicodeString newLine = ZEMUnicodeString::FromUTF8("\n");
-    text = line("ErrorTypeLabel.Title", "Error Type = ", ZEMUnicodeString::FromUTF8(error->IsA())) + newLine +
-           line("ErrorNameLabel.Title", "Error Name = ", ZEMUnicodeString::FromUTF8(error->GetName().str())) + newLine +
-           line("ErrorIdLabel.Title", "Error Id = ", ZEMUnicodeString::FromUTF8(std::to_string(error->GetId()))) +
-           newLine + line("ErrorRequestMessageLabel.Title", "Request Message = ", error->GetNLSRequest()) + newLine +
-           line("ErrorDiagnosticMessageLabel.Title", "Diagnostic Message = ", error->GetNLSDiagnostic()) + newLine +
-           line("ErrorAdviceMessageLabel.Title", "Advice Message = ", error->GetNLSAdvice());
-  }
+  if (text.IsEmpty()) text = ZEMAfrUndoErrorText(*error, "UndoRedo");
   if (everyTime)
     text += ZEMUnicodeString::FromUTF8("\n\n") + Message("undoIntegrityActionTxt", "Click OK to continue.");
   Notify("flushLogNfy", everyTime ? 0x10100000 : 0x10004000, text,
@@ -957,4 +960,208 @@ void ZEMDiaNoEngine::DumpUndoRequests() {
   AfrUndoTrace().Trace("      Redo Stack\n");
   for (int slot = 0; slot < _stackRedoSize; ++slot)
     if (ZEMUndoRequest* request = _stackRedoInteractions[static_cast<std::size_t>(slot)]) dump(slot, request, false);
+}
+
+// --- undo and redo ------------------------------------------------------
+
+void ZEMDiaNoEngine::HandleNo(int clean, int keepRedo) {
+  if (Refuses() || _undoRedoMode != NoUndoRedo) return;
+  if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("ZEMDiaNoEngine::HandleNo Clean %d KeepRedo %d\n", clean, keepRedo);
+  DumpTransactions();
+  DumpUndoRequests();
+  ZEMUndoRequest* last = GetLastUndoRequest();
+  if (!last) {
+    Warn("  !!! Undo is not allowed");
+    return;
+  }
+  ZEMHandle<ZEMDiaNoEngine> hold(this);
+  if (clean && last->IsExclusive()) {
+    auto* command = new ZEMUndoTempCommand(this, 1);
+    SetUndoTempCommand(command);
+    command->SetKeepRedo(keepRedo);
+    command->RequestStatusChange(ZEMCommandMsgRequestExclusiveMode);
+    CheckStackSize();
+    return;
+  }
+  CleanCurrentTransaction(0);
+  if (ZEMUndoRequest* request = UnstackUndo())
+    UndoStep(request, keepRedo, request->GetUndoTitle(), false);
+  else
+    Warn("  !!! Undo is not allowed");
+  if (_postponeDeleteAllRedo) DeleteAllRedo();
+  NewTransaction(ZEMUnicodeString::FromUTF8("ZEMDiaNoEngine::HandleNo"), 0);
+  CheckStackSize();
+}
+
+void ZEMDiaNoEngine::UndoStep(ZEMUndoRequest* request, int keepRedo, const ZEMUnicodeString& message, bool temporary) {
+  ShowMessage(message);
+  const int registered = request->RedoRegistered();
+  const int redoPosition = registered && keepRedo ? StackRedo(request) : -1;
+  if (temporary)
+    if (ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor())
+      if (ZEMCSO* selection = editor->GetCSO()) selection->Empty(1);
+  const int transaction = request->GetFirstTransaction();
+  ZEMWeakRef<ZEMUndoRequest> alive(request);
+  _undoRedoMode = UndoRunning;
+  Send<ZEMBeforeUndoNotif>(this, request);
+  // Whatever leaves the undo, the mode comes back and the after
+  // notification goes out before it passes on.
+  std::exception_ptr failure;
+  request->AddRef();
+  try {
+    request->Undo();
+  } catch (ZEMError* error) {
+    ZEMUndoRedoEngine::ManageUndoErrorCaught(error);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (alive.Get()) request->Release();
+  bool dropRedo = false;
+  if (redoPosition < 0) {
+    if (transaction) DeleteTransaction(transaction);
+    if (alive.Get()) request->Release();
+    // Kept redo steps were made after this one: without it they would
+    // replay on a state they were not made on.
+    dropRedo = temporary || (registered && GetLastRedoRequest());
+  } else if (!alive.Get()) {
+    if (transaction) DeleteTransaction(transaction);
+    if (GetRedoByNum(redoPosition) == request) RemoveRedo(redoPosition);
+  }
+  if (dropRedo && !temporary) DeleteAllRedo();
+  _undoRedoMode = NoUndoRedo;
+  if (dropRedo && temporary) DeleteAllRedo();
+  Send<ZEMAfterUndoNotif>(this);
+  if (failure) std::rethrow_exception(failure);
+}
+
+void ZEMDiaNoEngine::HandleRedo() {
+  if (Refuses() || _undoRedoMode != NoUndoRedo) return;
+  if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("ZEMDiaNoEngine::HandleRedo\n");
+  DumpTransactions();
+  DumpUndoRequests();
+  ZEMUndoRequest* last = GetLastRedoRequest();
+  if (!last) {
+    Warn("  !!! Redo is not allowed");
+    return;
+  }
+  ZEMHandle<ZEMDiaNoEngine> hold(this);
+  if (last->IsExclusive()) {
+    if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  Exclusive Redo...\n");
+    auto* command = new ZEMUndoTempCommand(this, 2);
+    command->RequestStatusChange(ZEMCommandMsgRequestExclusiveMode);
+    if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  ...ZEMUndoTempCommand created\n");
+    return;
+  }
+  CleanCurrentTransaction(1);
+  if (ZEMUndoRequest* request = UnstackRedo())
+    RedoStep(request, request->GetRedoTitle(), false);
+  else
+    Warn("  !!! Redo is not allowed");
+  NewTransaction(ZEMUnicodeString::FromUTF8("ZEMDiaNoEngine::HandleRedo"), 0);
+}
+
+void ZEMDiaNoEngine::RedoStep(ZEMUndoRequest* request, const ZEMUnicodeString& message, bool temporary) {
+  ShowMessage(message);
+  if (temporary)
+    if (ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor())
+      if (ZEMCSO* selection = editor->GetCSO()) selection->Empty(1);
+  ZEMWeakRef<ZEMUndoRequest> alive(request);
+  _undoRedoMode = RedoRunning;
+  Send<ZEMBeforeRedoNotif>(this, request);
+  std::exception_ptr failure;
+  request->AddRef();
+  try {
+    request->Redo();
+  } catch (ZEMError* error) {
+    ZEMUndoRedoEngine::ManageRedoErrorCaught(error);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (alive.Get()) request->Release();
+  if (alive.Get()) {
+    // The reference that came from the redo stack goes to the undo stack.
+    const int position = StackUndo(request);
+    if (position >= 0) request->InStack(position);
+    else request->Release();
+  }
+  _undoRedoMode = NoUndoRedo;
+  Send<ZEMAfterRedoNotif>(this);
+  if (failure) std::rethrow_exception(failure);
+}
+
+void ZEMDiaNoEngine::CleanCurrentTransaction(int redo) {
+  if (Refuses()) return;
+  if (!(redo ? GetLastRedoRequest() : GetLastUndoRequest())) return;
+  ZEMHandle<ZEMDiaNoEngine> hold(this);
+  bool allAlive = true;
+  for (int k = GetTransactionCount(); k >= 1; --k) {
+    ZEMFrmTransaction* transaction = GetTransaction(k);
+    if (!transaction) continue;
+    allAlive = allAlive && !transaction->_aborted;
+    if (!transaction->_busy) {
+      if (allAlive && !IsEmptyTransaction(k)) {
+        DeleteAllRedo();
+        if (redo) break;
+      }
+      CommitTransaction(k, k, 0);
+    } else if (redo || !transaction->_aborted) {
+      break;
+    }
+  }
+  if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  Transactions cleaned.\n");
+}
+
+// --- lock ---------------------------------------------------------------
+
+int ZEMDiaNoEngine::LockTransactions(int ask) {
+  if (_undoRedoMode != NoUndoRedo) return 0;
+  if (_locked) return 1;
+  if (ask && ZEMApplicationFrame::GetFrame() &&
+      Notify("lockTransactionsNfy", 0x2200000,
+             Message("lockTransactionWarning", "Running this command will empty the Undo/Redo stack."),
+             Message("UndoRedoWarningTitle", "Undo/Redo Warning")) == 2)
+    return 0;
+  if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  flush stacks because LockTransactions\n");
+  Empty();
+  _locked = 1;
+  return 1;
+}
+
+void ZEMDiaNoEngine::UnlockTransactions() {
+  if (_undoRedoMode == NoUndoRedo) _locked = 0;
+}
+
+void ZEMDiaNoEngine::ManualCommand(int code) {
+  if (_undoRedoMode != NoUndoRedo) return;
+  if (code == -10 && !_locked) {
+    if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  flush stacks because ManualCommand=Lock\n");
+    Empty();
+    _locked = 1;
+  } else if (code == 10) {
+    _locked = 0;
+  }
+}
+
+void ZEMDiaNoEngine::CancelCurrentCmd() {
+  auto* command = new ZEMCommand(ZEMString("ZEMTempCommand"));
+  command->RequestStatusChange(ZEMCommandMsgRequestExclusiveMode);
+  command->RequestDelayedDestruction();
+}
+
+// --- titles and availability --------------------------------------------
+
+ZEMUnicodeString ZEMDiaNoEngine::GetUndoTitle() const {
+  ZEMUndoRequest* top = Refuses() ? nullptr : GetLastUndoRequest();
+  return top ? top->GetUndoTitle() : ZEMUnicodeString();
+}
+
+ZEMUnicodeString ZEMDiaNoEngine::GetRedoTitle() const {
+  ZEMUndoRequest* top = Refuses() ? nullptr : GetLastRedoRequest();
+  return top ? top->GetRedoTitle() : ZEMUnicodeString();
+}
+
+void ZEMDiaNoEngine::SetAvailability(int availability) {
+  if (availability == _availability) return;
+  _availability = availability;
+  Send<ZEMChangeDoAvailabilityNotif>(this);
 }

@@ -1,0 +1,417 @@
+// Undo and redo on an editor's engine: the notifications of each step,
+// changes made after the last request, errors raised by a step, exclusive
+// steps through the temporary command, the lock, the manual codes and the
+// hidden stack.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "UndoCounter.h"
+#include "UndoTestSupport.h"
+#include "ZEMBeforeUndoNotif.h"
+#include "ZEMCSO.h"
+#include "ZEMDiaNoEngine.h"
+#include "ZEMError.h"
+#include "ZEMEventLoop.h"
+#include "ZEMFrmContext.h"
+#include "ZEMFrmEditor.h"
+#include "ZEMInteractiveApplication.h"
+#include "ZEMSysWeakRef.h"
+#include "ZEMTestMainFrame.h"
+#include "ZEMTrace.h"
+#include "ZEMUndoRequest.h"
+#include "ZEMUndoTempCommand.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A step whose undo does what the test asks of it.
+class Step : public ZEMUndoRequest {
+public:
+  enum Fault { None, PlatformError, NullError, OtherException, DiesOnRedoStack };
+  Step(ZEMDiaNoEngine* engine, const char* title, Fault fault = None, int exclusive = 0)
+      : ZEMUndoRequest(ZEMUnicodeString::FromUTF8(title), ZEMUnicodeString::FromUTF8(title), engine, 0),
+        fault(fault) {
+    SetExclusive(exclusive);
+    Init();
+  }
+  void Undo() override {
+    ZEMUndoRequest::Undo();
+    switch (fault) {
+      case None:
+        break;
+      case PlatformError: {
+        auto* error = new ZEMError(ZEMString("ZEMUndoFailed"), 12, ZEMUnicodeString());
+        error->SetNLSParts(ZEMUnicodeString::FromUTF8("undo"), ZEMUnicodeString::FromUTF8("stale"),
+                           ZEMUnicodeString::FromUTF8("retry"));
+        throw error;
+      }
+      case NullError:
+        throw static_cast<ZEMError*>(nullptr);
+      case OtherException:
+        throw std::runtime_error("broken");
+      case DiesOnRedoStack:
+        if (ZEMUndoRequest* taken = GetNoEngine()->RemoveRedo(GetNumInRedoStack())) taken->Release();
+        break;
+    }
+  }
+  Fault fault;
+};
+
+std::string Top(ZEMUndoRequest* request) { return request ? request->GetUndoTitle().ToUTF8() : "-"; }
+
+class UndoRedoStepTest : public ZEMIsolatedTest {
+protected:
+  UndoRedoStepTest() {
+    ZEMDiaNoEngine::ResetForTests();
+    Restart();
+  }
+  // A new engine over a new counter, at transaction 1.
+  void Restart() {
+    if (engine) engine->End();
+    counter = ZEMHandle<UndoCounter>::Take(new UndoCounter());
+    engine = ZEMHandle<ZEMDiaNoEngine>::Take(new ZEMDiaNoEngine(nullptr));
+    engine->AddIUndoTransaction(counter.get(), 0, 0);
+    engine->NewTransaction(ZEMUnicodeString::FromUTF8("start"), 0);
+    heard = EngineLogHandle::Take(new EngineLog());
+    heard->Listen(engine.get());
+  }
+  ~UndoRedoStepTest() override {
+    engine->End();
+    ZEMEventLoop::Get().RunUntilIdle();
+    ZEMInteractiveApplication::ClearMessageBoxRecords();
+    ZEMDiaNoEngine::ResetForTests();
+  }
+  // A change of delta, then the step that holds it.
+  Step* Change(const char* title, int delta, Step::Fault fault = Step::None, int exclusive = 0) {
+    if (delta) counter->Add(delta);
+    auto* step = new Step(engine.get(), title, fault, exclusive);
+    heard->Take();
+    return step;
+  }
+
+  ZEMHandle<UndoCounter> counter;
+  ZEMHandle<ZEMDiaNoEngine> engine;
+  EngineLogHandle heard;
+};
+
+TEST_F(UndoRedoStepTest, AnUndoSendsItsNotificationsInOrder) {
+  struct Case {
+    const char* name;
+    int delta;
+    int keepRedo;
+    int redoWaiting;  // a later step undone before
+    int later;        // changed after the last request, without one
+    Step::Fault fault;
+    Lines expected;
+    const char* redoTop;
+  };
+  const Case cases[] = {
+      {"redoable, kept", 5, 1, 0, 0, Step::None,
+       {"ZEMUnstackUndoNotif s", "ZEMStackRedoNotif", "ZEMBeforeUndoNotif", "ZEMAfterUndoNotif",
+        "ZEMNewTransactionNotif 0 4", "ZEMChangeStackStatusNotif 1 0 0"},
+       "s"},
+      {"nothing to redo", 0, 1, 0, 0, Step::None,
+       {"ZEMUnstackUndoNotif s", "ZEMBeforeUndoNotif", "ZEMAfterUndoNotif", "ZEMNewTransactionNotif 0 4",
+        "ZEMChangeStackStatusNotif 1 0 0"},
+       "-"},
+      // Not kept, a step with changes drops the steps made after it.
+      {"keepRedo 0", 5, 0, 1, 0, Step::None,
+       {"ZEMUnstackUndoNotif s", "ZEMBeforeUndoNotif", "ZEMAfterUndoNotif", "ZEMUnstackRedoNotif",
+        "ZEMDeleteAllRedoNotif", "ZEMNewTransactionNotif 0 6", "ZEMChangeStackStatusNotif 1 0 0"},
+       "-"},
+      {"changes after it", 5, 1, 1, 2, Step::None,
+       {"ZEMUnstackRedoNotif", "ZEMDeleteAllRedoNotif", "ZEMUnstackUndoNotif s", "ZEMStackRedoNotif",
+        "ZEMBeforeUndoNotif", "ZEMAfterUndoNotif", "ZEMNewTransactionNotif 0 6", "ZEMChangeStackStatusNotif 1 0 0"},
+       "s"},
+      {"changes after it, nothing waiting", 5, 1, 0, 2, Step::None,
+       {"ZEMDeleteAllRedoNotif", "ZEMUnstackUndoNotif s", "ZEMStackRedoNotif", "ZEMBeforeUndoNotif",
+        "ZEMAfterUndoNotif", "ZEMNewTransactionNotif 0 4", "ZEMChangeStackStatusNotif 1 0 0"},
+       "s"},
+      {"dies in its undo", 5, 1, 0, 0, Step::DiesOnRedoStack,
+       {"ZEMUnstackUndoNotif s", "ZEMStackRedoNotif", "ZEMBeforeUndoNotif", "ZEMUnstackRedoNotif",
+        "ZEMAfterUndoNotif", "ZEMNewTransactionNotif 0 4", "ZEMChangeStackStatusNotif 1 0 0"},
+       "-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Change("base", 3);
+    ZEMWeakRef<ZEMUndoRequest> step(Change("s", c.delta, c.fault));
+    if (c.redoWaiting) {
+      Change("top", 1);
+      engine->HandleNo(0, 1);
+    }
+    if (c.later) counter->Add(c.later);
+    heard->Take();
+    engine->HandleNo(0, c.keepRedo);
+    EXPECT_EQ(heard->Take(), c.expected);
+    EXPECT_EQ(counter->value, 3) << "the step and what came after it are undone";
+    EXPECT_EQ(Top(engine->GetLastRedoRequest()), c.redoTop);
+    EXPECT_EQ(Top(engine->GetLastUndoRequest()), "base");
+    EXPECT_EQ(step.Get() != nullptr, std::string(c.redoTop) == "s") << "a step not kept is let go";
+    EXPECT_EQ(engine->GetUndoRedoMode(), ZEMDiaNoEngine::NoUndoRedo);
+    Restart();
+  }
+}
+
+TEST_F(UndoRedoStepTest, ARedoPutsTheStepBackUnlessSomethingChangedSinceTheUndo) {
+  struct Case {
+    const char* name;
+    int later;
+    Lines expected;
+    int value;
+    const char* undoTop;
+  };
+  const Case cases[] = {
+      {"redo", 0,
+       {"ZEMUnstackRedoNotif", "ZEMBeforeRedoNotif", "ZEMStackUndoNotif s", "ZEMAfterRedoNotif",
+        "ZEMNewTransactionNotif 0 5"},
+       8, "s"},
+      // The change since the undo drops the redo stack: nothing to redo.
+      {"changed since the undo", 2,
+       {"ZEMUnstackRedoNotif", "ZEMDeleteAllRedoNotif", "ZEMNewTransactionNotif 0 5"}, 5, "base"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Change("base", 3);
+    ZEMUndoRequest* step = Change("s", 5);
+    engine->HandleNo(0, 1);
+    if (c.later) counter->Add(c.later);
+    heard->Take();
+    engine->HandleRedo();
+    EXPECT_EQ(heard->Take(), c.expected) << "no stack status after a redo";
+    EXPECT_EQ(counter->value, c.value);
+    EXPECT_EQ(Top(engine->GetLastUndoRequest()), c.undoTop);
+    EXPECT_EQ(Top(engine->GetLastRedoRequest()), "-");
+    if (!c.later) {
+      EXPECT_EQ(step->GetNumInStack(), engine->GetUndoNumber(step));
+    }
+    Restart();
+  }
+}
+
+TEST_F(UndoRedoStepTest, NothingToUndoOrRedoChangesNothingAndIsTraced) {
+  ZEMScopedEnv trace("ZEM_TRACE", "AfrWarning");
+  ZEMTrace::ResetActivation();
+  const int transactions = engine->GetTransactionCount();
+  for (bool redo : {false, true}) {
+    SCOPED_TRACE(redo ? "redo" : "undo");
+    testing::internal::CaptureStderr();
+    redo ? engine->HandleRedo() : engine->HandleNo(1, 1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(redo ? "  !!! Redo is not allowed" : "  !!! Undo is not allowed"), std::string::npos) << err;
+    EXPECT_EQ(heard->Take(), Lines{});
+    EXPECT_EQ(engine->GetTransactionCount(), transactions) << "no transaction opened";
+  }
+  ZEMTrace::ResetActivation();
+}
+
+TEST_F(UndoRedoStepTest, AFailedUndoIsShownAndTheStepCompletes) {
+  struct Case {
+    const char* name;
+    Step::Fault fault;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"platform error", Step::PlatformError,
+       "Error Type = ZEMError\nError Name = ZEMUndoFailed\nError Id = 12\nRequest Message = undo\n"
+       "Diagnostic Message = stale\nAdvice Message = retry"},
+      {"no error object", Step::NullError, "There is no information linked to this Error."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZEMInteractiveApplication::ClearMessageBoxRecords();
+    Change("s", 5, c.fault);
+    engine->HandleNo(0, 1);
+    const auto& boxes = ZEMInteractiveApplication::GetMessageBoxRecords();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].name.str(), "UndoErrorNfy");
+    EXPECT_EQ(boxes[0].title.ToUTF8(), "Undo/Cancel Error");
+    EXPECT_EQ(boxes[0].text.ToUTF8(), c.text);
+    Lines lines = heard->Take();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "ZEMAfterUndoNotif"), lines.end());
+    EXPECT_EQ(engine->GetUndoRedoMode(), ZEMDiaNoEngine::NoUndoRedo);
+    // Completed as if it had succeeded: kept for redo.
+    EXPECT_EQ(Top(engine->GetLastRedoRequest()), "s");
+    Restart();
+  }
+}
+
+TEST_F(UndoRedoStepTest, AnyOtherExceptionResetsTheModeAndPassesOn) {
+  Change("base", 3);
+  Change("s", 5, Step::OtherException);
+  EXPECT_THROW(engine->HandleNo(0, 1), std::runtime_error);
+  EXPECT_EQ(engine->GetUndoRedoMode(), ZEMDiaNoEngine::NoUndoRedo);
+  EXPECT_EQ(heard->Take().back(), "ZEMAfterUndoNotif");
+  // The engine still works.
+  engine->HandleNo(0, 1);
+  EXPECT_EQ(counter->value, 0);
+}
+
+TEST_F(UndoRedoStepTest, LockManualCodesAndTheHiddenStack) {
+  Change("s", 5);
+  EXPECT_EQ(engine->LockTransactions(0), 1);
+  EXPECT_EQ(engine->IsLocked(), 1);
+  EXPECT_EQ(Top(engine->GetLastUndoRequest()), "-") << "emptied";
+  EXPECT_EQ(engine->LockTransactions(1), 1) << "already locked: no question";
+  engine->HandleNo(0, 1);
+  engine->UnlockTransactions();
+  EXPECT_EQ(engine->IsLocked(), 0);
+
+  struct Case {
+    int code;
+    int locked;  // before
+    int after;
+    int emptied;
+  };
+  const Case cases[] = {{-10, 0, 1, 1}, {-10, 1, 1, 0}, {10, 1, 0, 0}, {5, 0, 0, 0}, {5, 1, 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    if (c.locked) engine->ManualCommand(-10);
+    else engine->ManualCommand(10);
+    if (!c.locked) Change("s", 1);
+    heard->Take();
+    engine->ManualCommand(c.code);
+    EXPECT_EQ(engine->IsLocked(), c.after);
+    EXPECT_EQ(!heard->Take().empty(), c.emptied == 1);
+    engine->ManualCommand(10);
+  }
+
+  // Nothing while an undo runs.
+  engine->SetUndoRedoMode(ZEMDiaNoEngine::UndoRunning);
+  EXPECT_EQ(engine->LockTransactions(0), 0);
+  engine->ManualCommand(-10);
+  EXPECT_EQ(engine->IsLocked(), 0);
+  engine->SetUndoRedoMode(ZEMDiaNoEngine::NoUndoRedo);
+
+  // Hiding: the top step is the marker; a destroyed marker hands it on.
+  ZEMHandle<ZEMUndoRequest> below(Change("below", 1));
+  ZEMUndoRequest* top = Change("top", 1);
+  engine->HideUndoStack();
+  EXPECT_EQ(engine->GetFirstHiddenUndo(), top);
+  EXPECT_EQ(heard->Take(), Lines{"ZEMChangeDoAvailabilityNotif"});
+  engine->RemoveUndo(engine->GetUndoNumber(top))->Release();
+  EXPECT_EQ(engine->GetFirstHiddenUndo(), below.get());
+  engine->ShowUndoStack();
+  EXPECT_EQ(engine->GetFirstHiddenUndo(), nullptr);
+}
+
+TEST_F(UndoRedoStepTest, TitlesAndAvailability) {
+  EXPECT_EQ(engine->GetUndoTitle().ToUTF8(), "");
+  Change("first", 1);
+  Change("second", 1);
+  engine->HandleNo(0, 1);
+  EXPECT_EQ(engine->GetUndoTitle().ToUTF8(), "first");
+  EXPECT_EQ(engine->GetRedoTitle().ToUTF8(), "second");
+  heard->Take();
+  engine->SetAvailability(1);
+  EXPECT_EQ(heard->Take(), Lines{}) << "unchanged";
+  engine->SetAvailability(0);
+  EXPECT_EQ(heard->Take(), Lines{"ZEMChangeDoAvailabilityNotif"});
+  EXPECT_EQ(engine->GetAvailability(), 0);
+  engine->ManualCommand(-10);
+  EXPECT_EQ(engine->GetUndoTitle().ToUTF8(), "") << "locked";
+}
+
+
+// Exclusive steps in a frame, on the current editor's engine.
+class ExclusiveStepTest : public ZEMIsolatedTest {
+protected:
+  ExclusiveStepTest() {
+    ZEMDiaNoEngine::ResetForTests();
+    ZEMFrmContext::GetContext()->SetEditor(editor);
+    engine->AddIUndoTransaction(counter.get(), 0, 0);
+    engine->NewTransaction(ZEMUnicodeString::FromUTF8("start"), 0);
+    heard->Listen(engine);
+    heard->AddCallback(engine, "ZEMBeforeUndoNotif", [this](const char*, void*, ZEMNotification*, void*, int) {
+      selectedAtBefore = editor->GetCSO()->GetSize();
+    });
+  }
+  ~ExclusiveStepTest() override {
+    frame.End();
+    ZEMDiaNoEngine::ResetForTests();
+  }
+  std::string LastMessage() const {
+    const auto& messages = frame.Envelope()->GetMessages();
+    return messages.empty() ? "" : std::to_string(messages.back().type) + " " + messages.back().text.ToUTF8();
+  }
+  ZEMTestMainFrame frame;
+  ZEMFrmEditor* editor = frame.NewDocumentEditor("e");
+  ZEMDiaNoEngine* engine = editor->GetNoEngine();
+  ZEMHandle<UndoCounter> counter = ZEMHandle<UndoCounter>::Take(new UndoCounter());
+  EngineLogHandle heard = EngineLogHandle::Take(new EngineLog());
+  ZEMHandle<ZEMBaseUnknown> object = ZEMHandle<ZEMBaseUnknown>::Take(new ZEMBaseUnknown());
+  int selectedAtBefore = -1;
+};
+
+TEST_F(ExclusiveStepTest, ACleanUndoRunsAsATemporaryCommandAndARedoAlways) {
+  ASSERT_EQ(ZEMFrmEditor::GetCurrentEditor(), editor);
+  for (int keepRedo : {1, 0}) {
+    SCOPED_TRACE(keepRedo);
+    counter->Add(5);
+    ZEMWeakRef<ZEMUndoRequest> step(new Step(engine, "s", Step::None, 1));
+    editor->GetCSO()->AddElement(object.get());
+    heard->Take();
+    ZEMEventLoop::Get().RunAsAnalysis([&] { engine->HandleNo(1, keepRedo); });
+    EXPECT_EQ(heard->Take(), Lines{"ZEMChangeStackStatusNotif 1 0 0"}) << "only the stack status";
+    ASSERT_NE(engine->GetUndoTempCommand(), nullptr);
+    EXPECT_EQ(engine->GetUndoTempCommand()->GetMode(), 1);
+    EXPECT_EQ(Top(engine->GetLastUndoRequest()), "s");
+    EXPECT_EQ(counter->value, 5);
+
+    ZEMEventLoop::Get().RunUntilIdle();
+    EXPECT_EQ(engine->GetUndoTempCommand(), nullptr);
+    EXPECT_EQ(counter->value, 0);
+    EXPECT_EQ(LastMessage(), "4 Undo");
+    EXPECT_EQ(selectedAtBefore, 0) << "the selection is emptied first";
+    Lines lines = heard->Take();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "ZEMAfterUndoNotif"), lines.end());
+    EXPECT_EQ(Top(engine->GetLastRedoRequest()), keepRedo ? "s" : "-");
+    EXPECT_EQ(step.Get() != nullptr, keepRedo == 1);
+  }
+  // Not clean: the engine undoes it itself.
+  counter->Add(2);
+  new Step(engine, "plain", Step::None, 1);
+  engine->HandleNo(0, 1);
+  EXPECT_EQ(counter->value, 0);
+  EXPECT_EQ(engine->GetUndoTempCommand(), nullptr);
+
+  // An exclusive redo: nothing at once, not recorded, done when activated.
+  heard->Take();
+  ZEMEventLoop::Get().RunAsAnalysis([&] { engine->HandleRedo(); });
+  EXPECT_EQ(heard->Take(), Lines{});
+  EXPECT_EQ(engine->GetUndoTempCommand(), nullptr);
+  EXPECT_EQ(counter->value, 0);
+  ZEMEventLoop::Get().RunUntilIdle();
+  EXPECT_EQ(counter->value, 2);
+  EXPECT_EQ(Top(engine->GetLastUndoRequest()), "plain");
+  EXPECT_EQ(engine->GetLastUndoRequest()->GetNumInStack(), engine->GetUndoNumber(engine->GetLastUndoRequest()));
+  EXPECT_EQ(LastMessage(), "4 Redo");
+}
+
+TEST_F(ExclusiveStepTest, TheLockWarningMayBeDeclined) {
+  new Step(engine, "s");
+  struct Case {
+    int answer;
+    int result;
+    const char* top;
+  };
+  for (const Case& c : {Case{2, 0, "s"}, Case{1, 1, "-"}}) {
+    SCOPED_TRACE(c.answer);
+    ZEMInteractiveApplication::ClearMessageBoxRecords();
+    ZEMInteractiveApplication::QueueMessageBoxAnswer(c.answer);
+    EXPECT_EQ(engine->LockTransactions(1), c.result);
+    const auto& boxes = ZEMInteractiveApplication::GetMessageBoxRecords();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].name.str(), "lockTransactionsNfy");
+    EXPECT_EQ(boxes[0].text.ToUTF8(), "Running this command will empty the Undo/Redo stack.");
+    EXPECT_EQ(Top(engine->GetLastUndoRequest()), c.top);
+  }
+  ZEMInteractiveApplication::ClearMessageBoxRecords();
+}
+
+}  // namespace
