@@ -340,7 +340,7 @@ TEST_P(OrvixConsoleTest, ShowsTheMainWindowAndActsOnIt) {
 const std::string kMainWindow =
     "== Orvix ==\n"
     "menu bar: Start | File | Edit | View | Insert | Tools | Window | Help\n"
-    "toolbar Standard (bottom): New... | Open... | Save | Print Now | Cut | Copy | Paste | "
+    "toolbar Standard (bottom): New... | Open... | Save | Print Now | Cut (disabled) | Copy (disabled) | Paste (disabled) | "
     "Undo [Undo (disabled) | Undo with History... (disabled)] | "
     "Redo [Redo (disabled) | Redo with History... (disabled)] | What's This?\n"
     "toolbar Workbench (right): Workbench | Exit Workbench (disabled)\n"
