@@ -4,10 +4,17 @@
 #include "CommandSetsTestSupport.h"
 #include "ZEMAfrAvailableCommandSetCmd.h"
 #include "ZEMCommandSetCmd.h"
+#include "ZEMCmdWorkbench.h"
+#include "ZEMCmdWorkshop.h"
+#include "ZEMDocument.h"
 #include "ZEMIAfrAvailableCommandSet.h"
+#include "ZEMILinkableObject.h"
+#include "ZEMIObjectProtection.h"
 #include "ZEMIOleInsertion.h"
 #include "ZEMInterfaceDictionary.h"
+#include "ZEMPathElement.h"
 #include "ZEMStackableCommandSet.h"
+#include "ZEMUIActivateTestSupport.h"
 
 namespace {
 
@@ -163,6 +170,58 @@ TEST_F(CommandSetCmdTest, WithoutAnEditorTheAvailableSetWorksOnTheFramesList) {
   new ZEMAfrAvailableCommandSetCmd(nullptr, IID_ZEMIAfrAvailableCommandSet, ZEMAfrAvailableCommandSetCmd::Uninstall);
   Turn();
   EXPECT_EQ(global->GetAvailability(2), 1);
+}
+
+// A document whose protection level the test sets, and a part of it.
+class TstProtectedDocument : public ZEMDocument, public ZEMIObjectProtection {
+public:
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (ZEMAnswerInterfaces<ZEMIObjectProtection>(this, iid, out)) return S_OK;
+    return ZEMDocument::QueryInterface(iid, out);
+  }
+  HRESULT GetProtectionLevel(int& out) override {
+    out = level;
+    return S_OK;
+  }
+  int level = 0;
+};
+// A part of it, UI-activable in the test's workshop.
+class TstPart : public ZEMTstUIActivable, public ZEMILinkableObject {
+public:
+  explicit TstPart(ZEMDocument* of) : ZEMTstUIActivable("TstCsWs"), held(of) { document = of; }
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (ZEMAnswerInterfaces<ZEMILinkableObject>(this, iid, out)) return S_OK;
+    return ZEMTstUIActivable::QueryInterface(iid, out);
+  }
+  ZEMBaseUnknown* GetDocumentOfObject() override { return held.get(); }
+  ZEMHandle<ZEMDocument> held;
+};
+
+TEST_F(CommandSetCmdTest, AProtectedPartLocksTheCommandsOutsideItsSetUntilItIsLeft) {
+  auto document = ZEMHandle<TstProtectedDocument>::Take(new TstProtectedDocument());
+  auto part = ZEMHandle<TstPart>::Take(new TstPart(document.get()));
+  editor->SetUIActiveObject(ZEMPathElement(static_cast<ZEMTstUIActivable*>(part.get())));
+  ASSERT_EQ(editor->GetUIActiveObject().GetSize(), 1);
+  ZEMCmdWorkshop* workshop = ZEMFrmContext::GetContext()->GetWorkshop();
+  ASSERT_NE(workshop, nullptr);
+  auto* first = static_cast<ZEMCmdWorkbench*>(workshop->GetWorkbench());
+  auto* second = static_cast<ZEMCmdWorkbench*>(first->GetNext());
+  const ZEMString topic("ProtectedPartTopic");
+  struct Step {
+    int level;
+    ZEMCmdWorkbench* to;
+    int records;
+    bool otherLocked;
+  };
+  for (const Step& step : {Step{0, second, 0, false}, Step{1, first, 1, true}, Step{2, second, 2, true},
+                           Step{0, first, 0, false}, Step{0, second, 0, false}}) {
+    document->level = step.level;
+    workshop->SetCurrentWorkbench(step.to);
+    Turn();
+    EXPECT_EQ(ZEMCommandSetCmd::GetRecordCount(topic), step.records) << "level " << step.level;
+    EXPECT_EQ(Header("Other")->GetLockNames().Locate(topic) != 0, step.otherLocked) << "level " << step.level;
+    EXPECT_EQ(Header("WsCmd")->GetAvailability(2), 1) << "declared for the topic";
+  }
 }
 
 }  // namespace
