@@ -127,6 +127,14 @@ TEST_F(CommandModelFunctionsTest, TheAvailableCommandSetsComeInTheirOrder) {
   EXPECT_EQ(sets, (std::vector<std::string>{global + "|Global Workshop", workshop + "|Current Workshop",
                                             "TstCsWsAddin|Workshop Addin", workbench + "|Current Workbench",
                                             "TstCsWbAddin|Workbench Addin"}));
+
+  // Without a current workbench the list ends with the workshop's add-ins.
+  ZEMFrmContext::GetContext()->SetWorkbench(nullptr);
+  ASSERT_EQ(ZEMFrmContext::GetContext()->GetWorkbench(), nullptr);
+  sets.clear();
+  for (const ZEMUnicodeString& set : GetAvailableCommandSets()) sets.push_back(set.ToUTF8());
+  EXPECT_EQ(sets, (std::vector<std::string>{global + "|Global Workshop", workshop + "|Current Workshop",
+                                            "TstCsWsAddin|Workshop Addin"}));
 }
 
 TEST_F(CommandModelFunctionsTest, TheHeadersOfADescription) {

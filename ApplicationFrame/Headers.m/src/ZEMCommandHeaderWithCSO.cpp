@@ -8,30 +8,7 @@ ZEMAfrImplementHeaderResourceFile(ZEMCommandHeaderWithCSO, ZEMCommandHeader, "ZE
 
 ZEMCommandHeader* ZEMCommandHeaderWithCSO::Clone() { return new (std::nothrow) ZEMCommandHeaderWithCSO(this); }
 
-ZEMCommandHeaderWithCSO::ZEMCommandHeaderWithCSO(const ZEMString& identifier, const ZEMString& library,
-                                                 const ZEMString& className, void* argument, ZEMFrmState state)
-    : ZEMCommandHeader(identifier, library, className, argument, state) {
-  BindCSO();
-}
-
-ZEMCommandHeaderWithCSO::ZEMCommandHeaderWithCSO(const ZEMString& identifier, const ZEMString& className,
-                                                 const ZEMString& argument, ZEMFrmState state)
-    : ZEMCommandHeader(identifier, className, argument, state) {
-  BindCSO();
-}
-
-ZEMCommandHeaderWithCSO::ZEMCommandHeaderWithCSO(const ZEMString& identifier, const ZEMString& library,
-                                                 ZEMFrmState state)
-    : ZEMCommandHeader(identifier, library, state) {
-  BindCSO();
-}
-
-ZEMCommandHeaderWithCSO::ZEMCommandHeaderWithCSO(const ZEMString& identifier, ZEMFrmState state)
-    : ZEMCommandHeader(identifier, state) {
-  BindCSO();
-}
-
-ZEMCommandHeaderWithCSO::ZEMCommandHeaderWithCSO(ZEMCommandHeader* source) : ZEMCommandHeader(source) { BindCSO(); }
+ZEMAfrImplementHeaderFormsThen(ZEMCommandHeaderWithCSO, ZEMCommandHeader, BindCSO)
 
 ZEMCommandHeaderWithCSO::~ZEMCommandHeaderWithCSO() { ZEMAfrUnbindFromCSO(this, _cso); }
 

@@ -10,27 +10,7 @@ ZEMAfrImplementHeaderResourceFile(ZEMCommandHeaderWithDocument, ZEMCommandHeader
 
 ZEMCommandHeader* ZEMCommandHeaderWithDocument::Clone() { return new (std::nothrow) ZEMCommandHeaderWithDocument(this); }
 
-ZEMCommandHeaderWithDocument::ZEMCommandHeaderWithDocument(const ZEMString& identifier, const ZEMString& library, const ZEMString& className, void* argument, ZEMFrmState state)
-    : ZEMCommandHeader(identifier, library, className, argument, state) {
-  Check();
-}
-
-ZEMCommandHeaderWithDocument::ZEMCommandHeaderWithDocument(const ZEMString& identifier, const ZEMString& className, const ZEMString& argument, ZEMFrmState state)
-    : ZEMCommandHeader(identifier, className, argument, state) {
-  Check();
-}
-
-ZEMCommandHeaderWithDocument::ZEMCommandHeaderWithDocument(const ZEMString& identifier, const ZEMString& library, ZEMFrmState state)
-    : ZEMCommandHeader(identifier, library, state) {
-  Check();
-}
-
-ZEMCommandHeaderWithDocument::ZEMCommandHeaderWithDocument(const ZEMString& identifier, ZEMFrmState state)
-    : ZEMCommandHeader(identifier, state) {
-  Check();
-}
-
-ZEMCommandHeaderWithDocument::ZEMCommandHeaderWithDocument(ZEMCommandHeader* source) : ZEMCommandHeader(source) { Check(); }
+ZEMAfrImplementHeaderFormsThen(ZEMCommandHeaderWithDocument, ZEMCommandHeader, Check)
 
 ZEMCommandHeaderWithDocument::~ZEMCommandHeaderWithDocument() { _layout = nullptr; }
 

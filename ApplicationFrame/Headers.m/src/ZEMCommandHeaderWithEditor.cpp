@@ -10,27 +10,7 @@ ZEMAfrImplementHeaderResourceFile(ZEMCommandHeaderWithEditor, ZEMCommandHeader, 
 
 ZEMCommandHeader* ZEMCommandHeaderWithEditor::Clone() { return new (std::nothrow) ZEMCommandHeaderWithEditor(this); }
 
-ZEMCommandHeaderWithEditor::ZEMCommandHeaderWithEditor(const ZEMString& identifier, const ZEMString& library, const ZEMString& className, void* argument, ZEMFrmState state)
-    : ZEMCommandHeader(identifier, library, className, argument, state) {
-  Check();
-}
-
-ZEMCommandHeaderWithEditor::ZEMCommandHeaderWithEditor(const ZEMString& identifier, const ZEMString& className, const ZEMString& argument, ZEMFrmState state)
-    : ZEMCommandHeader(identifier, className, argument, state) {
-  Check();
-}
-
-ZEMCommandHeaderWithEditor::ZEMCommandHeaderWithEditor(const ZEMString& identifier, const ZEMString& library, ZEMFrmState state)
-    : ZEMCommandHeader(identifier, library, state) {
-  Check();
-}
-
-ZEMCommandHeaderWithEditor::ZEMCommandHeaderWithEditor(const ZEMString& identifier, ZEMFrmState state)
-    : ZEMCommandHeader(identifier, state) {
-  Check();
-}
-
-ZEMCommandHeaderWithEditor::ZEMCommandHeaderWithEditor(ZEMCommandHeader* source) : ZEMCommandHeader(source) { Check(); }
+ZEMAfrImplementHeaderFormsThen(ZEMCommandHeaderWithEditor, ZEMCommandHeader, Check)
 
 ZEMCommandHeaderWithEditor::~ZEMCommandHeaderWithEditor() { _layout = nullptr; }
 

@@ -7,23 +7,26 @@
 #include "ZEMObject.h"
 #include "l_ZEMApplicationFrame.h"
 
+namespace {
+// The add-in interface a factory's component names (the caller's reference
+// on component, given up here).
+template <class Component>
+std::string AddinInterfaceOf(Component* component) {
+  if (!component) return {};
+  const char* name = component->GetAddinInterfaceName();
+  std::string answer = name ? name : "";
+  component->Release();
+  return answer;
+}
+}  // namespace
+
 std::string ZEMAfrWorkshopAddinInterface(const ZEMString& workshopName) {
   if (workshopName.IsEmpty()) return {};
-  ZEMIWorkshop* workshop = l_ZEMApplicationFrame::FindWorkshopFactory(workshopName);
-  if (!workshop) return {};
-  const char* name = workshop->GetAddinInterfaceName();
-  std::string answer = name ? name : "";
-  workshop->Release();
-  return answer;
+  return AddinInterfaceOf(l_ZEMApplicationFrame::FindWorkshopFactory(workshopName));
 }
 
 std::string ZEMAfrWorkbenchAddinInterface(const ZEMString& workbenchName) {
-  ZEMIWorkbench* workbench = ZEMCmdWorkbenchLoader::FindWorkbenchFactory(workbenchName);
-  if (!workbench) return {};
-  const char* name = workbench->GetAddinInterfaceName();
-  std::string answer = name ? name : "";
-  workbench->Release();
-  return answer;
+  return AddinInterfaceOf(ZEMCmdWorkbenchLoader::FindWorkbenchFactory(workbenchName));
 }
 
 std::vector<ZEMHandle<ZEMCommandHeader>> ZEMAfrHeadersOf(ZEMCommandHeaderList* list) {
