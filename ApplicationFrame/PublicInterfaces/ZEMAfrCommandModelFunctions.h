@@ -8,13 +8,14 @@
 // "Global Workshop", "Global Addin", "Current Workshop", "Workshop Addin",
 // "Current Workbench" and "Workbench Addin"; the workshop and workbench
 // types name their access by its title, the others an add-in by its class.
+#include "ZEMAfrGetEditorFromDocument.h"
 #include "ZEMApplicationFrameExport.h"
+#include "ZEMDiaNoEngine.h"
 #include "ZEMList.h"
 #include "ZEMResult.h"
 #include "ZEMUnicodeString.h"
 
 class ZEMCommandHeader;
-class ZEMDocument;
 class ZEMFrmEditor;
 
 using ZEMListPtrZEMCommandHeader = ZEMListPtrT<ZEMCommandHeader>;
@@ -28,11 +29,10 @@ using ZEMListPtrZEMCommandHeader = ZEMListPtrT<ZEMCommandHeader>;
 // a call made during the walk changes the status but walks nothing.
 ExportedByZEMApplicationFrame void ZEMAfrApplyHeaderAvailability(unsigned int mask, unsigned char value,
                                                                  ZEMFrmEditor* editor);
-// 0 found, 1 not found, E_FAIL for a null document; editor null unless found.
-ExportedByZEMApplicationFrame HRESULT ZEMAfrGetEditorFromDocument(ZEMDocument* document, ZEMFrmEditor*& editor);
-// 0 idle, 1 an undo replays the UI activation, 2 a redo.
-ExportedByZEMApplicationFrame int ZEMAfrGetUIActivationContext();
-ExportedByZEMApplicationFrame void ZEMAfrSetUIActivationContext(int mode);
+// Whether an undo or a redo replays the UI activation under way (idle
+// until set).
+ExportedByZEMApplicationFrame ZEMDiaNoEngine::UndoRedoMode ZEMAfrGetUIActivationContext();
+ExportedByZEMApplicationFrame void ZEMAfrSetUIActivationContext(ZEMDiaNoEngine::UndoRedoMode mode);
 
 // The headers of the command set described, in list order. Writes
 // " Name, Type = <name>, <type>" on standard output, and an error line for

@@ -105,8 +105,9 @@ TEST_F(CommandModelFunctionsTest, TheEditorOfADocumentAndTheUIActivationMode) {
   EXPECT_EQ(ZEMAfrGetEditorFromDocument(stranger.get(), found), 1);
   EXPECT_EQ(found, nullptr);
 
-  EXPECT_EQ(ZEMAfrGetUIActivationContext(), 0);
-  for (int mode : {1, 2, 0}) {
+  EXPECT_EQ(ZEMAfrGetUIActivationContext(), ZEMDiaNoEngine::NoUndoRedo);
+  for (ZEMDiaNoEngine::UndoRedoMode mode :
+       {ZEMDiaNoEngine::UndoRunning, ZEMDiaNoEngine::RedoRunning, ZEMDiaNoEngine::NoUndoRedo}) {
     ZEMAfrSetUIActivationContext(mode);
     EXPECT_EQ(ZEMAfrGetUIActivationContext(), mode);
   }

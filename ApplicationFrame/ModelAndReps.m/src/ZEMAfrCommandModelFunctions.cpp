@@ -8,7 +8,6 @@
 #include "ZEMCmdWorkshop.h"
 #include "ZEMCommandHeader.h"
 #include "ZEMCommandHeaderList.h"
-#include "ZEMDocument.h"
 #include "ZEMEnvironment.h"
 #include "ZEMFrmContext.h"
 #include "ZEMFrmEditor.h"
@@ -19,7 +18,7 @@
 
 namespace {
 unsigned char applyingAvailability = 0;
-int uiActivationMode = 0;
+ZEMDiaNoEngine::UndoRedoMode uiActivationMode = ZEMDiaNoEngine::NoUndoRedo;
 
 // The editor's list of the workshop that its UI-active object asks for.
 ZEMCommandHeaderList* UIActiveList(ZEMFrmEditor* editor) {
@@ -62,20 +61,9 @@ void ZEMAfrApplyHeaderAvailability(unsigned int mask, unsigned char value, ZEMFr
   applyingAvailability = 0;
 }
 
-HRESULT ZEMAfrGetEditorFromDocument(ZEMDocument* document, ZEMFrmEditor*& editor) {
-  editor = nullptr;
-  if (!document) return E_FAIL;
-  ZEMListPtrZEMFrmEditor* editors = ZEMFrmContext::GetActiveEditorList();
-  if (!editors) return 1;
-  for (int i = 1; i <= editors->Size() && !editor; ++i)
-    if ((*editors)[i] && (*editors)[i]->GetDocument() == document) editor = (*editors)[i];
-  delete editors;
-  return editor ? S_OK : 1;
-}
+ZEMDiaNoEngine::UndoRedoMode ZEMAfrGetUIActivationContext() { return uiActivationMode; }
 
-int ZEMAfrGetUIActivationContext() { return uiActivationMode; }
-
-void ZEMAfrSetUIActivationContext(int mode) { uiActivationMode = mode; }
+void ZEMAfrSetUIActivationContext(ZEMDiaNoEngine::UndoRedoMode mode) { uiActivationMode = mode; }
 
 ZEMListValZEMUnicodeString GetAddinNames(char const* interfaceName) {
   ZEMListValZEMUnicodeString names;
