@@ -50,9 +50,14 @@ public:
   static void AddPendingCommandSet(const ZEMString& topic, ZEMFrmEditor* editor, const ZEMString& workshop,
                                    ZEMBaseUnknown* defaultSet, ZEMBaseUnknown* finalSet);
   static int GetPendingCommandSetCount();
+  static int GetPendingCommandSetCount(const ZEMString& topic);
+  // Drops every entry of topic, releasing its sets; answers how many.
+  static int RemovePendingCommandSets(const ZEMString& topic);
   static void ClearPendingCommandSets();
-  // Null: nothing is installed (the entries are still consumed as above).
+  // Replaces the frame's installation (ZEMCommandSetCmd, which sets itself
+  // as the default); null gives the default back.
   static void SetCommandSetInstaller(CommandSetInstaller installer);
+  static void SetDefaultCommandSetInstaller(CommandSetInstaller installer);
 
   // The ZEMIWorkbench that loads name (the caller's reference), or null:
   // the late type named by the last factory token registered for the name.

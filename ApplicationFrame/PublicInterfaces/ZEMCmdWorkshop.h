@@ -119,6 +119,9 @@ private:
   void ReadLastWorkbench();
   ZEMCmdWorkbench* FindWorkbench(const ZEMString& name) const;
   void RememberWorkbench();
+  // The command set of a protected part, put in force or taken away for
+  // the document of the current editor's UI-active object.
+  void FollowProtectedPart();
 
   ZEMCmdWorkbench* _workbenches = nullptr;
   ZEMWeakRef<ZEMCmdWorkbench> _currentWorkbench;
@@ -126,4 +129,6 @@ private:
   unsigned char _workbenchesLoaded = 0;
   unsigned char _headersToReload = 0;
   unsigned int _availabilityStatus = 0xFFFFFFFCu;
+  int _protectionMode = 0;
+  ZEMSysWeakRef _lastProtectedDocument;
 };

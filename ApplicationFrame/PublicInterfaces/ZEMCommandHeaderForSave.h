@@ -1,8 +1,12 @@
 #pragma once
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMCommandHeader.h"
+#include "ZEMSysWeakRef.h"
 
-// The save headers ("FileSave", "FileSaveAs", "FileSaveAll", "FileSaveAllAs"); state 1.
+class ZEMFrmLayout;
+
+// The save headers ("FileSave", "FileSaveAs", "FileSaveAll", "FileSaveAllAs");
+// state 1; available when made (or cloned) while an editor is current.
 class ExportedByZEMApplicationFrame ZEMCommandHeaderForSave : public ZEMCommandHeader {
   ZEMDeclareClass;
 
@@ -12,8 +16,17 @@ public:
 
   ZEMCommandHeader* Clone() override;
   ZEMString GetResourceFile(int level) override;
+  // Run by every constructor (and so by Clone) only: the availability found
+  // then is kept.
+  virtual void CheckEditor();
+  ZEMFrmLayout* GetLayout() const { return _layout.Get(); }
 
 protected:
   // For Clone and the copies of derived classes.
   explicit ZEMCommandHeaderForSave(ZEMCommandHeader* source);
+
+private:
+  void Check();
+  // Taken from the current layout by every constructor, never counted.
+  ZEMWeakRef<ZEMFrmLayout> _layout;
 };

@@ -2,7 +2,9 @@
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMCommandHeaderWithCSO.h"
 
-// A selection-dependent header for commands on a single selected object.
+// A selection-dependent header for commands on a single selected object:
+// available while the selection holds exactly one element, from the moment
+// it is made.
 class ExportedByZEMApplicationFrame ZEMCommandHeaderWithCSOSimple : public ZEMCommandHeaderWithCSO {
   ZEMDeclareClass;
 
@@ -16,6 +18,7 @@ public:
 
   ZEMCommandHeader* Clone() override;
   ZEMString GetResourceFile(int level) override;
+  void CheckCSO(ZEMCSO* selection) override;
 
 protected:
   // For Clone and the copies of derived classes.

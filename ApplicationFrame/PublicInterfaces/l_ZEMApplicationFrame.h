@@ -21,6 +21,7 @@ class ZEMDlgFrame;
 class ZEMFrmContext;
 class ZEMFrmBarMenu;
 class ZEMFrmEditor;
+class ZEMIWorkshop;
 class ZEMFrmMessageLog;
 class ZEMHashTable;
 class ZEMHeaderAttributes;
@@ -109,6 +110,9 @@ public:
   // being set by name existed already; header lists consult both.
   static ZEMCmdWorkshop* GetWorkshopUnderCreation();
   static unsigned char GetWorkshopReentered();
+  // The workshop component that the factory registered for name makes (the
+  // caller's reference), or null.
+  static ZEMIWorkshop* FindWorkshopFactory(const ZEMString& name);
 
   // 0 information, 1 prompt (the current editor's too), 3 short prompt,
   // anything else a log line; through the message dispatcher.

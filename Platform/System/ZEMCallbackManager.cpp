@@ -102,10 +102,10 @@ int ZEMCallbackManager::DispatchCallbacks(const char* eventName, ZEMNotification
   std::vector<int> cookies;
   const bool byName = eventName && *eventName;
   if (byName) {
-    if (auto n = _byName.find(eventName); n != _byName.end()) cookies.assign(n->second.begin(), n->second.end());
+    if (auto n = _byName.find(std::string_view(eventName)); n != _byName.end()) cookies.assign(n->second.begin(), n->second.end());
   } else if (notification) {
     for (ZEMMetaClass* m = notification->GetMetaObject(); m; m = m->GetBaseMeta())
-      if (auto n = _byName.find(m->GetName()); n != _byName.end())
+      if (auto n = _byName.find(std::string_view(m->GetName())); n != _byName.end())
         cookies.insert(cookies.end(), n->second.begin(), n->second.end());
     std::sort(cookies.begin(), cookies.end());
     cookies.erase(std::unique(cookies.begin(), cookies.end()), cookies.end());

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "ZEMBaseUnknown.h"
@@ -88,7 +89,12 @@ private:
 
   void* _sender;
   std::map<int, Entry> _entries;  // cookie order is subscription order
-  std::unordered_map<std::string, std::set<int>> _byName;
+  // Looked up by the event's C text without making a string of it.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>()(name); }
+  };
+  std::unordered_map<std::string, std::set<int>, NameHash, std::equal_to<>> _byName;
   std::unordered_map<ZEMEventSubscriber*, std::set<int>> _bySubscriber;
   std::shared_ptr<bool> _alive;
 };

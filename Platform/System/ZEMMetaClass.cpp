@@ -1,6 +1,7 @@
 #include "ZEMMetaClass.h"
 
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -10,7 +11,12 @@
 namespace {
 struct Registry {
   std::vector<std::unique_ptr<ZEMMetaClass>> all;
-  std::unordered_map<std::string, ZEMMetaClass*> byName;
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>()(name); }
+  };
+  // Found by a C text without making a string of it.
+  std::unordered_map<std::string, ZEMMetaClass*, NameHash, std::equal_to<>> byName;
 };
 
 // Never destroyed: objects destroyed at exit may still ask for their class.
@@ -51,7 +57,7 @@ int ZEMMetaClass::IsAKindOf(const char* name) const {
 ZEMMetaClass* ZEMMetaClass::Find(const char* name) {
   if (!name) return nullptr;
   Registry& r = TheRegistry();
-  auto it = r.byName.find(name);
+  auto it = r.byName.find(std::string_view(name));
   return it == r.byName.end() ? nullptr : it->second;
 }
 

@@ -182,8 +182,9 @@ TEST_F(HeaderFamiliesTest, ShortFormsAreTheCommandHeaderForms) {
       {[] { return new ZEMFrameHeader(ZEMString("F3"), ZEMString("FrLib"), 0); }, "FrLib", "", "", 0},
       {[] { return new ZEMRuntimeHeader(ZEMString("R4"), ZEMString("RtLib"), ZEMString("text"), 1); }, "RtLib", "",
        "text", 1},
-      {[] { return new ZEMCommandHeaderWithEditor(ZEMString("E3"), ZEMString("EdLib"), 1); }, "EdLib", "", "", 1},
-      {[] { return new ZEMCommandHeaderWithEditor(ZEMString("E2"), 1); }, "E2", "", "", 1},
+      // No editor is current: the editor-dependent header starts unavailable.
+      {[] { return new ZEMCommandHeaderWithEditor(ZEMString("E3"), ZEMString("EdLib"), 1); }, "EdLib", "", "", 0},
+      {[] { return new ZEMCommandHeaderWithEditor(ZEMString("E2"), 1); }, "E2", "", "", 0},
   };
   for (const Case& c : cases) {
     ZEMCommandHeader* header = c.make();

@@ -340,7 +340,7 @@ TEST_P(OrvixConsoleTest, ShowsTheMainWindowAndActsOnIt) {
 const std::string kMainWindow =
     "== Orvix ==\n"
     "menu bar: Start | File | Edit | View | Insert | Tools | Window | Help\n"
-    "toolbar Standard (bottom): New... | Open... | Save | Print Now | Cut | Copy | Paste | "
+    "toolbar Standard (bottom): New... | Open... | Save | Print Now | Cut (disabled) | Copy (disabled) | Paste (disabled) | "
     "Undo [Undo (disabled) | Undo with History... (disabled)] | "
     "Redo [Redo (disabled) | Redo with History... (disabled)] | What's This?\n"
     "toolbar Workbench (right): Workbench | Exit Workbench (disabled)\n"
@@ -360,6 +360,12 @@ INSTANTIATE_TEST_SUITE_P(
         SessionCase{"MenuListsItsItems", "menu FILE\n",
                     {"> File: New... | New from... | Open... | Close | - | Save |", " | Send To > | "}},
         SessionCase{"DisabledItem", "menu EDIT/SelectionSave\n", {"> not possible now (hidden or disabled)\n"}},
+        // Without a document the editor's commands are greyed; a new document brings them back.
+        SessionCase{"EditorCommandsFollowTheDocument",
+                    "close\nmenu FILE/Close\nmenu WINDOW/NewWindow\nmenu FILE/New\nmenu WINDOW/NewWindow\n",
+                    {"> done\n", "windows: none\n", "> not possible now (hidden or disabled)\n",
+                     "> not possible now (hidden or disabled)\n", "> done\n", "windows: *Product2\n", "> done\n",
+                     "windows: Product2:1 *Product2:2\n"}},
         SessionCase{"ToolbarButtonByTitle", "press New...\n", {"> done\n", "windows: Product1 *Product2\n"}},
         SessionCase{"ToolbarButtonByName", "press Open\n",
                     {"> done\n", "windows: *Product1\n", "Cannot open \"\": no such file\n"}},

@@ -350,10 +350,11 @@ TEST_F(GlobalViewHeadersTest, StatesAndArgumentsOfTheViewAndToolHeaders) {
   ASSERT_NE(normal, nullptr);
   EXPECT_EQ(normal->GetAvailabilityMask() & 24u, 24u) << "granted";
   EXPECT_EQ(normal->IsAvailable(), 0) << "and yet unavailable";
-  EXPECT_NE(Header("PerpendicularView")->IsAvailable(), 0);
+  // Editor-dependent: unavailable in the global list made before any editor.
+  EXPECT_EQ(Header("PerpendicularView")->IsAvailable(), 0);
   EXPECT_EQ(Header("SelectionSave")->IsAvailable(), 0) << "made with state 0";
-  EXPECT_NE(Header("SelectionLoad")->IsAvailable(), 0);
-  EXPECT_NE(Header("SelectionSetOwner")->IsAvailable(), 0);
+  EXPECT_EQ(Header("SelectionLoad")->IsAvailable(), 0);
+  EXPECT_EQ(Header("SelectionSetOwner")->IsAvailable(), 0);
   struct Level {
     const char* id;
     int value;

@@ -42,3 +42,24 @@
   Class::Class(const ZEMString& identifier, const ZEMString& library, ZEMFrmState state)             \
       : Base(identifier, library, state) {}                                                          \
   Class::Class(const ZEMString& identifier, ZEMFrmState state) : Base(identifier, state) {}
+
+// The command header's four forms and the copy constructor, each running
+// Then() once the base is built (the binding or the check of the headers
+// that decide their own availability).
+#define ZEMAfrImplementHeaderFormsThen(Class, Base, Then)                                              \
+  Class::Class(const ZEMString& identifier, const ZEMString& library, const ZEMString& className,   \
+               void* argument, ZEMFrmState state)                                                    \
+      : Base(identifier, library, className, argument, state) {                                      \
+    Then();                                                                                          \
+  }                                                                                                  \
+  Class::Class(const ZEMString& identifier, const ZEMString& className, const ZEMString& argument,   \
+               ZEMFrmState state)                                                                    \
+      : Base(identifier, className, argument, state) {                                               \
+    Then();                                                                                          \
+  }                                                                                                  \
+  Class::Class(const ZEMString& identifier, const ZEMString& library, ZEMFrmState state)             \
+      : Base(identifier, library, state) {                                                           \
+    Then();                                                                                          \
+  }                                                                                                  \
+  Class::Class(const ZEMString& identifier, ZEMFrmState state) : Base(identifier, state) { Then(); } \
+  Class::Class(ZEMCommandHeader* source) : Base(source) { Then(); }

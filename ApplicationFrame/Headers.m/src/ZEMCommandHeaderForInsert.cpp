@@ -1,9 +1,34 @@
 #include "ZEMCommandHeaderForInsert.h"
 
 #include "ZEMAfrHeaderFamily.h"
+#include "ZEMAfrHeaderDeclaredState.h"
+#include "ZEMFrmEditor.h"
+#include "ZEMFrmLayout.h"
+#include "ZEMDocument.h"
+#include "ZEMIOleInsertion.h"
 
-ZEMAfrImplementHeaderClass(ZEMCommandHeaderForInsert, ZEMCommandHeader)
+ZEMImplementClass(ZEMCommandHeaderForInsert, Component, ZEMCommandHeader, "ApplicationFrame");
 ZEMAfrImplementHeaderResourceFile(ZEMCommandHeaderForInsert, ZEMCommandHeader, "ZEMCommandHeaderForInsert")
-ZEMAfrImplementHeaderFamilyPointerForm(ZEMCommandHeaderForInsert, ZEMCommandHeader)
 
-ZEMCommandHeaderForInsert::ZEMCommandHeaderForInsert(ZEMCommandHeader* source) : ZEMCommandHeader(source) {}
+ZEMCommandHeader* ZEMCommandHeaderForInsert::Clone() { return new (std::nothrow) ZEMCommandHeaderForInsert(this); }
+
+ZEMCommandHeaderForInsert::ZEMCommandHeaderForInsert(const ZEMString& identifier, const ZEMString& library, const ZEMString& className, void* argument, ZEMFrmState state)
+    : ZEMCommandHeader(identifier, library, className, argument, state) {
+  Check();
+}
+
+ZEMCommandHeaderForInsert::ZEMCommandHeaderForInsert(ZEMCommandHeader* source) : ZEMCommandHeader(source) { Check(); }
+
+ZEMCommandHeaderForInsert::~ZEMCommandHeaderForInsert() = default;
+
+void ZEMCommandHeaderForInsert::Check() {
+  CheckEditor();
+}
+
+void ZEMCommandHeaderForInsert::CheckEditor() {
+  ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor();
+  ZEMDocument* document = editor ? editor->GetDocument() : nullptr;
+  ZEMIOleInsertion_var insertion(document);
+  if (insertion && ZEMAfrDeclaredAvailable(this)) BecomeAvailable();
+  else BecomeUnavailable();
+}

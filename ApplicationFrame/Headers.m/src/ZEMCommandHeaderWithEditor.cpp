@@ -1,17 +1,25 @@
 #include "ZEMCommandHeaderWithEditor.h"
 
 #include "ZEMAfrHeaderFamily.h"
+#include "ZEMAfrHeaderDeclaredState.h"
+#include "ZEMFrmEditor.h"
+#include "ZEMFrmLayout.h"
 
-ZEMAfrImplementHeaderFamily(ZEMCommandHeaderWithEditor, ZEMCommandHeader)
-ZEMAfrImplementHeaderFamilyPointerForm(ZEMCommandHeaderWithEditor, ZEMCommandHeader)
+ZEMImplementClass(ZEMCommandHeaderWithEditor, Component, ZEMCommandHeader, "ApplicationFrame");
+ZEMAfrImplementHeaderResourceFile(ZEMCommandHeaderWithEditor, ZEMCommandHeader, "ZEMCommandHeaderWithEditor")
 
-ZEMCommandHeaderWithEditor::ZEMCommandHeaderWithEditor(const ZEMString& identifier, const ZEMString& className,
-                                                       const ZEMString& argument, ZEMFrmState state)
-    : ZEMCommandHeader(identifier, className, argument, state) {}
+ZEMCommandHeader* ZEMCommandHeaderWithEditor::Clone() { return new (std::nothrow) ZEMCommandHeaderWithEditor(this); }
 
-ZEMCommandHeaderWithEditor::ZEMCommandHeaderWithEditor(const ZEMString& identifier, const ZEMString& library,
-                                                       ZEMFrmState state)
-    : ZEMCommandHeader(identifier, library, state) {}
+ZEMAfrImplementHeaderFormsThen(ZEMCommandHeaderWithEditor, ZEMCommandHeader, Check)
 
-ZEMCommandHeaderWithEditor::ZEMCommandHeaderWithEditor(const ZEMString& identifier, ZEMFrmState state)
-    : ZEMCommandHeader(identifier, state) {}
+ZEMCommandHeaderWithEditor::~ZEMCommandHeaderWithEditor() { _layout = nullptr; }
+
+void ZEMCommandHeaderWithEditor::Check() {
+  _layout = ZEMFrmLayout::GetCurrentLayout();
+  CheckEditor();
+}
+
+void ZEMCommandHeaderWithEditor::CheckEditor() {
+  if (_layout.Get() && ZEMFrmEditor::GetCurrentEditor() && ZEMAfrDeclaredAvailable(this)) BecomeAvailable();
+  else BecomeUnavailable();
+}

@@ -744,7 +744,7 @@ unsigned char l_ZEMApplicationFrame::SetCurrentWorkshopFromContext(const ZEMStri
   bool created = false;
   if (!skipToEnd && !name.IsEmpty()) {
     // 5. The factory of the name.
-    if (ZEMIWorkshop* component = CreateWorkshopComponent(name)) {
+    if (ZEMIWorkshop* component = FindWorkshopFactory(name)) {
       const char* addins = component->GetAddinInterfaceName();
       if (workshop && list) {
         _accessUnderConstruction = name;
@@ -826,6 +826,8 @@ unsigned char l_ZEMApplicationFrame::SetCurrentWorkshopFromContext(const ZEMStri
   workshopReentered = 0;
   return 1;
 }
+
+ZEMIWorkshop* l_ZEMApplicationFrame::FindWorkshopFactory(const ZEMString& name) { return CreateWorkshopComponent(name); }
 
 // ---------------------------------------------------------------- messages
 

@@ -47,6 +47,7 @@ std::vector<PendingCommandSet>& PendingCommandSets() {
 }
 
 ZEMCmdWorkbenchLoader::CommandSetInstaller commandSetInstaller = nullptr;
+ZEMCmdWorkbenchLoader::CommandSetInstaller defaultCommandSetInstaller = nullptr;
 
 void ReleaseSets(PendingCommandSet& entry) {
   if (entry.defaultSet) entry.defaultSet->Release();
@@ -241,7 +242,27 @@ void ZEMCmdWorkbenchLoader::ClearPendingCommandSets() {
   for (PendingCommandSet& entry : pending) ReleaseSets(entry);
 }
 
+int ZEMCmdWorkbenchLoader::GetPendingCommandSetCount(const ZEMString& topic) {
+  int count = 0;
+  for (const PendingCommandSet& entry : PendingCommandSets()) count += entry.topic == topic ? 1 : 0;
+  return count;
+}
+
+int ZEMCmdWorkbenchLoader::RemovePendingCommandSets(const ZEMString& topic) {
+  std::vector<PendingCommandSet>& pending = PendingCommandSets();
+  std::vector<PendingCommandSet> removed;
+  for (PendingCommandSet& entry : pending)
+    if (entry.topic == topic) removed.push_back(entry);
+  std::erase_if(pending, [&topic](const PendingCommandSet& entry) { return entry.topic == topic; });
+  for (PendingCommandSet& entry : removed) ReleaseSets(entry);
+  return static_cast<int>(removed.size());
+}
+
 void ZEMCmdWorkbenchLoader::SetCommandSetInstaller(CommandSetInstaller installer) { commandSetInstaller = installer; }
+
+void ZEMCmdWorkbenchLoader::SetDefaultCommandSetInstaller(CommandSetInstaller installer) {
+  defaultCommandSetInstaller = installer;
+}
 
 void ZEMCmdWorkbenchLoader::ReplayPendingCommandSet() {
   ZEMFrmContext* context = ZEMFrmContext::GetContext();
@@ -266,7 +287,8 @@ void ZEMCmdWorkbenchLoader::ReplayPendingCommandSet() {
     if (!isActive(editor) || pending[i].workshop != workshop) continue;
     PendingCommandSet entry = pending[i];
     pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
-    if (commandSetInstaller) commandSetInstaller(editor, entry.topic, entry.defaultSet, entry.finalSet);
+    if (CommandSetInstaller install = commandSetInstaller ? commandSetInstaller : defaultCommandSetInstaller)
+      install(editor, entry.topic, entry.defaultSet, entry.finalSet);
     ReleaseSets(entry);
     break;
   }

@@ -5,6 +5,9 @@
 
 #include "ZEMCmdWorkbenchLoader.h"
 #include "ZEMCmdWorkshopSwitch.h"
+#include "ZEMCommandSetCmd.h"
+#include "ZEMILinkableObject.h"
+#include "ZEMIObjectProtection.h"
 #include "ZEMDlgNotify.h"
 #include "ZEMDnDCustomize.h"
 #include "ZEMFrmEditor.h"
@@ -146,7 +149,44 @@ ZEMCmdWorkbench* ZEMCmdWorkshop::FindWorkbench(const ZEMString& name) const {
 // ---------------------------------------------------------------- switching
 
 void ZEMCmdWorkshop::SetCurrentWorkbench(ZEMCmdWorkbench* workbench) {
-  if (ZEMFrmContext* context = ZEMFrmContext::GetContext()) context->SetWorkbench(workbench, this);
+  ZEMFrmContext* context = ZEMFrmContext::GetContext();
+  if (!context) return;
+  ZEMHandle<ZEMCmdWorkshop> hold(this);
+  context->SetWorkbench(workbench, this);
+  FollowProtectedPart();
+}
+
+void ZEMCmdWorkshop::FollowProtectedPart() {
+  static const ZEMString topic("ProtectedPartTopic");
+  ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor();
+  ZEMBaseUnknown* document = nullptr;
+  if (editor) {
+    const ZEMPathElement path(editor->GetUIActiveObject());
+    void* found = nullptr;
+    if (SUCCEEDED(path.Search(IID_ZEMILinkableObject, &found)) && found) {
+      auto linkable = ZEMILinkableObject_var::Take(static_cast<ZEMILinkableObject*>(found));
+      document = linkable->GetDocumentOfObject();
+    }
+  }
+  ZEMIObjectProtection_var protection(document);
+  int level = 0;
+  if (!protection || FAILED(protection->GetProtectionLevel(level))) {
+    _lastProtectedDocument = nullptr;
+    return;
+  }
+  if (level == 1 || level == 2) {
+    _protectionMode = 1;
+    _lastProtectedDocument = nullptr;
+    new ZEMCommandSetCmd(editor, topic, ZEMCommandSetCmd::Install, nullptr);
+    return;
+  }
+  ZEMBaseUnknown* last = _lastProtectedDocument.Get();
+  if (last && last != document) _protectionMode = 1;
+  if (_protectionMode == 1) {
+    new ZEMCommandSetCmd(editor, topic, ZEMCommandSetCmd::Uninstall, nullptr);
+    _protectionMode = 0;
+    if (!last) _lastProtectedDocument = document;
+  }
 }
 
 void ZEMCmdWorkshop::SetCurrentWorkbench(const ZEMString& name) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ZEMAfrCommandModelFunctions.h"
 #include "ZEMApplicationDocument.h"
 #include "ZEMCmdContainer.h"
 #include "ZEMCmdContainerRep.h"
@@ -14,6 +15,7 @@
 #include "ZEMFrmAbendInfo.h"
 #include "ZEMHandle.h"
 #include "ZEMIWorkbenchInitialization.h"
+#include "ZEMModelingScale.h"
 #include "ZEMObject.h"
 #include "ZEMStatisticsManager.h"
 #include "ZEMTrace.h"
@@ -85,6 +87,11 @@ void ZEMCmdWorkshopSwitch::AfterWorkshopChange(l_ZEMApplicationFrame*, ZEMCmdWor
   if (target) {
     CloseWorkbenchEvent();
     OpenWorkbenchEvent(target);
+    // Outside the standard scale (asked once per process), the headers lose
+    // the grant of the scale they are not made for.
+    static const ZEMModelingScale::Scale scale = ZEMModelingScale::GetSessionScale();
+    if (scale == ZEMModelingScale::Small) ZEMAfrApplyHeaderAvailability(8, 1, nullptr);
+    else if (scale == ZEMModelingScale::Large) ZEMAfrApplyHeaderAvailability(16, 1, nullptr);
   } else {
     CloseWorkbenchEvent();
   }
