@@ -30,9 +30,18 @@ constexpr const char* kSource = "ApplicationFrame/WindowsAndViews.m/src/ZEMCmdWi
 void* Data(int value) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(value)); }
 int Value(void* data) { return static_cast<int>(reinterpret_cast<std::intptr_t>(data)); }
 
-// After the user's choice the item must stay checked: it names the window
-// being made current.
-void CheckAgain(ZEMDlgCheckItem* item) { item->SetState(ZEMDlgChecked, 1); }
+// The item the user chose, when it is checked after the choice. One that
+// the choice unchecked is checked again: it still names the current window.
+ZEMDlgCheckItem* ChosenChecked(ZEMCommand* sender, int line) {
+  auto* item = dynamic_cast<ZEMDlgCheckItem*>(sender);
+  if (!item) {
+    ZEMReportCheck("sendObject", kSource, line);
+    return nullptr;
+  }
+  if (item->GetState() == ZEMDlgChecked) return item;
+  item->SetState(ZEMDlgChecked, 1);
+  return nullptr;
+}
 }  // namespace
 
 // The base follows no header: the rep's own widget is only its separator,
@@ -139,15 +148,7 @@ void ZEMCmdWindowChooserRep::SetCheck(ZEMFrmWindow* window) {
 }
 
 void ZEMCmdWindowChooserRep::WindowItemCB(ZEMCommand* sender, ZEMNotification*, void* data) {
-  auto* item = dynamic_cast<ZEMDlgCheckItem*>(sender);
-  if (!item) {
-    ZEMReportCheck("sendObject", kSource, 113);
-    return;
-  }
-  if (item->GetState() != ZEMDlgChecked) {
-    CheckAgain(item);
-    return;
-  }
+  if (!ChosenChecked(sender, 113)) return;
   const int entry = Value(data);
   ZEMFrmWindow* window = entry >= 1 && entry <= static_cast<int>(_windows.size())
                              ? _windows[static_cast<std::size_t>(entry - 1)].Get()
@@ -156,15 +157,7 @@ void ZEMCmdWindowChooserRep::WindowItemCB(ZEMCommand* sender, ZEMNotification*, 
 }
 
 void ZEMCmdWindowChooserRep::MoreWindowsCB(ZEMCommand* sender, ZEMNotification*, void* data) {
-  auto* item = dynamic_cast<ZEMDlgCheckItem*>(sender);
-  if (!item) {
-    ZEMReportCheck("sendObject", kSource, 137);
-    return;
-  }
-  if (item->GetState() != ZEMDlgChecked) {
-    CheckAgain(item);
-    return;
-  }
+  if (!ChosenChecked(sender, 137)) return;
   ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame();
   new ZEMCmdWindowSelector(frame ? frame->GetApplicationDocument() : nullptr, Value(data));
 }
