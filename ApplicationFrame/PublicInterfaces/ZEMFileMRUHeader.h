@@ -2,9 +2,9 @@
 #include "ZEMFileHeader.h"
 
 // The recent-files entry of the File and Start menus. Its menu
-// representation is the list of recent files, one item each; without a
-// recent file there is nothing to choose, so no item at all. Toolbars and
-// contextual menus do not show it.
+// representation is the list of recent files, one item each (ZEMMRURep);
+// without a recent file there is nothing to choose, so no item at all.
+// Toolbars and contextual menus do not show it.
 class ExportedByZEMApplicationFrame ZEMFileMRUHeader : public ZEMFileHeader {
   ZEMDeclareClass;
 
@@ -17,6 +17,7 @@ public:
   ZEMString GetResourceFile(int level) override;
 
   ZEMCmdRep* CreateMenuRep(ZEMCmdStarter* starter, ZEMDialog* parent) override;
+  void DestroyMenuRep(ZEMCmdStarter* starter) override;
   ZEMCmdRep* CreateToolbarRep(ZEMCmdStarter* starter, ZEMDialog* parent) override;
   ZEMCmdRep* CreateCtxMenuRep(ZEMCmdStarter* starter, ZEMDialog* parent) override;
 

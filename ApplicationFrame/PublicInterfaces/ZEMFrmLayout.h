@@ -7,6 +7,7 @@
 
 class ZEMDlgDocument;
 class ZEMFrmEditor;
+class ZEMFrmMenuManager;
 class ZEMFrmWindow;
 
 using ZEMListPtrZEMFrmWindow = ZEMListPtrT<ZEMFrmWindow>;
@@ -98,4 +99,5 @@ private:
   ZEMListPtrZEMFrmWindow _selection;
   ZEMWeakRef<ZEMDlgFrame> _mainViewerFrame;
   ZEMFrmWindow* _currentWindow = nullptr;
+  ZEMFrmMenuManager* _menuManager = nullptr;
 };

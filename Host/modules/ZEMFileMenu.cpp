@@ -6,6 +6,7 @@
 // The documents live in the module's session until their editor closes.
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,12 @@
 #include "ZEMCommand.h"
 #include "ZEMDocument.h"
 #include "ZEMExternalObject.h"
+#include "ZEMFile.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMFrmLayout.h"
 #include "ZEMFrmWindow.h"
 #include "ZEMHandle.h"
+#include "ZEMMRUManager.h"
 #include "ZEMSysWeakRef.h"
 #include "ZEMUnicodeString.h"
 #include "l_ZEMApplicationFrame.h"
@@ -99,14 +102,30 @@ public:
 ZEMImplementClass(NewBox, Component, ZEMCommand, "ZEMFileMenu");
 ZEMDeclareExternalFactory(NewBox);
 
-// FileOpen: the argument (a Unicode text) names an existing regular file.
+// The path a FileOpen or FileMRU argument names: the recent-files entries
+// give "MRU" followed by the path; a file of that very name comes first.
+std::string PathOf(const ZEMUnicodeString* text) {
+  std::string path = text ? text->ToUTF8() : std::string();
+  if (path.rfind("MRU", 0) == 0 && !ZEMFileExists(path)) path.erase(0, 3);
+  return path;
+}
+
+// The recent files hold absolute paths: they are read again from
+// anywhere.
+ZEMUnicodeString Absolute(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return ZEMUnicodeString::FromUTF8(error ? path : absolute.lexically_normal().string());
+}
+
+// FileOpen and FileMRU: the argument (a Unicode text) names an existing
+// regular file, which becomes the first recent file.
 class OpenBox : public OneShot {
   ZEMDeclareClass;
 
 public:
   explicit OpenBox(void* argument) : OneShot("OpenBox") {
-    const auto* text = static_cast<const ZEMUnicodeString*>(argument);
-    const std::string path = text ? text->ToUTF8() : std::string();
+    const std::string path = PathOf(static_cast<const ZEMUnicodeString*>(argument));
     if (const char* why = WhyNotAFile(path)) {
       Message("Cannot open \"" + path + "\": " + why);
       return;
@@ -114,6 +133,7 @@ public:
     auto* document = new ZEMFmuDocument(ZEMString("Product"), ZEMUnicodeString::FromUTF8(path));
     OpenInWindow(document, ZEMString(path));
     document->Release();
+    if (ZEMMRUManager* recent = ZEMMRUManager::GetMRUManager()) recent->SetMRU(Absolute(path));
   }
 };
 ZEMImplementClass(OpenBox, Component, ZEMCommand, "ZEMFileMenu");

@@ -20,6 +20,7 @@
 #include "ZEMDlgPushButton.h"
 #include "ZEMDlgPushItem.h"
 #include "ZEMDlgRadioItem.h"
+#include "ZEMDlgSelectorList.h"
 #include "ZEMDlgStatusBar.h"
 #include "ZEMDlgToolBar.h"
 #include "ZEMDlgWindow.h"
@@ -90,6 +91,15 @@ HRESULT ZEMDialogDriver::SelectIconBoxItem(ZEMDlgIconBox* box, int position) {
   if (!box) return E_POINTER;
   if (!box->IsReachable()) return E_FAIL;
   return Act(box, [position](ZEMDialog* w) { return w->UserSelect(position); });
+}
+
+HRESULT ZEMDialogDriver::SelectListLine(ZEMDlgSelectorList* list, int line, int activate) {
+  if (!list) return E_POINTER;
+  if (!list->IsReachable()) return E_FAIL;
+  ZEMDialog* widget = list;
+  HRESULT hr = Act(widget, [line](ZEMDialog* w) { return w->UserSelect(line); });
+  if (hr == S_OK && activate) hr = Act(widget, [](ZEMDialog* w) { return w->UserDoubleClick(); });
+  return hr;
 }
 
 HRESULT ZEMDialogDriver::CloseWindow(ZEMDialog* window) {

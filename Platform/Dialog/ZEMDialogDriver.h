@@ -7,6 +7,7 @@
 class ZEMDialog;
 class ZEMDlgContextualMenu;
 class ZEMDlgIconBox;
+class ZEMDlgSelectorList;
 class ZEMDlgToolBar;
 
 // Acts as the user on the headless widgets, for tests and the host's
@@ -32,6 +33,9 @@ public:
   static HRESULT DoubleClick(ZEMDialog* button);
   // Shows the child at 0-based position and sends the select notification.
   static HRESULT SelectIconBoxItem(ZEMDlgIconBox* box, int position);
+  // Selects the 0-based line and sends the select notification; with
+  // activate, double-clicks it too (the activate notification).
+  static HRESULT SelectListLine(ZEMDlgSelectorList* list, int line, int activate = 0);
   // A window's close button (a toolbar hides itself first).
   static HRESULT CloseWindow(ZEMDialog* window);
   // A dialog box's OK button (ZEMDlgDialog), or that of a message box shown

@@ -68,6 +68,16 @@ bool ZEMFileExists(std::string_view path) {
   return StatPath(path, st, false);
 }
 
+std::string_view ZEMPathFileName(std::string_view path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+int ZEMFileAccess(std::string_view path, int mode) {
+  if (path.empty() || path.find('\0') != std::string_view::npos) return -1;
+  return ::access(ZEMNativePath(path).c_str(), mode) == 0 ? 0 : -1;
+}
+
 bool ZEMIsRegularFile(std::string_view path) {
   struct stat st;
   return StatPath(path, st, true) && S_ISREG(st.st_mode);

@@ -21,6 +21,12 @@ ExportedByZEMSystem ZEMString ZEMPathJoin(std::string_view a, std::string_view b
 ExportedByZEMSystem bool ZEMFileExists(std::string_view path);  // anything, even a dangling link
 ExportedByZEMSystem bool ZEMIsRegularFile(std::string_view path);
 ExportedByZEMSystem bool ZEMIsDirectory(std::string_view path);
+// The file-name part of a path: what follows its last '/' or '\'.
+ExportedByZEMSystem std::string_view ZEMPathFileName(std::string_view path);
+
+// access(2) on the path: 0 when it is allowed (mode 0: the path exists,
+// links followed), -1 otherwise.
+ExportedByZEMSystem int ZEMFileAccess(std::string_view path, int mode);
 
 // Creates the directory and any missing parent with the given mode.
 // Succeeds when it already exists as a directory.

@@ -35,6 +35,12 @@ public:
 
   // Comparison ignoring ASCII case.
   bool EqualsNoCase(const ZEMUnicodeString& other) const;
+  // 2 for the same text, 1 for texts that differ only in ASCII case, 0
+  // for different texts.
+  int Compare(const ZEMUnicodeString& other) const {
+    if (_text == other._text) return 2;
+    return EqualsNoCase(other) ? 1 : 0;
+  }
 
   friend bool operator==(const ZEMUnicodeString&, const ZEMUnicodeString&) = default;
   friend std::strong_ordering operator<=>(const ZEMUnicodeString& a, const ZEMUnicodeString& b) {

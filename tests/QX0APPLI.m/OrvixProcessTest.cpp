@@ -2,6 +2,7 @@
 // error and exit code.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
@@ -280,6 +281,42 @@ TEST_F(OrvixProcessTest, NewWindowWithoutWordsOpensAWindow) {
   const std::size_t two = outcome.out.find(">   a.model:1\n* a.model:2\n");
   EXPECT_NE(two, std::string::npos) << outcome.out;
   EXPECT_NE(outcome.out.find(">   a.model:1\n  a.model:2\n* a.model:3\n", two), std::string::npos) << outcome.out;
+}
+
+// Three files opened, seen in the Window menu and switched between there;
+// the next sessions offer them again in the File menu, most recent first,
+// without the one deleted meanwhile.
+TEST_F(OrvixProcessTest, TheWindowMenuSwitchesAndTheNextSessionReopensARecentFile) {
+  const std::string a = _io / "a.model", b = _io / "b.model", c = _io / "c.model";
+  for (const std::string& file : {a, b, c}) ZEMWriteTestFile(file, "");
+  const auto expectInOrder = [](const std::string& out, const std::vector<std::string>& texts) {
+    std::size_t at = 0;
+    for (const std::string& text : texts) {
+      const std::size_t found = out.find(text, at);
+      EXPECT_NE(found, std::string::npos) << "missing after offset " << at << ": " << text << "\n" << out;
+      if (found != std::string::npos) at = found + text.size();
+    }
+  };
+
+  const Outcome first = Run({}, "drop " + a + "\ndrop " + b + "\ndrop " + c +
+                                    "\nmenu WINDOW\nmenu WINDOW/2 a.model\nmenu WINDOW\nquit\n");
+  EXPECT_EQ(first.code, 0) << first.err;
+  expectInOrder(first.out, {"windows: Product1 a.model b.model *c.model\n",
+                            "> Window: New Window | Tile Horizontally | Tile Vertically | Cascade | - | 1 Product1 | "
+                            "2 a.model | 3 b.model | 4 c.model\n",
+                            "> done\n", "windows: Product1 *a.model b.model c.model\n"});
+
+  const Outcome second = Run({}, "menu FILE\nmenu FILE/2 b.model\nmenu FILE\n");
+  EXPECT_EQ(second.code, 0) << second.err;
+  expectInOrder(second.out, {"| Properties | - | 1 c.model | 2 b.model | 3 a.model | - | Exit\n", "> done\n",
+                             "windows: Product1 *b.model\n",
+                             "| Properties | - | 1 b.model | 2 c.model | 3 a.model | - | Exit\n"});
+
+  // A file gone is no longer offered; a folder is refused and not recorded.
+  ASSERT_EQ(std::remove(c.c_str()), 0);
+  const Outcome third = Run({}, "drop " + _io.path() + "\nmenu FILE\n");
+  EXPECT_EQ(third.code, 0) << third.err;
+  expectInOrder(third.out, {"it is a folder\n", "| Properties | - | 1 b.model | 2 a.model | - | Exit\n"});
 }
 
 // The start hides many headers; their accelerators stay what the user

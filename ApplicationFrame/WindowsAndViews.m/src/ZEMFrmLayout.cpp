@@ -10,6 +10,7 @@
 #include "ZEMApplicationDocument.h"
 #include "ZEMApplicationFrame.h"
 #include "ZEMFrmEditor.h"
+#include "ZEMFrmMenuManager.h"
 #include "ZEMFrmWindow.h"
 #include "ZEMKeepAlive.h"
 #include "ZEMPathElement.h"
@@ -66,6 +67,7 @@ ZEMFrmLayout::ZEMFrmLayout(ZEMDialog* parent) : ZEMDlgFrame(parent, ZEMString("Z
     ApplicationName() = main->GetTitle();
   }
   windowIDCount = 0;
+  _menuManager = new ZEMFrmMenuManager();
   AddCB();
 }
 
@@ -73,6 +75,10 @@ ZEMFrmLayout::~ZEMFrmLayout() {
   RemoveCB();
   if (currentLayout == this) currentLayout = nullptr;
   _currentWindow = nullptr;
+  if (ZEMFrmMenuManager* manager = _menuManager) {
+    _menuManager = nullptr;
+    ZEMCommandDeletion(manager);
+  }
 }
 
 int ZEMFrmLayout::LogicalDeath() {
@@ -178,6 +184,7 @@ void ZEMFrmLayout::MakeCurrent(ZEMFrmWindow* window) {
   if (previous && previous != chosen) previous->Deactivate();
   _currentWindow = chosen;
   if (chosen) chosen->Activate();
+  if (_menuManager) _menuManager->UpdateWindowList(_currentWindow);
 }
 
 void ZEMFrmLayout::SetCurrentWindow(ZEMFrmWindow* window) {
@@ -212,6 +219,7 @@ void ZEMFrmLayout::ActivateEditor(ZEMFrmEditor* editor) {
     editor->SetActivePath(path);
     activatingEditor = was;
   }
+  if (_menuManager) _menuManager->SetWindowList();
 }
 
 // --- lists ----------------------------------------------------------------------
@@ -280,6 +288,8 @@ void ZEMFrmLayout::UpdateWindowList() {
       window->SetTitle(numbering.windows == 1 ? base : base + ZEMUnicodeString::FromUTF8(":" + number));
     if (!IsNumbered(window->GetName().str(), "ZEMFrmWindow", number)) window->SetName(ZEMString("ZEMFrmWindow" + number));
   }
+  // Also when the last window went: the window menu must not keep it.
+  if (_menuManager) _menuManager->SetWindowList();
   if (!_windows.Size())
     if (ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame()) frame->UnsetCurrentWorkshop();
 }

@@ -1,10 +1,148 @@
 #include "ZEMWindowChooserHeader.h"
 
-#include "ZEMAfrHeaderFamily.h"
+#include <algorithm>
+#include <new>
+#include <string>
 
-ZEMAfrImplementHeaderClass(ZEMWindowChooserHeader, ZEMCommandHeader)
+#include "ZEMAfrHeaderFamily.h"
+#include "ZEMCmdAccess.h"
+#include "ZEMCmdStarter.h"
+#include "ZEMCmdWindowChooserRep.h"
+#include "ZEMFrmLayout.h"
+#include "ZEMFrmWindow.h"
+#include "ZEMHandle.h"
+#include "ZEMKeepAlive.h"
+#include "ZEMMsgCatalog.h"
+#include "l_ZEMApplicationFrame.h"
+
+ZEMImplementClass(ZEMWindowChooserHeader, Component, ZEMCommandHeader, "ApplicationFrame");
 ZEMAfrImplementHeaderResourceFile(ZEMWindowChooserHeader, ZEMCommandHeader, "ZEMWindowChooserHeader")
 
-ZEMWindowChooserHeader::ZEMWindowChooserHeader(ZEMCommandHeader* source) : ZEMCommandHeader(source) {}
+namespace {
+std::vector<ZEMWindowChooserHeader*>& Headers() {
+  static std::vector<ZEMWindowChooserHeader*> headers;
+  return headers;
+}
 
-ZEMWindowChooserHeader::ZEMWindowChooserHeader(const ZEMString& identifier) : ZEMCommandHeader(identifier, 1) {}
+ZEMUnicodeString CatalogText(const ZEMMsgCatalog* catalog, const char* key) {
+  ZEMUnicodeString text;
+  if (catalog) catalog->GetMessage(key, text);
+  return text;
+}
+}  // namespace
+
+ZEMWindowChooserHeader::ZEMWindowChooserHeader(ZEMCommandHeader* source) : ZEMCommandHeader(source) { Init(); }
+
+ZEMWindowChooserHeader::ZEMWindowChooserHeader(const ZEMString& identifier) : ZEMCommandHeader(identifier, 1) {
+  Init();
+}
+
+ZEMCommandHeader* ZEMWindowChooserHeader::Clone() { return new (std::nothrow) ZEMWindowChooserHeader(this); }
+
+ZEMWindowChooserHeader::~ZEMWindowChooserHeader() {
+  std::erase(Headers(), this);
+  for (auto& held : _reps)
+    if (ZEMCmdWindowChooserRep* rep = held.Get()) rep->ForgetHeader();
+  if (!ZEMAfrMainWindowClosing)
+    if (ZEMFrmLayout* layout = _layout.Get()) RemoveSubscriberCallbacks(layout->GetCallbackManager());
+}
+
+void ZEMWindowChooserHeader::Init() {
+  Headers().push_back(this);
+  BuildTitles();
+}
+
+const std::vector<ZEMWindowChooserHeader*>& ZEMWindowChooserHeader::GetAll() { return Headers(); }
+
+ZEMFrmLayout* ZEMWindowChooserHeader::GetLayout() {
+  ZEMFrmLayout* layout = _layout.Get();
+  if (!layout) {
+    layout = ZEMFrmLayout::GetCurrentLayout();
+    _layout = layout;
+  }
+  if (layout && layout != _subscribedTo) {
+    _subscribedTo = layout;
+    ZEMCallbackManager* manager = layout->GetCallbackManager();
+    AddCallback(manager, ZEMFrmWindow::WINDOW_CREATED(),
+                ZEMSubscriberMethodCast(&ZEMWindowChooserHeader::WindowCreatedCB));
+  }
+  return layout;
+}
+
+void ZEMWindowChooserHeader::BuildTitles() {
+  ZEMFrmLayout* layout = GetLayout();
+  if (!layout) return;
+  const ZEMMsgCatalog* catalog = ZEMMsgCatalog::Get("ZEMWindowChooserHeader");
+  const ZEMListPtrZEMFrmWindow& windows = layout->GetWindowList(0, 0);
+  const int count = windows.Size();
+  for (int i = 1; i <= Entries; ++i) {
+    _titles[i] = i <= std::min(count, 9) ? windows[i]->GetTitle() : ZEMUnicodeString();
+    _mnemonics[i] = i <= std::min(count, 9) ? static_cast<char>('0' + i) : '\0';
+  }
+  if (count > 9) {
+    _titles[Entries] = ZEMUnicodeString(u"More Windows ...");
+    _mnemonics[Entries] = 'M';
+    if (const ZEMUnicodeString title = CatalogText(catalog, "MoreWindows.Title"); !title.IsEmpty()) {
+      _titles[Entries] = title;
+      const ZEMUnicodeString mnemonic = CatalogText(catalog, "MoreWindows.Mnemonic");
+      _mnemonics[Entries] = mnemonic.IsEmpty() ? '\0' : mnemonic.ToUTF8()[0];
+    }
+  }
+}
+
+ZEMUnicodeString ZEMWindowChooserHeader::GetEntryTitle(int entry) const {
+  return entry >= 1 && entry <= Entries ? _titles[entry] : ZEMUnicodeString();
+}
+
+char ZEMWindowChooserHeader::GetEntryMnemonic(int entry) const {
+  return entry >= 1 && entry <= Entries ? _mnemonics[entry] : '\0';
+}
+
+ZEMCmdRep* ZEMWindowChooserHeader::CreateMenuRep(ZEMCmdStarter* starter, ZEMDialog* parent) {
+  if (!starter) return nullptr;
+  BuildTitles();
+  auto* rep = new ZEMCmdWindowChooserRep(starter, parent, this);
+  std::erase_if(_reps, [](const ZEMWeakRef<ZEMCmdWindowChooserRep>& held) { return !held; });
+  _reps.emplace_back(rep);
+  return rep;
+}
+
+void ZEMWindowChooserHeader::DestroyMenuRep(ZEMCmdStarter* starter) {
+  if (!starter) return;
+  auto* rep = dynamic_cast<ZEMCmdWindowChooserRep*>(starter->GetRep());
+  if (rep) {
+    std::erase_if(_reps, [rep](const ZEMWeakRef<ZEMCmdWindowChooserRep>& held) { return !held || held.Get() == rep; });
+    // Its items go now, so that a rep made again in their place is alone.
+    rep->DestroyItems();
+    rep->RequestDelayedDestruction();
+  }
+  starter->SetRep(nullptr);
+}
+
+ZEMCmdRep* ZEMWindowChooserHeader::CreateToolbarRep(ZEMCmdStarter*, ZEMDialog*) { return nullptr; }
+
+ZEMCommand* ZEMWindowChooserHeader::StartCommand() { return nullptr; }
+
+void ZEMWindowChooserHeader::SetWindowList() {
+  ZEMKeepAlive hold(this);
+  BuildTitles();
+  std::vector<ZEMWeakRef<ZEMCmdWindowChooserRep>> reps(_reps);
+  for (auto& held : reps) {
+    ZEMCmdWindowChooserRep* rep = held.Get();
+    if (!rep) continue;
+    ZEMKeepAlive holdRep(rep);
+    ZEMHandle<ZEMCmdAccess> access(rep->GetAccess());
+    ZEMHandle<ZEMCmdAccess> next(access ? access->GetNext() : nullptr);
+    if (next) next->DispatchCallbacks(ZEMCmdAccess::UnsetNextEvent(), nullptr, static_cast<void*>(next.get()));
+    rep->Build();
+    if (next && access) access->DispatchCallbacks(ZEMCmdAccess::SetNextEvent(), nullptr, static_cast<void*>(access.get()));
+  }
+}
+
+void ZEMWindowChooserHeader::UpdateWindowList(ZEMFrmWindow* window) {
+  std::vector<ZEMWeakRef<ZEMCmdWindowChooserRep>> reps(_reps);
+  for (auto& held : reps)
+    if (ZEMCmdWindowChooserRep* rep = held.Get()) rep->SetCheck(window);
+}
+
+void ZEMWindowChooserHeader::WindowCreatedCB(const char*, void*, ZEMNotification*, void*, int) { SetWindowList(); }

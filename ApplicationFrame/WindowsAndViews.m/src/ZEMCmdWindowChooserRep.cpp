@@ -1,0 +1,163 @@
+#include "ZEMCmdWindowChooserRep.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "ZEMAfrShortenDocumentName.h"
+#include "ZEMApplicationDocument.h"
+#include "ZEMApplicationFrame.h"
+#include "ZEMCheck.h"
+#include "ZEMCmdWindowSelector.h"
+#include "ZEMDlgCheckItem.h"
+#include "ZEMDlgSeparatorItem.h"
+#include "ZEMFrmActivateWindowCmd.h"
+#include "ZEMFrmLayout.h"
+#include "ZEMFrmWindow.h"
+#include "ZEMKeepAlive.h"
+#include "ZEMNotification.h"
+#include "ZEMTrace.h"
+#include "ZEMWindowChooserHeader.h"
+
+ZEMImplementClass(ZEMCmdWindowChooserRep, Component, ZEMCmdStarterRep, "ApplicationFrame");
+
+namespace {
+constexpr unsigned long kItemStyle = 0x80000000UL;
+constexpr int kNumbered = 9;
+constexpr int kMoreWindows = 10;
+constexpr const char* kSource = "ApplicationFrame/WindowsAndViews.m/src/ZEMCmdWindowChooserRep";
+
+void* Data(int value) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(value)); }
+int Value(void* data) { return static_cast<int>(reinterpret_cast<std::intptr_t>(data)); }
+
+// The item the user chose, when it is checked after the choice. One that
+// the choice unchecked is checked again: it still names the current window.
+ZEMDlgCheckItem* ChosenChecked(ZEMCommand* sender, int line) {
+  auto* item = dynamic_cast<ZEMDlgCheckItem*>(sender);
+  if (!item) {
+    ZEMReportCheck("sendObject", kSource, line);
+    return nullptr;
+  }
+  if (item->GetState() == ZEMDlgChecked) return item;
+  item->SetState(ZEMDlgChecked, 1);
+  return nullptr;
+}
+}  // namespace
+
+// The base follows no header: the rep's own widget is only its separator,
+// which must not take the header's title or availability.
+ZEMCmdWindowChooserRep::ZEMCmdWindowChooserRep(ZEMCmdStarter* starter, ZEMDialog* parent,
+                                               ZEMWindowChooserHeader* header)
+    : ZEMCmdStarterRep(starter, parent, nullptr), _father(parent), _header(header) {
+  Build();
+}
+
+ZEMCmdWindowChooserRep::~ZEMCmdWindowChooserRep() { DestroyItems(); }
+
+ZEMCommandHeader* ZEMCmdWindowChooserRep::GetHeader() { return _header.Get(); }
+
+void ZEMCmdWindowChooserRep::ForgetHeader() { _header.Reset(); }
+
+int ZEMCmdWindowChooserRep::GetItemCount() const { return static_cast<int>(_items.size()); }
+
+ZEMDlgCheckItem* ZEMCmdWindowChooserRep::GetItem(int entry) const {
+  return entry >= 1 && entry <= GetItemCount() ? _items[static_cast<std::size_t>(entry - 1)].Get() : nullptr;
+}
+
+void ZEMCmdWindowChooserRep::DestroyItems() {
+  std::vector<ZEMWeakRef<ZEMDlgCheckItem>> items;
+  items.swap(_items);
+  for (auto& held : items)
+    if (ZEMDlgCheckItem* item = held.Get()) {
+      RemoveAnalyseNotificationCB(item);
+      RemoveSubscriberCallbacks(item);
+      if (!item->IsDestroyed()) item->Deletion();
+    }
+  if (ZEMDlgSeparatorItem* separator = _separator.Get()) {
+    _separator.Reset();
+    ForgetDialog();
+    if (!separator->IsDestroyed()) separator->Deletion();
+  }
+  _windows.clear();
+}
+
+void ZEMCmdWindowChooserRep::Build() {
+  DestroyItems();
+  ZEMWindowChooserHeader* header = _header.Get();
+  ZEMFrmLayout* layout = header ? header->GetLayout() : nullptr;
+  ZEMDialog* father = _father.Get();
+  if (!layout || !header || !father || father->IsDestroyed()) return;
+  const ZEMListPtrZEMFrmWindow windows = layout->GetWindowList(0, 0);
+  ZEMFrmWindow* current = layout->GetCurrentWindow();
+  const int count = windows.Size();
+  if (count >= 1) {
+    auto* separator = new ZEMDlgSeparatorItem(father, ZEMString("WindowChooserSep"), kItemStyle);
+    _separator = separator;
+    SetDialogMember(separator);
+  }
+  for (ZEMFrmWindow* window : windows) _windows.emplace_back(window);
+  for (int entry = 1; entry <= std::min(count, kMoreWindows); ++entry) MakeItem(entry);
+  if (current) SetCheck(current);
+}
+
+void ZEMCmdWindowChooserRep::MakeItem(int entry) {
+  ZEMWindowChooserHeader* header = _header.Get();
+  auto* item = new ZEMDlgCheckItem(_father.Get(), ZEMString("WindowChooser" + std::to_string(entry)), kItemStyle);
+  const ZEMUnicodeString title = header->GetEntryTitle(entry);
+  const char* modify = item->GetChkIModifyNotification()->IsA();
+  if (entry <= kNumbered) {
+    item->SetTitle(ZEMUnicodeString::FromUTF8(std::to_string(entry) + " ") + ZEMAfrShortenDocumentName(title));
+    AddAnalyseNotificationCB(item, modify, ZEMCommandMethodCast(&ZEMCmdWindowChooserRep::WindowItemCB), Data(entry));
+  } else {
+    item->SetTitle(title);
+    AddAnalyseNotificationCB(item, modify, ZEMCommandMethodCast(&ZEMCmdWindowChooserRep::MoreWindowsCB), Data(1));
+  }
+  item->SetHelp(title);
+  item->SetMnemonic(header->GetEntryMnemonic(entry));
+  item->SetFather(this);
+  AddCallback(item, ZEMCommand::Delete(), ZEMSubscriberMethodCast(&ZEMCmdWindowChooserRep::ItemDeletedCB));
+  _items.emplace_back(item);
+}
+
+void ZEMCmdWindowChooserRep::ItemDeletedCB(const char*, void* publisher, ZEMNotification*, void*, int) {
+  // The slot stays, empty, so that the entries keep their numbers.
+  for (auto& held : _items)
+    if (ZEMDlgCheckItem* item = held.Get(); item && static_cast<void*>(static_cast<ZEMCommand*>(item)) == publisher) {
+      RemoveAnalyseNotificationCB(item);
+      RemoveSubscriberCallbacks(item);
+      held.Reset();
+    }
+}
+
+void ZEMCmdWindowChooserRep::SetCheck(ZEMFrmWindow* window) {
+  for (auto& held : _items)
+    if (ZEMDlgCheckItem* item = held.Get()) item->SetState(ZEMDlgUnchecked, 0);
+  if (!window) return;
+  int found = 0;
+  for (std::size_t k = 0; k < _windows.size() && !found; ++k)
+    if (_windows[k].Get() == window) found = static_cast<int>(k) + 1;
+  // A window beyond the ninth has no item of its own: "More Windows ..." is it.
+  ZEMDlgCheckItem* item = GetItem(found > kNumbered ? kMoreWindows : found);
+  if (!item) {
+    ZEMTrace trace("MOREFRAME");
+    trace.Trace("*** ERROR: ZEMCmdWindowChooserRep::SetCheck ()\n");
+    trace.Trace("*** index out of range !\n");
+    return;
+  }
+  item->SetState(ZEMDlgChecked, 0);
+}
+
+void ZEMCmdWindowChooserRep::WindowItemCB(ZEMCommand* sender, ZEMNotification*, void* data) {
+  if (!ChosenChecked(sender, 113)) return;
+  const int entry = Value(data);
+  ZEMFrmWindow* window = entry >= 1 && entry <= static_cast<int>(_windows.size())
+                             ? _windows[static_cast<std::size_t>(entry - 1)].Get()
+                             : nullptr;
+  if (window && !window->IsDestroyed() && _header) new ZEMFrmActivateWindowCmd(window);
+}
+
+void ZEMCmdWindowChooserRep::MoreWindowsCB(ZEMCommand* sender, ZEMNotification*, void* data) {
+  if (!ChosenChecked(sender, 137)) return;
+  ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame();
+  new ZEMCmdWindowSelector(frame ? frame->GetApplicationDocument() : nullptr, Value(data));
+}

@@ -1,0 +1,3 @@
+#include "ZEMDlgListActivateNotification.h"
+
+ZEMImplementClass(ZEMDlgListActivateNotification, Component, ZEMNotification, Dialog);

@@ -1,0 +1,3 @@
+#include "ZEMDlgListSelectNotification.h"
+
+ZEMImplementClass(ZEMDlgListSelectNotification, Component, ZEMNotification, Dialog);
