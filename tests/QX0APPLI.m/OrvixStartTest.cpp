@@ -193,7 +193,8 @@ TEST_F(OrvixStartWorkbenchTest, WithoutFileTheNewDocumentIsDroppedAndTheWorkbenc
   IdleCycle();  // auto save
   IdleCycle();  // the new document dropped, the workbench at once
   EXPECT_EQ(Queued(), (Queue{{"SelectActiveObjectBatch", ""}}));
-  EXPECT_TRUE(WindowTitles().empty());
+  // The workshop's transition brings its own document.
+  EXPECT_EQ(WindowTitles(), std::vector<std::string>{"Product1"});
   EXPECT_EQ(App()->GetStartWorkshop(), "Product");
   EXPECT_EQ(CurrentWorkshop(), "Product");
   EXPECT_EQ(CurrentWorkbench(), "ProductReview");
