@@ -148,11 +148,18 @@ ZEMFrmWindow* FindWindow(const std::string& title) {
   return nullptr;
 }
 
-// The dialog boxes open on the main window.
+// The dialog boxes open in the main window, on it or on a document window.
+void CollectDialogs(const ZEMDialog* root, std::vector<ZEMDialog*>& dialogs) {
+  for (ZEMDialog* child : Children(root)) {
+    if (Hidden(child)) continue;
+    if (child->IsAKindOf("ZEMDlgDialog") && !child->IsAKindOf("ZEMDlgMDIChild")) dialogs.push_back(child);
+    else CollectDialogs(child, dialogs);
+  }
+}
+
 std::vector<ZEMDialog*> OpenDialogs(const ZEMDialog* main) {
   std::vector<ZEMDialog*> dialogs;
-  for (ZEMDialog* child : Children(main))
-    if (child->IsAKindOf("ZEMDlgDialog") && !Hidden(child)) dialogs.push_back(child);
+  CollectDialogs(main, dialogs);
   return dialogs;
 }
 

@@ -105,6 +105,7 @@ ZEMFrmWorkbenchPanel::ZEMFrmWorkbenchPanel() : ZEMDlgDialog(MainWindow(), ZEMStr
   }
   SetAttachment(_mainFrame, ZEMDlgAttachAllSides);
   SetAttachment(_lowerFrame, ZEMDlgAttachLeft | ZEMDlgAttachRight | ZEMDlgAttachBottom);
+  SetVisibility(ZEMDlgShow);
 }
 
 ZEMFrmWorkbenchPanel::~ZEMFrmWorkbenchPanel() = default;
