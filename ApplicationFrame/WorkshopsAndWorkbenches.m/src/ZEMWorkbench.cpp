@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ZEMApplicationFrame.h"
@@ -136,6 +137,8 @@ struct ZEMWorkbenchCatalogue {
   bool neverStored = true;
   ZEMString nextWorkshop{""};
   ZEMString nextWorkbench{""};
+  // Every entry by its name; names are unique in the catalogue.
+  std::unordered_map<std::string, ZEMWorkbench*> index;
 
   static ZEMWorkbenchCatalogue& Get() {
     static ZEMWorkbenchCatalogue catalogue;
@@ -151,8 +154,14 @@ struct ZEMWorkbenchCatalogue {
   static ZEMWorkbench* Make(const ZEMString& name, const char* framework, const ZEMString& factory) {
     return new ZEMWorkbench(name, framework, factory);
   }
+  static void Index(ZEMWorkbench* entry) { Get().index.emplace(entry->_name.str(), entry); }
+  static void Unindex(ZEMWorkbench* entry) {
+    auto found = Get().index.find(entry->_name.str());
+    if (found != Get().index.end() && found->second == entry) Get().index.erase(found);
+  }
   static void AppendTop(ZEMWorkbench* entry) {
     ZEMWorkbenchCatalogue& c = Get();
+    Index(entry);
     if (!c.head) {
       c.head = entry;
       return;
@@ -162,6 +171,7 @@ struct ZEMWorkbenchCatalogue {
     last->_next = entry;
   }
   static void AppendChild(ZEMWorkbench* father, ZEMWorkbench* entry) {
+    Index(entry);
     entry->_father = father;
     if (!father->_child) {
       father->_child = entry;
@@ -183,7 +193,10 @@ struct ZEMWorkbenchCatalogue {
   static bool IsLocked(const ZEMUnicodeString& title) {
     return ZEMWorkbench::GetCurrentListOfForbiddenWkbs().Locate(title) != 0;
   }
-  static bool OkToCreate(const ZEMString& name) { return !IsLocked(TitleOrName(name)); }
+  // Without locks no title needs reading.
+  static bool OkToCreate(const ZEMString& name) {
+    return ZEMWorkbench::GetCurrentListOfForbiddenWkbs().IsEmpty() || !IsLocked(TitleOrName(name));
+  }
   static void Build();
   static ZEMWorkbench* AddUserEntry(const ZEMString& name, const ZEMUnicodeString& title, ZEMWorkbench* father,
                                     const ZEMString& factory);
@@ -356,7 +369,7 @@ void ZEMWorkbenchCatalogue::Build() {
   for (const ZEMString& workshop : workshops) {
     // A refused workshop takes its workbenches with it: they belong to no
     // other workshop.
-    if (!OkToCreate(workshop) || TopEntry(workshop)) continue;
+    if (!OkToCreate(workshop) || ZEMWorkbench::GetWorkbench(workshop)) continue;
     ZEMWorkbench* father = Make(workshop, FrameworkOf(workshop).ConvertToChar(), ZEMString(""));
     AppendTop(father);
     const ZEMString configuration = "ZEMI" + workshop + "Configuration";
@@ -444,13 +457,8 @@ ZEMWorkbench* ZEMWorkbench::GetWorkbench(const ZEMString& name) {
   ZEMWorkbenchCatalogue& c = ZEMWorkbenchCatalogue::Get();
   if (!c.built) GetFirstWorkbench();
   if (name.IsEmpty()) return nullptr;
-  const unsigned int hash = ZEMHashFrmString(name.ConvertToChar());
-  for (ZEMWorkbench* top = c.head; top; top = top->_next) {
-    if (top->GetNameHash() == hash && top->_name == name) return top;
-    for (ZEMWorkbench* child = top->_child; child; child = child->_next)
-      if (child->GetNameHash() == hash && child->_name == name) return child;
-  }
-  return nullptr;
+  const auto found = c.index.find(name.str());
+  return found == c.index.end() ? nullptr : found->second;
 }
 
 ZEMWorkbench* ZEMWorkbench::GetWorkbenchFromTitle(const ZEMUnicodeString& title) {
@@ -739,6 +747,7 @@ void ZEMWorkbench::DestroyUserWorkbench(const ZEMString& name) {
   }
   SetFavWorkbenches(favourites);
   c.selectable.RemoveValue(entry);
+  ZEMWorkbenchCatalogue::Unindex(entry);
   entry->Release();
   // Exactly the records of that name go (another workbench of the same
   // title stays); the others close up and the keys beyond the new count
@@ -819,6 +828,7 @@ void ZEMWorkbench::ResetForTests() {
   c.currentForbidden.RemoveAll();
   c.selectableBuilt = c.forbiddenRead = c.favouritesRead = c.built = false;
   c.neverStored = true;
+  c.index.clear();
   if (ZEMWorkbench* head = c.head) head->Release();
   c.head = nullptr;
   ResetNextWorkbench();
