@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "WbCatalogueSupport.h"
+#include "ZEMExternalObject.h"
 #include "ZEMFactoryToken.h"
 
 namespace {
@@ -138,6 +139,8 @@ TEST_F(CatalogueTest, StoredUserWorkbenchesComeUnderTheirWorkshopAndLockedOnesSt
   EXPECT_EQ(made->GetTitle(), ZEMUnicodeString(u"From its catalogue"));
   EXPECT_EQ(made->GetFW(), "TstCatMadeFactory");
   EXPECT_FALSE(ZEMFactoryToken::GetTokensFromObject("TstCatMade").empty());
+  EXPECT_EQ(ZEMIsModuleLoaded("TstCatMadeFactory"), 0) << "a factory named by the settings loads nothing";
+  EXPECT_TRUE(ZEMFactoryToken::GetTokensFromObject("TstCatBadFactory").empty());
 }
 
 // A refused workshop's workbenches are not given to the workshop before it.
