@@ -12,6 +12,8 @@
 #include "ZEMDialog.h"
 #include "ZEMDialogDriver.h"
 #include "ZEMDialogDump.h"
+#include "ZEMDlgCheckButton.h"
+#include "ZEMDlgDialog.h"
 #include "ZEMDlgConstants.h"
 #include "ZEMDlgEditor.h"
 #include "ZEMDlgStatusBar.h"
@@ -146,6 +148,57 @@ ZEMFrmWindow* FindWindow(const std::string& title) {
   return nullptr;
 }
 
+// The dialog boxes open in the main window, on it or on a document window.
+void CollectDialogs(const ZEMDialog* root, std::vector<ZEMDialog*>& dialogs) {
+  for (ZEMDialog* child : Children(root)) {
+    if (Hidden(child)) continue;
+    if (child->IsAKindOf("ZEMDlgDialog") && !child->IsAKindOf("ZEMDlgMDIChild")) dialogs.push_back(child);
+    else CollectDialogs(child, dialogs);
+  }
+}
+
+std::vector<ZEMDialog*> OpenDialogs(const ZEMDialog* main) {
+  std::vector<ZEMDialog*> dialogs;
+  CollectDialogs(main, dialogs);
+  return dialogs;
+}
+
+bool IsButton(const ZEMDialog* widget) {
+  return widget->IsAKindOf("ZEMDlgCheckButton") || widget->IsAKindOf("ZEMDlgPushButton");
+}
+
+// The buttons of a dialog box, in order: a check button "[x]" when
+// checked, and the text shown beside it in brackets.
+void ListButtons(const ZEMDialog* root, std::string& line) {
+  for (ZEMDialog* child : Children(root)) {
+    if (!IsButton(child)) {
+      ListButtons(child, line);
+      continue;
+    }
+    if (!line.empty()) line += " | ";
+    line += Label(child);
+    for (ZEMDialog* sibling : Children(child->GetParent()))
+      if (sibling->IsAKindOf("ZEMDlgLabel") && !sibling->GetTitle().IsEmpty())
+        line += " (" + sibling->GetTitle().ToUTF8() + ")";
+    if (auto* check = dynamic_cast<ZEMDlgCheckButton*>(child); check && check->GetState() == ZEMDlgChecked)
+      line += " [x]";
+    line += Marks(child);
+  }
+}
+
+// The button a text names in an open dialog: by its own name or title, or
+// by the text shown beside it.
+ZEMDialog* FindDialogButton(const ZEMDialog* main, const std::string& text) {
+  for (ZEMDialog* dialog : OpenDialogs(main)) {
+    ZEMDialog* widget = FindLabel(dialog, text);
+    if (widget && !IsButton(widget) && widget->GetParent())
+      for (ZEMDialog* sibling : Children(widget->GetParent()))
+        if (IsButton(sibling)) return sibling;
+    if (widget && IsButton(widget)) return widget;
+  }
+  return nullptr;
+}
+
 const char* Verdict(HRESULT hr) {
   if (hr == S_OK) return "done";
   if (hr == E_INVALIDARG) return "that widget does not take this action";
@@ -192,6 +245,11 @@ void ZEMOrvixConsole::Show() {
     _out << "hidden toolbars:";
     for (std::size_t i = 0; i < hidden.size(); ++i) _out << (i ? ", " : " ") << hidden[i];
     _out << "\n";
+  }
+  for (ZEMDialog* dialog : OpenDialogs(main)) {
+    std::string buttons;
+    ListButtons(dialog, buttons);
+    _out << "dialog " << Label(dialog) << ": " << buttons << "\n";
   }
   if (ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout(); layout && layout->GetWindowCount() > 0) {
     ZEMFrmWindow* current = layout->GetCurrentWindow();
@@ -333,9 +391,11 @@ bool ZEMOrvixConsole::Execute(const std::string& raw) {
     } else if (verb == "menu") {
       widget = FindPath(FindLabel(main, "MenuBar"), rest);
     } else {
-      // Only the toolbars' buttons: the menus have items of the same names.
+      // An open dialog's buttons first, then the toolbars' (not the menus':
+      // they have items of the same names).
+      widget = FindDialogButton(main, rest);
       for (ZEMDialog* child : Children(main))
-        if (child->IsAKindOf("ZEMDlgToolBar") && (widget = FindLabel(child, rest))) break;
+        if (!widget && child->IsAKindOf("ZEMDlgToolBar") && (widget = FindLabel(child, rest))) break;
     }
     if (!widget) {
       _out << "no " << (verb == "menu" ? "menu item " : "button ") << rest << "\n";

@@ -1,5 +1,6 @@
 // "orvix -batch -e FileExit" from process start to exit, with 0, 10 and
-// 100 workshops registered by modules the host loads from its dictionary.
+// 100 workshops registered by modules the host loads from its dictionary;
+// and "orvix -e FileExit", which also asks for the favourites.
 // Each iteration is one child process; look at the median.
 #include <benchmark/benchmark.h>
 
@@ -23,7 +24,8 @@ std::string Orvix() {
   return (self.parent_path() / "orvix").string();
 }
 
-void BM_OrvixBatchExit(benchmark::State& state) {
+// orvix with these words, its output dropped, from start to exit.
+void RunOrvix(benchmark::State& state, std::vector<std::string> words) {
   const int workshops = static_cast<int>(state.range(0));
   const std::string orvix = Orvix();
   char pattern[] = "/tmp/zem-bench-XXXXXX";
@@ -42,12 +44,13 @@ void BM_OrvixBatchExit(benchmark::State& state) {
   std::vector<char*> envp;
   for (std::string& entry : env) envp.push_back(entry.data());
   envp.push_back(nullptr);
-  std::vector<std::string> words{orvix, "-batch", "-e", "FileExit"};
+  words.insert(words.begin(), orvix);
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
   for (auto _ : state) {
@@ -66,6 +69,7 @@ void BM_OrvixBatchExit(benchmark::State& state) {
   posix_spawn_file_actions_destroy(&actions);
   std::filesystem::remove_all(dir);
 }
+void BM_OrvixBatchExit(benchmark::State& state) { RunOrvix(state, {"-batch", "-e", "FileExit"}); }
 BENCHMARK(BM_OrvixBatchExit)
     ->Arg(0)
     ->Arg(10)
@@ -76,3 +80,15 @@ BENCHMARK(BM_OrvixBatchExit)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
+
+// An interactive first start: a new document, the favourites and their
+// panel (fresh settings at each run would be the first start; the settings
+// of the first run stay, as for a user who keeps the panel).
+void BM_OrvixInteractiveExit(benchmark::State& state) { RunOrvix(state, {"-e", "FileExit"}); }
+BENCHMARK(BM_OrvixInteractiveExit)
+    ->Arg(0)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);

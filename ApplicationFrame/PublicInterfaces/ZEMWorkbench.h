@@ -1,60 +1,148 @@
 #pragma once
 #include "ZEMApplicationFrameExport.h"
+#include "ZEMCallbackManager.h"
 #include "ZEMList.h"
 #include "ZEMString.h"
 #include "ZEMUnicodeString.h"
 
-// The workbench catalogue in least form: one entry per workshop or
-// workbench name the session knows, with its title, its workshop, its
-// factory, whether the user made it and whether it is transient; and the
-// pending request of a transition (the workbench to take at the next entry
-// into a workshop). Entries live for the process.
-class ExportedByZEMApplicationFrame ZEMWorkbench {
+class ZEMWorkbench;
+using ZEMListPtrZEMWorkbench = ZEMListPtrT<ZEMWorkbench>;
+
+// The workbench catalogue: every workshop and workbench a user can pick.
+// Two levels: a chain of workshop entries, each owning the chain of its
+// workbench entries. Built once, on the first request, from the classes the
+// dictionary lists for "ZEMIWorkshop" and "ZEMI<workshop>Configuration", the
+// multi-workshop workbenches, the user workbenches stored in "FrameConfig"
+// and the deployed workbenches of the frame's manager. Texts and icons are
+// read from the catalogues named after each entry on first use.
+//
+// Also kept here: the favourites, the user workbenches' settings, the locked
+// workbenches, and the next-workbench request of a transition.
+class ExportedByZEMApplicationFrame ZEMWorkbench : public ZEMCallbackManager {
+  ZEMDeclareClass;
+
 public:
+  enum IconType {
+    NormalPnl = 0,
+    PressedPnl,
+    FocusPnl,
+    NormalCtx,
+    PressedCtx,
+    FocusCtx,
+    NormalRep,
+    PressedRep,
+    FocusRep
+  };
+
   ZEMWorkbench(const ZEMWorkbench&) = delete;
   ZEMWorkbench& operator=(const ZEMWorkbench&) = delete;
 
-  // The entry of that name, or null.
+  // ---- the catalogue
+  // The head of the catalogue, built on the first call; null when empty.
+  static ZEMWorkbench* GetFirstWorkbench();
+  // The entry of that name on either level, or null.
   static ZEMWorkbench* GetWorkbench(const ZEMString& name);
-  // A new entry; null when the name is empty or already known. workshop
-  // and factory may be null.
-  static ZEMWorkbench* CreateDeployedWorkbench(const ZEMString& name, const ZEMUnicodeString& title,
-                                               const ZEMString* workshop, const char* factory);
-  static ZEMWorkbench* CreateUserItfWorkbench(const ZEMString& name, const ZEMUnicodeString& title,
-                                              const ZEMString* workshop, const char* factory);
-  // Forgets every entry, the pending request and the forbidden names read.
-  static void RemoveAll();
-  // The names of the workbenches the user locked, as "FrameConfig" stores
-  // them ("NbForbiddenWkbs", "ForbiddenWorkbenches"); read once.
-  static const ZEMListValZEMString& GetForbiddenWkbsInSettings();
+  // The first selectable workbench with that title, or null.
+  static ZEMWorkbench* GetWorkbenchFromTitle(const ZEMUnicodeString& title);
+  // The selectable workbenches, the preferred ones first.
+  static const ZEMListPtrZEMWorkbench& GetWorkbenches();
+  // 1 when "ZEMWorkbenchTransient" or the entry's own resources say
+  // "TRUE", "true" or "True" for "<name>.Transient".
+  static int IsTransient(const char* name);
+  // Titles of the locked workbenches, and their names as stored.
+  static ZEMListValZEMUnicodeString& GetCurrentListOfForbiddenWkbs();
+  static ZEMListValZEMString& GetForbiddenWkbsInSettings();
 
-  // The pending request; both empty when none.
-  static void GetNextWorkbench(ZEMString& workshop, ZEMString& workbench);
+  // ---- favourites, user and locked workbenches
+  // The favourites; the flag is not consulted.
+  static const ZEMListPtrZEMWorkbench& GetFavWorkbenches(unsigned char flag = 1);
+  static void SetFavWorkbenches(const ZEMListPtrZEMWorkbench& favourites);
+  // The name of the event sent on the head when the favourites change.
+  static const char* FavWorkbenchesUpdate();
+  // The workbench the customisation dialogs make (not the exported free
+  // function of the same name, which makes the command container).
+  static int CreateUserWorkbench(const ZEMString& name, const ZEMUnicodeString& title);
+  // 0; -1 when it was made but the favourites were full. father and
+  // factory may be null.
+  static int CreateUserItfWorkbench(const ZEMString& name, const ZEMUnicodeString& title, const ZEMString* father,
+                                    const char* factory);
+  static int CreateDeployedWorkbench(const ZEMString& name, const ZEMUnicodeString& title, const ZEMString* father,
+                                     const char* factory);
+  static void DestroyUserWorkbench(const ZEMString& name);
+  static void SetCurrentListOfForbiddenWkbs(const ZEMListValZEMUnicodeString& titles);
+  static void WriteForbiddenWkbsInSettings();
+
+  // ---- transitions
+  // From the current workshop and workbench to the workbench of that name.
+  static void DoTransition(const ZEMString& workbench);
   static void SetNextWorkbench(const ZEMString& workshop, const ZEMString& workbench);
+  static void GetNextWorkbench(ZEMString& workshop, ZEMString& workbench);
   static void ResetNextWorkbench();
 
-  // 0 for a name without entry.
-  static unsigned char IsTransient(const ZEMString& name);
-  // Nothing for a name without entry.
-  static void SetTransient(const ZEMString& name, unsigned char transient);
+  // Forgets the catalogue and everything read from the settings (tests; the
+  // settings being reset does it too).
+  static void ResetForTests();
 
+  // ---- an entry
   const ZEMString& GetName() const { return _name; }
-  const ZEMUnicodeString& GetTitle() const { return _title; }
-  const ZEMString& GetWorkshopName() const { return _workshop; }
-  const ZEMString& GetFactory() const { return _factory; }
-  int IsUserWorkbench() const { return _user; }
+  const ZEMUnicodeString& GetTitle();
+  const ZEMUnicodeString& GetHelp();
+  const ZEMUnicodeString& GetShortHelp();
+  const ZEMUnicodeString& GetLongHelp();
+  // Outside 1 to 8: the ".Icon.NormalPnl" icon.
+  const ZEMString& GetIconName(int type);
+  const ZEMString& GetAccelerator();
+  const ZEMString& GetSubcategory();
+  ZEMString GetPosition();
+  ZEMString GetFactoryId() const { return _factory; }
+  const ZEMString& GetFW() const { return _framework; }
+  const ZEMListValZEMString* GetListOfWorkshops() const { return _workshops; }
+  void SetListOfWorkshops(const ZEMListValZEMString* workshops);
+  int IsUser() const { return _user; }
+  void SetAsUser() { _user = 1; }
+  int IsTransient() const { return _transient; }
+  void SetTransient(unsigned char transient) { _transient = transient ? 1 : 0; }
+  ZEMWorkbench* GetNext() const { return _next; }
+  ZEMWorkbench* GetFather() const { return _father; }
+  ZEMWorkbench* GetChild() const { return _child; }
+  // Sends the favourites update; writes nothing.
+  void SetTitle(const ZEMUnicodeString& title);
+  // With a nonzero store, also sends the update and writes the favourites.
+  void SetAccelerator(const ZEMString& accelerator, int store);
 
 private:
-  ZEMWorkbench(const ZEMString& name, const ZEMUnicodeString& title, const ZEMString* workshop, const char* factory,
-               int user);
-  static ZEMWorkbench* Create(const ZEMString& name, const ZEMUnicodeString& title, const ZEMString* workshop,
-                              const char* factory, int user);
   friend struct ZEMWorkbenchCatalogue;
+  ZEMWorkbench(const ZEMString& name, const char* framework, const ZEMString& factory);
+  ~ZEMWorkbench() override;
 
+  const ZEMString& GetCategory();
+  void SetNext(ZEMWorkbench* next) { _next = next; }
+  void SetFather(ZEMWorkbench* father) { _father = father; }
+  void SetChild(ZEMWorkbench* child) { _child = child; }
+  unsigned int GetNameHash();
+  void ReadResources();
+  static void ReadFavSetting();
+  static void WriteFavSetting();
+
+  ZEMWorkbench* _next = nullptr;
+  ZEMWorkbench* _child = nullptr;
+  ZEMWorkbench* _father = nullptr;
+  int _resourcesLoaded = 0;
+  ZEMString _icons[9];
   ZEMString _name;
   ZEMUnicodeString _title;
-  ZEMString _workshop;
-  ZEMString _factory;
-  int _user = 0;
+  ZEMString _accelerator{""};
+  ZEMUnicodeString _help;
+  ZEMUnicodeString _longHelp;
+  ZEMUnicodeString _shortHelp;
+  unsigned char _user = 0;
   unsigned char _transient = 0;
+  ZEMString _position{""};
+  unsigned int _nameHash = 0;
+  bool _hashComputed = false;
+  ZEMString _framework;
+  ZEMString _category{""};
+  ZEMString _subcategory{""};
+  ZEMListValZEMString* _workshops = nullptr;
+  ZEMString _factory{""};
 };

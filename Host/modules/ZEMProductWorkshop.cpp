@@ -5,12 +5,14 @@
 // which is how other modules add workbenches to it, and so that the
 // start-up can look for a start workbench by name or title (titles: the
 // ".Title" messages of the catalogues named after them). Add-ins of the
-// workshop implement "ZEMIProductAddin".
+// workshop implement "ZEMIProductAddin". "Product_trans" opens a new
+// document when the workshop is entered from elsewhere.
 #include "ZEMCmdContainer.h"
 #include "ZEMCmdStarter.h"
 #include "ZEMCmdWorkbench.h"
 #include "ZEMCmdWorkshop.h"
 #include "ZEMCommandHeader.h"
+#include "ZEMExtIWorkbenchTransition.h"
 #include "ZEMExtension.h"
 #include "ZEMFactoryToken.h"
 #include "ZEMIWorkbench.h"
@@ -88,6 +90,18 @@ ZEMImplementExtension(ProductReviewWorkbench, CodeExtension, ZEMExtension, Produ
 ZEMImplementTIE(ZEMIWorkbench, ProductReview, ProductReviewWorkbench);
 [[maybe_unused]] const ZEMFactoryToken structureToken("ProductStructure", "ProductStructure");
 [[maybe_unused]] const ZEMFactoryToken reviewToken("ProductReview", "ProductReview");
+
+// Entering the workshop from elsewhere brings a new "Product" document,
+// which makes the workshop current with the workbench asked for.
+class ProductTransition : public ZEMExtIWorkbenchTransition {
+  ZEMDeclareClass;
+
+public:
+  ProductTransition() { _documentType = ZEMString("Product"); }
+};
+ZEMImplementExtension(ProductTransition, CodeExtension, ZEMExtIWorkbenchTransition, Product_trans,
+                      "ZEMProductWorkshop");
+ZEMImplementTIE(ZEMIWorkbenchTransition, Product_trans, ProductTransition);
 
 [[maybe_unused]] const int structureListed =
     ZEMInterfaceDictionary::Register("ProductStructure", kProductConfiguration, "ZEMIProductConfiguration", nullptr);

@@ -679,7 +679,19 @@ ZEMSettingRepository* ZEMSettingRepository::FindRepository(const char* name) {
   return GetRepository(name);
 }
 
+namespace {
+std::vector<void (*)()>& ResetListeners() {
+  static std::vector<void (*)()> listeners;
+  return listeners;
+}
+}  // namespace
+
+void ZEMSettingRepository::AddResetListener(void (*listener)()) {
+  if (listener) ResetListeners().push_back(listener);
+}
+
 void ZEMSettingRepository::ResetForTests() {
+  for (void (*listener)() : ResetListeners()) listener();
   TheRegistry().repositories.clear();
   TheRegistry().admin = false;
   TheRegistry().unsaved.clear();

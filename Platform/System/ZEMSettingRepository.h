@@ -44,6 +44,9 @@ public:
   // Forgets every open repository (unsaved changes are lost), the mode and
   // the failed saves.
   static void ResetForTests();
+  // Called by ResetForTests, so that what was read from the settings is
+  // forgotten with them.
+  static void AddResetListener(void (*listener)());
 
   // 'a' when the application was started with "-admin", 'u' otherwise.
   static char GetMode();

@@ -271,6 +271,31 @@ TEST_F(OrvixExtrasTest, TheLoadMeasurementRecordsTheStepsOfARun) {
   EXPECT_EQ(ZEMReadTestFile(measures.path() + "/ZEMAfrDllRegressions.txt"), "");
 }
 
+// A new user meets the panel of favourite workbenches: a choice switches
+// and closes it; closed with "noShowAtStart" checked, it stays away.
+TEST_F(OrvixProcessTest, AFirstStartOffersTheFavouritesUntilTheUserSaysNo) {
+  const Outcome first = Run({}, "press Product Review\n");
+  EXPECT_EQ(first.code, 0) << first.err;
+  const std::size_t panel = first.out.find("dialog Orvix: ProductStructureButton (Product Structure) [x] | ");
+  ASSERT_NE(panel, std::string::npos) << first.out;
+  const std::size_t chosen = first.out.find("> done\n", panel);
+  ASSERT_NE(chosen, std::string::npos) << first.out;
+  EXPECT_NE(first.out.find("toolbar ProductReviewToolbar (top): ProductMeasure\n", chosen), std::string::npos)
+      << first.out;
+  EXPECT_EQ(first.out.find("dialog Orvix", chosen), std::string::npos) << "closed by the choice\n" << first.out;
+  const std::string config = ZEMReadTestFile(_settingsDir + "/FrameConfig.ZEMSettings");
+  EXPECT_NE(config.find("int \"nb_fav\" 2\n"), std::string::npos) << config;
+
+  const Outcome second = Run({}, "press noShowAtStart\npress Close\n");
+  EXPECT_EQ(second.code, 0) << second.err;
+  EXPECT_NE(second.out.find("Do not show at start [x] | Close\n"), std::string::npos) << second.out;
+  const Outcome third = Run({}, "quit\n");
+  EXPECT_EQ(third.code, 0) << third.err;
+  EXPECT_EQ(third.out.find("dialog Orvix"), std::string::npos) << third.out;
+  EXPECT_NE(third.out.find("toolbar ProductReviewToolbar (top)"), std::string::npos) << "the last workbench\n"
+                                                                                        << third.out;
+}
+
 // The window commands name their action by their own argument: started
 // without words, from the command line or the console, they still do it.
 TEST_F(OrvixProcessTest, NewWindowWithoutWordsOpensAWindow) {
@@ -384,6 +409,9 @@ const std::string kMainWindow =
     "toolbar View (bottom): Fit All In\n"
     "toolbar ProductStructureToolbar (top): ProductInsertComponent\n"
     "hidden toolbars: Graphic Properties, 3D Mouse, Workbenches\n"
+    // A first start offers the favourite workbenches.
+    "dialog Orvix: ProductStructureButton (Product Structure) [x] | ProductReviewButton (Product Review) | "
+    "Do not show at start | Close\n"
     "windows: *Product1\n"
     "status bar: Welcome to Orvix\n"
     "message log (hidden, ";

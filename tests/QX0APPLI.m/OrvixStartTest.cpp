@@ -2,6 +2,8 @@
 // the idle chain runs it, the start workbench, and the ends of a start.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <ostream>
 #include <stdexcept>
 
@@ -89,6 +91,41 @@ INSTANTIATE_TEST_SUITE_P(
                   1},
         QueueCase{"NoAutoSaveInBatch", {"-batch"}, {}, {}, 1, 0}),
     [](const ::testing::TestParamInfo<QueueCase>& info) { return std::string(info.param.label); });
+
+// The panel of favourites follows the start document when there are
+// favourites (workbenches with a category) and the user did not refuse it.
+TEST_F(OrvixTest, ThePanelIsQueuedOnlyWithFavouritesAndWithoutTheRefusal) {
+  struct Case {
+    const char* label;
+    bool categories;
+    int noShowAtStart;  // -1: not stored
+    bool batch;
+    bool queued;
+  };
+  const Case cases[] = {
+      {"favourites, first start", true, -1, false, true},
+      {"no favourites", false, -1, false, false},
+      {"refused", true, 1, false, false},
+      {"batch", true, -1, true, false},
+  };
+  for (const Case& c : cases) {
+    End();
+    ResetPlatformCaches();
+    std::remove(SettingsFilePath("FrameConfig").c_str());
+    std::remove(SettingsFilePath("FrameGeneral").c_str());
+    for (const char* name : {"ProductStructure", "ProductReview"})
+      WriteRscCatalog(name, c.categories ? std::string(name) + ".Category = \"Mech\";\n" : std::string());
+    if (c.noShowAtStart >= 0) {
+      ZEMSettingRepository* general = ZEMSettingRepository::GetRepository("FrameGeneral");
+      general->WriteSetting("WorkbenchPanel_NoShowAtStart", c.noShowAtStart);
+      general->SaveRepository();
+    }
+    Start(c.batch ? std::vector<std::string>{"-batch", "-e", "TstA"} : std::vector<std::string>{});
+    bool queued = false;
+    for (const auto& command : Queued()) queued = queued || command.first == "CurrentWorkbench";
+    EXPECT_EQ(queued, c.queued) << c.label;
+  }
+}
 
 // ---------------------------------------------------------------- the chain
 
@@ -194,7 +231,8 @@ TEST_F(OrvixStartWorkbenchTest, WithoutFileTheNewDocumentIsDroppedAndTheWorkbenc
   IdleCycle();  // auto save
   IdleCycle();  // the new document dropped, the workbench at once
   EXPECT_EQ(Queued(), (Queue{{"SelectActiveObjectBatch", ""}}));
-  EXPECT_TRUE(WindowTitles().empty());
+  // The workshop's transition brings its own document.
+  EXPECT_EQ(WindowTitles(), std::vector<std::string>{"Product1"});
   EXPECT_EQ(App()->GetStartWorkshop(), "Product");
   EXPECT_EQ(CurrentWorkshop(), "Product");
   EXPECT_EQ(CurrentWorkbench(), "ProductReview");

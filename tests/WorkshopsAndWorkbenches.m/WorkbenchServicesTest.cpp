@@ -20,7 +20,9 @@ TEST_F(WorkbenchTest, ADeployedWorkbenchIsCreatedOnceAsAPlaceholder) {
   EXPECT_TRUE(LinesStarting("declare TstWbBig").empty());
   EXPECT_EQ(made->GetTitle(), ZEMUnicodeString(u"Big one"));
   ASSERT_NE(ZEMWorkbench::GetWorkbench(ZEMString("TstWbBig")), nullptr);
-  EXPECT_EQ(ZEMWorkbench::GetWorkbench(ZEMString("TstWbBig"))->IsUserWorkbench(), 0);
+  // The catalogue marks deployed workbenches as user ones; the factory tells them apart.
+  EXPECT_EQ(ZEMWorkbench::GetWorkbench(ZEMString("TstWbBig"))->IsUser(), 1);
+  EXPECT_EQ(ZEMWorkbench::GetWorkbench(ZEMString("TstWbBig"))->GetFactoryId(), "TstWbBigFactory");
 
   EXPECT_EQ(CreateDeployedWorkbench(ZEMString("TstWbBig"), ZEMUnicodeString(u"Again"), &wsName, "TstWbBigFactory"),
             nullptr);
@@ -40,7 +42,7 @@ TEST_F(WorkbenchTest, AUserWorkbenchIsAnEmptyUserNodeOfTheCurrentWorkshop) {
   EXPECT_EQ(made->GetPersistence(), ZEMCmdAccess::User);
   EXPECT_EQ(made->GetTitle(), ZEMUnicodeString(u"Mine"));
   ASSERT_NE(ZEMWorkbench::GetWorkbench(ZEMString("MyWb")), nullptr);
-  EXPECT_EQ(ZEMWorkbench::GetWorkbench(ZEMString("MyWb"))->IsUserWorkbench(), 1);
+  EXPECT_EQ(ZEMWorkbench::GetWorkbench(ZEMString("MyWb"))->IsUser(), 1);
   ZEMCmdAccess* last = workshop->GetWorkbench();
   while (last->GetNext()) last = last->GetNext();
   EXPECT_EQ(last, made);

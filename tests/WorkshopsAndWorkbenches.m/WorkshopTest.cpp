@@ -278,7 +278,7 @@ TEST_F(WorkbenchTest, SwitchingLeavesEntersRecordsMovesMenusAndRemembers) {
 }
 
 TEST_F(WorkbenchTest, ATransientWorkshopNeverWritesItsLastWorkbench) {
-  ZEMWorkbench::SetTransient(ZEMString("TstWbWs"), 1);
+  WriteRscCatalog("ZEMWorkbenchTransient", "TstWbWs.Transient = \"TRUE\";\n");
   ZEMCmdWorkshop* workshop = EnterTestWorkshop();
   ASSERT_NE(workshop, nullptr);
   workshop->SetCurrentWorkbench(ZEMString("TstWbC"));

@@ -31,6 +31,7 @@
 #include "ZEMVRButtonDispatcher.h"
 #include "ZEMVRLauncher.h"
 #include "ZEMWorkbench.h"
+#include "ZEMWorkbenchServices.h"
 #include "l_ZEMApplicationFrame.h"
 
 ZEMImplementClass(Orvix, Component, ZEMInteractiveApplication, "ApplicationFrame");
@@ -65,18 +66,6 @@ ZEMUnicodeString ClassTitle(const ZEMString& className) {
   const ZEMMsgCatalog* catalog = ZEMMsgCatalog::Get(className.ConvertToChar());
   if (!catalog) return ZEMUnicodeString();
   return catalog->BuildMessage((className + ".Title").ConvertToChar(), {}, ZEMUnicodeString());
-}
-
-// The transition from (workshop, workbench) to (new workshop, new
-// workbench): the workshop by name through the frame, then its workbench.
-// The call point of the workbench transition service.
-void DoTransition(const ZEMString& workshop, const ZEMString&, const ZEMString& newWorkshop,
-                  const ZEMString& newWorkbench) {
-  l_ZEMApplicationFrame* letter = l_ZEMApplicationFrame::GetFrame();
-  if (!letter) return;
-  if (!(workshop == newWorkshop)) letter->SetCurrentWorkshop(newWorkshop);
-  if (newWorkbench == newWorkshop) return;
-  if (ZEMCmdWorkshop* current = letter->GetCurrentWorkshop()) current->SetCurrentWorkbench(newWorkbench);
 }
 
 ZEMString CurrentWorkbenchName() {
@@ -245,9 +234,7 @@ void Orvix::QueueStartDocument(bool fullPass, bool macro, bool noStartDocument) 
   int noShowAtStart = 0;
   if (ZEMSettingRepository* general = ZEMSettingRepository::GetRepository("FrameGeneral"))
     if (FAILED(general->ReadSetting("WorkbenchPanel_NoShowAtStart", noShowAtStart))) noShowAtStart = 0;
-  // The favourites are not kept yet, so the panel has nothing to show.
-  const bool favourites = false;
-  if (noShowAtStart == 0 && !_batch && favourites) {
+  if (noShowAtStart == 0 && !_batch && !ZEMWorkbench::GetFavWorkbenches(1).IsEmpty()) {
     _startIds.Append(ZEMString("CurrentWorkbench"));
     _startArgs.Append(ZEMUnicodeString());
   }
@@ -376,8 +363,8 @@ void Orvix::OnIdleWs() {
     if (name == target && _frame) {
       matched = true;
       _startWorkshop = name;
-      if (!(CurrentWorkbenchName() == target) && !ZEMWorkbench::IsTransient(target))
-        DoTransition(CurrentWorkshopName(), CurrentWorkbenchName(), target, target);
+      if (!(CurrentWorkbenchName() == target) && !ZEMWorkbench::IsTransient(target.ConvertToChar()))
+        ZEMWorkbenchServices::DoTransition(CurrentWorkshopName(), CurrentWorkbenchName(), target, target);
       break;
     }
     workshops.Append(name);
@@ -393,8 +380,8 @@ void Orvix::OnIdleWs() {
       if (!(name == target)) continue;
       matched = true;
       _startWorkshop = workshops[w];
-      if (!(CurrentWorkbenchName() == target) && !ZEMWorkbench::IsTransient(target))
-        DoTransition(CurrentWorkshopName(), CurrentWorkbenchName(), workshops[w], target);
+      if (!(CurrentWorkbenchName() == target) && !ZEMWorkbench::IsTransient(target.ConvertToChar()))
+        ZEMWorkbenchServices::DoTransition(CurrentWorkshopName(), CurrentWorkbenchName(), workshops[w], target);
       break;
     }
   }
@@ -420,7 +407,7 @@ void Orvix::OnIdleWs() {
 }
 
 void Orvix::DisplayWb(const ZEMString& className) {
-  if (ZEMWorkbench::IsTransient(className)) return;
+  if (ZEMWorkbench::IsTransient(className.ConvertToChar())) return;
   const ZEMUnicodeString title = ClassTitle(className);
   if (title.IsEmpty()) return;
   for (int i = 1; i <= _workbenchTitles.Size(); ++i) {

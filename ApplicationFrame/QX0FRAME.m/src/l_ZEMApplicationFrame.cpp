@@ -895,6 +895,7 @@ HRESULT l_ZEMApplicationFrame::SavePreferences() {
       }
     }
     if (DropDuplicateWorkshops(this)) ConfigurationModified = 1;
+    if (config) ZEMWorkbench::WriteForbiddenWkbsInSettings();
   }
   if ((changed || newVersion) && config) {
     if (FAILED(config->SaveRepository())) result = E_FAIL;

@@ -69,7 +69,7 @@ ZEMCmdWorkbench::ZEMCmdWorkbench(const ZEMString& name, ZEMCmdWorkshop* workshop
       if (std::sscanf(value.ConvertToChar(), "%d", &priority) == 1) _priority = priority;
     }
   }
-  _transient = ZEMWorkbench::IsTransient(GetName());
+  _transient = static_cast<unsigned char>(ZEMWorkbench::IsTransient(GetName().ConvertToChar()));
 }
 
 ZEMCmdWorkbench::ZEMCmdWorkbench(ZEMCmdWorkbench& source)
@@ -148,7 +148,7 @@ unsigned char ZEMCmdWorkbench::GetTransient() const { return Reached()->_transie
 void ZEMCmdWorkbench::SetTransient(unsigned char transient) {
   ZEMCmdWorkbench* target = Reached();
   target->_transient = transient;
-  ZEMWorkbench::SetTransient(target->GetName(), transient);
+  if (ZEMWorkbench* entry = ZEMWorkbench::GetWorkbench(target->GetName())) entry->SetTransient(transient);
 }
 
 const ZEMString& ZEMCmdWorkbench::GetRemovedToolbar() const { return Reached()->_removedToolbar; }

@@ -261,7 +261,7 @@ void ZEMCmdWorkshop::RememberWorkbench() {
   ZEMCmdWorkbench* current = _currentWorkbench.Get();
   if (!current) return;
   _lastWorkbenchName = current->GetName();
-  if (GetName().IsEmpty() || ZEMWorkbench::IsTransient(GetName())) return;
+  if (GetName().IsEmpty() || ZEMWorkbench::IsTransient(GetName().ConvertToChar())) return;
   ZEMSettingRepository* configuration = GetWorkshopConfiguration();
   ZEMSettingRepository* general = ZEMSettingRepository::GetRepository(kFrameGeneral);
   if (!configuration || !general) return;

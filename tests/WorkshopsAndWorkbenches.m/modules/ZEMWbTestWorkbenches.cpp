@@ -5,7 +5,7 @@
 //   and TstWbBig, whose trees are "TstWb<X>Tree" with a toolbar
 //   "TstWb<X>Tools" and a menu "EDIT" holding "TstWb<X>Item";
 // - the initialisation objects "TstWbA_init", "TstWbB_init";
-// - catalogue entries for the workshop and its workbenches.
+// - the workshop and its workbenches in the dictionary, for the catalogue.
 #include <map>
 #include <string>
 #include <vector>
@@ -176,10 +176,12 @@ ZEMImplementExtension(TstWbWorkshopFactory, CodeExtension, ZEMExtension, TstWbWs
 ZEMImplementTIE(ZEMIWorkshop, TstWbWsFactory, TstWbWorkshopFactory);
 [[maybe_unused]] static const ZEMFactoryToken tokenWs("TstWbWsFactory", "TstWbWs");
 
-[[maybe_unused]] static const int catalogueAtLoad = [] {
-  const ZEMString workshop("TstWbWs");
-  ZEMWorkbench::CreateDeployedWorkbench(workshop, ZEMUnicodeString(u"Test workshop"), nullptr, "TstWbWsFactory");
+// The catalogue finds the workshop and its workbenches in the dictionary.
+constexpr IID kTstWbWsConfiguration = {0x3e5a7c01, 0x1b2d, 0x4f6e, {0x9a, 0x10, 0x21, 0x32, 0x43, 0x54, 0x65, 0x76}};
+[[maybe_unused]] static const int workshopListed =
+    ZEMInterfaceDictionary::Register("TstWbWs", ZEMIWorkshop::ClassId(), "ZEMIWorkshop", nullptr);
+[[maybe_unused]] static const int workbenchesListed = [] {
   for (const char* name : {"TstWbA", "TstWbB", "TstWbC"})
-    ZEMWorkbench::CreateDeployedWorkbench(ZEMString(name), ZEMUnicodeString(u"Test workbench"), &workshop, nullptr);
+    ZEMInterfaceDictionary::Register(name, kTstWbWsConfiguration, "ZEMITstWbWsConfiguration", nullptr);
   return 0;
 }();

@@ -1,0 +1,13 @@
+#pragma once
+#include "ZEMApplicationFrameExport.h"
+#include "ZEMResult.h"
+#include "ZEMString.h"
+#include "ZEMUnicodeString.h"
+
+// Switches to the catalogue's workbench of that identifier: 0, or E_FAIL
+// (nothing changes) when the catalogue has none.
+ExportedByZEMApplicationFrame HRESULT ZEMAfrStartWorkbench(const ZEMString& identifier);
+// The identifier of the first selectable workbench with that title: 0, or
+// E_FAIL (identifier untouched) for an empty or unknown title.
+ExportedByZEMApplicationFrame HRESULT ZEMAfrGetWorkbenchIdentifierFromNLSName(const ZEMUnicodeString& title,
+                                                                              ZEMString& identifier);

@@ -1,0 +1,18 @@
+#pragma once
+#include <vector>
+
+#include "ZEMApplicationFrameExport.h"
+#include "ZEMBaseUnknown.h"
+#include "ZEMHandle.h"
+
+ZEMDeclareIID(ExportedByZEMApplicationFrame, ZEMIDeployedWorkbenchesManager);
+
+// What an installation declares: the workbenches it deploys, each a
+// component answering ZEMIDeployedWorkbench. The frame envelope is asked.
+class ExportedByZEMApplicationFrame ZEMIDeployedWorkbenchesManager : public virtual ZEMBaseUnknown {
+  ZEMDeclareInterface(ZEMIDeployedWorkbenchesManager);
+
+public:
+  // Appends the deployed workbenches to components.
+  virtual HRESULT ListDeployedWorkbenches(std::vector<ZEMHandle<ZEMBaseUnknown>>& components) = 0;
+};

@@ -1,0 +1,35 @@
+#pragma once
+#include "ZEMApplicationFrameExport.h"
+#include "ZEMList.h"
+#include "ZEMString.h"
+#include "ZEMUnicodeString.h"
+
+class ZEMWorkbench;
+
+// What other modules use to switch workbenches and to read the catalogue
+// without depending on ZEMWorkbench.
+class ExportedByZEMApplicationFrame ZEMWorkbenchServices {
+public:
+  // A transition between explicit names. An empty target workshop is the
+  // target workbench's own workshop; empty sources are "General".
+  static void DoTransition(const ZEMString& sourceWorkshop, const ZEMString& sourceWorkbench,
+                           const ZEMString& targetWorkshop, const ZEMString& targetWorkbench);
+  // 1 with the entry's title and ".Icon.NormalRep" icon; 0, outputs
+  // untouched, for a name the catalogue lacks.
+  static int GetWorkbenchTitleAndIconName(const ZEMString& workbench, ZEMUnicodeString& title, ZEMString& icon);
+  // The selectable workbenches in order: titles, and names as texts.
+  static void GetWorkbenches(ZEMListValZEMUnicodeString& titles, ZEMListValZEMUnicodeString& names);
+  static int ZEMAfrGetSelectionModeForFilter();
+
+private:
+  friend class ZEMWorkbench;
+  ZEMWorkbenchServices() = delete;
+  ~ZEMWorkbenchServices() = delete;
+  static void ZEMAfrSetSelectionModeForFilter(int mode);
+  // The "_trans" extensions of the four names, in order, may take the
+  // transition over; otherwise the current workshop switches when it holds
+  // the target.
+  static void OfferThenSwitch(const ZEMString& sourceWorkshop, const ZEMString& sourceWorkbench,
+                              const ZEMString& targetWorkshop, const ZEMString& targetWorkbench);
+  static int _SelectionModeForFilter;
+};

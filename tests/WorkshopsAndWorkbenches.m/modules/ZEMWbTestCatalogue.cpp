@@ -1,0 +1,179 @@
+// A feature module that gives the workbench catalogue something to list.
+// At load it registers in the dictionary:
+// - the workshops TstCatWsA (TstCatA1, TstCatA2, TstCatA3), TstCatWsB
+//   (TstCatB1 ... TstCatB9), TstCatWsLocked (TstCatOrphan), TstCatWsNoBench
+//   (no workbench) and Process (no workbench, one of the preferred);
+// - the multi-workshop workbench TstCatMulti (workshops TstCatWsB, TstCatWsA);
+// - a deployed-workbench manager on the frame listing TstCatDep1 (under
+//   TstCatWsA, factory "TstCatDepFactory"), TstCatDep2 (no factory),
+//   TstCatDep3 (under a workshop that does not exist) and TstCatDep4 (whose
+//   name cannot be read);
+// - transition objects "<X>_trans" that note what they are asked in the
+//   journal ("ZEMWbCatJournalObject") and take the transition over when the
+//   journal's setting "take.<X>_trans" is 1.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "WbTestJournal.h"
+#include "ZEMApplicationFrame.h"
+#include "ZEMExtension.h"
+#include "ZEMExternalObject.h"
+#include "ZEMIDeployedWorkbench.h"
+#include "ZEMIDeployedWorkbenchesManager.h"
+#include "ZEMIMultiWorkshopWorkbench.h"
+#include "ZEMIWorkbenchTransition.h"
+#include "ZEMIWorkshop.h"
+#include "ZEMInterfaceDictionary.h"
+#include "ZEMObject.h"
+
+ZEMWbTestDefineJournalIID();
+
+namespace {
+struct State {
+  std::vector<std::string> lines;
+  std::map<std::string, int> settings;
+};
+State& TheState() {
+  static State state;
+  return state;
+}
+
+std::string TypeOf(ZEMBaseUnknown* component) {
+  const auto* object = dynamic_cast<const ZEMObject*>(component);
+  return object ? object->GetType() : "";
+}
+
+// An interface the classes are listed under; only its name matters.
+IID ListingId(unsigned char n) { return {0x4c7d9e20, 0x2a3b, 0x4c5d, {0x8e, 0x9f, 0x10, 0x21, 0x32, 0x43, 0x54, n}}; }
+
+void List(const char* type, const char* interfaceName, unsigned char n) {
+  ZEMInterfaceDictionary::Register(type, ListingId(n), interfaceName, nullptr);
+}
+
+class CatMulti : public ZEMExtension, public ZEMIMultiWorkshopWorkbench {
+  ZEMDeclareClass;
+
+public:
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (ZEMAnswerInterfaces<ZEMIMultiWorkshopWorkbench>(this, iid, out)) return S_OK;
+    return ZEMExtension::QueryInterface(iid, out);
+  }
+  void DeclareHeaders() override {}
+  ZEMCmdWorkbench* CreateAccessTree() override { return nullptr; }
+  ZEMListValZEMString* GetListOfWorkshops() override {
+    return new ZEMListValZEMString{ZEMString("TstCatWsB"), ZEMString("TstCatWsA")};
+  }
+};
+ZEMImplementExtension(CatMulti, CodeExtension, ZEMExtension, TstCatMulti, "ApplicationFrameTests");
+ZEMImplementTIE(ZEMIMultiWorkshopWorkbench, TstCatMulti, CatMulti);
+
+struct Deployed {
+  const char* name;
+  const char* workshop;
+  const char* factory;
+  const char* title;
+};
+const std::map<std::string, Deployed>& DeployedTable() {
+  static const std::map<std::string, Deployed> table = {
+      {"TstCatDep1", {"TstCatDep1", "TstCatWsA", "TstCatDepFactory", "Deployed one"}},
+      {"TstCatDep2", {"TstCatDep2", "TstCatWsA", "", "No factory"}},
+      {"TstCatDep3", {"TstCatDep3", "Nowhere", "TstCatDepFactory", "No workshop"}},
+      {"TstCatDep4", {nullptr, "TstCatWsA", "TstCatDepFactory", "No name"}},
+  };
+  return table;
+}
+
+class CatDeployed : public ZEMExtension, public ZEMIDeployedWorkbench {
+  ZEMDeclareClass;
+
+public:
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (ZEMAnswerInterfaces<ZEMIDeployedWorkbench>(this, iid, out)) return S_OK;
+    return ZEMExtension::QueryInterface(iid, out);
+  }
+  const Deployed& Row() const { return DeployedTable().at(TypeOf(GetComponent())); }
+  HRESULT GetWorkbenchName(ZEMString& name) override {
+    if (!Row().name) return E_FAIL;
+    name = ZEMString(Row().name);
+    return S_OK;
+  }
+  HRESULT GetWorkbenchTitle(ZEMUnicodeString& title) override {
+    title = ZEMUnicodeString::FromUTF8(Row().title);
+    return S_OK;
+  }
+  HRESULT GetWorkbenchFactory(ZEMString& factory) override {
+    factory = ZEMString(Row().factory);
+    return S_OK;
+  }
+  HRESULT GetWorkbenchIcon(ZEMString&) override { return E_FAIL; }
+  HRESULT GetWorkshopName(ZEMString& workshop) override {
+    workshop = ZEMString(Row().workshop);
+    return S_OK;
+  }
+};
+ZEMImplementExtension(CatDeployed, CodeExtension, ZEMExtension, TstCatDeployed, "ApplicationFrameTests");
+
+class CatManager : public ZEMExtension, public ZEMIDeployedWorkbenchesManager {
+  ZEMDeclareClass;
+
+public:
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (ZEMAnswerInterfaces<ZEMIDeployedWorkbenchesManager>(this, iid, out)) return S_OK;
+    return ZEMExtension::QueryInterface(iid, out);
+  }
+  HRESULT ListDeployedWorkbenches(std::vector<ZEMHandle<ZEMBaseUnknown>>& components) override {
+    for (const auto& row : DeployedTable()) {
+      auto* object = new ZEMObject(row.first.c_str());
+      components.emplace_back(object);
+      object->Release();
+    }
+    return S_OK;
+  }
+};
+ZEMImplementExtension(CatManager, CodeExtension, ZEMExtension, ZEMApplicationFrame, "ApplicationFrameTests");
+ZEMImplementTIE(ZEMIDeployedWorkbenchesManager, ZEMApplicationFrame, CatManager);
+
+class CatTransition : public ZEMExtension, public ZEMIWorkbenchTransition {
+  ZEMDeclareClass;
+
+public:
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (ZEMAnswerInterfaces<ZEMIWorkbenchTransition>(this, iid, out)) return S_OK;
+    return ZEMExtension::QueryInterface(iid, out);
+  }
+  int DoTransition(const ZEMString& wl, const ZEMString& bl, const ZEMString& we, const ZEMString& be) override {
+    const std::string type = TypeOf(GetComponent());
+    TheState().lines.push_back(type + "(" + wl.str() + "," + bl.str() + "," + we.str() + "," + be.str() + ")");
+    return TheState().settings["take." + type];
+  }
+};
+ZEMImplementExtension(CatTransition, CodeExtension, ZEMExtension, TstCatTransition, "ApplicationFrameTests");
+
+[[maybe_unused]] const int listedAtLoad = [] {
+  for (const char* workshop : {"TstCatWsA", "TstCatWsB", "TstCatWsLocked", "TstCatWsNoBench", "Process"})
+    ZEMInterfaceDictionary::Register(workshop, ZEMIWorkshop::ClassId(), "ZEMIWorkshop", nullptr);
+  for (const char* name : {"TstCatA1", "TstCatA2", "TstCatA3"}) List(name, "ZEMITstCatWsAConfiguration", 1);
+  for (int i = 1; i <= 9; ++i)
+    List(("TstCatB" + std::to_string(i)).c_str(), "ZEMITstCatWsBConfiguration", 2);
+  List("TstCatOrphan", "ZEMITstCatWsLockedConfiguration", 3);
+  for (const auto& row : DeployedTable())
+    ZEMInterfaceDictionary::Register(row.first.c_str(), ZEMIDeployedWorkbench::ClassId(), "ZEMIDeployedWorkbench",
+                                     &ZEMMakeExtension<CatDeployed>);
+  for (const char* name : {"General", "TstWbWs", "TstWbA", "TstWbB", "TstWbC", "TstCatWsA", "TstCatMulti"})
+    ZEMInterfaceDictionary::Register((std::string(name) + "_trans").c_str(), ZEMIWorkbenchTransition::ClassId(),
+                                     "ZEMIWorkbenchTransition", &ZEMMakeExtension<CatTransition>);
+  return 0;
+}();
+}  // namespace
+
+class ZEMWbCatJournalObject : public virtual ZEMBaseUnknown, public ZEMIWbTestJournal {
+public:
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (ZEMAnswerInterfaces<ZEMIWbTestJournal>(this, iid, out)) return S_OK;
+    return ZEMBaseUnknown::QueryInterface(iid, out);
+  }
+  std::vector<std::string>& Lines() override { return TheState().lines; }
+  void Set(const std::string& key, int value) override { TheState().settings[key] = value; }
+};
+ZEMDeclareExternalFactory(ZEMWbCatJournalObject);
