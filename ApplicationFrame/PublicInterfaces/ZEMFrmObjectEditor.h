@@ -19,7 +19,7 @@ public:
   // The document is told, then no editor is current.
   void EditorDeactivate() override;
   ZEMFrmWindow* CreateDefaultWindow() override;
-  void* MemoryDraw(unsigned short value, int a, int b);
+  void* MemoryDraw(unsigned short value, int a, int b) override;
   // The contextual menu of the UI-active object; none here.
   ZEMCmdContainer* GetContextualMenu() override { return nullptr; }
   // The editor's own "EditorMenu".

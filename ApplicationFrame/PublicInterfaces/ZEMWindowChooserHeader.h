@@ -56,7 +56,7 @@ protected:
   explicit ZEMWindowChooserHeader(ZEMCommandHeader* source);
 
 private:
-  void Init();
+  void FollowWindows();
   void BuildTitles();
 
   std::vector<ZEMWeakRef<ZEMCmdWindowChooserRep>> _reps;

@@ -31,10 +31,10 @@ ZEMUnicodeString CatalogText(const ZEMMsgCatalog* catalog, const char* key) {
 }
 }  // namespace
 
-ZEMWindowChooserHeader::ZEMWindowChooserHeader(ZEMCommandHeader* source) : ZEMCommandHeader(source) { Init(); }
+ZEMWindowChooserHeader::ZEMWindowChooserHeader(ZEMCommandHeader* source) : ZEMCommandHeader(source) { FollowWindows(); }
 
 ZEMWindowChooserHeader::ZEMWindowChooserHeader(const ZEMString& identifier) : ZEMCommandHeader(identifier, 1) {
-  Init();
+  FollowWindows();
 }
 
 ZEMCommandHeader* ZEMWindowChooserHeader::Clone() { return new (std::nothrow) ZEMWindowChooserHeader(this); }
@@ -47,7 +47,7 @@ ZEMWindowChooserHeader::~ZEMWindowChooserHeader() {
     if (ZEMFrmLayout* layout = _layout.Get()) RemoveSubscriberCallbacks(layout->GetCallbackManager());
 }
 
-void ZEMWindowChooserHeader::Init() {
+void ZEMWindowChooserHeader::FollowWindows() {
   Headers().push_back(this);
   BuildTitles();
 }
