@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -109,6 +110,12 @@ inline bool ZEMFuzzSameValues(const ZEMSettingRepository& a, const ZEMSettingRep
     if (type == "int") {
       std::vector<int> x, y;
       if (FAILED(a.ReadSetting(k, x)) || FAILED(b.ReadSetting(k, y)) || x != y) return false;
+    } else if (type == "double") {
+      // Bit for bit: a NaN equals itself and -0 differs from 0.
+      std::vector<double> x, y;
+      if (FAILED(a.ReadSetting(k, x)) || FAILED(b.ReadSetting(k, y)) || x.size() != y.size() ||
+          (!x.empty() && std::memcmp(x.data(), y.data(), x.size() * sizeof(double)) != 0))
+        return false;
     } else if (type == "ZEMString") {
       std::vector<ZEMString> x, y;
       if (FAILED(a.ReadSetting(k, x)) || FAILED(b.ReadSetting(k, y)) || x.size() != y.size()) return false;
