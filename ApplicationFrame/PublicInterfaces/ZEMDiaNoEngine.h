@@ -205,8 +205,10 @@ private:
   void CommitUpTo(int t);
   void ShowStackFullWarning();
   void SendStackStatus();
-  // Makes room for one more slot (compacts empty slots, else grows).
-  void MakeRoom(std::vector<ZEMUndoRequest*>& stack, std::int32_t& size, std::int32_t& max, bool redo);
+  // A stack's slots: the array holds them from a base position up.
+  struct SlotsView;
+  SlotsView UndoSlots() const;
+  SlotsView RedoSlots() const;
   friend class ZEMUndoTempCommand;
   // The undo of request, taken off the undo stack (its stack reference is
   // held here), with message shown in the frame. A temporary command
@@ -227,6 +229,13 @@ private:
   std::int32_t _stackRedoMax = 100;
   std::int32_t _stackRedoSize = 0;
   std::vector<ZEMUndoRequest*> _stackRedoInteractions;
+  // The position of each array's first slot, and the lowest position that
+  // may hold a request (every slot below it is empty). Requests keep their
+  // positions; the empty bottom is given back as the stack moves up.
+  std::int32_t _stackUndoBase = 0;
+  std::int32_t _stackUndoLow = 0;
+  std::int32_t _stackRedoBase = 0;
+  std::int32_t _stackRedoLow = 0;
   unsigned char _saveStarted = 0;
   unsigned char _stackFlushedWithoutSave = 0;
   unsigned char _stepRemoved = 0;

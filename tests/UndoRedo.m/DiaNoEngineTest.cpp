@@ -330,16 +330,68 @@ TEST_F(DiaNoEngineTest, FlushingDropsEveryPurgeableStepAndKeepsTheLimit) {
   EXPECT_EQ(ZEMDiaNoEngine::GetCmdUndoMax(), 5);
 }
 
-TEST_F(DiaNoEngineTest, ALongSessionKeepsTheStackArraySmall) {
+TEST_F(DiaNoEngineTest, ALongSessionKeepsEveryRequestInItsPlace) {
   ZEMDiaNoEngine::SetCmdUndoMax(3, 0);
   Remake();
-  for (int i = 0; i < 1000; ++i) Push("R");
+  std::vector<ZEMUndoRequest*> pushed;
+  for (int i = 0; i < 1000; ++i) pushed.push_back(Push("R"));
   EXPECT_EQ(engine->GetUndoNumber(), 3);
-  EXPECT_LE(engine->GetUndoStackSize(), 100);
-  for (int slot = 0; slot < engine->GetUndoStackSize(); ++slot)
-    if (ZEMUndoRequest* r = engine->GetUndoByNum(slot)) {
-      EXPECT_EQ(r->GetNumInStack(), slot);
+  EXPECT_EQ(engine->GetUndoStackSize(), 1000) << "purged slots stay empty below the kept ones";
+  for (int slot = 997; slot < 1000; ++slot) {
+    EXPECT_EQ(engine->GetUndoByNum(slot), pushed[static_cast<std::size_t>(slot)]) << slot;
+    EXPECT_EQ(pushed[static_cast<std::size_t>(slot)]->GetNumInStack(), slot);
+  }
+  for (int slot : {0, 500, 996, 1000}) EXPECT_EQ(engine->GetUndoByNum(slot), nullptr) << slot;
+  EXPECT_EQ(engine->GetPenultimateUndoRequest(), pushed[998]);
+  EXPECT_EQ(engine->GetUndoNumber(pushed[997]), 997);
+  EXPECT_EQ(engine->GetUndoNumber(pushed[996]), -1);
+}
+
+// Positions as a plain array from slot 0 gives them, whatever the engine
+// keeps of the empty bottom: pushes, purges, removals and unstacking.
+TEST_F(DiaNoEngineTest, PositionsFollowTheSlotsOfThePlainArray) {
+  struct Case {
+    const char* name;
+    int limit;
+    int pushes;
+    int removeAt;  // -1: none
+    int unstack;
+    int expectedSize;
+    int nextPosition;
+  };
+  const Case cases[] = {
+      {"below the first array", 1000, 50, -1, 0, 50, 50},
+      {"past several doublings", 100000, 1000, -1, 0, 1000, 1000},
+      {"the bottom removed", 100000, 300, 0, 0, 300, 300},
+      {"unstacked down to the purged ones", 5, 250, -1, 5, 245, 245},
+      {"purged, then everything unstacked", 5, 250, -1, 6, 0, 0},
+      {"the top removed over purged slots", 1, 250, 249, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZEMDiaNoEngine::SetCmdUndoMax(c.limit, 0);
+    Remake();
+    std::vector<ZEMUndoRequest*> pushed;
+    for (int i = 0; i < c.pushes; ++i) pushed.push_back(Push("R"));
+    if (c.removeAt >= 0) {
+      ZEMUndoRequest* removed = engine->RemoveUndo(c.removeAt);
+      ASSERT_EQ(removed, pushed[static_cast<std::size_t>(c.removeAt)]);
+      removed->ResetNumInStack();
+      removed->Release();
     }
+    for (int i = 0; i < c.unstack; ++i)
+      if (ZEMUndoRequest* top = engine->UnstackUndo()) top->Release();
+    EXPECT_EQ(engine->GetUndoStackSize(), c.expectedSize);
+    for (int slot = 0; slot < engine->GetUndoStackSize(); ++slot)
+      if (ZEMUndoRequest* r = engine->GetUndoByNum(slot)) {
+        ASSERT_EQ(r, pushed[static_cast<std::size_t>(slot)]) << slot;
+        ASSERT_EQ(r->GetNumInStack(), slot);
+      }
+    ZEMUndoRequest* next = Push("next");
+    EXPECT_EQ(next->GetNumInStack(), c.nextPosition);
+    EXPECT_EQ(engine->GetLastUndoRequest(), next);
+  }
+  ZEMDiaNoEngine::SetCmdUndoMax(10, 0);
 }
 
 TEST_F(DiaNoEngineTest, StackPositionsRemovalsAndUnstackingPastEmptySlots) {

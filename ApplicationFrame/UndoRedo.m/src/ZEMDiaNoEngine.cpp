@@ -112,45 +112,100 @@ void ShowMessage(const ZEMUnicodeString& text) {
   if (ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame()) frame->SetMessage(4, text);
 }
 
-// A stack: its slots and the number of them in use (some may be empty).
-using Slots = std::vector<ZEMUndoRequest*>;
-
-ZEMUndoRequest* At(const Slots& slots, std::int32_t size, int position) {
-  return position >= 0 && position < size ? slots[static_cast<std::size_t>(position)] : nullptr;
-}
-
-// Lowers size past the empty slots at the top.
-void DropEmptyTop(const Slots& slots, std::int32_t& size) {
-  while (size > 0 && !slots[static_cast<std::size_t>(size - 1)]) --size;
-}
-
-ZEMUndoRequest* TakeTop(Slots& slots, std::int32_t& size) {
-  DropEmptyTop(slots, size);
-  if (size == 0) return nullptr;
-  --size;
-  return std::exchange(slots[static_cast<std::size_t>(size)], nullptr);
-}
-
-ZEMUndoRequest* TakeAt(Slots& slots, std::int32_t& size, int position) {
-  if (!At(slots, size, position)) return nullptr;
-  ZEMUndoRequest* request = std::exchange(slots[static_cast<std::size_t>(position)], nullptr);
-  if (position == size - 1) DropEmptyTop(slots, size);
-  return request;
-}
-
-ZEMUndoRequest* Top(const Slots& slots, std::int32_t size) {
-  for (int slot = size - 1; slot >= 0; --slot)
-    if (ZEMUndoRequest* request = slots[static_cast<std::size_t>(slot)]) return request;
-  return nullptr;
-}
-
-int Find(const Slots& slots, std::int32_t size, ZEMUndoRequest* request) {
-  for (int slot = size - 1; slot >= 0; --slot)
-    if (slots[static_cast<std::size_t>(slot)] == request) return slot;
-  return -1;
-}
-
 }  // namespace
+
+// Positions are those of a plain array from slot 0; the array holds only
+// the slots from base up, so a long session with a small limit does not
+// keep every purged slot. Nothing ever moves a request to another position.
+struct ZEMDiaNoEngine::SlotsView {
+  std::vector<ZEMUndoRequest*>& array;
+  std::int32_t& size;
+  std::int32_t& max;
+  std::int32_t& base;
+  std::int32_t& low;
+
+  std::size_t Index(int position) const { return static_cast<std::size_t>(position - base); }
+
+  ZEMUndoRequest* At(int position) const {
+    return position >= low && position < size ? array[Index(position)] : nullptr;
+  }
+
+  // Empties the slot; the lowest used position moves up past empty slots.
+  void Clear(int position) {
+    array[Index(position)] = nullptr;
+    if (position != low) return;
+    while (low < size && !array[Index(low)]) ++low;
+    if (low == size) base = low;
+  }
+
+  // Lowers size past the empty slots at the top; with none left every slot
+  // below is empty too, down to slot 0.
+  void DropEmptyTop() {
+    while (size > low && !array[Index(size - 1)]) --size;
+    if (size == low) size = low = base = 0;
+  }
+
+  ZEMUndoRequest* TakeTop() {
+    DropEmptyTop();
+    if (size == 0) return nullptr;
+    ZEMUndoRequest* request = array[Index(size - 1)];
+    Clear(size - 1);
+    --size;
+    if (low > size) low = base = size;
+    return request;
+  }
+
+  ZEMUndoRequest* TakeAt(int position) {
+    ZEMUndoRequest* request = At(position);
+    if (!request) return nullptr;
+    Clear(position);
+    if (position == size - 1) DropEmptyTop();
+    return request;
+  }
+
+  ZEMUndoRequest* Top() const {
+    for (int slot = size - 1; slot >= low; --slot)
+      if (ZEMUndoRequest* request = array[Index(slot)]) return request;
+    return nullptr;
+  }
+
+  int Find(ZEMUndoRequest* request) const {
+    for (int slot = size - 1; slot >= low; --slot)
+      if (array[Index(slot)] == request) return slot;
+    return -1;
+  }
+
+  // Puts the request in the next slot and answers its position. A full
+  // array first gives back its empty bottom when that is at least half of
+  // it, else doubles: either way a push costs the same at any depth.
+  int Push(ZEMUndoRequest* request) {
+    if (size - base >= max) {
+      if (low - base >= max / 2 && low > base) {
+        std::copy(array.begin() + static_cast<std::ptrdiff_t>(Index(low)),
+                  array.begin() + static_cast<std::ptrdiff_t>(Index(size)), array.begin());
+        std::fill(array.begin() + (size - low), array.end(), nullptr);
+        base = low;
+      } else {
+        max = std::max(kInitialSlots, max * 2);
+        array.resize(static_cast<std::size_t>(max), nullptr);
+      }
+    }
+    array[Index(size)] = request;
+    return size++;
+  }
+};
+
+ZEMDiaNoEngine::SlotsView ZEMDiaNoEngine::UndoSlots() const {
+  auto* self = const_cast<ZEMDiaNoEngine*>(this);
+  return {self->_stackUndoInteractions, self->_stackUndoSize, self->_stackUndoMax, self->_stackUndoBase,
+          self->_stackUndoLow};
+}
+
+ZEMDiaNoEngine::SlotsView ZEMDiaNoEngine::RedoSlots() const {
+  auto* self = const_cast<ZEMDiaNoEngine*>(this);
+  return {self->_stackRedoInteractions, self->_stackRedoSize, self->_stackRedoMax, self->_stackRedoBase,
+          self->_stackRedoLow};
+}
 
 void ZEMDiaNoEngine::ResetForTests() {
   ProcessOnce& once = Once();
@@ -233,6 +288,7 @@ void ZEMDiaNoEngine::End() {
   std::vector<ZEMUndoRequest*>().swap(_stackRedoInteractions);
   _stackUndoSize = _stackRedoSize = 0;
   _stackUndoMax = _stackRedoMax = 0;
+  _stackUndoBase = _stackUndoLow = _stackRedoBase = _stackRedoLow = 0;
   _firstHiddenUndo = nullptr;
   if (ZEMUIActiveUndoManager* manager = std::exchange(_uiActiveUndoManager, nullptr)) manager->Release();
 }
@@ -571,40 +627,13 @@ void ZEMDiaNoEngine::EmptyTransaction() {
 
 // --- stacks -------------------------------------------------------------
 
-void ZEMDiaNoEngine::MakeRoom(std::vector<ZEMUndoRequest*>& stack, std::int32_t& size, std::int32_t& max,
-                              bool redo) {
-  if (size < max) return;
-  // Purged and removed requests left empty slots: close them up before
-  // growing, telling each request its new place.
-  int used = 0;
-  for (int slot = 0; slot < size; ++slot) {
-    ZEMUndoRequest* request = stack[static_cast<std::size_t>(slot)];
-    if (!request) continue;
-    if (slot != used) {
-      stack[static_cast<std::size_t>(used)] = request;
-      stack[static_cast<std::size_t>(slot)] = nullptr;
-      if (redo) {
-        request->InRedoStack(used);
-      } else {
-        request->InStack(used);
-        if (request->_undoUntilNum != -1) request->_undoUntilNum = used;
-      }
-    }
-    ++used;
-  }
-  size = used;
-  if (size < max) return;
-  max = std::max(kInitialSlots, max * 2);
-  stack.resize(static_cast<std::size_t>(max), nullptr);
-}
-
 int ZEMDiaNoEngine::CountPurgeable() const {
   // Requests that may not be purged are passed over, not a wall: the limit
   // holds around them.
   int count = 0;
-  for (int slot = 0; slot < _stackUndoSize; ++slot)
-    if (ZEMUndoRequest* request = _stackUndoInteractions[static_cast<std::size_t>(slot)]; request && request->IsPurgeable())
-      ++count;
+  const SlotsView undo = UndoSlots();
+  for (int slot = undo.low; slot < _stackUndoSize; ++slot)
+    if (ZEMUndoRequest* request = undo.At(slot); request && request->IsPurgeable()) ++count;
   return count;
 }
 
@@ -646,11 +675,12 @@ void ZEMDiaNoEngine::CommitUpTo(int t) {
 int ZEMDiaNoEngine::Purge(int& count, int keepTop, int commitEach) {
   const int used = _stackUndoSize - (keepTop ? 1 : 0);
   int highest = 0;
-  for (int slot = 0; slot < used && count > _cmdUndoMax; ++slot) {
-    ZEMUndoRequest* request = _stackUndoInteractions[static_cast<std::size_t>(slot)];
+  SlotsView undo = UndoSlots();
+  for (int slot = undo.low; slot < used && count > _cmdUndoMax; ++slot) {
+    ZEMUndoRequest* request = undo.At(slot);
     if (!request || !request->IsPurgeable()) continue;
     highest = std::max(highest, request->GetFirstTransaction());
-    _stackUndoInteractions[static_cast<std::size_t>(slot)] = nullptr;
+    undo.Clear(slot);
     request->ResetNumInStack();
     --_undoNumber;
     --count;
@@ -666,10 +696,8 @@ int ZEMDiaNoEngine::Purge(int& count, int keepTop, int commitEach) {
 int ZEMDiaNoEngine::StackUndo(ZEMUndoRequest* request) {
   if (!request || Refuses()) return -1;
   ZEMCheckReturn(!_stackUndoInteractions.empty(), -1);
-  MakeRoom(_stackUndoInteractions, _stackUndoSize, _stackUndoMax, false);
-  int position = _stackUndoSize;
-  _stackUndoInteractions[static_cast<std::size_t>(position)] = request;
-  ++_stackUndoSize;
+  SlotsView undo = UndoSlots();
+  int position = undo.Push(request);
   ++_undoNumber;
   if (!_infiniteStack && _undoNumber >= _cmdUndoMax && !_macroMode) {
     int count = CountPurgeable();
@@ -684,10 +712,10 @@ int ZEMDiaNoEngine::StackUndo(ZEMUndoRequest* request) {
         if (_cmdUndoMax == 0) {
           // Only the new request stays: every other one is let go as a
           // purged one is, so none keeps a stale place.
-          for (int slot = 0; slot < position; ++slot) {
-            ZEMUndoRequest* other = _stackUndoInteractions[static_cast<std::size_t>(slot)];
+          for (int slot = undo.low; slot < position; ++slot) {
+            ZEMUndoRequest* other = undo.At(slot);
             if (!other) continue;
-            _stackUndoInteractions[static_cast<std::size_t>(slot)] = nullptr;
+            undo.Clear(slot);
             highest = std::max(highest, other->GetFirstTransaction());
             other->ResetNumInStack();
             --_undoNumber;
@@ -695,9 +723,9 @@ int ZEMDiaNoEngine::StackUndo(ZEMUndoRequest* request) {
             other->SetTransactionNumber(0);
             other->Release();
           }
-          _stackUndoInteractions[static_cast<std::size_t>(position)] = nullptr;
-          _stackUndoInteractions[0] = request;
-          _stackUndoSize = 1;
+          undo.Clear(position);
+          undo.size = undo.low = undo.base = 0;
+          undo.Push(request);
           _undoNumber = 1;
           position = 0;
         }
@@ -715,7 +743,16 @@ int ZEMDiaNoEngine::StackUndo(ZEMUndoRequest* request) {
 
 void ZEMDiaNoEngine::CheckStackSize() {
   if (_ended) return;
-  int count = CountPurgeable();
+  // Below the limit only whether one may be purged tells the status: the
+  // top is the likeliest, so a deep stack is not counted at every step.
+  int count = 0;
+  if (_undoNumber < _cmdUndoMax) {
+    const SlotsView undo = UndoSlots();
+    for (int slot = _stackUndoSize - 1; slot >= undo.low && !count; --slot)
+      if (ZEMUndoRequest* request = undo.At(slot); request && request->IsPurgeable()) count = 1;
+  } else {
+    count = CountPurgeable();
+  }
   if (count == 0) {
     _stackStatus = 0;
   } else if (count < _cmdUndoMax) {
@@ -750,10 +787,7 @@ void ZEMDiaNoEngine::FlushPurgeableUndoRequests() {
 int ZEMDiaNoEngine::StackRedo(ZEMUndoRequest* request) {
   if (!request || Refuses()) return -1;
   ZEMCheckReturn(!_stackRedoInteractions.empty(), -1);
-  MakeRoom(_stackRedoInteractions, _stackRedoSize, _stackRedoMax, true);
-  const int position = _stackRedoSize;
-  _stackRedoInteractions[static_cast<std::size_t>(position)] = request;
-  ++_stackRedoSize;
+  const int position = RedoSlots().Push(request);
   request->InRedoStack(position);
   Send<ZEMStackRedoNotif>(this);
   return position;
@@ -761,7 +795,7 @@ int ZEMDiaNoEngine::StackRedo(ZEMUndoRequest* request) {
 
 ZEMUndoRequest* ZEMDiaNoEngine::UnstackUndo() {
   if (Refuses()) return nullptr;
-  ZEMUndoRequest* request = TakeTop(_stackUndoInteractions, _stackUndoSize);
+  ZEMUndoRequest* request = UndoSlots().TakeTop();
   if (!request) {
     if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  no undo to unstack\n");
     return nullptr;
@@ -774,7 +808,7 @@ ZEMUndoRequest* ZEMDiaNoEngine::UnstackUndo() {
 
 ZEMUndoRequest* ZEMDiaNoEngine::UnstackRedo() {
   if (Refuses()) return nullptr;
-  ZEMUndoRequest* request = TakeTop(_stackRedoInteractions, _stackRedoSize);
+  ZEMUndoRequest* request = RedoSlots().TakeTop();
   if (!request) {
     if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  no redo to unstack\n");
     return nullptr;
@@ -786,7 +820,7 @@ ZEMUndoRequest* ZEMDiaNoEngine::UnstackRedo() {
 
 ZEMUndoRequest* ZEMDiaNoEngine::RemoveUndo(int position) {
   if (Refuses()) return nullptr;
-  ZEMUndoRequest* request = TakeAt(_stackUndoInteractions, _stackUndoSize, position);
+  ZEMUndoRequest* request = UndoSlots().TakeAt(position);
   if (!request) return nullptr;
   --_undoNumber;
   Send<ZEMUnstackUndoNotif>(this, request);
@@ -795,43 +829,44 @@ ZEMUndoRequest* ZEMDiaNoEngine::RemoveUndo(int position) {
 
 ZEMUndoRequest* ZEMDiaNoEngine::RemoveRedo(int position) {
   if (Refuses()) return nullptr;
-  ZEMUndoRequest* request = TakeAt(_stackRedoInteractions, _stackRedoSize, position);
+  ZEMUndoRequest* request = RedoSlots().TakeAt(position);
   if (request) Send<ZEMUnstackRedoNotif>(this);
   return request;
 }
 
 ZEMUndoRequest* ZEMDiaNoEngine::GetUndoByNum(int position) const {
-  return At(_stackUndoInteractions, _stackUndoSize, position);
+  return UndoSlots().At(position);
 }
 
 ZEMUndoRequest* ZEMDiaNoEngine::GetRedoByNum(int position) const {
-  return At(_stackRedoInteractions, _stackRedoSize, position);
+  return RedoSlots().At(position);
 }
 
 int ZEMDiaNoEngine::GetUndoNumber(ZEMUndoRequest* request) const {
-  return !request || Refuses() ? -1 : Find(_stackUndoInteractions, _stackUndoSize, request);
+  return !request || Refuses() ? -1 : UndoSlots().Find(request);
 }
 
 int ZEMDiaNoEngine::GetRedoNumber(ZEMUndoRequest* request) const {
-  return !request || Refuses() ? -1 : Find(_stackRedoInteractions, _stackRedoSize, request);
+  return !request || Refuses() ? -1 : RedoSlots().Find(request);
 }
 
-ZEMUndoRequest* ZEMDiaNoEngine::GetLastUndoRequest() const { return Top(_stackUndoInteractions, _stackUndoSize); }
+ZEMUndoRequest* ZEMDiaNoEngine::GetLastUndoRequest() const { return UndoSlots().Top(); }
 
-ZEMUndoRequest* ZEMDiaNoEngine::GetLastRedoRequest() const { return Top(_stackRedoInteractions, _stackRedoSize); }
+ZEMUndoRequest* ZEMDiaNoEngine::GetLastRedoRequest() const { return RedoSlots().Top(); }
 
 ZEMUndoRequest* ZEMDiaNoEngine::GetLastUndoCommand() const {
-  for (int slot = _stackUndoSize - 1; slot >= 0; --slot)
-    if (ZEMUndoRequest* request = _stackUndoInteractions[static_cast<std::size_t>(slot)];
-        request && request->IsAKindOf("ZEMUndoCommand"))
+  const SlotsView undo = UndoSlots();
+  for (int slot = _stackUndoSize - 1; slot >= undo.low; --slot)
+    if (ZEMUndoRequest* request = undo.At(slot); request && request->IsAKindOf("ZEMUndoCommand"))
       return request;
   return nullptr;
 }
 
 ZEMUndoRequest* ZEMDiaNoEngine::GetPenultimateUndoRequest() const {
   bool topSeen = false;
-  for (int slot = _stackUndoSize - 1; slot >= 0; --slot)
-    if (ZEMUndoRequest* request = _stackUndoInteractions[static_cast<std::size_t>(slot)]) {
+  const SlotsView undo = UndoSlots();
+  for (int slot = _stackUndoSize - 1; slot >= undo.low; --slot)
+    if (ZEMUndoRequest* request = undo.At(slot)) {
       if (topSeen) return request;
       topSeen = true;
     }
@@ -888,12 +923,12 @@ void ZEMDiaNoEngine::Empty() {
   SendStackStatus();
   // Nothing stays to hide: the steps going do not each hand the marker on.
   _firstHiddenUndo = nullptr;
-  while (ZEMUndoRequest* request = TakeTop(_stackUndoInteractions, _stackUndoSize)) {
+  while (ZEMUndoRequest* request = UndoSlots().TakeTop()) {
     request->ResetNumInStack();
     request->Release();
   }
   _undoNumber = 0;
-  while (ZEMUndoRequest* request = TakeTop(_stackRedoInteractions, _stackRedoSize)) {
+  while (ZEMUndoRequest* request = RedoSlots().TakeTop()) {
     request->ResetNumInRedoStack();
     request->Release();
   }
@@ -955,11 +990,13 @@ void ZEMDiaNoEngine::DumpUndoRequests() {
     }
   };
   AfrUndoTrace().Trace(" Dump UndoRequests :\n      Undo Stack\n");
-  for (int slot = 0; slot < _stackUndoSize; ++slot)
-    if (ZEMUndoRequest* request = _stackUndoInteractions[static_cast<std::size_t>(slot)]) dump(slot, request, true);
+  const SlotsView undo = UndoSlots();
+  for (int slot = undo.low; slot < _stackUndoSize; ++slot)
+    if (ZEMUndoRequest* request = undo.At(slot)) dump(slot, request, true);
   AfrUndoTrace().Trace("      Redo Stack\n");
-  for (int slot = 0; slot < _stackRedoSize; ++slot)
-    if (ZEMUndoRequest* request = _stackRedoInteractions[static_cast<std::size_t>(slot)]) dump(slot, request, false);
+  const SlotsView redo = RedoSlots();
+  for (int slot = redo.low; slot < _stackRedoSize; ++slot)
+    if (ZEMUndoRequest* request = redo.At(slot)) dump(slot, request, false);
 }
 
 // --- undo and redo ------------------------------------------------------
