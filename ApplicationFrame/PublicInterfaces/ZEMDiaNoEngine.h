@@ -246,6 +246,8 @@ private:
   ZEMListPtrZEMFrmTransaction* _transactionList;
   ZEMListValZEMBaseUnknown_var* _IUndoTransactionCustomerList;
   std::int32_t _oldestTransaction = 1;
+  // Every transaction slot below it is empty.
+  std::int32_t _lowestTransaction = 1;
   unsigned char _documentPending = 1;
   UndoRedoMode _undoRedoMode = NoUndoRedo;
   unsigned char _ended = 0;

@@ -461,6 +461,17 @@ INSTANTIATE_TEST_SUITE_P(
                      "ProductStructureToolbar | - | Customize...\n",
                      "> done\n", "toolbar 3D Mouse (top): Translations | Rotations | ",
                      "hidden toolbars: Graphic Properties, Workbenches\n"}},
+        // The sample workshop's insertions are undo steps; its undo command
+        // takes back the last one only, and an empty stack changes nothing.
+        SessionCase{"InsertionsAreUndoneOneAtATime",
+                    "run ProductInsertComponent\nrun ProductInsertComponent\nrun ProductUndo\nrun ProductUndo\n"
+                    "run ProductUndo\n",
+                    {"  Components: 1\n  ProductInsertComponent canceled\n> ",
+                     "  Components: 2\n  ProductInsertComponent canceled\n> ",
+                     "status bar: Welcome to Orvix | Components: 1\n",
+                     "  Components: 2\n  ProductInsertComponent canceled\n  Undo\n  Components: 1\n  ProductUndo canceled\n> ",
+                     "  Undo\n  Components: 0\n  ProductUndo canceled\n> ",
+                     "  Components: 0\n  ProductUndo canceled\n  ProductUndo canceled\n> "}},
         SessionCase{"ExitFromTheMenuEndsTheSession", "menu Start/Exit\nwindows\n", {"> done\n"}, "* Product1"}),
     [](const ::testing::TestParamInfo<SessionCase>& info) { return std::string(info.param.label); });
 

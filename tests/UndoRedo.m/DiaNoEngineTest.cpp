@@ -11,7 +11,11 @@
 
 #include "UndoTestSupport.h"
 #include "ZEMAfrGetEditorFromDocument.h"
+#include "ZEMCmdContainer.h"
+#include "ZEMCmdRep.h"
 #include "ZEMDiaNoEngine.h"
+#include "ZEMDlgIconBox.h"
+#include "ZEMDlgPushButton.h"
 #include "ZEMFrmContext.h"
 #include "ZEMFrmTransaction.h"
 #include "ZEMInteractiveApplication.h"
@@ -696,3 +700,43 @@ TEST_F(EditorEngineTest, TheWarningSwitchesSayHowOftenAnIntegrityErrorIsShown) {
 }
 
 }  // namespace
+
+TEST_F(EditorEngineTest, ShowingTheStackSetsTheUndoFlyoutBackToItsFirstButtonWhenAsked) {
+  ZEMFrmEditor* editor = Open("doc");
+  ZEMDiaNoEngine* engine = editor->GetNoEngine();
+  frame.Main();
+  ZEMDialog* window = frame.Letter()->GetMainWindow();
+  ASSERT_NE(window, nullptr);
+  auto* standard = new ZEMCmdContainer(ZEMString("Standard"), ZEMCmdAccess::Declared);
+  auto* flyout = new ZEMCmdContainer(ZEMString("UndoCont"), ZEMCmdAccess::Declared);
+  ASSERT_EQ(standard->AddChild(flyout), S_OK);
+  ASSERT_EQ(frame.Letter()->AddChild(standard), S_OK);
+  ASSERT_NE(flyout->CreateToolbarRep(window), nullptr);
+  auto* box = dynamic_cast<ZEMDlgIconBox*>(flyout->GetRep()->GetDialog());
+  ASSERT_NE(box, nullptr);
+  for (const char* name : {"Undo", "UndoHistory"}) new ZEMDlgPushButton(box, ZEMString(name));
+
+  struct Case {
+    const char* environment;  // UNDO_AND_SCAN_PROTO_TMC, null for unset
+    int shown;
+  };
+  for (const Case& c : {Case{nullptr, 1}, Case{"1", 0}, Case{"", 0}}) {
+    SCOPED_TRACE(c.environment ? c.environment : "unset");
+    ZEMScopedEnv environment("UNDO_AND_SCAN_PROTO_TMC", c.environment);
+    ZEMDiaNoEngine::ResetForTests();
+    box->SetSelect(1, 0);
+    engine->HideUndoStack();
+    EXPECT_EQ(box->GetSelect(), 1) << "hiding leaves the box alone";
+    engine->ShowUndoStack();
+    EXPECT_EQ(box->GetSelect(), c.shown);
+  }
+  // Read once per process: a switch set later changes nothing.
+  ZEMDiaNoEngine::ResetForTests();
+  engine->ShowUndoStack();
+  ZEMScopedEnv later("UNDO_AND_SCAN_PROTO_TMC", "1");
+  box->SetSelect(1, 0);
+  engine->ShowUndoStack();
+  EXPECT_EQ(box->GetSelect(), 1);
+  flyout->DestroyToolbarRep();
+  frame.Letter()->RemoveChild(ZEMString("Standard"));
+}

@@ -24,10 +24,13 @@
 #include "ZEMChangeDoTitleNotif.h"
 #include "ZEMChangeStackStatusNotif.h"
 #include "ZEMCheck.h"
+#include "ZEMCmdContainer.h"
+#include "ZEMCmdRep.h"
 #include "ZEMCommand.h"
 #include "ZEMCommandSelector.h"
 #include "ZEMDeleteAllRedoNotif.h"
 #include "ZEMDeleteAllUndoNotif.h"
+#include "ZEMDlgIconBox.h"
 #include "ZEMDlgNotify.h"
 #include "ZEMTrace.h"
 #include "ZEMDocument.h"
@@ -47,6 +50,7 @@
 #include "ZEMUndoRequest.h"
 #include "ZEMUnstackRedoNotif.h"
 #include "ZEMUnstackUndoNotif.h"
+#include "l_ZEMApplicationFrame.h"
 
 ZEMImplementClass(ZEMDiaNoEngine, Component, ZEMEventSubscriber, "ApplicationFrame");
 
@@ -66,6 +70,8 @@ struct ProcessOnce {
   bool warningSwitchesRead = false;
   bool noWarning = false;
   bool warnEveryTime = false;
+  bool undoBoxSwitchRead = false;
+  bool undoBoxBack = false;
   // Integrity errors already shown, by identifier.
   std::set<int> shown;
 };
@@ -622,6 +628,7 @@ void ZEMDiaNoEngine::EmptyTransaction() {
       delete transaction;
     }
   _transactionList->RemoveAll();
+  _lowestTransaction = 1;
   _oldestTransaction = 1;
 }
 
@@ -664,11 +671,15 @@ void ZEMDiaNoEngine::ShowStackFullWarning() {
 void ZEMDiaNoEngine::CommitUpTo(int t) {
   // A transaction still held by a request on a stack stays: that request
   // can still be undone.
-  for (int n = 1; n <= t && n <= GetTransactionCount(); ++n)
+  // Slots are only ever emptied (new transactions come at the end), so
+  // those below the lowest one in use stay empty: a purge at every push of
+  // a long session does not walk them again.
+  for (int n = _lowestTransaction; n <= t && n <= GetTransactionCount(); ++n)
     if (ZEMFrmTransaction* transaction = GetTransaction(n); transaction && !transaction->_busy && transaction->Commit(nullptr)) {
       SetSlot(n, nullptr);
       delete transaction;
     }
+  while (_lowestTransaction <= GetTransactionCount() && !GetTransaction(_lowestTransaction)) ++_lowestTransaction;
   _oldestTransaction = t + 1;
 }
 
@@ -949,6 +960,18 @@ void ZEMDiaNoEngine::HideUndoStack() {
 void ZEMDiaNoEngine::ShowUndoStack() {
   _firstHiddenUndo = nullptr;
   Send<ZEMChangeDoAvailabilityNotif>(this);
+  ProcessOnce& once = Once();
+  if (!once.undoBoxSwitchRead) {
+    once.undoBoxSwitchRead = true;
+    once.undoBoxBack = std::getenv("UNDO_AND_SCAN_PROTO_TMC") != nullptr;
+  }
+  if (!once.undoBoxBack) return;
+  // The undo flyout of the standard toolbar shows "Undo" again.
+  l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
+  ZEMCmdContainer* standard = frame ? frame->GetContainer(ZEMString("Standard")) : nullptr;
+  auto* undo = standard ? dynamic_cast<ZEMCmdContainer*>(standard->GetChild(ZEMString("UndoCont"))) : nullptr;
+  ZEMCmdRep* rep = undo ? undo->GetRep() : nullptr;
+  if (auto* box = rep ? dynamic_cast<ZEMDlgIconBox*>(rep->GetDialog()) : nullptr) box->SetSelect(0, 0);
 }
 
 void ZEMDiaNoEngine::ChangeUndoRedoTitle() {
