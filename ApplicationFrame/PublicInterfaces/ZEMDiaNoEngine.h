@@ -107,6 +107,8 @@ public:
   int GetUndoNumber() const { return _undoNumber; }
   // The used slots (some may be empty).
   int GetUndoStackSize() const { return _stackUndoSize; }
+  // The lowest slot that may hold a request: every slot below it is empty.
+  int GetLowestUndoSlot() const { return _stackUndoLow; }
   int GetRedoStackSize() const { return _stackRedoSize; }
   ZEMUndoRequest* GetLastUndoRequest() const;
   ZEMUndoRequest* GetLastRedoRequest() const;

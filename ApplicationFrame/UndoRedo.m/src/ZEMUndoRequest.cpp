@@ -167,7 +167,7 @@ void ZEMUndoRequest::AddTransaction(int n) {
   } else {
     return;
   }
-  for (int position = _num_in_stack - 1; position >= 0; --position) {
+  for (int position = _num_in_stack - 1; position >= engine->GetLowestUndoSlot(); --position) {
     ZEMUndoRequest* below = engine->GetUndoByNum(position);
     if (!below) continue;
     if (below->GetFirstTransaction() < _firstTransaction) break;
@@ -201,7 +201,7 @@ void ZEMUndoRequest::AddUndoUntilNum(int k) {
     if (hi > lo) engine->CommitTransaction(lo + 1, hi, 0);
     if (_firstTransaction < 1) return;
     int next = -1;
-    for (int position = _num_in_stack - 1; position >= 0; --position)
+    for (int position = _num_in_stack - 1; position >= engine->GetLowestUndoSlot(); --position)
       if (engine->GetUndoByNum(position)) {
         next = position;
         break;
