@@ -79,8 +79,32 @@ public:
   static void GetNextWorkbench(ZEMString& workshop, ZEMString& workbench);
   static void ResetNextWorkbench();
 
-  // Forgets the catalogue and everything read from the settings (tests; the
-  // settings being reset does it too).
+  // ---- markets, for the start menu
+  // Each is built on its first request, owned by the class and never null.
+  // The market identifiers in menu order: 29, and "Development" thirtieth in
+  // a development stage.
+  static ZEMListValZEMString* GetMarketList();
+  // One title per market: "<market>.Title" of the messages "ApplicationFrame",
+  // else the identifier; "Development" for the thirtieth.
+  static ZEMListValZEMUnicodeString* GetMarketTitleList();
+  // One icon name per market ("<market>.Icon" of the resources
+  // "ApplicationFrame"; empty for "Development"); the empty list when those
+  // resources are missing.
+  static ZEMListValZEMString* GetMarketIconList();
+  // One list per market, GetMarketAndWorkbenchesSize() of them, in market
+  // order: workbench names and subcategory entries (the subcategory marker
+  // and its name), by position. In a development stage the thirtieth holds
+  // the workbenches without a category.
+  static ZEMListValZEMString** GetMarketAndWorkbenches();
+  static int GetMarketAndWorkbenchesSize();
+  // A new list, the caller's, of the selectable workbenches of that
+  // subcategory by position; empty for a name no workbench uses.
+  static void GetWorkbenchesForSubmarket(const ZEMString& subcategory, ZEMListValZEMString*& list);
+  // Frees the market structures (the library does it when unloaded).
+  void CleanStaticList();
+
+  // Forgets the catalogue, the markets and everything read from the settings
+  // (tests; the settings being reset does it too).
   static void ResetForTests();
 
   // ---- an entry
@@ -123,6 +147,16 @@ private:
   void ReadResources();
   static void ReadFavSetting();
   static void WriteFavSetting();
+  static void GetWorkbenchesForMarket(const ZEMString& market, ZEMListValZEMString*& list);
+  // Replaces the list by a new one sorted by position keys.
+  static void SortWorkbenchesList(ZEMListValZEMString*& list);
+  static void FreeMarketLists();
+
+  static ZEMListValZEMString* _marketList;
+  static ZEMListValZEMUnicodeString* _marketTitleList;
+  static ZEMListValZEMString* _marketIconList;
+  static ZEMListValZEMString** _marketAndWorkbenchesList;
+  static int _marketAndWorkbenchListSize;
 
   ZEMWorkbench* _next = nullptr;
   ZEMWorkbench* _child = nullptr;

@@ -19,6 +19,15 @@ public:
   static int GetWorkbenchTitleAndIconName(const ZEMString& workbench, ZEMUnicodeString& title, ZEMString& icon);
   // The selectable workbenches in order: titles, and names as texts.
   static void GetWorkbenches(ZEMListValZEMUnicodeString& titles, ZEMListValZEMUnicodeString& names);
+  // The workbenches of a subcategory by position: three new lists, the
+  // caller's, with the name, title and ".Icon.NormalRep" icon of each.
+  static void GetWorkbenchesForSubmarket(const ZEMString& subcategory, ZEMListValZEMString*& names,
+                                         ZEMListValZEMUnicodeString*& titles, ZEMListValZEMString*& icons);
+  // The workbench catalogue's market lists (owned by it, never null).
+  static ZEMListValZEMString* GetMarketList();
+  static ZEMListValZEMString* GetMarketIconList();
+  static ZEMListValZEMUnicodeString* GetMarketTitleList();
+  static ZEMListValZEMString** GetMarketAndWorkbenches();
   static int ZEMAfrGetSelectionModeForFilter();
 
 private:

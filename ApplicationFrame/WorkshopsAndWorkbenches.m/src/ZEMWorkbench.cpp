@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "ZEMSettingRepository.h"
 #include "ZEMTrace.h"
 #include "ZEMWorkbenchServices.h"
+#include "ZEMWorkbenchSubcategory.h"
 #include "l_ZEMApplicationFrame.h"
 
 ZEMImplementClass(ZEMWorkbench, Component, ZEMCallbackManager, "ApplicationFrame");
@@ -198,9 +200,21 @@ struct ZEMWorkbenchCatalogue {
     return ZEMWorkbench::GetCurrentListOfForbiddenWkbs().IsEmpty() || !IsLocked(TitleOrName(name));
   }
   static void Build();
+  // The markets and the subcategory chain go (unloading, tests).
+  static void ForgetMarkets() {
+    ZEMWorkbench::FreeMarketLists();
+    delete ZEMWorkbenchSubcategory::GetFirstSubcategory();
+  }
   static ZEMWorkbench* AddUserEntry(const ZEMString& name, const ZEMUnicodeString& title, ZEMWorkbench* father,
                                     const ZEMString& factory);
 };
+
+namespace {
+// What the library frees when it is unloaded.
+struct MarketsAtUnload {
+  ~MarketsAtUnload() { ZEMWorkbenchCatalogue::ForgetMarkets(); }
+} marketsAtUnload;
+}  // namespace
 
 // ---------------------------------------------------------------- entries
 
@@ -829,7 +843,169 @@ void ZEMWorkbench::ResetForTests() {
   c.selectableBuilt = c.forbiddenRead = c.favouritesRead = c.built = false;
   c.neverStored = true;
   c.index.clear();
+  ZEMWorkbenchCatalogue::ForgetMarkets();
   if (ZEMWorkbench* head = c.head) head->Release();
   c.head = nullptr;
   ResetNextWorkbench();
+}
+
+// ---------------------------------------------------------------- markets
+
+ZEMListValZEMString* ZEMWorkbench::_marketList = nullptr;
+ZEMListValZEMUnicodeString* ZEMWorkbench::_marketTitleList = nullptr;
+ZEMListValZEMString* ZEMWorkbench::_marketIconList = nullptr;
+ZEMListValZEMString** ZEMWorkbench::_marketAndWorkbenchesList = nullptr;
+int ZEMWorkbench::_marketAndWorkbenchListSize = 0;
+
+namespace {
+// The solution families of the suite, in menu order.
+const char* const kMarkets[] = {
+    "Infrastructure",  "MechanicalDesign", "ShapeDesign",    "AnalysisAndSimulation", "PlantDesign",
+    "Machining",       "DigitalMockup",    "EquipmentAndSystems", "ManufacturingPlanning", "Ergonomics",
+    "Knowledgeware",   "ProductLifecycle", "Composites",     "MetalForming",          "MoldAndDie",
+    "ElectricalSystems", "FluidSystems",   "Structures",     "Tooling",               "Inspection",
+    "Robotics",        "Fabrication",      "Shipbuilding",   "Architecture",          "Styling",
+    "Quality",         "DataExchange",     "Collaboration",  "Automation",
+};
+constexpr int kBuiltInMarkets = static_cast<int>(std::size(kMarkets));
+static_assert(kBuiltInMarkets == 29);
+const char* const kDevelopmentMarket = "Development";
+// The key of an entry without a position: after every position of digits
+// or capitals.
+const char* const kNoPosition = "ZZZZZZZZ";
+}  // namespace
+
+ZEMListValZEMString* ZEMWorkbench::GetMarketList() {
+  if (_marketList) return _marketList;
+  _marketList = new ZEMListValZEMString;
+  for (const char* market : kMarkets) _marketList->Append(ZEMString(market));
+  if (ZEMDevelopmentStage()) _marketList->Append(ZEMString(kDevelopmentMarket));
+  return _marketList;
+}
+
+ZEMListValZEMUnicodeString* ZEMWorkbench::GetMarketTitleList() {
+  if (_marketTitleList) return _marketTitleList;
+  const ZEMListValZEMString& markets = *GetMarketList();
+  _marketTitleList = new ZEMListValZEMUnicodeString;
+  const ZEMMsgCatalog* catalog = ZEMMsgCatalog::Get("ApplicationFrame");
+  for (const ZEMString& market : markets) {
+    // An empty title would leave a submenu without a name: the identifier.
+    const ZEMUnicodeString identifier = ZEMUnicodeString::FromUTF8(market.view());
+    const ZEMUnicodeString title =
+        catalog ? catalog->BuildMessage((market + ".Title").ConvertToChar(), {}, identifier) : identifier;
+    _marketTitleList->Append(title.IsEmpty() ? identifier : title);
+  }
+  if (markets.Size() > kBuiltInMarkets)
+    (*_marketTitleList)[kBuiltInMarkets + 1] = ZEMUnicodeString::FromUTF8(kDevelopmentMarket);
+  return _marketTitleList;
+}
+
+ZEMListValZEMString* ZEMWorkbench::GetMarketIconList() {
+  if (_marketIconList) return _marketIconList;
+  const ZEMListValZEMString& markets = *GetMarketList();
+  // Without the resources the list stays empty, on the first call as on
+  // the later ones: callers never get null.
+  _marketIconList = new ZEMListValZEMString;
+  const ZEMRscCatalog* catalog = ZEMRscCatalog::Get("ApplicationFrame");
+  if (!catalog) return _marketIconList;
+  for (int k = 1; k <= markets.Size() && k <= kBuiltInMarkets; ++k) {
+    ZEMString icon;
+    if (catalog->GetResource((markets[k] + ".Icon").ConvertToChar(), icon) != 0 || icon.IsNull()) icon = ZEMString("");
+    _marketIconList->Append(icon);
+  }
+  if (markets.Size() > kBuiltInMarkets) _marketIconList->Append(ZEMString(""));
+  return _marketIconList;
+}
+
+ZEMListValZEMString** ZEMWorkbench::GetMarketAndWorkbenches() {
+  if (_marketAndWorkbenchesList) return _marketAndWorkbenchesList;
+  const ZEMListValZEMString& markets = *GetMarketList();
+  const int size = markets.Size();
+  auto** lists = new ZEMListValZEMString*[static_cast<std::size_t>(size)];
+  for (int k = 1; k <= size; ++k) {
+    // The thirtieth, "Development", gathers the workbenches of no category.
+    const ZEMString market = k > kBuiltInMarkets ? ZEMString("") : markets[k];
+    lists[k - 1] = nullptr;
+    GetWorkbenchesForMarket(market, lists[k - 1]);
+  }
+  _marketAndWorkbenchListSize = size;
+  _marketAndWorkbenchesList = lists;
+  return _marketAndWorkbenchesList;
+}
+
+int ZEMWorkbench::GetMarketAndWorkbenchesSize() {
+  GetMarketAndWorkbenches();
+  return _marketAndWorkbenchListSize;
+}
+
+void ZEMWorkbench::GetWorkbenchesForMarket(const ZEMString& market, ZEMListValZEMString*& list) {
+  list = new ZEMListValZEMString;
+  const ZEMString& marker = ZEMWorkbenchSubcategory::SubcategoryMarker;
+  for (ZEMWorkbench* entry : GetWorkbenches()) {
+    if (!entry || !(entry->GetCategory() == market)) continue;
+    const ZEMString& subcategory = entry->GetSubcategory();
+    if (subcategory.IsEmpty()) {
+      list->Append(entry->_name);
+    } else if (!ZEMWorkbenchSubcategory::GetSubcategory(subcategory)) {
+      // Listed once, in the first market list that meets it.
+      new ZEMWorkbenchSubcategory(subcategory);
+      list->Append(marker + subcategory);
+    }
+  }
+  SortWorkbenchesList(list);
+}
+
+void ZEMWorkbench::GetWorkbenchesForSubmarket(const ZEMString& subcategory, ZEMListValZEMString*& list) {
+  list = new ZEMListValZEMString;
+  if (subcategory.IsEmpty()) return;  // not a subcategory: workbenches without one are not its own
+  for (ZEMWorkbench* entry : GetWorkbenches())
+    if (entry && entry->GetSubcategory() == subcategory) list->Append(entry->_name);
+  SortWorkbenchesList(list);
+}
+
+void ZEMWorkbench::SortWorkbenchesList(ZEMListValZEMString*& list) {
+  if (!list) return;
+  const ZEMString& marker = ZEMWorkbenchSubcategory::SubcategoryMarker;
+  std::vector<ZEMString> keys;
+  keys.reserve(static_cast<std::size_t>(list->Size()));
+  bool positioned = false;
+  for (const ZEMString& element : *list) {
+    ZEMString key("");
+    if (element.size() > marker.size() && element.StartsWith(marker.view())) {
+      if (ZEMWorkbenchSubcategory* subcategory =
+              ZEMWorkbenchSubcategory::GetSubcategory(ZEMString(element.view().substr(marker.size()))))
+        key = subcategory->GetPosition();
+    } else if (ZEMWorkbench* entry = GetWorkbench(element)) {
+      key = entry->GetPosition();
+    }
+    if (key.IsEmpty()) key = ZEMString(kNoPosition);
+    else positioned = true;
+    keys.push_back(key);
+  }
+  if (!positioned) return;
+  // Keys compare byte by byte ("10" before "9"); equal keys keep their order.
+  std::vector<std::size_t> order(keys.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+  auto* sorted = new ZEMListValZEMString;
+  for (std::size_t at : order) sorted->Append((*list)[static_cast<int>(at) + 1]);
+  delete list;
+  list = sorted;
+}
+
+void ZEMWorkbench::CleanStaticList() { FreeMarketLists(); }
+
+void ZEMWorkbench::FreeMarketLists() {
+  delete _marketList;
+  _marketList = nullptr;
+  delete _marketTitleList;
+  _marketTitleList = nullptr;
+  delete _marketIconList;
+  _marketIconList = nullptr;
+  if (_marketAndWorkbenchesList) {
+    for (int k = 0; k < _marketAndWorkbenchListSize; ++k) delete _marketAndWorkbenchesList[k];
+    delete[] _marketAndWorkbenchesList;
+  }
+  _marketAndWorkbenchesList = nullptr;
+  _marketAndWorkbenchListSize = 0;
 }

@@ -86,6 +86,32 @@ void ZEMWorkbenchServices::GetWorkbenches(ZEMListValZEMUnicodeString& titles, ZE
   }
 }
 
+void ZEMWorkbenchServices::GetWorkbenchesForSubmarket(const ZEMString& subcategory, ZEMListValZEMString*& names,
+                                                      ZEMListValZEMUnicodeString*& titles,
+                                                      ZEMListValZEMString*& icons) {
+  ZEMListValZEMString* sorted = nullptr;
+  ZEMWorkbench::GetWorkbenchesForSubmarket(subcategory, sorted);
+  if (!sorted) return;
+  names = new ZEMListValZEMString;
+  titles = new ZEMListValZEMUnicodeString;
+  icons = new ZEMListValZEMString;
+  for (const ZEMString& name : *sorted) {
+    ZEMWorkbench* entry = ZEMWorkbench::GetWorkbench(name);
+    if (!entry) continue;
+    names->Append(name);
+    titles->Append(entry->GetTitle());
+    icons->Append(entry->GetIconName(ZEMWorkbench::NormalRep));
+  }
+  delete sorted;
+}
+
+ZEMListValZEMString* ZEMWorkbenchServices::GetMarketList() { return ZEMWorkbench::GetMarketList(); }
+ZEMListValZEMString* ZEMWorkbenchServices::GetMarketIconList() { return ZEMWorkbench::GetMarketIconList(); }
+ZEMListValZEMUnicodeString* ZEMWorkbenchServices::GetMarketTitleList() { return ZEMWorkbench::GetMarketTitleList(); }
+ZEMListValZEMString** ZEMWorkbenchServices::GetMarketAndWorkbenches() {
+  return ZEMWorkbench::GetMarketAndWorkbenches();
+}
+
 int ZEMWorkbenchServices::ZEMAfrGetSelectionModeForFilter() { return _SelectionModeForFilter; }
 
 void ZEMWorkbenchServices::ZEMAfrSetSelectionModeForFilter(int mode) { _SelectionModeForFilter = mode; }
