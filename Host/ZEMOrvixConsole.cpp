@@ -17,6 +17,8 @@
 #include "ZEMDlgConstants.h"
 #include "ZEMDlgEditor.h"
 #include "ZEMDlgStatusBar.h"
+#include "ZEMDlgTabContainer.h"
+#include "ZEMDlgTabPage.h"
 #include "ZEMDlgToolBar.h"
 #include "ZEMEventLoop.h"
 #include "ZEMFrmLayout.h"
@@ -167,10 +169,20 @@ bool IsButton(const ZEMDialog* widget) {
   return widget->IsAKindOf("ZEMDlgCheckButton") || widget->IsAKindOf("ZEMDlgPushButton");
 }
 
-// The buttons of a dialog box, in order: a check button "[x]" when
-// checked, and the text shown beside it in brackets.
+// The buttons of a dialog box on screen, in order: a check button "[x]"
+// when checked, and the text shown beside it in brackets; the tabs of a tab
+// container in brackets, the selected one "*"; last the box's OK button
+// when it has one.
 void ListButtons(const ZEMDialog* root, std::string& line) {
   for (ZEMDialog* child : Children(root)) {
+    if (Hidden(child)) continue;
+    if (auto* tabs = dynamic_cast<ZEMDlgTabContainer*>(child)) {
+      std::string item;
+      for (int i = 1; i <= tabs->GetPageCount(); ++i)
+        item += std::string(i > 1 ? " | " : "") + (tabs->GetPage(i) == tabs->GetSelectedPage() ? "*" : "") +
+                Label(tabs->GetPage(i));
+      line += (line.empty() ? "[" : " | [") + item + "]";
+    }
     if (!IsButton(child)) {
       ListButtons(child, line);
       continue;
@@ -186,16 +198,29 @@ void ListButtons(const ZEMDialog* root, std::string& line) {
   }
 }
 
-// The button a text names in an open dialog: by its own name or title, or
-// by the text shown beside it.
+bool HasOK(const ZEMDialog* dialog) { return dialog->IsAKindOf("ZEMDlgDialog") && (dialog->GetStyle() & ZEMDlgWithOKButton); }
+
+// The button (or tab) a text names in an open dialog, on screen: by its own
+// name or title, or by the text shown beside it.
 ZEMDialog* FindDialogButton(const ZEMDialog* main, const std::string& text) {
   for (ZEMDialog* dialog : OpenDialogs(main)) {
     ZEMDialog* widget = FindLabel(dialog, text);
-    if (widget && !IsButton(widget) && widget->GetParent())
+    if (widget && dynamic_cast<ZEMDlgTabPage*>(widget)) return widget;
+    if (!widget || !widget->IsShownOnScreen()) continue;
+    if (!IsButton(widget) && widget->GetParent())
       for (ZEMDialog* sibling : Children(widget->GetParent()))
         if (IsButton(sibling)) return sibling;
-    if (widget && IsButton(widget)) return widget;
+    if (IsButton(widget)) return widget;
   }
+  return nullptr;
+}
+
+// The open dialog whose OK button "OK" names, the last one opened first.
+ZEMDialog* FindDialogWithOK(const ZEMDialog* main, const std::string& text) {
+  if (Lower(text) != "ok") return nullptr;
+  std::vector<ZEMDialog*> dialogs = OpenDialogs(main);
+  for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it)
+    if (HasOK(*it)) return *it;
   return nullptr;
 }
 
@@ -249,6 +274,7 @@ void ZEMOrvixConsole::Show() {
   for (ZEMDialog* dialog : OpenDialogs(main)) {
     std::string buttons;
     ListButtons(dialog, buttons);
+    if (HasOK(dialog)) buttons += buttons.empty() ? "OK" : " | OK";
     _out << "dialog " << Label(dialog) << ": " << buttons << "\n";
   }
   if (ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout(); layout && layout->GetWindowCount() > 0) {
@@ -394,6 +420,7 @@ bool ZEMOrvixConsole::Execute(const std::string& raw) {
       // An open dialog's buttons first, then the toolbars' (not the menus':
       // they have items of the same names).
       widget = FindDialogButton(main, rest);
+      if (!widget) widget = FindDialogWithOK(main, rest);
       for (ZEMDialog* child : Children(main))
         if (!widget && child->IsAKindOf("ZEMDlgToolBar") && (widget = FindLabel(child, rest))) break;
     }
@@ -407,7 +434,10 @@ bool ZEMOrvixConsole::Execute(const std::string& raw) {
     }
     HRESULT hr = E_FAIL;
     ZEMEventLoop::Get().RunAsAnalysis([&] {
-      hr = verb == "menu" ? ZEMDialogDriver::ChooseMenuItem(widget) : ZEMDialogDriver::Press(widget);
+      if (verb == "menu") hr = ZEMDialogDriver::ChooseMenuItem(widget);
+      else if (dynamic_cast<ZEMDlgTabPage*>(widget)) hr = ZEMDialogDriver::SelectTabPage(widget);
+      else if (HasOK(widget)) hr = ZEMDialogDriver::PressOK(widget);
+      else hr = ZEMDialogDriver::Press(widget);
     });
     _out << Verdict(hr) << "\n";
     return true;

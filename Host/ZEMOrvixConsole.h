@@ -12,7 +12,9 @@ class ZEMDialog;
 //                          names ("/" or ">" between them; case is ignored
 //                          when nothing matches exactly); a path that ends
 //                          at a menu lists its items
-//   press <title or name>  press a button of the main window's toolbars
+//   press <title or name>  press a button of an open dialog (its tabs and
+//                          its OK included), else of the main window's
+//                          toolbars
 //   drop <file>            drop a file on the main window (it opens)
 //   run <command> [words]  start a command by its identifier, as "-e" does
 //   button <n>             press and release button n of the 3D mouse (when

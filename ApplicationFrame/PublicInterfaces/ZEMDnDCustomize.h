@@ -5,6 +5,7 @@
 // set: user changes of texts go to the settings, presses start nothing, and
 // header lookups never load workbenches.
 class ZEMDnDCustomize;
+class ZEMCmdContainer;
 
 // 1 while a customise dialog exists.
 extern ExportedByZEMApplicationFrame int ZEMCustomizeMode;
@@ -12,26 +13,183 @@ extern ExportedByZEMApplicationFrame int ZEMCustomizeMode;
 extern ExportedByZEMApplicationFrame ZEMDnDCustomize* ZEMCurrentCustomizeDialog;
 // 1 while a dialog exists; a header lookup that misses then loads nothing.
 extern ExportedByZEMApplicationFrame unsigned char ZEMCustomizeDialogExists;
+// The toolbar the toolbar dialogs act on; the next fill of the toolbar list
+// selects it and clears it.
+extern ExportedByZEMApplicationFrame ZEMCmdContainer* ZEMCurrentContainer;
+// Raised when the dialog closes by OK or its window; the frame's next save of
+// preferences writes the configuration and lowers it.
+extern ExportedByZEMApplicationFrame unsigned char ZEMConfigurationChanged;
 
-#include "ZEMCommand.h"
+#include "ZEMFrmDialog.h"
+#include "ZEMList.h"
+#include "ZEMSysWeakRef.h"
+#include "ZEMUnicodeString.h"
 
 class ZEMCommandHeader;
+class ZEMDlgLabel;
+class ZEMDlgPushButton;
+class ZEMDlgCheckButton;
+class ZEMDlgSelectorList;
+class ZEMDlgTabContainer;
+class ZEMDlgTabPage;
+class ZEMFavWorkPage;
+class ZEMHeaderResources;
+class ZEMInteractiveApplication;
+class ZEMSettingRepository;
+class ZEMUserWorkPage;
+class l_ZEMApplicationFrame;
 
-// The customise dialog as the command model sees it: while one lives the
-// marks above say so. Its widgets come with the customisation dialogs;
-// here are the calls the representations make on it.
-class ExportedByZEMApplicationFrame ZEMDnDCustomize : public ZEMCommand {
+// "DragDropCustomize", the non-modal customise dialog: tab pages for the
+// start menu, (for UI classes 2 and 3) the user workbenches, the toolbars,
+// the commands and the options, and the command properties panel. Started by
+// the headers "DragDropCustomize" and "DragDropCustomizeDirectAccess" (whose
+// argument 1 opens it on the toolbars page); one at a time: a second start
+// brings the open one forward. While it exists the frame is in customisation
+// mode (the marks above), every toolbar of the global workshop, the current
+// workshop and the current workbench is in drag-and-drop mode, and the
+// application's drag source is available. OK or closing its window applies
+// the properties panel's pending title and accelerator and raises
+// ZEMConfigurationChanged; it then ends by delayed destruction, which leaves
+// the mode.
+class ExportedByZEMApplicationFrame ZEMDnDCustomize : public ZEMFrmDialog {
   ZEMDeclareClass;
 
 public:
-  ZEMDnDCustomize();
+  // argument pointing to 1 selects the toolbars page; otherwise the first
+  // page shows.
+  explicit ZEMDnDCustomize(int* argument = nullptr);
   ~ZEMDnDCustomize() override;
   // The marks go down as soon as the dialog's destruction starts.
   int LogicalDeath() override;
 
-  // Makes the accelerator field editable (nothing without the field).
+  // Hides the properties panel, then asks for the dialog's delayed
+  // destruction (applying nothing). Answers 0.
+  int Cancel(ZEMCommand* from, ZEMNotification* notification) override;
+  // Keeps every notification (none goes to the father).
+  int AnalyseNotification(ZEMCommand* from, ZEMNotification* notification) override;
+  ZEMString GetResourceFilename(int level) const override;
+
+  // OK and window close: see the class comment.
+  void CancelCB(ZEMCommand* from, ZEMNotification* notification, void* data);
+  // OK of a message box the dialog opened: the box goes.
+  void NotifyModeCB(ZEMCommand* from, ZEMNotification* notification, void* data);
+  // The tab-select notification.
+  void PageSelectionCB(ZEMCommand* from, ZEMNotification* notification, void* data);
+
+  // --- calls of the frame, the representations and the satellite dialogs
+  // on the open dialog (ZEMCurrentCustomizeDialog) -------------------------
+
+  // Refreshes every page built (traced on "ViewToolBars").
+  void UpdatePages();
+  // A press on a toolbar button in customisation mode: on the commands page
+  // the header's command is selected, on the toolbars page the toolbar's
+  // line; nothing on another page.
+  void ButtonSelected(ZEMCommandHeader* header, ZEMCmdContainer* toolbar);
+  // On the toolbars page: the line of that title, with notification.
+  void SelectToolBar(const ZEMUnicodeString& title);
+  // The header's category (all commands when it has none) is selected, with
+  // notification, and the refill selects the header's title.
+  void SelectCommand(ZEMCommandHeader* header);
+  // The header of the selected line of the command list, or null.
+  ZEMCommandHeader* GetSelectedCommand();
+  // Makes the accelerator field editable (nothing without the panel).
   virtual void EnableAcceleratorEditor();
-  // For the selected command: the accelerator editor's sensitivity (8 or
-  // 16; 16 only when header has one representation left).
+  // For the selected command's header only: the accelerator field's
+  // sensitivity (8 or 16; 16 only when header has one representation).
   virtual void UpdateAcceleratorEditor(ZEMCommandHeader* header, unsigned int state);
+
+  // Names of the events the options page sends on the current layout's
+  // callback manager after locking or unlocking the toolbars.
+  static const char* LockTlbEvent();
+  static const char* UnlockTlbEvent();
+
+  ZEMHeaderResources* GetResourcesPanel() const { return _resources; }
+  // The command list, from which commands are dragged onto toolbars.
+  ZEMDlgSelectorList* GetCommandsList() const { return _comList; }
+  ZEMUnicodeString GetAllCmdsStr() const { return _allTitle; }
+  ZEMUnicodeString GetMacCmdsStr() const { return _macroTitle; }
+  ZEMUnicodeString GetCurrentCategory() const { return _currentCategory; }
+
+  ZEMDlgTabContainer* GetTabContainer() const { return _tabCont; }
+  ZEMFavWorkPage* GetFavPage() const { return _favPage; }
+  ZEMUserWorkPage* GetUserWorkPage() const { return _userWorkPage; }
+  ZEMDlgSelectorList* GetToolbarList() const { return _barList; }
+  ZEMDlgSelectorList* GetCategoryList() const { return _catList; }
+  // The header identifier behind each line of the command list (line k at
+  // k + 1).
+  const ZEMListValZEMString& GetCommandIds() const { return _commandIds; }
+
+  // The pages' steps.
+  void BuildToolbarsPage();
+  void BuildCommandsPage();
+  void BuildOptionsPage();
+  void UpdateBarList();
+  void UpdateToolbarButtons();
+  void UpdateCatList();
+  void UpdateComList(ZEMCommand* from = nullptr, ZEMNotification* notification = nullptr, void* data = nullptr);
+  void UpdateOptions();
+
+private:
+  void ReadResources();
+  // Every toolbar of the global workshop, the current workshop and the
+  // current workbench into (1) or out of (0) drag-and-drop mode.
+  static void SetToolbarsDragDropMode(int on);
+  // Shows or hides the properties panel beside the tabs as the selected
+  // page and the properties flag ask.
+  void PlaceResourcesPanel();
+  void DetachPanels();
+
+  ZEMDlgSelectorList* _comList = nullptr;
+  ZEMUnicodeString _currentCategory;
+  ZEMUnicodeString _allTitle;
+  ZEMUnicodeString _macroTitle;
+  ZEMUnicodeString _catalogTitle;
+  int _toolbarsPageBuilt = 0;
+  int _commandsPageBuilt = 0;
+  int _optionsPageBuilt = 0;
+  ZEMWeakRef<l_ZEMApplicationFrame> _frame;
+  ZEMWeakRef<ZEMInteractiveApplication> _application;
+  ZEMDlgTabContainer* _tabCont = nullptr;
+  ZEMDlgTabPage* _toolbarPage = nullptr;
+  ZEMDlgTabPage* _commandPage = nullptr;
+  ZEMDlgTabPage* _optionsPage = nullptr;
+  int _pendingSelection = 0;
+  ZEMUnicodeString _pendingTitle;
+  ZEMDlgPushButton* _pb1 = nullptr;
+  ZEMDlgPushButton* _pb2 = nullptr;
+  ZEMDlgPushButton* _pb3 = nullptr;
+  ZEMDlgPushButton* _pb4 = nullptr;
+  ZEMDlgPushButton* _pb4plus = nullptr;
+  ZEMDlgPushButton* _pb5 = nullptr;
+  ZEMDlgPushButton* _pbRestorePos = nullptr;
+  ZEMDlgPushButton* _pbAddCmd = nullptr;
+  ZEMDlgPushButton* _pbRemCmd = nullptr;
+  ZEMDlgPushButton* _properties = nullptr;
+  ZEMDlgSelectorList* _barList = nullptr;
+  ZEMDlgSelectorList* _catList = nullptr;
+  ZEMDlgCheckButton* _iconsChoice = nullptr;
+  ZEMDlgLabel* _lblIconsSlider = nullptr;
+  ZEMDlgCheckButton* _shelpChoice = nullptr;
+  ZEMDlgLabel* _lblLang = nullptr;
+  ZEMDlgCheckButton* _btnLockPos = nullptr;
+  ZEMDlgLabel* _thePB = nullptr;
+  ZEMDlgLabel* _theLab = nullptr;
+  ZEMDlgLabel* _tata = nullptr;
+  ZEMDlgLabel* _tutu = nullptr;
+  ZEMDlgLabel* _toto = nullptr;
+  ZEMHeaderResources* _resources = nullptr;
+  ZEMListValZEMString _commandIds;
+  ZEMUnicodeString _showText;
+  ZEMUnicodeString _hideText;
+  ZEMUnicodeString _showPropertiesText;
+  ZEMUnicodeString _hidePropertiesText;
+  ZEMSettingRepository* _general = nullptr;
+  int _propertiesWanted = 0;
+  int _savedDragAvailability = 0;
+  ZEMFavWorkPage* _favPage = nullptr;
+  ZEMUserWorkPage* _userWorkPage = nullptr;
+  ZEMUnicodeString _toolbarLabelMessage;
+  bool _toolbarLabelFound = false;
+  ZEMListValT<int> _headerPositions;
+  bool _marked = false;
 };

@@ -98,6 +98,11 @@ public:
   // While customising, the palette handles the drops on the widget of rep.
   void SetDragDropMode(ZEMCmdRep* rep);
   void UnsetDragDropMode(ZEMCmdRep* rep);
+  // The same for the representation of every child of the model, in order:
+  // an icon box's own children first, then the child itself. Nothing without
+  // a model.
+  void SetDragDropMode();
+  void UnsetDragDropMode();
   int IsInDragDropMode(ZEMCmdRep* rep) const;
 
   void DeleteCB(const char* event, void* sender, ZEMNotification* notification, void* data, int cookie);

@@ -13,6 +13,7 @@
 #include "ZEMDlgDragLeaveNotification.h"
 #include "ZEMDlgDragOverNotification.h"
 #include "ZEMDlgDropNotification.h"
+#include "ZEMDlgEditor.h"
 #include "ZEMDlgEndDropNotification.h"
 #include "ZEMDlgIconBox.h"
 #include "ZEMDlgMDIChild.h"
@@ -22,6 +23,8 @@
 #include "ZEMDlgRadioItem.h"
 #include "ZEMDlgSelectorList.h"
 #include "ZEMDlgStatusBar.h"
+#include "ZEMDlgTabContainer.h"
+#include "ZEMDlgTabPage.h"
 #include "ZEMDlgToolBar.h"
 #include "ZEMDlgWindow.h"
 #include "ZEMInteractiveApplication.h"
@@ -100,6 +103,27 @@ HRESULT ZEMDialogDriver::SelectListLine(ZEMDlgSelectorList* list, int line, int 
   HRESULT hr = Act(widget, [line](ZEMDialog* w) { return w->UserSelect(line); });
   if (hr == S_OK && activate) hr = Act(widget, [](ZEMDialog* w) { return w->UserDoubleClick(); });
   return hr;
+}
+
+HRESULT ZEMDialogDriver::SelectTabPage(ZEMDialog* page) {
+  if (!page) return E_POINTER;
+  auto* container = dynamic_cast<ZEMDlgTabContainer*>(page->GetParent());
+  if (!dynamic_cast<ZEMDlgTabPage*>(page) || !container) return E_INVALIDARG;
+  // The tab is on the container, which is what must be reachable.
+  if (!container->IsReachable()) return E_FAIL;
+  int position = 0;
+  while (container->GetPage(position + 1) != page) ++position;
+  ZEMDialog* widget = container;
+  return Act(widget, [position](ZEMDialog* w) { return w->UserSelect(position); });
+}
+
+HRESULT ZEMDialogDriver::TypeText(ZEMDialog* editor, const ZEMUnicodeString& text) {
+  if (!editor) return E_POINTER;
+  auto* field = dynamic_cast<ZEMDlgEditor*>(editor);
+  if (!field) return E_INVALIDARG;
+  if (!field->IsReachable()) return E_FAIL;
+  field->SetText(text);
+  return S_OK;
 }
 
 HRESULT ZEMDialogDriver::CloseWindow(ZEMDialog* window) {

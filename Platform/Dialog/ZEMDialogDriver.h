@@ -36,6 +36,11 @@ public:
   // Selects the 0-based line and sends the select notification; with
   // activate, double-clicks it too (the activate notification).
   static HRESULT SelectListLine(ZEMDlgSelectorList* list, int line, int activate = 0);
+  // The tab of page in its tab container (ZEMDlgTabContainer): the page is
+  // selected and the container sends its tab-select notification.
+  static HRESULT SelectTabPage(ZEMDialog* page);
+  // Types text into an editor (ZEMDlgEditor) in place of its text.
+  static HRESULT TypeText(ZEMDialog* editor, const ZEMUnicodeString& text);
   // A window's close button (a toolbar hides itself first).
   static HRESULT CloseWindow(ZEMDialog* window);
   // A dialog box's OK button (ZEMDlgDialog), or that of a message box shown

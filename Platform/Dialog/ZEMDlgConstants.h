@@ -43,3 +43,7 @@ inline constexpr unsigned long ZEMDlgButtonsMask = 0x30;
 inline constexpr unsigned long ZEMDlgButtonsOKCancel = 0x10;
 inline constexpr unsigned long ZEMDlgButtonsYesNo = 0x20;
 inline constexpr unsigned long ZEMDlgButtonsYesNoCancel = 0x30;
+
+// A dialog box (ZEMDlgDialog) of this style bit shows an OK button, whose
+// press sends the box's OK notification (ZEMDialogDriver::PressOK).
+inline constexpr unsigned long ZEMDlgWithOKButton = 0x400;

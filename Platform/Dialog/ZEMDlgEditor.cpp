@@ -37,6 +37,22 @@ ZEMUnicodeString ZEMDlgEditor::GetText() const {
   return ZEMUnicodeString(std::move(text));
 }
 
+void ZEMDlgEditor::SetText(const ZEMUnicodeString& text) {
+  _lines.clear();
+  std::u16string line;
+  for (char16_t c : text.u16()) {
+    if (c != u'\n') {
+      line += c;
+      continue;
+    }
+    _lines.push_back(ZEMUnicodeString(line));
+    line.clear();
+  }
+  if (!text.IsEmpty()) _lines.push_back(ZEMUnicodeString(line));
+  KeepFirstLineInside();
+  Changed();
+}
+
 void ZEMDlgEditor::SetFirstLine(int position) {
   _firstLine = position;
   KeepFirstLineInside();

@@ -24,6 +24,9 @@ public:
   ZEMUnicodeString GetLine(int position) const;
   // The lines joined by "\n".
   ZEMUnicodeString GetText() const;
+  // Replaces every line by the lines of text (split at "\n"); an empty
+  // text leaves no line.
+  void SetText(const ZEMUnicodeString& text);
 
   // Scrolls so that the line at position is the first visible one; kept
   // within the lines (0 when there are none).

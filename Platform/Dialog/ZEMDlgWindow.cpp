@@ -5,6 +5,7 @@
 #include "ZEMDlgAModalWindowIsDisplayed.h"
 #include "ZEMDlgWindCloseNotification.h"
 #include "ZEMInteractiveApplication.h"
+#include "ZEMSysWeakRef.h"
 
 ZEMImplementClass(ZEMDlgWindow, Component, ZEMDialog, Dialog);
 
@@ -12,6 +13,11 @@ namespace {
 std::vector<ZEMDlgWindow*>& ModalWindows() {
   static std::vector<ZEMDlgWindow*> windows;
   return windows;
+}
+
+ZEMWeakRef<ZEMDlgWindow>& FrontWindow() {
+  static ZEMWeakRef<ZEMDlgWindow> window;
+  return window;
 }
 }  // namespace
 
@@ -32,6 +38,14 @@ ZEMDlgWindow::~ZEMDlgWindow() {
 }
 
 const std::vector<ZEMDlgWindow*>& ZEMDlgWindow::GetModalWindows() { return ModalWindows(); }
+
+void ZEMDlgWindow::ToFront() {
+  SetVisibility(ZEMDlgShow);
+  FrontWindow() = this;
+  Changed();
+}
+
+ZEMDlgWindow* ZEMDlgWindow::GetFrontWindow() { return FrontWindow().Get(); }
 
 ZEMNotification* ZEMDlgWindow::GetWindCloseNotification() {
   return OwnNotification<ZEMDlgWindCloseNotification>(_close);

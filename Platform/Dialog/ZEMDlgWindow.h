@@ -28,6 +28,11 @@ public:
   void Restore() { _maximized = 0; }
   int IsMaximized() const { return _maximized; }
 
+  // Shows the window above the others: it becomes the front window, which
+  // stays until another window is brought forward or it is destroyed.
+  void ToFront();
+  static ZEMDlgWindow* GetFrontWindow();
+
   // The windows made with the modal style that still live (see
   // ZEMDlgAModalWindowIsDisplayed).
   static const std::vector<ZEMDlgWindow*>& GetModalWindows();

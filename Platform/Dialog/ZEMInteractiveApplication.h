@@ -55,6 +55,11 @@ public:
     return it == _dialogBitmaps.end() ? ZEMString("") : it->second;
   }
 
+  // Whether the user may drag from the application's own widgets (0 no,
+  // the default; 1 yes).
+  void SetDragAvailability(int available) { _dragAvailability = available ? 1 : 0; }
+  int GetDragAvailability() const { return _dragAvailability; }
+
   // --- system drag ---------------------------------------------------------
   void StartDrag(int allowedEffects);
   void SetDropEffect(int effect);
@@ -99,6 +104,7 @@ public:
 private:
   int _uiClass = 1;
   int _automaticContextualHelp = 0;
+  int _dragAvailability = 0;
   ZEMString _logo;
   ZEMString _background;
   std::map<int, ZEMString> _dialogBitmaps;

@@ -233,6 +233,8 @@ void ZEMPalette::CreateButtons(ZEMDialog* parent, ZEMCmdContainer*, ZEMDlgToolBa
   } else if (_built && _toolbar) {
     for (ZEMCmdAccess* child = model->GetChild(); child; child = child->GetNext())
       if (ZEMCmdRep* rep = child->GetRep(); rep && !rep->UpdateContext()) break;
+    // Buttons kept from before the dialog opened take drops as well.
+    if (ZEMCustomizeMode) SetDragDropMode();
     if (!FrameDestroying()) _toolbar->SetVisibility(ZEMDlgShow);
   } else {
     ZEMDlgToolBar* window = _windowMade ? _toolbar.Get() : nullptr;
@@ -301,6 +303,7 @@ void ZEMPalette::DeleteButtons(int destroyWindow, int repsOnly, int) {
     _toolbar.Reset();
     return;
   }
+  if (ZEMCustomizeMode) UnsetDragDropMode();
   for (ZEMCmdAccess* child = model->GetChild(); child; child = child->GetNext())
     if (ZEMCmdRep* rep = child->GetRep()) rep->ForgetContext();
   if (!FrameDestroying()) window->SetVisibility(ZEMDlgHide);
@@ -440,6 +443,32 @@ void ZEMPalette::SetDragDropMode(ZEMCmdRep* rep) {
 
 void ZEMPalette::UnsetDragDropMode(ZEMCmdRep* rep) {
   std::erase_if(_dragDropReps, [rep](const ZEMWeakRef<ZEMCmdRep>& held) { return !held.Get() || held.Get() == rep; });
+}
+
+void ZEMPalette::SetDragDropMode() {
+  ZEMCmdContainer* model = _model.Get();
+  if (!model) return;
+  ZEMHandle<ZEMCmdContainer> hold(model);
+  for (ZEMCmdAccess* child = model->GetChild(); child; child = child->GetNext()) {
+    if (auto* box = dynamic_cast<ZEMCmdContainer*>(child))
+      for (ZEMCmdAccess* inner = box->GetChild(); inner; inner = inner->GetNext())
+        if (ZEMCmdRep* rep = inner->GetRep()) SetDragDropMode(rep);
+    if (ZEMCmdRep* rep = child->GetRep()) SetDragDropMode(rep);
+  }
+}
+
+void ZEMPalette::UnsetDragDropMode() {
+  ZEMCmdContainer* model = _model.Get();
+  ZEMAfrMoreFrameTrace().Trace("ZEMPalette::UnsetDragDropMode %p %s\n", static_cast<void*>(this),
+                               model ? model->GetName().ConvertToChar() : " - !!!!!! _model=NULL => appel a Unset inactif");
+  if (!model) return;
+  ZEMHandle<ZEMCmdContainer> hold(model);
+  for (ZEMCmdAccess* child = model->GetChild(); child; child = child->GetNext()) {
+    if (auto* box = dynamic_cast<ZEMCmdContainer*>(child))
+      for (ZEMCmdAccess* inner = box->GetChild(); inner; inner = inner->GetNext())
+        if (ZEMCmdRep* rep = inner->GetRep()) UnsetDragDropMode(rep);
+    if (ZEMCmdRep* rep = child->GetRep()) UnsetDragDropMode(rep);
+  }
 }
 
 int ZEMPalette::IsInDragDropMode(ZEMCmdRep* rep) const {

@@ -27,6 +27,7 @@
 #include "ZEMFrmBarMenu.h"
 #include "ZEMFrmContext.h"
 #include "ZEMDiaNoEngine.h"
+#include "ZEMDnDCustomize.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMFrmMessageLog.h"
 #include "ZEMFrmPowerInput.h"
@@ -696,6 +697,7 @@ void l_ZEMApplicationFrame::SetCurrentWorkshopFromContext(ZEMCmdWorkshop* worksh
   // The undo titles may name the workshop's commands.
   if (ZEMDiaNoEngine* engine = ZEMDiaNoEngine::GetNoEngine()) engine->ChangeUndoRedoTitle();
   ZEMCmdWorkshopSwitch::AfterWorkshopChange(this, workshop);
+  if (ZEMDnDCustomize* dialog = ZEMCurrentCustomizeDialog) dialog->UpdatePages();
 }
 
 unsigned char l_ZEMApplicationFrame::SetCurrentWorkshopFromContext(const ZEMString& name) {
@@ -879,9 +881,10 @@ HRESULT l_ZEMApplicationFrame::SavePreferences() {
       config && (FAILED(config->ReadSetting("Version", storedVersion)) || storedVersion != kSavedVersion);
   if (!config || FAILED(config->WriteSetting("Version", kSavedVersion))) result = E_FAIL;
   // Tested, then lowered: what changes from now on is for the next save.
-  const bool changed = ConfigurationModified != 0 || TlbVisHasChanged != 0;
+  const bool changed = ConfigurationModified != 0 || TlbVisHasChanged != 0 || ZEMConfigurationChanged != 0;
   ConfigurationModified = 0;
   TlbVisHasChanged = 0;
+  ZEMConfigurationChanged = 0;
   if (changed) {
     // The stored workshops no workshop of this session took go back to the
     // end of the chain, so that they are stored again.

@@ -1,33 +1,569 @@
 #include "ZEMDnDCustomize.h"
 
+#include <algorithm>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "ZEMApplicationDocument.h"
+#include "ZEMApplicationFrame.h"
+#include "ZEMCheck.h"
+#include "ZEMCmdContainer.h"
+#include "ZEMCmdWorkbench.h"
+#include "ZEMCmdWorkshop.h"
+#include "ZEMCommandHeader.h"
+#include "ZEMDlgCheckButton.h"
+#include "ZEMDlgEditor.h"
+#include "ZEMDlgFrame.h"
+#include "ZEMDlgLabel.h"
+#include "ZEMDlgNotify.h"
+#include "ZEMDlgPushButton.h"
+#include "ZEMDlgSelectorList.h"
+#include "ZEMDlgTabContainer.h"
+#include "ZEMDlgTabPage.h"
+#include "ZEMDlgToolBar.h"
+#include "ZEMExternalObject.h"
+#include "ZEMFavWorkPage.h"
+#include "ZEMHandle.h"
+#include "ZEMHeaderResources.h"
+#include "ZEMInteractiveApplication.h"
+#include "ZEMKeepAlive.h"
+#include "ZEMMetaClass.h"
+#include "ZEMMsgCatalog.h"
+#include "ZEMNotification.h"
+#include "ZEMPalette.h"
+#include "ZEMSettingRepository.h"
+#include "ZEMTrace.h"
+#include "ZEMUserWorkPage.h"
+#include "l_ZEMApplicationFrame.h"
+
 int ZEMCustomizeMode = 0;
 ZEMDnDCustomize* ZEMCurrentCustomizeDialog = nullptr;
 unsigned char ZEMCustomizeDialogExists = 0;
+ZEMCmdContainer* ZEMCurrentContainer = nullptr;
+unsigned char ZEMConfigurationChanged = 0;
 
-ZEMImplementClass(ZEMDnDCustomize, Component, ZEMCommand, "ApplicationFrame");
-
-ZEMDnDCustomize::ZEMDnDCustomize() : ZEMCommand(ZEMString("ZEMDnDCustomize")) {
-  ZEMCustomizeMode = 1;
-  ZEMCurrentCustomizeDialog = this;
-  ZEMCustomizeDialogExists = 1;
-}
+ZEMImplementClass(ZEMDnDCustomize, Component, ZEMFrmDialog, "ApplicationFrame");
 
 namespace {
-void LowerMarks(ZEMDnDCustomize* dialog) {
-  if (ZEMCurrentCustomizeDialog != dialog) return;
-  ZEMCustomizeMode = 0;
-  ZEMCurrentCustomizeDialog = nullptr;
-  ZEMCustomizeDialogExists = 0;
+constexpr const char* kCatalog = "ZEMDnDCustomize";
+// A non-modal box with an OK button.
+constexpr ZEMDlgStyle kDialogStyle = 0x1401400;
+
+const ZEMTrace& ViewToolBars() {
+  static const ZEMTrace trace("ViewToolBars");
+  return trace;
+}
+
+void Step(const char* name) { ViewToolBars().Trace("ZEMDnDCustomize::%s\n", name); }
+
+// One dialog at a time: a second start brings the open one forward and
+// ends at once, so that the statics keep describing the dialog that exists.
+ZEMBaseUnknown* fctCreateZEMDnDCustomize(void* argument) {
+  if (ZEMDnDCustomize* open = ZEMCurrentCustomizeDialog; open && !open->IsDestroyed()) {
+    open->ToFront();
+    auto* done = new (std::nothrow) ZEMCommand(ZEMString("ZEMDnDCustomize"));
+    if (done) done->RequestDelayedDestruction();
+    return done;
+  }
+  return new (std::nothrow) ZEMDnDCustomize(static_cast<int*>(argument));
+}
+
+[[maybe_unused]] const int registered =
+    ZEMRegisterExternalFactory("fctCreateZEMDnDCustomize", &fctCreateZEMDnDCustomize);
+
+ZEMDialog* ParentWindow() {
+  l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
+  return frame ? frame->GetApplicationDocument() : nullptr;
+}
+
+// The text the toolkit reads for a widget from the dialog's resource file.
+template <class Widget>
+Widget* Titled(Widget* widget) {
+  ZEMUnicodeString title;
+  if (const ZEMMsgCatalog* catalog = ZEMMsgCatalog::Get(kCatalog))
+    if (catalog->GetMessage((std::string(widget->GetName().ConvertToChar()) + ".Title").c_str(), title) == 0)
+      widget->SetTitle(title);
+  return widget;
+}
+
+ZEMDlgPushButton* Button(ZEMDialog* parent, const char* name) {
+  return Titled(new ZEMDlgPushButton(parent, ZEMString(name)));
+}
+
+ZEMDlgLabel* Label(ZEMDialog* parent, const char* name) { return Titled(new ZEMDlgLabel(parent, ZEMString(name))); }
+
+ZEMCmdWorkshop* CurrentWorkshop(l_ZEMApplicationFrame* frame) {
+  return frame ? frame->GetCurrentWorkshop() : nullptr;
+}
+
+ZEMCmdWorkbench* CurrentWorkbench(l_ZEMApplicationFrame* frame) {
+  ZEMCmdWorkshop* workshop = CurrentWorkshop(frame);
+  return workshop ? workshop->GetCurrentWorkbench() : nullptr;
+}
+
+// The toolbars of an access: its first child, then each next sibling of
+// another name (a saved clone bears its toolbar's name and is passed over).
+template <class Visit>
+void ForEachToolbar(ZEMCmdAccess* owner, Visit visit) {
+  if (!owner) return;
+  for (ZEMCmdAccess* child = owner->GetChild(); child; child = child->GetNextVisible())
+    if (auto* toolbar = dynamic_cast<ZEMCmdContainer*>(child)) visit(toolbar);
+}
+
+// The global workshop, the current workshop, the current workbench: the
+// accesses whose toolbars the dialog acts on, each once.
+std::vector<ZEMCmdAccess*> ToolbarOwners(l_ZEMApplicationFrame* frame) {
+  std::vector<ZEMCmdAccess*> owners;
+  for (ZEMCmdAccess* owner : {static_cast<ZEMCmdAccess*>(frame), static_cast<ZEMCmdAccess*>(CurrentWorkshop(frame)),
+                              static_cast<ZEMCmdAccess*>(CurrentWorkbench(frame))})
+    if (owner && std::find(owners.begin(), owners.end(), owner) == owners.end()) owners.push_back(owner);
+  return owners;
+}
+
+bool TitleBefore(const ZEMUnicodeString& a, const ZEMUnicodeString& b) { return a.u16() < b.u16(); }
+
+int LineOf(const ZEMDlgSelectorList* list, const ZEMUnicodeString& text) {
+  for (int line = 0; line < list->GetLineCount(); ++line)
+    if (list->GetLine(line) == text) return line;
+  return -1;
+}
+
+const char* EventName(const char* name) {
+  return ZEMMetaClass::DeclareEvent(name, "ZEMNotification", "ApplicationFrame")->GetName();
 }
 }  // namespace
 
-ZEMDnDCustomize::~ZEMDnDCustomize() { LowerMarks(this); }
+// ---------------------------------------------------------------- construction
 
-int ZEMDnDCustomize::LogicalDeath() {
-  LowerMarks(this);
-  return ZEMCommand::LogicalDeath();
+ZEMDnDCustomize::ZEMDnDCustomize(int* argument)
+    : ZEMFrmDialog(ParentWindow(), ZEMString("DragDropCustomize"), kDialogStyle) {
+  _general = ZEMSettingRepository::GetRepository("FrameGeneral");
+  ZEMCustomizeDialogExists = 1;
+  _frame = l_ZEMApplicationFrame::GetFrame();
+  _application = dynamic_cast<ZEMInteractiveApplication*>(ZEMApplication::MainApplication());
+  // Every header of the workshop exists while the dialog lists commands;
+  // from now on no lookup loads anything.
+  if (ZEMCmdWorkshop* workshop = CurrentWorkshop(_frame.Get())) {
+    ZEMHandle<ZEMCmdWorkshop> hold(workshop);
+    l_ZEMApplicationFrame::SetLoadAllWorkbenches(0);
+    workshop->LoadWorkbenches();
+  }
+  ReadResources();
+  SetTitle(ZEMGetCatalogMessage(kCatalog, "DragDropCustomize.Title", ZEMUStr("Customize")));
+  ZEMCustomizeMode = 1;
+  ZEMCurrentCustomizeDialog = this;
+  _marked = true;
+  ZEMInteractiveApplication* application = _application.Get();
+  if (application) _savedDragAvailability = application->GetDragAvailability();
+
+  _tabCont = new ZEMDlgTabContainer(this, ZEMString("tabCont"));
+  SetAttachment(_tabCont, ZEMDlgAttachAllSides);
+  AddAnalyseNotificationCB(_tabCont, _tabCont->GetTabSelectNotification()->IsA(),
+                           ZEMCommandMethodCast(&ZEMDnDCustomize::PageSelectionCB));
+  _favPage = Titled(new ZEMFavWorkPage(_tabCont));
+  if (application && (application->GetUIClass() == 2 || application->GetUIClass() == 3))
+    _userWorkPage = Titled(new ZEMUserWorkPage(_tabCont));
+  _toolbarPage = Titled(new ZEMDlgTabPage(_tabCont, ZEMString("toolbarPage")));
+  _commandPage = Titled(new ZEMDlgTabPage(_tabCont, ZEMString("commandPage")));
+  _optionsPage = Titled(new ZEMDlgTabPage(_tabCont, ZEMString("optionsPage")));
+
+  BuildToolbarsPage();
+  BuildCommandsPage();
+  _resources = new ZEMHeaderResources(this, nullptr, this);
+  _resources->SetVisibility(ZEMDlgHide);
+  BuildOptionsPage();
+
+  if (argument && *argument == 1) _tabCont->SetSelectedPage(_toolbarPage, 1);
+  AddAnalyseNotificationCB(this, GetDiaOKNotification()->IsA(), ZEMCommandMethodCast(&ZEMDnDCustomize::CancelCB));
+  AddAnalyseNotificationCB(this, GetWindCloseNotification()->IsA(),
+                           ZEMCommandMethodCast(&ZEMDnDCustomize::CancelCB));
+
+  SetToolbarsDragDropMode(1);
+  if (_toolbarsPageBuilt && _barList) _barList->SetSelect(0, 0);
+  SetVisibility(ZEMDlgShow);
+  SetSensitivity(ZEMDlgEnable);
+  UpdatePages();
+  if (application) {
+    application->SetDragAvailability(1);
+    ZEMApplicationFrame::SetBusyCursor();
+  }
 }
 
-void ZEMDnDCustomize::EnableAcceleratorEditor() {}
+ZEMDnDCustomize::~ZEMDnDCustomize() = default;
 
-void ZEMDnDCustomize::UpdateAcceleratorEditor(ZEMCommandHeader*, unsigned int) {}
+int ZEMDnDCustomize::LogicalDeath() {
+  // The toolbars of the workshop and workbench current now leave the mode.
+  if (_marked) {
+    _marked = false;
+    ViewToolBars().Trace("ZEMDnDCustomize::~ZEMDnDCustomize\n");
+    if (ZEMCurrentCustomizeDialog == this) {
+      ZEMCustomizeDialogExists = 0;
+      SetToolbarsDragDropMode(0);
+    }
+    if (ZEMInteractiveApplication* application = _application.Get(); application && !_savedDragAvailability)
+      application->SetDragAvailability(0);
+    if (ZEMCurrentCustomizeDialog == this) {
+      ZEMCustomizeMode = 0;
+      ZEMCurrentCustomizeDialog = nullptr;
+    }
+  }
+  DetachPanels();
+  return ZEMFrmDialog::LogicalDeath();
+}
+
+void ZEMDnDCustomize::DetachPanels() {
+  _comList = nullptr;
+  _tabCont = nullptr;
+  _toolbarPage = _commandPage = _optionsPage = nullptr;
+  _pb1 = _pb2 = _pb3 = _pb4 = _pb4plus = _pb5 = _pbRestorePos = _pbAddCmd = _pbRemCmd = nullptr;
+  _properties = nullptr;
+  _barList = _catList = nullptr;
+  _iconsChoice = _shelpChoice = _btnLockPos = nullptr;
+  _lblIconsSlider = _lblLang = _thePB = _theLab = _tata = _tutu = _toto = nullptr;
+  _resources = nullptr;
+  _favPage = nullptr;
+  _userWorkPage = nullptr;
+  _frame.Reset();
+  _application.Reset();
+}
+
+void ZEMDnDCustomize::ReadResources() {
+  const ZEMMsgCatalog* catalog = ZEMMsgCatalog::Get(kCatalog);
+  auto read = [catalog](const char* key, ZEMUnicodeString& text) {
+    if (catalog) catalog->GetMessage(key, text);
+  };
+  read("ShowButton.Title", _showText);
+  read("HideButton.Title", _hideText);
+  read("ShowPropertiesButton.Title", _showPropertiesText);
+  read("HidePropertiesButton.Title", _hidePropertiesText);
+  read("All.Category.Title", _allTitle);
+  read("Macros.Category.Title", _macroTitle);
+  read("Catalog.Category.Title", _catalogTitle);
+  _toolbarLabelFound = catalog && catalog->GetMessage("ToolbarsLabel.Title", _toolbarLabelMessage) == 0;
+}
+
+ZEMString ZEMDnDCustomize::GetResourceFilename(int level) const {
+  if (level == 0) return ZEMString("ZEMDnDCustomize");
+  return ZEMFrmDialog::GetResourceFilename(level > 0 ? level - 1 : level);
+}
+
+int ZEMDnDCustomize::AnalyseNotification(ZEMCommand*, ZEMNotification*) { return 1; }
+
+void ZEMDnDCustomize::SetToolbarsDragDropMode(int on) {
+  for (ZEMCmdAccess* owner : ToolbarOwners(l_ZEMApplicationFrame::GetFrame()))
+    ForEachToolbar(owner, [on](ZEMCmdContainer* toolbar) {
+      if (ZEMPalette* palette = toolbar->GetPalette()) {
+        if (on) palette->SetDragDropMode();
+        else palette->UnsetDragDropMode();
+      }
+    });
+}
+
+// ---------------------------------------------------------------- closing
+
+int ZEMDnDCustomize::Cancel(ZEMCommand*, ZEMNotification*) {
+  if (_resources) _resources->SetVisibility(ZEMDlgHide);
+  RequestDelayedDestruction();
+  return 0;
+}
+
+void ZEMDnDCustomize::CancelCB(ZEMCommand*, ZEMNotification*, void*) {
+  if (_resources && _resources->GetVisibility() == ZEMDlgShow && _tabCont && _commandPage &&
+      _tabCont->GetSelectedPage() == _commandPage)
+    if (ZEMCommandHeader* header = GetSelectedCommand()) {
+      ZEMKeepAlive hold(header);
+      const ZEMUnicodeString title = _resources->GetTitleField()->GetText();
+      ZEMUnicodeString accelerator;
+      _resources->GetAccelerator(accelerator);
+      if (title != header->GetTitle()) header->SetTitle(title);
+      if (accelerator != header->GetAccelerator()) header->SetAccelerator(accelerator);
+    }
+  // The page is always built: a dialog without it stays open.
+  if (ZEMCheckFailed(_favPage)) return;
+  _favPage->UpdateForbiddenWorkbenches();
+  ZEMConfigurationChanged = 1;
+  Cancel(nullptr, nullptr);
+}
+
+void ZEMDnDCustomize::NotifyModeCB(ZEMCommand* from, ZEMNotification*, void*) {
+  auto* box = dynamic_cast<ZEMDlgNotify*>(from);
+  if (!box) return;
+  RemoveAnalyseNotificationCB(box);
+  box->RequestDelayedDestruction();
+}
+
+// ---------------------------------------------------------------- pages
+
+void ZEMDnDCustomize::PageSelectionCB(ZEMCommand*, ZEMNotification*, void*) {
+  if (ZEMCheckFailed(_favPage)) return;
+  _favPage->UpdateForbiddenWorkbenches();
+  ZEMDlgTabPage* page = _tabCont ? _tabCont->GetSelectedPage() : nullptr;
+  if (page && page == _toolbarPage) {
+    if (!_toolbarsPageBuilt) BuildToolbarsPage();
+    else if (_pbRestorePos)
+      _pbRestorePos->SetSensitivity(ZEMDlgToolBar::ToolBarsAreLocked() ? ZEMDlgDisable : ZEMDlgEnable);
+  } else if (page && page == _commandPage) {
+    if (!_commandsPageBuilt) BuildCommandsPage();
+  } else if (page && page == _optionsPage) {
+    if (!_optionsPageBuilt) BuildOptionsPage();
+  } else if (page && _userWorkPage && page == _userWorkPage) {
+    _userWorkPage->UpdateList();
+  }
+  PlaceResourcesPanel();
+}
+
+void ZEMDnDCustomize::PlaceResourcesPanel() {
+  if (!_resources || !_properties || !_tabCont) return;
+  const bool onCommands = _commandPage && _tabCont->GetSelectedPage() == _commandPage;
+  if (!onCommands && _resources->GetVisibility() == ZEMDlgShow) {
+    _resources->SetVisibility(ZEMDlgHide);
+    _properties->SetTitle(_showPropertiesText);
+    SetAttachment(_resources, 0);
+  } else if (onCommands && _propertiesWanted) {
+    _resources->SetVisibility(ZEMDlgShow);
+    _properties->SetTitle(_hidePropertiesText);
+    SetAttachment(_resources, ZEMDlgAttachTop | ZEMDlgAttachBottom | ZEMDlgAttachRight);
+  }
+}
+
+void ZEMDnDCustomize::UpdatePages() {
+  Step("UpdatePages");
+  if (_toolbarsPageBuilt) {
+    UpdateBarList();
+    UpdateToolbarButtons();
+  }
+  if (_commandsPageBuilt) {
+    UpdateCatList();
+    UpdateComList();
+  }
+  if (_optionsPageBuilt) UpdateOptions();
+  if (_userWorkPage) {
+    Step("UpdateList");
+    _userWorkPage->UpdateList();
+  }
+  if (_favPage) {
+    Step("UpdateLists");
+    _favPage->UpdateLists();
+  }
+}
+
+// Toolbars page.
+
+void ZEMDnDCustomize::BuildToolbarsPage() {
+  if (!_toolbarPage) return;
+  auto* main = new ZEMDlgFrame(_toolbarPage, ZEMString("framePrinc"));
+  _tata = Label(main, "tata");
+  _barList = new ZEMDlgSelectorList(main, ZEMString("barList"));
+  _barList->SetVisibleTextWidth(22);
+  auto* buttons = new ZEMDlgFrame(main, ZEMString("frameButtons"));
+  _pb1 = Button(buttons, "pb1");
+  _pb2 = Button(buttons, "pb2");
+  _pb3 = Button(buttons, "pb3");
+  _pb4 = Button(buttons, "pb4");
+  _pb4plus = Button(buttons, "pb4plus");
+  _pbRestorePos = Button(buttons, "pbRestorePos");
+  _pb5 = Button(buttons, "pb5");
+  // Offered only while a session is replayed.
+  _pb5->SetVisibility(ZEMDlgHide);
+  _pbAddCmd = Button(buttons, "pbAddCmd");
+  _pbRemCmd = Button(buttons, "pbRemCmd");
+  UpdateBarList();
+  UpdateToolbarButtons();
+  _toolbarsPageBuilt = 1;
+}
+
+void ZEMDnDCustomize::UpdateBarList() {
+  Step("UpdateBarList");
+  if (!_barList) return;
+  const ZEMUnicodeString remembered = _barList->GetLine(_barList->GetSelect());
+  _barList->ClearLine();
+  l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
+  ForEachToolbar(frame, [this](ZEMCmdContainer* toolbar) { _barList->SetLine(toolbar->GetTitle()); });
+  std::vector<ZEMUnicodeString> titles;
+  for (ZEMCmdAccess* owner : ToolbarOwners(frame))
+    if (owner != frame) ForEachToolbar(owner, [&titles](ZEMCmdContainer* toolbar) { titles.push_back(toolbar->GetTitle()); });
+  std::stable_sort(titles.begin(), titles.end(), TitleBefore);
+  for (const ZEMUnicodeString& title : titles) _barList->SetLine(title);
+
+  int selected = -1;
+  if (ZEMCmdContainer* current = ZEMCurrentContainer) {
+    selected = LineOf(_barList, current->GetTitle());
+    ZEMCurrentContainer = nullptr;
+  } else if (!remembered.IsEmpty()) {
+    selected = LineOf(_barList, remembered);
+  }
+  _barList->SetSelect(selected >= 0 ? selected : 0, 0);
+
+  if (_tata) {
+    ZEMCmdAccess* place = CurrentWorkbench(frame);
+    if (!place) place = CurrentWorkshop(frame);
+    if (!place) place = frame;
+    const ZEMUnicodeString label = ZEMMsgCatalog::SubstituteParameters(
+        _toolbarLabelMessage, {place ? place->GetTitle() : ZEMUnicodeString()});
+    _tata->SetTitle(_toolbarLabelFound && !label.IsEmpty() ? label : ZEMUStr("Toolbars"));
+  }
+}
+
+void ZEMDnDCustomize::UpdateToolbarButtons() {
+  if (!_pb3 || !_pb4 || !_pb5 || !_pbAddCmd || !_pbRemCmd || !_barList || _barList->GetSelect() < 0) return;
+  Step("UpdateToolbarButtons");
+}
+
+void ZEMDnDCustomize::SelectToolBar(const ZEMUnicodeString& title) {
+  if (!_tabCont || !_barList || _tabCont->GetSelectedPage() != _toolbarPage) return;
+  if (const int line = LineOf(_barList, title); line >= 0) _barList->SetSelect(line, 1);
+}
+
+// Commands page.
+
+void ZEMDnDCustomize::BuildCommandsPage() {
+  if (!_commandPage) return;
+  auto* main = new ZEMDlgFrame(_commandPage, ZEMString("framePrinc"));
+  _tutu = Label(main, "tutu");
+  _catList = new ZEMDlgSelectorList(main, ZEMString("catList"));
+  AddAnalyseNotificationCB(_catList, _catList->GetListSelectNotification()->IsA(),
+                           ZEMCommandMethodCast(&ZEMDnDCustomize::UpdateComList));
+  _toto = Label(main, "toto");
+  _comList = new ZEMDlgSelectorList(main, ZEMString("comList"));
+  AddAnalyseNotificationCB(_comList, _comList->GetListSelectNotification()->IsA(),
+                           ZEMAnalyseFunction([this](ZEMCommand*, ZEMNotification*, void*) {
+                             if (_resources) _resources->SetHeader(GetSelectedCommand());
+                           }));
+  _thePB = Label(_commandPage, "thePB");
+  _theLab = Label(_commandPage, "theLab");
+  _properties = Button(_commandPage, "properties");
+  _properties->SetTitle(_showPropertiesText);
+  AddAnalyseNotificationCB(_properties, _properties->GetPushBActivateNotification()->IsA(),
+                           ZEMAnalyseFunction([this](ZEMCommand*, ZEMNotification*, void*) {
+                             if (!_resources || !_properties) return;
+                             if (_resources->GetVisibility() == ZEMDlgShow) {
+                               _propertiesWanted = 0;
+                               _resources->SetVisibility(ZEMDlgHide);
+                               _properties->SetTitle(_showPropertiesText);
+                               SetAttachment(_resources, 0);
+                             } else {
+                               _propertiesWanted = 1;
+                               _resources->SetHeader(GetSelectedCommand());
+                               PlaceResourcesPanel();
+                             }
+                           }));
+  UpdateCatList();
+  UpdateComList();
+  _commandsPageBuilt = 1;
+}
+
+void ZEMDnDCustomize::UpdateCatList() {
+  Step("UpdateCatList");
+  if (!_catList) return;
+  _currentCategory = _catList->GetLine(_catList->GetSelect());
+  _catList->ClearLine();
+  std::vector<ZEMUnicodeString> categories;
+  const int count = ZEMCommandHeader::GetHeaderCount(1);
+  for (int i = 1; i <= count; ++i) {
+    ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(i);
+    if (!header || header->GetVisibility() == 0) continue;
+    const ZEMUnicodeString& category = header->GetCategory2();
+    if (category.IsEmpty() || category == _macroTitle || category == _catalogTitle) continue;
+    if (std::find(categories.begin(), categories.end(), category) == categories.end()) categories.push_back(category);
+  }
+  std::stable_sort(categories.begin(), categories.end(), TitleBefore);
+  if (_frame.Get() && _frame->IsAdvanced()) categories.push_back(ZEMUStr("User"));
+  for (const ZEMUnicodeString* fixed : {&_macroTitle, &_catalogTitle, &_allTitle}) categories.push_back(*fixed);
+  for (const ZEMUnicodeString& category : categories) _catList->SetLine(category);
+  const int line = _currentCategory.IsEmpty() ? 0 : LineOf(_catList, _currentCategory);
+  _catList->SetSelect(line >= 0 ? line : 0, 0);
+}
+
+void ZEMDnDCustomize::UpdateComList(ZEMCommand*, ZEMNotification*, void*) {
+  Step("UpdateComList");
+  if (!_comList) return;
+  _headerPositions = ZEMListValT<int>();
+  if (_catList) _currentCategory = _catList->GetLine(_catList->GetSelect());
+  _comList->ClearLine();
+  _commandIds = ZEMListValZEMString();
+  const bool all = _currentCategory == _allTitle;
+  const int count = ZEMCommandHeader::GetHeaderCount(1);
+  for (int i = 1; i <= count; ++i) {
+    ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(i);
+    if (!header || header->GetVisibility() == 0) continue;
+    if (!all && header->GetCategory2() != _currentCategory) continue;
+    _commandIds.Append(header->GetID());
+    _headerPositions.Append(i);
+    _comList->SetLine(header->GetTitle());
+  }
+  if (_pendingSelection) {
+    _pendingSelection = 0;
+    if (const int line = LineOf(_comList, _pendingTitle); line >= 0) _comList->SetSelect(line, 1);
+  }
+}
+
+ZEMCommandHeader* ZEMDnDCustomize::GetSelectedCommand() {
+  if (!_comList) return nullptr;
+  const int line = _comList->GetSelect();
+  if (line < 0 || line + 1 > _commandIds.Size()) return nullptr;
+  std::string id = _commandIds[line + 1].ConvertToChar();
+  constexpr std::string_view prefix = "ZEMCommandHeader:";
+  if (id.compare(0, prefix.size(), prefix) == 0) id.erase(0, prefix.size());
+  return ZEMCommandHeader::GetHeaderFromList(ZEMString(id), 1);
+}
+
+void ZEMDnDCustomize::SelectCommand(ZEMCommandHeader* header) {
+  if (!_catList || !header) return;
+  const ZEMUnicodeString& category = header->GetCategory2();
+  int line = category.IsEmpty() ? -1 : LineOf(_catList, category);
+  if (line < 0) line = LineOf(_catList, _allTitle);
+  _pendingSelection = 1;
+  _pendingTitle = header->GetTitle();
+  if (line >= 0) _catList->SetSelect(line, 1);
+}
+
+// Options page: the widgets that the toolkit has; the locks, the slider and
+// the language combo come with the options page itself.
+
+void ZEMDnDCustomize::BuildOptionsPage() {
+  if (!_optionsPage) return;
+  auto frame = [this](const char* name) { return new ZEMDlgFrame(_optionsPage, ZEMString(name)); };
+  ZEMDlgFrame* icons = frame("frame1");
+  _iconsChoice = Titled(new ZEMDlgCheckButton(icons, ZEMString("iconsChoice")));
+  _lblIconsSlider = Label(icons, "lblIconsSlider");
+  _shelpChoice = Titled(new ZEMDlgCheckButton(frame("frame2"), ZEMString("shelpChoice")));
+  _lblLang = Label(frame("frame3"), "lblLang");
+  _btnLockPos = Titled(new ZEMDlgCheckButton(frame("frame4"), ZEMString("btnLockPos")));
+  UpdateOptions();
+  _optionsPageBuilt = 1;
+}
+
+void ZEMDnDCustomize::UpdateOptions() { Step("UpdateOptions"); }
+
+// ---------------------------------------------------------------- calls of the representations
+
+void ZEMDnDCustomize::ButtonSelected(ZEMCommandHeader* header, ZEMCmdContainer* toolbar) {
+  if (!_tabCont) return;
+  ZEMDlgTabPage* page = _tabCont->GetSelectedPage();
+  if (page && page == _commandPage) {
+    SelectCommand(header);
+  } else if (page && page == _toolbarPage && _barList && toolbar) {
+    if (const int line = LineOf(_barList, toolbar->GetTitle()); line >= 0) _barList->SetSelect(line, 1);
+  }
+}
+
+void ZEMDnDCustomize::EnableAcceleratorEditor() {
+  if (_resources) _resources->SetAcceleratorSensitivity(ZEMDlgEnable);
+}
+
+void ZEMDnDCustomize::UpdateAcceleratorEditor(ZEMCommandHeader* header, unsigned int state) {
+  if (!header || !_resources || header != GetSelectedCommand()) return;
+  if (state == ZEMDlgDisable && header->NbRep() != 1) return;
+  _resources->SetAcceleratorSensitivity(state);
+}
+
+const char* ZEMDnDCustomize::LockTlbEvent() {
+  static const char* const name = EventName("ZEMDnDCustomizeLockTlbEventEvt");
+  return name;
+}
+
+const char* ZEMDnDCustomize::UnlockTlbEvent() {
+  static const char* const name = EventName("ZEMDnDCustomizeUnlockTlbEventEvt");
+  return name;
+}

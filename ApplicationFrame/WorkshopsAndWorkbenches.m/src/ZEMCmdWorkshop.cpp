@@ -254,6 +254,7 @@ bool ZEMCmdWorkshop::SetCurrentWorkbenchFromContext(ZEMCmdWorkbench* workbench) 
   RememberWorkbench();
   // 12.
   if (changed) ZEMCmdWorkshopSwitch::OpenWorkbenchEvent(this);
+  if (ZEMDnDCustomize* dialog = ZEMCurrentCustomizeDialog) dialog->UpdatePages();
   return true;
 }
 

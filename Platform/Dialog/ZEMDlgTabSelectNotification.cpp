@@ -1,0 +1,3 @@
+#include "ZEMDlgTabSelectNotification.h"
+
+ZEMImplementClass(ZEMDlgTabSelectNotification, Component, ZEMNotification, Dialog);
