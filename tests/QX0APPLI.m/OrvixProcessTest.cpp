@@ -472,6 +472,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "  Components: 2\n  ProductInsertComponent canceled\n  Undo\n  Components: 1\n  ProductUndo canceled\n> ",
                      "  Undo\n  Components: 0\n  ProductUndo canceled\n> ",
                      "  Components: 0\n  ProductUndo canceled\n  ProductUndo canceled\n> "}},
+        // While the customise dialog is open a toolbar press starts nothing;
+        // after its OK the same press starts the command.
+        SessionCase{"CustomizeStopsToolbarPressesUntilOK",
+                    "menu Tools/Customize...\npress New...\npress Toolbars\npress OK\npress New...\n",
+                    {"> done\n", "dialog Customize: [*Start Menu | Toolbars | Commands | Options] | OK\n",
+                     "windows: *Product1\n", "> done\n", "windows: *Product1\n", "> done\n",
+                     "dialog Customize: [Start Menu | *Toolbars | Commands | Options] | New... | Rename... | ", " | OK\n",
+                     "> done\n", "windows: *Product1\n", "> done\n", "windows: Product1 *Product2\n"}},
         SessionCase{"ExitFromTheMenuEndsTheSession", "menu Start/Exit\nwindows\n", {"> done\n"}, "* Product1"}),
     [](const ::testing::TestParamInfo<SessionCase>& info) { return std::string(info.param.label); });
 
