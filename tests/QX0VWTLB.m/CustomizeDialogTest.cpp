@@ -164,6 +164,11 @@ TEST_F(CustomizeTest, TheToolbarsOfTheThreeChainsAreInDragDropModeWhileTheDialog
   ZEMDnDCustomize* dialog = Open();
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(InMode(standard, "New"));
+  // The buttons of an icon box, and the box itself.
+  auto* box = dynamic_cast<ZEMCmdContainer*>(standard->GetChild(ZEMString("UndoCont")));
+  ASSERT_NE(box, nullptr);
+  for (ZEMCmdRep* rep : {Rep(box, "Undo"), Rep(box, "UndoHistory"), box->GetRep()})
+    EXPECT_TRUE(rep && standard->GetPalette()->IsInDragDropMode(rep));
   EXPECT_TRUE(InMode(structure, "ProductInsertComponent"));
   EXPECT_FALSE(InMode(review, "ProductMeasure"));
 

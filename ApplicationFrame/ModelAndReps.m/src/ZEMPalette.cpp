@@ -445,30 +445,30 @@ void ZEMPalette::UnsetDragDropMode(ZEMCmdRep* rep) {
   std::erase_if(_dragDropReps, [rep](const ZEMWeakRef<ZEMCmdRep>& held) { return !held.Get() || held.Get() == rep; });
 }
 
-void ZEMPalette::SetDragDropMode() {
-  ZEMCmdContainer* model = _model.Get();
-  if (!model) return;
+namespace {
+// The representations of model's children, in order: an icon box's own
+// children first, then the child itself.
+template <class Visit>
+void ForEachButtonRep(ZEMCmdContainer* model, Visit visit) {
   ZEMHandle<ZEMCmdContainer> hold(model);
   for (ZEMCmdAccess* child = model->GetChild(); child; child = child->GetNext()) {
     if (auto* box = dynamic_cast<ZEMCmdContainer*>(child))
       for (ZEMCmdAccess* inner = box->GetChild(); inner; inner = inner->GetNext())
-        if (ZEMCmdRep* rep = inner->GetRep()) SetDragDropMode(rep);
-    if (ZEMCmdRep* rep = child->GetRep()) SetDragDropMode(rep);
+        if (ZEMCmdRep* rep = inner->GetRep()) visit(rep);
+    if (ZEMCmdRep* rep = child->GetRep()) visit(rep);
   }
+}
+}  // namespace
+
+void ZEMPalette::SetDragDropMode() {
+  if (ZEMCmdContainer* model = _model.Get()) ForEachButtonRep(model, [this](ZEMCmdRep* rep) { SetDragDropMode(rep); });
 }
 
 void ZEMPalette::UnsetDragDropMode() {
   ZEMCmdContainer* model = _model.Get();
   ZEMAfrMoreFrameTrace().Trace("ZEMPalette::UnsetDragDropMode %p %s\n", static_cast<void*>(this),
                                model ? model->GetName().ConvertToChar() : " - !!!!!! _model=NULL => appel a Unset inactif");
-  if (!model) return;
-  ZEMHandle<ZEMCmdContainer> hold(model);
-  for (ZEMCmdAccess* child = model->GetChild(); child; child = child->GetNext()) {
-    if (auto* box = dynamic_cast<ZEMCmdContainer*>(child))
-      for (ZEMCmdAccess* inner = box->GetChild(); inner; inner = inner->GetNext())
-        if (ZEMCmdRep* rep = inner->GetRep()) UnsetDragDropMode(rep);
-    if (ZEMCmdRep* rep = child->GetRep()) UnsetDragDropMode(rep);
-  }
+  if (model) ForEachButtonRep(model, [this](ZEMCmdRep* rep) { UnsetDragDropMode(rep); });
 }
 
 int ZEMPalette::IsInDragDropMode(ZEMCmdRep* rep) const {
