@@ -46,6 +46,11 @@ public:
   // (a header made before the layout) the current one.
   ZEMFrmLayout* GetLayout();
 
+  // The title and mnemonic of a "More Windows ..." item: the catalogue's
+  // "MoreWindows.Title" and "MoreWindows.Mnemonic" when the title is not
+  // empty, else "More Windows ..." and 'M'.
+  static void GetMoreWindowsText(ZEMUnicodeString& title, char& mnemonic);
+
   // Every window-list header alive: the global one and the editors' copies.
   static const std::vector<ZEMWindowChooserHeader*>& GetAll();
 

@@ -72,21 +72,23 @@ ZEMFrmLayout* ZEMWindowChooserHeader::GetLayout() {
 void ZEMWindowChooserHeader::BuildTitles() {
   ZEMFrmLayout* layout = GetLayout();
   if (!layout) return;
-  const ZEMMsgCatalog* catalog = ZEMMsgCatalog::Get("ZEMWindowChooserHeader");
   const ZEMListPtrZEMFrmWindow& windows = layout->GetWindowList(0, 0);
   const int count = windows.Size();
   for (int i = 1; i <= Entries; ++i) {
     _titles[i] = i <= std::min(count, 9) ? windows[i]->GetTitle() : ZEMUnicodeString();
     _mnemonics[i] = i <= std::min(count, 9) ? static_cast<char>('0' + i) : '\0';
   }
-  if (count > 9) {
-    _titles[Entries] = ZEMUnicodeString(u"More Windows ...");
-    _mnemonics[Entries] = 'M';
-    if (const ZEMUnicodeString title = CatalogText(catalog, "MoreWindows.Title"); !title.IsEmpty()) {
-      _titles[Entries] = title;
-      const ZEMUnicodeString mnemonic = CatalogText(catalog, "MoreWindows.Mnemonic");
-      _mnemonics[Entries] = mnemonic.IsEmpty() ? '\0' : mnemonic.ToUTF8()[0];
-    }
+  if (count > 9) GetMoreWindowsText(_titles[Entries], _mnemonics[Entries]);
+}
+
+void ZEMWindowChooserHeader::GetMoreWindowsText(ZEMUnicodeString& title, char& mnemonic) {
+  const ZEMMsgCatalog* catalog = ZEMMsgCatalog::Get("ZEMWindowChooserHeader");
+  title = ZEMUnicodeString(u"More Windows ...");
+  mnemonic = 'M';
+  if (const ZEMUnicodeString text = CatalogText(catalog, "MoreWindows.Title"); !text.IsEmpty()) {
+    title = text;
+    const ZEMUnicodeString letter = CatalogText(catalog, "MoreWindows.Mnemonic");
+    mnemonic = letter.IsEmpty() ? '\0' : letter.ToUTF8()[0];
   }
 }
 
