@@ -7,6 +7,8 @@
 
 class ZEMDlgCheckItem;
 class ZEMDlgSeparatorItem;
+class ZEMDlgSubMenu;
+class ZEMFrmAuxWindow;
 class ZEMFrmLayout;
 class ZEMFrmWindow;
 class ZEMWindowChooserHeader;
@@ -18,8 +20,11 @@ class ZEMWindowChooserHeader;
 // The current window's item is checked; beyond the ninth window, "More
 // Windows ..." is. Choosing a window activates it after the menu's
 // callback, through a ZEMFrmActivateWindowCmd; "More Windows ..." opens the
-// window selector. The windows are held weakly: a window gone is never
-// activated.
+// window selector. When there are auxiliary windows, the separator
+// "AuxWindowChooserSep" and the submenu "AuxWindowSubMenu" follow, with the
+// items of the auxiliary windows of all the windows, built the same way
+// ("More Windows ..." there is "WindowChooser11"). The windows are held
+// weakly: a window gone is never activated.
 class ExportedByZEMApplicationFrame ZEMCmdWindowChooserRep : public ZEMCmdStarterRep {
   ZEMDeclareClass;
 
@@ -31,7 +36,8 @@ public:
 
   // The items again from the layout's windows.
   void Build();
-  // Unchecks every item, then checks window's (none for null).
+  // Unchecks every item, then checks window's and its active auxiliary
+  // window's (none for null).
   void SetCheck(ZEMFrmWindow* window);
   void DestroyItems();
   // The header is going.
@@ -40,13 +46,17 @@ public:
   // The items, in menu order.
   int GetItemCount() const;
   ZEMDlgCheckItem* GetItem(int entry) const;  // entry from 1
+  int GetAuxItemCount() const;
+  ZEMDlgCheckItem* GetAuxItem(int entry) const;  // entry from 1
 
   void WindowItemCB(ZEMCommand* sender, ZEMNotification* notification, void* data);
+  void AuxWindowItemCB(ZEMCommand* sender, ZEMNotification* notification, void* data);
   void MoreWindowsCB(ZEMCommand* sender, ZEMNotification* notification, void* data);
   void ItemDeletedCB(const char* event, void* publisher, ZEMNotification* notification, void* data, int cookie);
 
 private:
   void MakeItem(int entry);
+  void MakeAuxItem(int entry);
 
   ZEMWeakRef<ZEMDialog> _father;
   ZEMWeakRef<ZEMWindowChooserHeader> _header;
@@ -54,4 +64,8 @@ private:
   std::vector<ZEMWeakRef<ZEMDlgCheckItem>> _items;
   // The windows the items were made for, all of them.
   std::vector<ZEMWeakRef<ZEMFrmWindow>> _windows;
+  ZEMWeakRef<ZEMDlgSeparatorItem> _auxSeparator;
+  ZEMWeakRef<ZEMDlgSubMenu> _auxSubMenu;
+  std::vector<ZEMWeakRef<ZEMDlgCheckItem>> _auxItems;
+  std::vector<ZEMWeakRef<ZEMFrmAuxWindow>> _auxWindows;
 };

@@ -6,6 +6,7 @@
 #include "ZEMSysWeakRef.h"
 
 class ZEMDlgSelectorList;
+class ZEMFrmAuxWindow;
 class ZEMFrmLayout;
 class ZEMFrmWindow;
 
@@ -17,7 +18,9 @@ class ExportedByZEMApplicationFrame ZEMCmdWindowSelector : public ZEMDlgDialog {
   ZEMDeclareClass;
 
 public:
-  // mode 1: the document windows. It is shown at once.
+  // mode 1: the document windows; mode 2: the auxiliary windows of every
+  // document window, the current window's active one selected. It is shown
+  // at once.
   ZEMCmdWindowSelector(ZEMDialog* father, int mode);
   ~ZEMCmdWindowSelector() override;
 
@@ -33,4 +36,5 @@ private:
   ZEMWeakRef<ZEMFrmLayout> _layout;
   std::vector<ZEMWeakRef<ZEMFrmWindow>> _windows;
   ZEMWeakRef<ZEMDlgSelectorList> _list;
+  std::vector<ZEMWeakRef<ZEMFrmAuxWindow>> _auxWindows;
 };

@@ -5,7 +5,8 @@
 
 class ZEMDialog;
 
-// Makes a document window current, but not inside the menu callback that
+// Makes a document window current (or activates an auxiliary window), but
+// not inside the menu callback that
 // asks for it: the command sends a notification to itself, acts when it
 // comes back and then ends. A window gone meanwhile is left alone.
 class ExportedByZEMApplicationFrame ZEMFrmActivateWindowCmd : public ZEMCommand {

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMDlgMDIChild.h"
 #include "ZEMSysWeakRef.h"
@@ -7,6 +9,7 @@
 
 class ZEMDlgFrame;
 class ZEMFrmEditor;
+class ZEMFrmAuxWindow;
 class ZEMFrmLayout;
 
 // A document window: an MDI child of the main document window that shows
@@ -84,6 +87,11 @@ public:
   // 1 once DeleteWindow went through.
   int IsDeleted() const { return _deleted; }
 
+  // Its auxiliary windows, in the order they were made (a copy), and the
+  // active one (null when none).
+  std::vector<ZEMFrmAuxWindow*> GetAuxWindowList() const;
+  ZEMFrmAuxWindow* GetActiveAuxWindow() const;
+
   // The MDI notifications, with their code as data.
   void MDICB(ZEMCommand* from, ZEMNotification* notification, void* data);
 
@@ -99,6 +107,12 @@ protected:
 
 private:
   friend class ZEMFrmLayout;
+  friend class ZEMFrmAuxWindow;
+  // S_OK, or E_FAIL for null or (adding) a window already listed, (removing)
+  // one not listed, (making active) one not listed or none already.
+  HRESULT AddAuxWindow(ZEMFrmAuxWindow* window);
+  HRESULT RemoveAuxWindow(ZEMFrmAuxWindow* window);
+  HRESULT SetActiveAuxWindow(ZEMFrmAuxWindow* window);
   // When the layout makes the window current, and when it stops being so.
   void Activate();
   void Deactivate();
@@ -117,4 +131,6 @@ private:
   int _closing = 0;
   int _deleted = 0;
   int _immersiveUIGranted = 1;
+  std::vector<ZEMWeakRef<ZEMFrmAuxWindow>> _auxWindows;
+  ZEMWeakRef<ZEMFrmAuxWindow> _activeAuxWindow;
 };

@@ -12,7 +12,8 @@ class ZEMFrmWindow;
 
 // The list of the document windows in the Start and Window menus; state 1.
 // Its menu representation (ZEMCmdWindowChooserRep) is a separator and one
-// check item per window, at most nine, then "More Windows ..." tenth. The
+// check item per window, at most nine, then "More Windows ..." tenth; the
+// auxiliary windows of all of them follow in a submenu built the same way. The
 // header holds the entries' titles and mnemonics and rebuilds its
 // representations when a window is made and when the menu manager asks.
 // Starting it, and its toolbar representations, do nothing.
@@ -41,6 +42,10 @@ public:
   // Entry 1 to 10: its title and mnemonic; empty and 0 otherwise.
   ZEMUnicodeString GetEntryTitle(int entry) const;
   char GetEntryMnemonic(int entry) const;
+  // The same for the auxiliary windows' entries; entry 0 is their
+  // submenu ("Secondary Window", or "AuxWindowSubMenu.Title").
+  ZEMUnicodeString GetAuxEntryTitle(int entry) const;
+  char GetAuxEntryMnemonic(int entry) const;
 
   // The layout the header follows: the one current when it was made, else
   // (a header made before the layout) the current one.
@@ -67,6 +72,9 @@ private:
   std::vector<ZEMWeakRef<ZEMCmdWindowChooserRep>> _reps;
   ZEMUnicodeString _titles[Entries + 1];
   char _mnemonics[Entries + 1] = {};
+  ZEMUnicodeString _auxTitles[Entries + 1];
+  char _auxMnemonics[Entries + 1] = {};
+  ZEMUnicodeString _auxSubMenuTitle;
   ZEMWeakRef<ZEMFrmLayout> _layout;
   // The layout the callbacks were put on; only compared.
   ZEMFrmLayout* _subscribedTo = nullptr;

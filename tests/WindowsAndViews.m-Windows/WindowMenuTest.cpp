@@ -7,7 +7,9 @@
 #include "ZEMCmdWindowSelector.h"
 #include "ZEMDlgCheckItem.h"
 #include "ZEMDlgSelectorList.h"
+#include "ZEMDlgSubMenu.h"
 #include "ZEMFrmActivateWindowCmd.h"
+#include "ZEMFrmAuxWindow.h"
 #include "ZEMWindowChooserHeader.h"
 #include "WindowsTestSupport.h"
 
@@ -61,6 +63,20 @@ protected:
     for (int i = 1; i <= count; ++i) OpenWindow(("/d/w" + std::to_string(i) + ".model").c_str(), NewEditor());
   }
   ZEMWindowChooserHeader* Header() const { return _header; }
+  ZEMDialog* AuxSubMenu() { return ZEMDialogDriver::Find(Main(), "MenuBar/Window/AuxWindowSubMenu"); }
+  // The auxiliary submenu's items, "*" on the checked one.
+  std::string AuxMenu() {
+    ZEMDialog* menu = AuxSubMenu();
+    if (!menu) return "none";
+    std::string line = menu->GetTitle().ToUTF8() + ":";
+    for (int i = 1; i <= menu->GetChildCount(); ++i) {
+      auto* item = dynamic_cast<ZEMDlgCheckItem*>(menu->GetChildFromChildNumber(i));
+      if (!item || item->IsDestroyed()) continue;
+      line += " " + item->GetName().str().substr(13) + "=" + item->GetTitle().ToUTF8();
+      if (item->GetState() == ZEMDlgChecked) line += "*";
+    }
+    return line;
+  }
 
 private:
   ZEMWindowChooserHeader* _header = nullptr;
@@ -209,6 +225,132 @@ TEST_F(WindowMenuTest, AWindowGoneBeforeItsActivationIsLeftAlone) {
   const int checks = ZEMGetFailedCheckCount();
   rep->WindowItemCB(nullptr, nullptr, nullptr);
   EXPECT_EQ(ZEMGetFailedCheckCount(), checks + 1);
+}
+
+// Auxiliary windows: their main window's list and active one, their events.
+TEST_F(WindowMenuTest, AnAuxiliaryWindowActivatedBecomesActiveAndItsMainWindowCurrent) {
+  WindowEvents events;
+  for (const char* event : {ZEMFrmAuxWindow::AUXWINDOW_CREATED(), ZEMFrmAuxWindow::AUXWINDOW_ACTIVATED(),
+                            ZEMFrmAuxWindow::AUXWINDOW_DEACTIVATED(), ZEMFrmAuxWindow::AUXWINDOW_DELETED()})
+    events.Listen(LayoutManager(), event);
+  ZEMFrmWindow* a = OpenWindow("/d/a.model", NewEditor("A"));
+  ZEMFrmWindow* b = OpenWindow("/d/b.model", NewEditor("B"));
+  auto* first = new ZEMFrmAuxWindow(a, U("a side"));
+  auto* second = new ZEMFrmAuxWindow(a, U("a top"));
+  EXPECT_EQ(first->GetResourceFilename(0), "ZEMFrmAuxWindow");
+  EXPECT_EQ(a->GetAuxWindowList(), (std::vector<ZEMFrmAuxWindow*>{first, second}));
+  EXPECT_EQ(first->GetVisibility(), ZEMDlgShow);
+  EXPECT_EQ(events.Count(ZEMFrmAuxWindow::AUXWINDOW_CREATED()), 2);
+  EXPECT_EQ(Layout()->GetWindowCount(), 2) << "no document window";
+  ASSERT_EQ(Layout()->GetCurrentWindow(), b);
+
+  events.Clear();
+  first->Activate();
+  EXPECT_EQ(a->GetActiveAuxWindow(), first);
+  EXPECT_EQ(Layout()->GetCurrentWindow(), a);
+  second->Activate();
+  EXPECT_EQ(a->GetActiveAuxWindow(), second);
+  EXPECT_EQ(events.events, (std::vector<std::string>{ZEMFrmAuxWindow::AUXWINDOW_ACTIVATED(),
+                                                     ZEMFrmAuxWindow::AUXWINDOW_DEACTIVATED(),
+                                                     ZEMFrmAuxWindow::AUXWINDOW_ACTIVATED()}));
+  EXPECT_EQ(events.senders.back(), Data(second));
+
+  // Its main window's deactivation ends it; another window's does not.
+  Layout()->SetCurrentWindow(b);
+  EXPECT_EQ(a->GetActiveAuxWindow(), nullptr);
+
+  // Closed by the user: deleted, announced twice.
+  events.Clear();
+  ZEMSysWeakRef closed(first);
+  ZEMEventLoop::Get().RunAsAnalysis([&] { EXPECT_EQ(ZEMDialogDriver::CloseWindow(first), S_OK); });
+  Turn();
+  EXPECT_FALSE(closed.IsAlive());
+  EXPECT_EQ(events.Count(ZEMFrmAuxWindow::AUXWINDOW_DELETED(), Data(first)), 2);
+  EXPECT_EQ(a->GetAuxWindowList(), (std::vector<ZEMFrmAuxWindow*>{second}));
+
+  // The main window's deletion takes its auxiliary windows first.
+  events.Clear();
+  ZEMSysWeakRef kept(second);
+  OpenWindow("/d/a.model", a->GetEditor());
+  a->DeleteWindow();
+  Turn();
+  EXPECT_FALSE(kept.IsAlive());
+  EXPECT_EQ(events.Count(ZEMFrmAuxWindow::AUXWINDOW_DELETED(), Data(second)), 1);
+}
+
+TEST_F(WindowMenuTest, AuxiliaryWindowsOfEveryWindowShareOneSubmenuThatFollowsThem) {
+  MakeMenu();
+  ZEMFrmWindow* a = OpenWindow("/d/a.model", NewEditor("A"));
+  ZEMFrmWindow* b = OpenWindow("/d/b.model", NewEditor("B"));
+  EXPECT_EQ(AuxMenu(), "none");
+  auto* bSide = new ZEMFrmAuxWindow(b, U("b side"));
+  auto* aSide = new ZEMFrmAuxWindow(a, U("a side"));
+  auto* aTop = new ZEMFrmAuxWindow(a, U("a top of a rather long document name.model"));
+  EXPECT_EQ(Menu(), "New Window | - | 1 a.model | 2 b.model* | - | Secondary Window");
+  const std::string all = AuxMenu();
+  EXPECT_EQ(all.substr(0, all.find(" 2=")), "Secondary Window: 1=1 a side") << "by their windows' order";
+  EXPECT_EQ(all.substr(all.find(" 3=")), " 3=3 b side");
+  ZEMDlgCheckItem* top = dynamic_cast<ZEMDlgCheckItem*>(ZEMDialogDriver::Find(AuxSubMenu(), "WindowChooser2"));
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->GetHelp().ToUTF8(), "a top of a rather long document name.model");
+  EXPECT_NE(top->GetTitle().ToUTF8(), "2 a top of a rather long document name.model") << "shortened";
+
+  // Chosen: active after the menu's callback, and checked.
+  ZEMDialog* item = ZEMDialogDriver::Find(AuxSubMenu(), "WindowChooser3");
+  ASSERT_NE(item, nullptr);
+  ZEMEventLoop::Get().RunAsAnalysis([&] { EXPECT_EQ(ZEMDialogDriver::ChooseMenuItem(item), S_OK); });
+  EXPECT_EQ(b->GetActiveAuxWindow(), nullptr) << "not inside the callback";
+  Turn();
+  EXPECT_EQ(b->GetActiveAuxWindow(), bSide);
+  EXPECT_EQ(Layout()->GetCurrentWindow(), b);
+  EXPECT_NE(AuxMenu().find("3=3 b side*"), std::string::npos) << AuxMenu();
+  aSide->Activate();
+  EXPECT_EQ(Layout()->GetCurrentWindow(), a);
+  EXPECT_NE(AuxMenu().find("1=1 a side*"), std::string::npos) << AuxMenu();
+
+  // A deleted one leaves the submenu; the last one takes the submenu along.
+  aTop->DeleteWindow();
+  aSide->DeleteWindow();
+  Turn();
+  EXPECT_EQ(AuxMenu(), "Secondary Window: 1=1 b side");
+  bSide->DeleteWindow();
+  Turn();
+  EXPECT_EQ(AuxMenu(), "none");
+  EXPECT_EQ(Menu(), "New Window | - | 1 a.model* | 2 b.model");
+}
+
+TEST_F(WindowMenuTest, TenAuxiliaryWindowsEndInMoreWindowsAndItsSelectorOfThemAll) {
+  WriteMsgCatalog("ZEMWindowChooserHeader", "AuxWindowSubMenu.Title = \"Other Views\";\n");
+  MakeMenu();
+  ZEMFrmWindow* a = OpenWindow("/d/a.model", NewEditor("A"));
+  std::vector<ZEMFrmAuxWindow*> views;
+  for (int i = 1; i <= 10; ++i) views.push_back(new ZEMFrmAuxWindow(a, U("view " + std::to_string(i))));
+  views[9]->Activate();
+  EXPECT_EQ(AuxMenu(),
+            "Other Views: 1=1 view 1 2=2 view 2 3=3 view 3 4=4 view 4 5=5 view 5 6=6 view 6 7=7 view 7 "
+            "8=8 view 8 9=9 view 9 11=More Windows ...*");
+  ZEMDialog* more = ZEMDialogDriver::Find(AuxSubMenu(), "WindowChooser11");
+  ASSERT_NE(more, nullptr);
+  EXPECT_EQ(more->GetMnemonic(), 'M');
+  ZEMEventLoop::Get().RunAsAnalysis([&] { ZEMDialogDriver::ChooseMenuItem(more); });
+  Turn();
+  auto* selector = dynamic_cast<ZEMCmdWindowSelector*>(ZEMDialogDriver::Find(Main(), "WindowSelector"));
+  ASSERT_NE(selector, nullptr) << ZEMDialogDump(Main());
+  ZEMDlgSelectorList* list = selector->GetList();
+  ASSERT_EQ(list->GetLineCount(), 10);
+  EXPECT_EQ(list->GetLine(9).ToUTF8(), "view 10");
+  EXPECT_EQ(list->GetSelect(), 9) << "the current window's active one";
+  ZEMEventLoop::Get().RunAsAnalysis([&] { EXPECT_EQ(ZEMDialogDriver::SelectListLine(list, 3, 1), S_OK); });
+  Turn();
+  EXPECT_EQ(a->GetActiveAuxWindow(), views[3]);
+
+  // A line whose window went meanwhile activates nothing.
+  auto* again = new ZEMCmdWindowSelector(Main(), 2);
+  views[5]->DeleteWindow();
+  Turn();
+  ZEMEventLoop::Get().RunAsAnalysis([&] { ZEMDialogDriver::SelectListLine(again->GetList(), 5, 1); });
+  Turn();
+  EXPECT_EQ(a->GetActiveAuxWindow(), views[3]);
 }
 
 }  // namespace

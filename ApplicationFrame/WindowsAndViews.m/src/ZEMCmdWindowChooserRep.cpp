@@ -11,7 +11,9 @@
 #include "ZEMCmdWindowSelector.h"
 #include "ZEMDlgCheckItem.h"
 #include "ZEMDlgSeparatorItem.h"
+#include "ZEMDlgSubMenu.h"
 #include "ZEMFrmActivateWindowCmd.h"
+#include "ZEMFrmAuxWindow.h"
 #include "ZEMFrmLayout.h"
 #include "ZEMFrmWindow.h"
 #include "ZEMKeepAlive.h"
@@ -42,6 +44,37 @@ ZEMDlgCheckItem* ChosenChecked(ZEMCommand* sender, int line) {
   item->SetState(ZEMDlgChecked, 1);
   return nullptr;
 }
+
+// The entry of window in windows (from 1), 10 beyond the ninth; 0 when absent.
+template <class W>
+int EntryOf(const std::vector<ZEMWeakRef<W>>& windows, const W* window) {
+  for (std::size_t k = 0; k < windows.size(); ++k)
+    if (windows[k].Get() == window) return k + 1 > kNumbered ? kMoreWindows : static_cast<int>(k) + 1;
+  return 0;
+}
+
+ZEMDlgCheckItem* ItemAt(const std::vector<ZEMWeakRef<ZEMDlgCheckItem>>& items, int entry) {
+  return entry >= 1 && entry <= static_cast<int>(items.size()) ? items[static_cast<std::size_t>(entry - 1)].Get()
+                                                                : nullptr;
+}
+
+void TraceOutOfRange() {
+  ZEMTrace trace("MOREFRAME");
+  trace.Trace("*** ERROR: ZEMCmdWindowChooserRep::SetCheck ()\n");
+  trace.Trace("*** index out of range !\n");
+}
+
+// The items go at once, their callbacks on the rep first.
+void DeleteItems(ZEMCommand* rep, std::vector<ZEMWeakRef<ZEMDlgCheckItem>>& held) {
+  std::vector<ZEMWeakRef<ZEMDlgCheckItem>> items;
+  items.swap(held);
+  for (auto& one : items)
+    if (ZEMDlgCheckItem* item = one.Get()) {
+      rep->RemoveAnalyseNotificationCB(item);
+      rep->RemoveSubscriberCallbacks(item);
+      if (!item->IsDestroyed()) item->Deletion();
+    }
+}
 }  // namespace
 
 // The base follows no header: the rep's own widget is only its separator,
@@ -65,21 +98,24 @@ ZEMDlgCheckItem* ZEMCmdWindowChooserRep::GetItem(int entry) const {
 }
 
 void ZEMCmdWindowChooserRep::DestroyItems() {
-  std::vector<ZEMWeakRef<ZEMDlgCheckItem>> items;
-  items.swap(_items);
-  for (auto& held : items)
-    if (ZEMDlgCheckItem* item = held.Get()) {
-      RemoveAnalyseNotificationCB(item);
-      RemoveSubscriberCallbacks(item);
-      if (!item->IsDestroyed()) item->Deletion();
-    }
+  DeleteItems(this, _items);
   if (ZEMDlgSeparatorItem* separator = _separator.Get()) {
     _separator.Reset();
     ForgetDialog();
     if (!separator->IsDestroyed()) separator->Deletion();
   }
   _windows.clear();
+  DeleteItems(this, _auxItems);
+  for (ZEMDialog* dialog : {static_cast<ZEMDialog*>(_auxSubMenu.Get()), static_cast<ZEMDialog*>(_auxSeparator.Get())})
+    if (dialog && !dialog->IsDestroyed()) dialog->Deletion();
+  _auxSubMenu.Reset();
+  _auxSeparator.Reset();
+  _auxWindows.clear();
 }
+
+int ZEMCmdWindowChooserRep::GetAuxItemCount() const { return static_cast<int>(_auxItems.size()); }
+
+ZEMDlgCheckItem* ZEMCmdWindowChooserRep::GetAuxItem(int entry) const { return ItemAt(_auxItems, entry); }
 
 void ZEMCmdWindowChooserRep::Build() {
   DestroyItems();
@@ -97,7 +133,41 @@ void ZEMCmdWindowChooserRep::Build() {
   }
   for (ZEMFrmWindow* window : windows) _windows.emplace_back(window);
   for (int entry = 1; entry <= std::min(count, kMoreWindows); ++entry) MakeItem(entry);
+  // The auxiliary windows of every window, in the order of their windows.
+  for (ZEMFrmWindow* window : windows)
+    for (ZEMFrmAuxWindow* aux : window->GetAuxWindowList()) _auxWindows.emplace_back(aux);
+  const int auxCount = static_cast<int>(_auxWindows.size());
+  if (auxCount >= 1) {
+    _auxSeparator = new ZEMDlgSeparatorItem(father, ZEMString("AuxWindowChooserSep"), kItemStyle);
+    auto* submenu = new ZEMDlgSubMenu(father, ZEMString("AuxWindowSubMenu"), kItemStyle);
+    submenu->SetTitle(header->GetAuxEntryTitle(0));
+    _auxSubMenu = submenu;
+    for (int entry = 1; entry <= std::min(auxCount, kMoreWindows); ++entry) MakeAuxItem(entry);
+  }
   if (current) SetCheck(current);
+}
+
+void ZEMCmdWindowChooserRep::MakeAuxItem(int entry) {
+  ZEMWindowChooserHeader* header = _header.Get();
+  // "More Windows ..." of the submenu is entry 11.
+  const int number = entry <= kNumbered ? entry : kMoreWindows + 1;
+  auto* item =
+      new ZEMDlgCheckItem(_auxSubMenu.Get(), ZEMString("WindowChooser" + std::to_string(number)), kItemStyle);
+  const ZEMUnicodeString title = header->GetAuxEntryTitle(entry);
+  const char* modify = item->GetChkIModifyNotification()->IsA();
+  if (entry <= kNumbered) {
+    item->SetTitle(ZEMUnicodeString::FromUTF8(std::to_string(entry) + " ") + ZEMAfrShortenDocumentName(title));
+    AddAnalyseNotificationCB(item, modify, ZEMCommandMethodCast(&ZEMCmdWindowChooserRep::AuxWindowItemCB),
+                             Data(entry));
+  } else {
+    item->SetTitle(title);
+    AddAnalyseNotificationCB(item, modify, ZEMCommandMethodCast(&ZEMCmdWindowChooserRep::MoreWindowsCB), Data(2));
+  }
+  item->SetHelp(title);
+  item->SetMnemonic(header->GetAuxEntryMnemonic(entry));
+  item->SetFather(this);
+  AddCallback(item, ZEMCommand::Delete(), ZEMSubscriberMethodCast(&ZEMCmdWindowChooserRep::ItemDeletedCB));
+  _auxItems.emplace_back(item);
 }
 
 void ZEMCmdWindowChooserRep::MakeItem(int entry) {
@@ -121,8 +191,9 @@ void ZEMCmdWindowChooserRep::MakeItem(int entry) {
 
 void ZEMCmdWindowChooserRep::ItemDeletedCB(const char*, void* publisher, ZEMNotification*, void*, int) {
   // The slot stays, empty, so that the entries keep their numbers.
-  for (auto& held : _items)
-    if (ZEMDlgCheckItem* item = held.Get(); item && static_cast<void*>(static_cast<ZEMCommand*>(item)) == publisher) {
+  for (auto* items : {&_items, &_auxItems})
+    for (auto& held : *items)
+      if (ZEMDlgCheckItem* item = held.Get(); item && static_cast<void*>(static_cast<ZEMCommand*>(item)) == publisher) {
       RemoveAnalyseNotificationCB(item);
       RemoveSubscriberCallbacks(item);
       held.Reset();
@@ -130,21 +201,17 @@ void ZEMCmdWindowChooserRep::ItemDeletedCB(const char*, void* publisher, ZEMNoti
 }
 
 void ZEMCmdWindowChooserRep::SetCheck(ZEMFrmWindow* window) {
-  for (auto& held : _items)
-    if (ZEMDlgCheckItem* item = held.Get()) item->SetState(ZEMDlgUnchecked, 0);
+  for (auto* items : {&_items, &_auxItems})
+    for (auto& held : *items)
+      if (ZEMDlgCheckItem* item = held.Get()) item->SetState(ZEMDlgUnchecked, 0);
   if (!window) return;
-  int found = 0;
-  for (std::size_t k = 0; k < _windows.size() && !found; ++k)
-    if (_windows[k].Get() == window) found = static_cast<int>(k) + 1;
   // A window beyond the ninth has no item of its own: "More Windows ..." is it.
-  ZEMDlgCheckItem* item = GetItem(found > kNumbered ? kMoreWindows : found);
-  if (!item) {
-    ZEMTrace trace("MOREFRAME");
-    trace.Trace("*** ERROR: ZEMCmdWindowChooserRep::SetCheck ()\n");
-    trace.Trace("*** index out of range !\n");
-    return;
-  }
-  item->SetState(ZEMDlgChecked, 0);
+  if (ZEMDlgCheckItem* item = GetItem(EntryOf(_windows, window))) item->SetState(ZEMDlgChecked, 0);
+  else TraceOutOfRange();
+  ZEMFrmAuxWindow* aux = window->GetActiveAuxWindow();
+  if (!aux || _auxItems.empty()) return;
+  if (ZEMDlgCheckItem* item = ItemAt(_auxItems, EntryOf(_auxWindows, aux))) item->SetState(ZEMDlgChecked, 0);
+  else TraceOutOfRange();
 }
 
 void ZEMCmdWindowChooserRep::WindowItemCB(ZEMCommand* sender, ZEMNotification*, void* data) {
@@ -154,6 +221,15 @@ void ZEMCmdWindowChooserRep::WindowItemCB(ZEMCommand* sender, ZEMNotification*, 
                              ? _windows[static_cast<std::size_t>(entry - 1)].Get()
                              : nullptr;
   if (window && !window->IsDestroyed() && _header) new ZEMFrmActivateWindowCmd(window);
+}
+
+void ZEMCmdWindowChooserRep::AuxWindowItemCB(ZEMCommand* sender, ZEMNotification*, void* data) {
+  if (!ChosenChecked(sender, 113)) return;
+  const int entry = Value(data);
+  ZEMFrmAuxWindow* window = entry >= 1 && entry <= static_cast<int>(_auxWindows.size())
+                                ? _auxWindows[static_cast<std::size_t>(entry - 1)].Get()
+                                : nullptr;
+  if (window && !window->IsDestroyed() && !window->IsDeleted() && _header) new ZEMFrmActivateWindowCmd(window);
 }
 
 void ZEMCmdWindowChooserRep::MoreWindowsCB(ZEMCommand* sender, ZEMNotification*, void* data) {

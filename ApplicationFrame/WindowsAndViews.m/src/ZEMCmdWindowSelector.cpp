@@ -1,6 +1,7 @@
 #include "ZEMCmdWindowSelector.h"
 
 #include "ZEMDlgSelectorList.h"
+#include "ZEMFrmAuxWindow.h"
 #include "ZEMFrmLayout.h"
 #include "ZEMFrmWindow.h"
 #include "ZEMKeepAlive.h"
@@ -11,6 +12,7 @@ ZEMImplementClass(ZEMCmdWindowSelector, Component, ZEMDlgDialog, "ApplicationFra
 namespace {
 constexpr unsigned long kSelectorStyle = 0xE00;
 constexpr int kDocumentWindows = 1;
+constexpr int kAuxWindows = 2;
 constexpr int kLineAtEnd = -1;
 constexpr int kLineMode = 0x40;
 }  // namespace
@@ -39,6 +41,17 @@ ZEMCmdWindowSelector::ZEMCmdWindowSelector(ZEMDialog* father, int mode)
       if (window == current) list->SetSelect(list->GetLineCount() - 1, 0);
     }
   }
+  if (layout && _mode == kAuxWindows) {
+    ZEMFrmWindow* current = layout->GetCurrentWindow();
+    _current = current;
+    ZEMFrmAuxWindow* active = current ? current->GetActiveAuxWindow() : nullptr;
+    for (ZEMFrmWindow* window : layout->GetWindowList(0, 0))
+      for (ZEMFrmAuxWindow* aux : window->GetAuxWindowList()) {
+        _auxWindows.emplace_back(aux);
+        list->SetLine(aux->GetTitle(), kLineAtEnd, kLineMode);
+        if (aux == active) list->SetSelect(list->GetLineCount() - 1, 0);
+      }
+  }
   SetVisibility(ZEMDlgShow);
 }
 
@@ -56,6 +69,10 @@ void ZEMCmdWindowSelector::SelectCB(ZEMCommand*, ZEMNotification*, void*) {
   if (_mode == kDocumentWindows && line >= 0 && line < static_cast<int>(_windows.size()))
     if (ZEMFrmWindow* window = _windows[static_cast<std::size_t>(line)].Get(); window && !window->IsDestroyed())
       if (ZEMFrmLayout* layout = _layout.Get()) layout->SetCurrentWindow(window);
+  if (_mode == kAuxWindows && line >= 0 && line < static_cast<int>(_auxWindows.size()))
+    if (ZEMFrmAuxWindow* aux = _auxWindows[static_cast<std::size_t>(line)].Get();
+        aux && !aux->IsDestroyed() && !aux->IsDeleted())
+      aux->Activate();
   RequestDelayedDestruction();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ZEMFrmAuxWindow.h"
 #include "ZEMFrmLayout.h"
 #include "ZEMFrmWindow.h"
 #include "ZEMNotification.h"
@@ -9,8 +10,11 @@
 ZEMImplementClass(ZEMFrmActivateWindowCmd, Component, ZEMCommand, "ApplicationFrame");
 
 namespace {
-// The kinds of window: 1 a document window, 0 anything else.
-int KindOf(ZEMDialog* window) { return dynamic_cast<ZEMFrmWindow*>(window) ? 1 : 0; }
+// The kinds of window: 1 a document window, 2 an auxiliary one, 0 anything else.
+int KindOf(ZEMDialog* window) {
+  if (dynamic_cast<ZEMFrmWindow*>(window)) return 1;
+  return dynamic_cast<ZEMFrmAuxWindow*>(window) ? 2 : 0;
+}
 }  // namespace
 
 ZEMFrmActivateWindowCmd::ZEMFrmActivateWindowCmd(ZEMDialog* window)
@@ -30,5 +34,7 @@ void ZEMFrmActivateWindowCmd::ActivateCB(ZEMCommand*, ZEMNotification*, void* da
   ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
   auto* window = dynamic_cast<ZEMFrmWindow*>(_window.Get());
   if (layout && kind == 1 && window && !window->IsDestroyed()) layout->SetCurrentWindow(window);
+  auto* aux = dynamic_cast<ZEMFrmAuxWindow*>(_window.Get());
+  if (layout && kind == 2 && aux && !aux->IsDestroyed() && !aux->IsDeleted()) aux->Activate();
   RequestDelayedDestruction();
 }

@@ -6,6 +6,7 @@
 #include "ZEMDlgDecorator.h"
 #include "ZEMDlgWindCloseNotification.h"
 #include "ZEMDocument.h"
+#include "ZEMFrmAuxWindow.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMFrmFrameTexts.h"
 #include "ZEMFrmLayout.h"
@@ -267,6 +268,8 @@ void ZEMFrmWindow::DeleteWindow() {
     }
   }
   _deleted = 1;
+  // Its auxiliary windows go first.
+  for (ZEMFrmAuxWindow* aux : GetAuxWindowList()) aux->DeleteWindow();
   if (_active) RemoveCommand();
   RemoveAnalyseNotificationCB(this);
   if (ZEMFrmLayout* layout = _layout.Get()) RemoveSubscriberCallbacks(layout->GetCallbackManager());
@@ -278,6 +281,60 @@ void ZEMFrmWindow::DeleteWindow() {
   SetVisibility(ZEMDlgHide);
   RequestDelayedDestruction();
   _closing = 0;
+}
+
+// --- auxiliary windows ------------------------------------------------------------
+
+std::vector<ZEMFrmAuxWindow*> ZEMFrmWindow::GetAuxWindowList() const {
+  std::vector<ZEMFrmAuxWindow*> windows;
+  for (const ZEMWeakRef<ZEMFrmAuxWindow>& held : _auxWindows)
+    if (ZEMFrmAuxWindow* aux = held.Get(); aux && !aux->IsDestroyed()) windows.push_back(aux);
+  return windows;
+}
+
+ZEMFrmAuxWindow* ZEMFrmWindow::GetActiveAuxWindow() const {
+  ZEMFrmAuxWindow* aux = _activeAuxWindow.Get();
+  return aux && !aux->IsDestroyed() ? aux : nullptr;
+}
+
+HRESULT ZEMFrmWindow::AddAuxWindow(ZEMFrmAuxWindow* window) {
+  if (!window) return E_FAIL;
+  window->SetVisibility(ZEMDlgShow);
+  for (const ZEMWeakRef<ZEMFrmAuxWindow>& held : _auxWindows)
+    if (held.Get() == window) return E_FAIL;
+  std::erase_if(_auxWindows, [](const ZEMWeakRef<ZEMFrmAuxWindow>& held) { return !held.Get(); });
+  _auxWindows.emplace_back(window);
+  return S_OK;
+}
+
+HRESULT ZEMFrmWindow::RemoveAuxWindow(ZEMFrmAuxWindow* window) {
+  if (!window) return E_FAIL;
+  if (_activeAuxWindow.Get() == window) _activeAuxWindow.Reset();
+  const std::size_t before = _auxWindows.size();
+  std::erase_if(_auxWindows, [window](const ZEMWeakRef<ZEMFrmAuxWindow>& held) { return held.Get() == window; });
+  if (_auxWindows.size() == before) return E_FAIL;
+  std::erase_if(_auxWindows, [](const ZEMWeakRef<ZEMFrmAuxWindow>& held) { return !held.Get(); });
+  return S_OK;
+}
+
+HRESULT ZEMFrmWindow::SetActiveAuxWindow(ZEMFrmAuxWindow* window) {
+  if (GetAuxWindowList().empty()) return E_FAIL;
+  ZEMFrmLayout* layout = _layout.Get();
+  if (!window) {
+    if (!_activeAuxWindow.Get()) return E_FAIL;
+    _activeAuxWindow.Reset();
+    if (layout) layout->UpdateWindowList();
+    return S_OK;
+  }
+  bool listed = false;
+  for (const ZEMWeakRef<ZEMFrmAuxWindow>& held : _auxWindows) listed = listed || held.Get() == window;
+  if (!listed) return E_FAIL;
+  _activeAuxWindow = window;
+  if (layout) {
+    if (layout->GetCurrentWindow() != this) layout->SetCurrentWindow(this);
+    layout->UpdateWindowList();
+  }
+  return S_OK;
 }
 
 ZEMFrmWindow* ZEMFrmWindow::DuplicateWindow() {

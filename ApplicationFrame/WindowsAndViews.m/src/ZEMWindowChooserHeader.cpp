@@ -8,6 +8,7 @@
 #include "ZEMCmdAccess.h"
 #include "ZEMCmdStarter.h"
 #include "ZEMCmdWindowChooserRep.h"
+#include "ZEMFrmAuxWindow.h"
 #include "ZEMFrmLayout.h"
 #include "ZEMFrmWindow.h"
 #include "ZEMHandle.h"
@@ -65,6 +66,12 @@ ZEMFrmLayout* ZEMWindowChooserHeader::GetLayout() {
     ZEMCallbackManager* manager = layout->GetCallbackManager();
     AddCallback(manager, ZEMFrmWindow::WINDOW_CREATED(),
                 ZEMSubscriberMethodCast(&ZEMWindowChooserHeader::WindowCreatedCB));
+    AddCallback(manager, ZEMFrmAuxWindow::AUXWINDOW_CREATED(),
+                ZEMSubscriberMethodCast(&ZEMWindowChooserHeader::WindowCreatedCB));
+    // A deleted auxiliary window leaves the submenu at once (no layout
+    // rebuild follows it).
+    AddCallback(manager, ZEMFrmAuxWindow::AUXWINDOW_DELETED(),
+                ZEMSubscriberMethodCast(&ZEMWindowChooserHeader::WindowCreatedCB));
   }
   return layout;
 }
@@ -79,6 +86,22 @@ void ZEMWindowChooserHeader::BuildTitles() {
     _mnemonics[i] = i <= std::min(count, 9) ? static_cast<char>('0' + i) : '\0';
   }
   if (count > 9) GetMoreWindowsText(_titles[Entries], _mnemonics[Entries]);
+  // The auxiliary windows of every window, in the order of their windows.
+  std::vector<ZEMFrmAuxWindow*> auxiliary;
+  for (ZEMFrmWindow* window : windows)
+    for (ZEMFrmAuxWindow* aux : window->GetAuxWindowList()) auxiliary.push_back(aux);
+  const int auxCount = static_cast<int>(auxiliary.size());
+  for (int i = 1; i <= Entries; ++i) {
+    _auxTitles[i] = i <= std::min(auxCount, 9) ? auxiliary[static_cast<std::size_t>(i - 1)]->GetTitle()
+                                               : ZEMUnicodeString();
+    _auxMnemonics[i] = i <= std::min(auxCount, 9) ? static_cast<char>('0' + i) : '\0';
+  }
+  if (auxCount > 9) GetMoreWindowsText(_auxTitles[Entries], _auxMnemonics[Entries]);
+  _auxSubMenuTitle = ZEMUnicodeString(u"Secondary Window");
+  if (const ZEMUnicodeString title =
+          CatalogText(ZEMMsgCatalog::Get("ZEMWindowChooserHeader"), "AuxWindowSubMenu.Title");
+      !title.IsEmpty())
+    _auxSubMenuTitle = title;
 }
 
 void ZEMWindowChooserHeader::GetMoreWindowsText(ZEMUnicodeString& title, char& mnemonic) {
@@ -98,6 +121,15 @@ ZEMUnicodeString ZEMWindowChooserHeader::GetEntryTitle(int entry) const {
 
 char ZEMWindowChooserHeader::GetEntryMnemonic(int entry) const {
   return entry >= 1 && entry <= Entries ? _mnemonics[entry] : '\0';
+}
+
+ZEMUnicodeString ZEMWindowChooserHeader::GetAuxEntryTitle(int entry) const {
+  if (entry == 0) return _auxSubMenuTitle;
+  return entry >= 1 && entry <= Entries ? _auxTitles[entry] : ZEMUnicodeString();
+}
+
+char ZEMWindowChooserHeader::GetAuxEntryMnemonic(int entry) const {
+  return entry >= 1 && entry <= Entries ? _auxMnemonics[entry] : '\0';
 }
 
 ZEMCmdRep* ZEMWindowChooserHeader::CreateMenuRep(ZEMCmdStarter* starter, ZEMDialog* parent) {
