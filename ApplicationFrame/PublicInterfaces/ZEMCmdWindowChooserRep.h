@@ -55,8 +55,8 @@ public:
   void ItemDeletedCB(const char* event, void* publisher, ZEMNotification* notification, void* data, int cookie);
 
 private:
-  void MakeItem(int entry);
-  void MakeAuxItem(int entry);
+  // The item of entry in the window list or (auxiliary) in the submenu.
+  void MakeItem(int entry, bool auxiliary);
 
   ZEMWeakRef<ZEMDialog> _father;
   ZEMWeakRef<ZEMWindowChooserHeader> _header;

@@ -132,7 +132,7 @@ void ZEMCmdWindowChooserRep::Build() {
     SetDialogMember(separator);
   }
   for (ZEMFrmWindow* window : windows) _windows.emplace_back(window);
-  for (int entry = 1; entry <= std::min(count, kMoreWindows); ++entry) MakeItem(entry);
+  for (int entry = 1; entry <= std::min(count, kMoreWindows); ++entry) MakeItem(entry, false);
   // The auxiliary windows of every window, in the order of their windows.
   for (ZEMFrmWindow* window : windows)
     for (ZEMFrmAuxWindow* aux : window->GetAuxWindowList()) _auxWindows.emplace_back(aux);
@@ -142,51 +142,36 @@ void ZEMCmdWindowChooserRep::Build() {
     auto* submenu = new ZEMDlgSubMenu(father, ZEMString("AuxWindowSubMenu"), kItemStyle);
     submenu->SetTitle(header->GetAuxEntryTitle(0));
     _auxSubMenu = submenu;
-    for (int entry = 1; entry <= std::min(auxCount, kMoreWindows); ++entry) MakeAuxItem(entry);
+    for (int entry = 1; entry <= std::min(auxCount, kMoreWindows); ++entry) MakeItem(entry, true);
   }
   if (current) SetCheck(current);
 }
 
-void ZEMCmdWindowChooserRep::MakeAuxItem(int entry) {
+void ZEMCmdWindowChooserRep::MakeItem(int entry, bool auxiliary) {
   ZEMWindowChooserHeader* header = _header.Get();
-  // "More Windows ..." of the submenu is entry 11.
-  const int number = entry <= kNumbered ? entry : kMoreWindows + 1;
-  auto* item =
-      new ZEMDlgCheckItem(_auxSubMenu.Get(), ZEMString("WindowChooser" + std::to_string(number)), kItemStyle);
-  const ZEMUnicodeString title = header->GetAuxEntryTitle(entry);
+  // "More Windows ..." of the auxiliary submenu is entry 11.
+  const int number = auxiliary && entry > kNumbered ? kMoreWindows + 1 : entry;
+  ZEMDialog* father = auxiliary ? static_cast<ZEMDialog*>(_auxSubMenu.Get()) : _father.Get();
+  auto* item = new ZEMDlgCheckItem(father, ZEMString("WindowChooser" + std::to_string(number)), kItemStyle);
+  const ZEMUnicodeString title = auxiliary ? header->GetAuxEntryTitle(entry) : header->GetEntryTitle(entry);
   const char* modify = item->GetChkIModifyNotification()->IsA();
   if (entry <= kNumbered) {
     item->SetTitle(ZEMUnicodeString::FromUTF8(std::to_string(entry) + " ") + ZEMAfrShortenDocumentName(title));
-    AddAnalyseNotificationCB(item, modify, ZEMCommandMethodCast(&ZEMCmdWindowChooserRep::AuxWindowItemCB),
+    AddAnalyseNotificationCB(item, modify,
+                             auxiliary ? ZEMCommandMethodCast(&ZEMCmdWindowChooserRep::AuxWindowItemCB)
+                                       : ZEMCommandMethodCast(&ZEMCmdWindowChooserRep::WindowItemCB),
                              Data(entry));
   } else {
     item->SetTitle(title);
-    AddAnalyseNotificationCB(item, modify, ZEMCommandMethodCast(&ZEMCmdWindowChooserRep::MoreWindowsCB), Data(2));
+    // The selector's mode: 1 the document windows, 2 the auxiliary ones.
+    AddAnalyseNotificationCB(item, modify, ZEMCommandMethodCast(&ZEMCmdWindowChooserRep::MoreWindowsCB),
+                             Data(auxiliary ? 2 : 1));
   }
   item->SetHelp(title);
-  item->SetMnemonic(header->GetAuxEntryMnemonic(entry));
+  item->SetMnemonic(auxiliary ? header->GetAuxEntryMnemonic(entry) : header->GetEntryMnemonic(entry));
   item->SetFather(this);
   AddCallback(item, ZEMCommand::Delete(), ZEMSubscriberMethodCast(&ZEMCmdWindowChooserRep::ItemDeletedCB));
-  _auxItems.emplace_back(item);
-}
-
-void ZEMCmdWindowChooserRep::MakeItem(int entry) {
-  ZEMWindowChooserHeader* header = _header.Get();
-  auto* item = new ZEMDlgCheckItem(_father.Get(), ZEMString("WindowChooser" + std::to_string(entry)), kItemStyle);
-  const ZEMUnicodeString title = header->GetEntryTitle(entry);
-  const char* modify = item->GetChkIModifyNotification()->IsA();
-  if (entry <= kNumbered) {
-    item->SetTitle(ZEMUnicodeString::FromUTF8(std::to_string(entry) + " ") + ZEMAfrShortenDocumentName(title));
-    AddAnalyseNotificationCB(item, modify, ZEMCommandMethodCast(&ZEMCmdWindowChooserRep::WindowItemCB), Data(entry));
-  } else {
-    item->SetTitle(title);
-    AddAnalyseNotificationCB(item, modify, ZEMCommandMethodCast(&ZEMCmdWindowChooserRep::MoreWindowsCB), Data(1));
-  }
-  item->SetHelp(title);
-  item->SetMnemonic(header->GetEntryMnemonic(entry));
-  item->SetFather(this);
-  AddCallback(item, ZEMCommand::Delete(), ZEMSubscriberMethodCast(&ZEMCmdWindowChooserRep::ItemDeletedCB));
-  _items.emplace_back(item);
+  (auxiliary ? _auxItems : _items).emplace_back(item);
 }
 
 void ZEMCmdWindowChooserRep::ItemDeletedCB(const char*, void* publisher, ZEMNotification*, void*, int) {
