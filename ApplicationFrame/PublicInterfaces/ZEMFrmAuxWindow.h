@@ -36,6 +36,7 @@ public:
   // Becomes its main window's active auxiliary window (another one of the
   // same main window is deactivated first), and its main window current.
   virtual void Activate();
+  using ZEMDlgDialog::Activate;
   virtual ZEMFrmWindow* GetMainWindow() const { return _main.Get(); }
 
   // 0 "ZEMFrmAuxWindow", i > 0 the base's file i - 1.
