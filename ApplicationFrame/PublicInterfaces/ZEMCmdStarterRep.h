@@ -61,6 +61,11 @@ protected:
   // texts (with the accelerator when asked), availability, mnemonic, and
   // the rep as the widget's father, the event type calling the press.
   void FollowHeader(ZEMDialog* widget, int withAccelerator, int withTexts);
+  // The entries after the starter take their widgets away (the container
+  // rep unmakes them) and put them back after the rep's new widgets. 1 when
+  // the starter has a next sibling and it was told.
+  int UnsetFollowingEntries();
+  void SetFollowingEntries();
   // Parent kinds the widgets are made in.
   bool ParentIsFrameToolBar();
   bool ParentIsFrameIconBox();

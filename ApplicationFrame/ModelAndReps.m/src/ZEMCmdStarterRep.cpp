@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "ZEMCleaner.h"
+#include "ZEMCmdAccess.h"
 #include "ZEMCmdStarter.h"
 #include "ZEMCommandHeader.h"
 #include "ZEMCurrentCommandHelpNotification.h"
@@ -12,6 +13,7 @@
 #include "ZEMDragCheckButton.h"
 #include "ZEMFrameDnDNotification.h"
 #include "ZEMFrmBalloons.h"
+#include "ZEMHandle.h"
 #include "ZEMFrmIBox.h"
 #include "ZEMFrmSubMenu.h"
 #include "ZEMFrmToolBar.h"
@@ -61,6 +63,20 @@ void ZEMCmdStarterRep::AddCBs(ZEMCommandHeader* header) {
               ZEMSubscriberMethodCast(&ZEMCmdStarterRep::SetAcceleratorCB));
   AddCallback(header, ZEMCommandHeader::SetUserAliasEvent(),
               ZEMSubscriberMethodCast(&ZEMCmdStarterRep::SetUserAliasCB));
+}
+
+int ZEMCmdStarterRep::UnsetFollowingEntries() {
+  ZEMCmdAccess* access = GetAccess();
+  ZEMHandle<ZEMCmdAccess> next(access ? access->GetNext() : nullptr);
+  if (!next) return 0;
+  next->DispatchCallbacks(ZEMCmdAccess::UnsetNextEvent(), nullptr, static_cast<void*>(next.get()));
+  return 1;
+}
+
+void ZEMCmdStarterRep::SetFollowingEntries() {
+  ZEMHandle<ZEMCmdAccess> access(GetAccess());
+  if (access && access->GetNext())
+    access->DispatchCallbacks(ZEMCmdAccess::SetNextEvent(), nullptr, static_cast<void*>(access.get()));
 }
 
 bool ZEMCmdStarterRep::ParentIsFrameToolBar() { return dynamic_cast<ZEMFrmToolBar*>(GetParent()) != nullptr; }
