@@ -16,6 +16,7 @@
 #include "ZEMFrmBalloons.h"
 #include "ZEMFrmBarMenu.h"
 #include "ZEMFrmToolBar.h"
+#include "ZEMMsgCatalog.h"
 #include "ZEMRecord.h"
 #include "ZEMRscCatalog.h"
 #include "ZEMUserCategoryHeader.h"
@@ -260,4 +261,92 @@ TEST_F(WorkbenchMenusTest, WithoutAManagerTheCategoryHeaderMakesNothing) {
   starter->Release();
   header->Release();
   menu->Deletion();
+}
+
+TEST_F(WorkbenchMenusTest, TheWorkButtonShowsTheGeneralTextsOrTheCurrentWorkbenchsAndFollowsTheContext) {
+  WriteMsgCatalog("General", "General.Title = \"No workbench\";\n");
+  WriteRscCatalog("General", "General.Icon.NormalRep = \"I_General\";\n");
+  WriteMsgCatalog("TstWbA", "TstWbA.Title = \"Bench A\";\nTstWbA.ShortHelp = \"Short A\";\n");
+  WriteMsgCatalog("TstWbB", "TstWbB.Title = \"Bench B\";\n");
+  ZEMMsgCatalog::ResetForTests();
+  ZEMRscCatalog::ResetForTests();
+  ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(ZEMString("CurrentWorkbench"), 0);
+  ASSERT_NE(dynamic_cast<ZEMWorkButtonHeader*>(header), nullptr);
+  EXPECT_EQ(header->CreateMenuRep(nullptr, nullptr), nullptr);
+  for (int balloons : {1, 0}) {
+    ZEMFrmBalloons = balloons;
+    ZEMFrmToolBar* toolbar = Toolbar();
+    auto* starter = new ZEMCmdStarter(ZEMString("CurrentWorkbench"), ZEMCmdAccess::Declared);
+    auto* rep = dynamic_cast<ZEMWorkButtonRep*>(header->CreateToolbarRep(starter, toolbar));
+    ASSERT_NE(rep, nullptr);
+    starter->SetRep(rep);
+    ZEMDialog* button = rep->GetDialog();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetName(), "CurrentWorkbench");
+    if (balloons) {
+      EXPECT_EQ(button->GetTitle().ToUTF8(), "No workbench") << "no workshop";
+      EXPECT_EQ(button->GetHelp().ToUTF8(), "No workbench") << "an empty help takes the title";
+      EXPECT_EQ(button->GetShortHelp().ToUTF8(), "No workbench");
+      EXPECT_EQ(button->GetIconName(2), "I_General") << "the focused icon defaults to the normal one";
+      ZEMCmdWorkshop* workshop = EnterTestWorkshop();
+      ASSERT_NE(workshop, nullptr);
+      workshop->SetCurrentWorkbench(ZEMString("TstWbA"));
+      rep->UpdateContext();
+      EXPECT_EQ(button->GetTitle().ToUTF8(), "Bench A");
+      EXPECT_EQ(button->GetShortHelp().ToUTF8(), "Short A");
+    }
+    ZEMCmdWorkshop* workshop = Letter()->GetCurrentWorkshop();
+    ASSERT_NE(workshop, nullptr);
+    workshop->SetCurrentWorkbench(ZEMString("TstWbB"));
+    rep->UpdateContext();
+    EXPECT_EQ(button->GetTitle().ToUTF8(), "Bench B") << balloons;
+    if (!balloons) {
+      EXPECT_EQ(button->GetShortHelp().ToUTF8(), "") << "no short help without tooltips";
+    }
+    header->DestroyToolbarRep(starter);
+    EXPECT_EQ(Shown(toolbar), "") << balloons;
+    starter->Release();
+    toolbar->Deletion();
+  }
+}
+
+TEST_F(WorkbenchMenusTest, TheConfigurationSubmenuShowsOnlyInAReplayAtLevelZero) {
+  WriteMsgCatalog("ZEMConfigurationHeader", "HelpMessage = \"Go to /p1\";\n");
+  ZEMMsgCatalog::ResetForTests();
+  ZEMCmdWorkshop* workshop = EnterTestWorkshop();
+  ASSERT_NE(workshop, nullptr);
+  workshop->SetCurrentWorkbench(ZEMString("TstWbB"));
+  auto* header = new ZEMConfigurationHeader(ZEMString("ViewConfigurations"));
+  struct Case {
+    int replay;
+    int level;
+    bool made;
+  };
+  for (const Case& c : {Case{0, 0, false}, Case{1, 2, false}, Case{1, 0, true}}) {
+    ZEMRecord record;
+    record.SetReplay(c.replay);
+    record.SetSoftwareRecordLevel("IADRecordLevel", c.level);
+    ZEMRecord::SetMain(&record);
+    auto* menu = new ZEMDlgSubMenu(_window.Get(), ZEMString("TOOLS"));
+    auto* starter = new ZEMCmdStarter(ZEMString("ViewConfigurations"), ZEMCmdAccess::Declared);
+    auto* rep = dynamic_cast<ZEMCfgRep*>(header->CreateMenuRep(starter, menu));
+    EXPECT_EQ(rep != nullptr, c.made) << c.replay << c.level;
+    if (rep) {
+      starter->SetRep(rep);
+      ASSERT_NE(rep->GetSubMenu(), nullptr);
+      EXPECT_EQ(Shown(rep->GetSubMenu()), "TstWbA=TstWbATree TstWbB=TstWbBTree TstWbC=TstWbC");
+      auto* b = dynamic_cast<ZEMDlgRadioItem*>(rep->GetSubMenu()->FindChild(ZEMString("TstWbB")));
+      ASSERT_NE(b, nullptr);
+      EXPECT_EQ(b->GetState(), ZEMDlgChecked) << "the current one";
+      EXPECT_EQ(b->GetHelp().ToUTF8(), "Go to TstWbBTree");
+      Choose(rep->GetSubMenu()->FindChild(ZEMString("TstWbC")));
+      EXPECT_EQ(workshop->GetCurrentWorkbenchName(), "TstWbC");
+      header->DestroyMenuRep(starter);
+      EXPECT_EQ(Shown(menu), "");
+    }
+    ZEMRecord::SetMain(nullptr);
+    starter->Release();
+    menu->Deletion();
+  }
+  header->Release();
 }

@@ -15,7 +15,13 @@ ZEMImplementClass(ZEMCfgRep, Component, ZEMCmdStarterRep, "ApplicationFrame");
 
 ZEMCfgRep::ZEMCfgRep(ZEMCmdStarter* starter, ZEMDialog* parent, ZEMCommandHeader* header)
     : ZEMCmdStarterRep(starter, parent, header) {
-  static const ZEMUnicodeString help = ZEMGetCatalogMessage("ZEMConfigurationHeader", "HelpMessage");
+  // Kept with its parameter, filled per workbench below.
+  static const ZEMUnicodeString help = [] {
+    ZEMUnicodeString text;
+    if (const ZEMMsgCatalog* catalog = ZEMMsgCatalog::Get("ZEMConfigurationHeader"))
+      catalog->GetMessage("HelpMessage", text);
+    return text;
+  }();
   l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
   if (!frame) {
     ZEMReportCheck("l_ZEMApplicationFrame::GetFrame()", "ApplicationFrame/ModelAndReps.m/src/ZEMCfgRep", 22);
