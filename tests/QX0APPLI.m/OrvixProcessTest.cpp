@@ -349,20 +349,25 @@ TEST_F(OrvixProcessTest, TheWindowMenuSwitchesAndTheNextSessionReopensARecentFil
   expectInOrder(third.out, {"it is a folder\n", "| Properties | - | 1 b.model | 2 a.model | - | Exit\n"});
 }
 
-// A new user switches from the Start menu's favourites; the Workbench
-// toolbar's button follows, and the recent files come before Exit.
+// A new user switches from the Start menu's favourites and from its
+// markets; the Workbench toolbar's button follows, and the recent files
+// come before Exit.
 TEST_F(OrvixProcessTest, TheStartMenuSwitchesToAFavouriteAndTheFileMenuListsRecentFiles) {
   const std::string a = _io / "a.model", b = _io / "b.model";
   for (const std::string& file : {a, b}) ZEMWriteTestFile(file, "");
   const Outcome outcome = Run({}, "press Close\nmenu START\nmenu START/Product Review\ndrop " + a + "\ndrop " + b +
-                                      "\nmenu FILE\nquit\n");
+                                      "\nmenu FILE\nmenu START/Mechanical Design\n"
+                                      "menu START/Mechanical Design/Product Structure\nquit\n");
   EXPECT_EQ(outcome.code, 0) << outcome.err;
   ExpectInOrder(outcome.out,
        {"toolbar Workbench (right): Product Structure\n",
-        "> Start: Product Structure | Product Review | - | Solutions | - | 1 Product1 | - | Exit\n", "> done\n",
+        "> Start: Product Structure | Product Review | - | Mechanical Design > | Digital Mockup > | - | 1 Product1 | - | "
+        "Exit\n",
+        "> done\n",
         "toolbar Workbench (right): Product Review\n", "windows: Product1 a.model *b.model\n",
         "> File: New... | New from... | Open... | Close | - | Save | Save As... | Save All | Save All As... | - | "
-        "Print... | Printers... | - | Desk... | Send To > | Properties | - | 1 b.model | 2 a.model | - | Exit\n"});
+        "Print... | Printers... | - | Desk... | Send To > | Properties | - | 1 b.model | 2 a.model | - | Exit\n",
+        "> Mechanical Design: Product Structure\n", "> done\n", "toolbar Workbench (right): Product Structure\n"});
 }
 
 // The start hides many headers; their accelerators stay what the user
@@ -426,7 +431,7 @@ const std::string kMainWindow =
     "toolbar Standard (bottom): New... | Open... | Save | Print Now | Cut (disabled) | Copy (disabled) | Paste (disabled) | "
     "Undo [Undo (disabled) | Undo with History... (disabled)] | "
     "Redo [Redo (disabled) | Redo with History... (disabled)] | What's This?\n"
-    "toolbar Workbench (right): Workbench | Exit Workbench (disabled)\n"
+    "toolbar Workbench (right): Product Structure\n"
     "toolbar View (bottom): Fit All In\n"
     "toolbar ProductStructureToolbar (top): ProductInsertComponent\n"
     "hidden toolbars: Graphic Properties, 3D Mouse, Workbenches\n"

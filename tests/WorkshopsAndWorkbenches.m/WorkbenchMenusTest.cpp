@@ -16,6 +16,7 @@
 #include "ZEMFrmBalloons.h"
 #include "ZEMFrmBarMenu.h"
 #include "ZEMFrmToolBar.h"
+#include "ZEMMarketSolutionRep.h"
 #include "ZEMMsgCatalog.h"
 #include "ZEMRecord.h"
 #include "ZEMRscCatalog.h"
@@ -349,4 +350,54 @@ TEST_F(WorkbenchMenusTest, TheConfigurationSubmenuShowsOnlyInAReplayAtLevelZero)
     menu->Deletion();
   }
   header->Release();
+}
+
+TEST(MarketSubMenuNameTest, FollowsTheMarketsPositionWithItsExceptions) {
+  const std::pair<int, const char*> cases[] = {{1, "MarketSubMenu1"},   {12, "MarketSubMenu12"},
+                                               {13, "MarketSubMenu15"}, {14, "MarketSubMenu13"},
+                                               {15, "MarketSubMenu16"}, {29, "MarketSubMenu30"},
+                                               {30, "MarketSubMenu14"}, {31, "MarketSubMenu31"}};
+  for (const auto& [k, name] : cases) EXPECT_EQ(ZEMMarketSolutionRep::SubMenuName(k), name) << k;
+}
+
+TEST_F(WorkbenchMenusTest, MarketsWithWorkbenchesGetASubmenuWithTheirSubcategories) {
+  WriteRscCatalog("TstCatA1", "TstCatA1.Category = \"MechanicalDesign\";\nTstCatA1.Icon.NormalRep = \"I_A1\";\n");
+  WriteRscCatalog("TstCatA2", "TstCatA2.Category = \"MechanicalDesign\";\nTstCatA2.Subcategory = \"TstSubX\";\n");
+  WriteRscCatalog("TstCatB1", "TstCatB1.Category = \"ShapeDesign\";\n");
+  WriteMsgCatalog("TstSubX", "TstSubX.Title = \"Sub X\";\n");
+  WriteMsgCatalog("ApplicationFrame", "MechanicalDesign.Title = \"Mechanical Design\";\nShapeDesign.Title = \"Shape\";\n");
+  WriteRscCatalog("ApplicationFrame", "MechanicalDesign.Icon = \"I_Mech\";\n");
+  StopFrame();
+  ResetPlatformCaches();
+  Catalogue();
+  ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(ZEMString("MarketSolutions"), 0);
+  ASSERT_NE(header, nullptr);
+  auto* menu = new ZEMDlgSubMenu(_window.Get(), ZEMString("START"));
+  auto* starter = new ZEMCmdStarter(ZEMString("MarketSolutions"), ZEMCmdAccess::Declared);
+  auto* rep = dynamic_cast<ZEMMarketSolutionRep*>(header->CreateMenuRep(starter, menu));
+  ASSERT_NE(rep, nullptr);
+  starter->SetRep(rep);
+  EXPECT_EQ(Shown(menu), "MarketSubMenu2=Mechanical Design[TstCatA1=Title TstCatA1 TstSubX=Sub X[TstCatA2=Title "
+                         "TstCatA2]] MarketSubMenu3=Shape[TstCatB1=Title TstCatB1]")
+      << "a market without workbenches has no submenu";
+  EXPECT_EQ(menu->FindChild(ZEMString("MarketSubMenu2"))->GetIconName(0), "I_Mech");
+  ZEMDialog* item = menu->FindChild(ZEMString("TstCatA1"), true);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->GetIconName(0), "I_A1");
+  EXPECT_EQ(item->GetHelp().ToUTF8(), "Help TstCatA1");
+
+  // The two lines on standard output stay.
+  testing::internal::CaptureStdout();
+  header->BecomeUnavailable();
+  header->BecomeAvailable();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "ZEMMarketSolutionRep::BecomeUnavailableCB\nZEMMarketSolutionRep::BecomeAvailableCB\n");
+
+  Choose(menu->FindChild(ZEMString("TstCatA2"), true));
+  EXPECT_EQ(Recorded(), "Start Title TstCatA2/");
+  EXPECT_EQ(Next(), "TstCatWsA/TstCatA2");
+  header->DestroyMenuRep(starter);
+  EXPECT_EQ(Shown(menu), "");
+  starter->Release();
+  menu->Deletion();
 }
