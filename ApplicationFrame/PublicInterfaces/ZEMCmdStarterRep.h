@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMCmdRep.h"
 #include "ZEMSysWeakRef.h"
@@ -66,6 +68,11 @@ protected:
   // the starter has a next sibling and it was told.
   int UnsetFollowingEntries();
   void SetFollowingEntries();
+  // Widgets a rep made beside its own (items, submenus, buttons), held
+  // weakly: deleted from the last made to the first, each losing this rep's
+  // callbacks; one deleted from outside is forgotten.
+  void DeleteMadeWidgets(std::vector<ZEMWeakRef<ZEMDialog>>& widgets);
+  void ForgetMadeWidget(std::vector<ZEMWeakRef<ZEMDialog>>& widgets, void* deleted);
   // Parent kinds the widgets are made in.
   bool ParentIsFrameToolBar();
   bool ParentIsFrameIconBox();

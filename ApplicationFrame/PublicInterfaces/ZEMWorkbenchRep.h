@@ -31,7 +31,7 @@ private:
   void Build();
   void DestroyItems();
 
-  std::vector<ZEMWeakRef<ZEMDlgPushItem>> _items;
+  std::vector<ZEMWeakRef<ZEMDialog>> _items;
   ZEMWeakRef<ZEMDialog> _parentMenu;
   ZEMWeakRef<ZEMDlgSeparatorItem> _separator;
   ZEMWeakRef<ZEMWorkbench> _first;

@@ -29,7 +29,7 @@ private:
   void Build();
   void DestroyButtons();
 
-  std::vector<ZEMWeakRef<ZEMDlgCheckButton>> _buttons;
+  std::vector<ZEMWeakRef<ZEMDialog>> _buttons;
   ZEMWeakRef<ZEMDialog> _parentToolbar;
   ZEMWeakRef<ZEMWorkbench> _first;
 };

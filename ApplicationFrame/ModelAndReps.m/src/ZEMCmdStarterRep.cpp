@@ -7,6 +7,7 @@
 #include "ZEMCmdStarter.h"
 #include "ZEMCommandHeader.h"
 #include "ZEMCurrentCommandHelpNotification.h"
+#include "ZEMDialog.h"
 #include "ZEMDlgCheckButton.h"
 #include "ZEMDlgEndDropNotification.h"
 #include "ZEMDnDCustomize.h"
@@ -77,6 +78,28 @@ void ZEMCmdStarterRep::SetFollowingEntries() {
   ZEMHandle<ZEMCmdAccess> access(GetAccess());
   if (access && access->GetNext())
     access->DispatchCallbacks(ZEMCmdAccess::SetNextEvent(), nullptr, static_cast<void*>(access.get()));
+}
+
+void ZEMCmdStarterRep::DeleteMadeWidgets(std::vector<ZEMWeakRef<ZEMDialog>>& widgets) {
+  while (!widgets.empty()) {
+    ZEMDialog* widget = widgets.back().Get();
+    widgets.pop_back();
+    if (!widget) continue;
+    RemoveSubscriberCallbacks(widget);
+    RemoveAnalyseNotificationCB(widget);
+    if (!widget->IsDestroyed()) widget->Deletion();
+  }
+}
+
+void ZEMCmdStarterRep::ForgetMadeWidget(std::vector<ZEMWeakRef<ZEMDialog>>& widgets, void* deleted) {
+  std::erase_if(widgets, [&](const ZEMWeakRef<ZEMDialog>& held) {
+    ZEMDialog* widget = held.Get();
+    if (!widget) return true;
+    if (static_cast<void*>(static_cast<ZEMCommand*>(widget)) != deleted) return false;
+    RemoveSubscriberCallbacks(widget);
+    RemoveAnalyseNotificationCB(widget);
+    return true;
+  });
 }
 
 bool ZEMCmdStarterRep::ParentIsFrameToolBar() { return dynamic_cast<ZEMFrmToolBar*>(GetParent()) != nullptr; }

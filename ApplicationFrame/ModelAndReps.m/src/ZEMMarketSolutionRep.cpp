@@ -8,7 +8,6 @@
 #include "ZEMCommandHeader.h"
 #include "ZEMDlgPushItem.h"
 #include "ZEMDlgSubMenu.h"
-#include "ZEMKeepAlive.h"
 #include "ZEMNotification.h"
 #include "ZEMWorkbench.h"
 #include "ZEMWorkbenchSubcategory.h"
@@ -92,26 +91,10 @@ void ZEMMarketSolutionRep::AddWorkbench(ZEMDialog* submenu, const ZEMString& nam
                            ZEMCommandMethodCast(&ZEMMarketSolutionRep::StartWorkbenchCB));
 }
 
-void ZEMMarketSolutionRep::Unmake() {
-  while (!_dialogs.empty()) {
-    ZEMDialog* dialog = _dialogs.back().Get();
-    _dialogs.pop_back();
-    if (!dialog) continue;
-    RemoveSubscriberCallbacks(dialog);
-    RemoveAnalyseNotificationCB(dialog);
-    if (!dialog->IsDestroyed()) dialog->Deletion();
-  }
-}
+void ZEMMarketSolutionRep::Unmake() { DeleteMadeWidgets(_dialogs); }
 
 void ZEMMarketSolutionRep::DeletedCB(const char*, void* publisher, ZEMNotification*, void*, int) {
-  std::erase_if(_dialogs, [&](const ZEMWeakRef<ZEMDialog>& held) {
-    ZEMDialog* dialog = held.Get();
-    if (!dialog) return true;
-    if (static_cast<void*>(static_cast<ZEMCommand*>(dialog)) != publisher) return false;
-    RemoveSubscriberCallbacks(dialog);
-    RemoveAnalyseNotificationCB(dialog);
-    return true;
-  });
+  ForgetMadeWidget(_dialogs, publisher);
 }
 
 void ZEMMarketSolutionRep::SetSensitivity(unsigned long sensitivity) {
@@ -131,8 +114,5 @@ void ZEMMarketSolutionRep::BecomeUnavailableCB(const char*, void*, ZEMNotificati
 }
 
 void ZEMMarketSolutionRep::StartWorkbenchCB(ZEMCommand* sender, ZEMNotification*, void*) {
-  if (!sender) return;
-  ZEMKeepAlive hold(this);
-  const ZEMString name = sender->GetName();
-  ZEMAfrStartChosenWorkbench(name);
+  ZEMAfrStartChosenWorkbench(this, sender);
 }

@@ -10,7 +10,6 @@
 #include "ZEMIDeployedWorkbench.h"
 #include "ZEMIDeployedWorkbenchesManager.h"
 #include "ZEMIUserCategory.h"
-#include "ZEMKeepAlive.h"
 #include "ZEMMsgCatalog.h"
 #include "ZEMNotification.h"
 #include "ZEMRscCatalog.h"
@@ -88,30 +87,13 @@ void ZEMUserCategoryRep::Unmake() {
     _separator.Reset();
     if (!separator->IsDestroyed()) separator->Deletion();
   }
-  while (!_items.empty()) {
-    ZEMDialog* made = _items.back().Get();
-    _items.pop_back();
-    if (!made) continue;
-    RemoveSubscriberCallbacks(made);
-    RemoveAnalyseNotificationCB(made);
-    if (!made->IsDestroyed()) made->Deletion();
-  }
+  DeleteMadeWidgets(_items);
 }
 
 void ZEMUserCategoryRep::DeletedCB(const char*, void* publisher, ZEMNotification*, void*, int) {
-  std::erase_if(_items, [&](const ZEMWeakRef<ZEMDialog>& held) {
-    ZEMDialog* made = held.Get();
-    if (!made) return true;
-    if (static_cast<void*>(static_cast<ZEMCommand*>(made)) != publisher) return false;
-    RemoveSubscriberCallbacks(made);
-    RemoveAnalyseNotificationCB(made);
-    return true;
-  });
+  ForgetMadeWidget(_items, publisher);
 }
 
 void ZEMUserCategoryRep::StartWorkbenchCB(ZEMCommand* sender, ZEMNotification*, void*) {
-  if (!sender) return;
-  ZEMKeepAlive hold(this);
-  const ZEMString name = sender->GetName();
-  ZEMAfrStartChosenWorkbench(name);
+  ZEMAfrStartChosenWorkbench(this, sender);
 }

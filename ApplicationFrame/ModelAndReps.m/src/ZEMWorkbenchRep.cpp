@@ -30,17 +30,13 @@ ZEMWorkbenchRep::~ZEMWorkbenchRep() {
 }
 
 ZEMDlgPushItem* ZEMWorkbenchRep::GetItem(int entry) const {
-  return entry >= 1 && entry <= GetItemCount() ? _items[static_cast<std::size_t>(entry - 1)].Get() : nullptr;
+  return entry >= 1 && entry <= GetItemCount()
+             ? dynamic_cast<ZEMDlgPushItem*>(_items[static_cast<std::size_t>(entry - 1)].Get())
+             : nullptr;
 }
 
 void ZEMWorkbenchRep::DestroyItems() {
-  while (!_items.empty()) {
-    ZEMDlgPushItem* item = _items.back().Get();
-    _items.pop_back();
-    if (!item) continue;
-    RemoveAnalyseNotificationCB(item);
-    if (!item->IsDestroyed()) item->Deletion();
-  }
+  DeleteMadeWidgets(_items);
   if (ZEMDlgSeparatorItem* separator = _separator.Get()) {
     _separator.Reset();
     if (!separator->IsDestroyed()) separator->Deletion();
@@ -76,9 +72,5 @@ void ZEMWorkbenchRep::FavouritesCB(const char*, void*, ZEMNotification*, void*, 
 }
 
 void ZEMWorkbenchRep::StartWorkbenchCB(ZEMCommand* sender, ZEMNotification*, void*) {
-  if (!sender) return;
-  // The switch may take this menu away.
-  ZEMKeepAlive hold(this);
-  const ZEMString name = sender->GetName();
-  ZEMAfrStartChosenWorkbench(name);
+  ZEMAfrStartChosenWorkbench(this, sender);
 }

@@ -29,18 +29,12 @@ ZEMWorkbenchTlbRep::~ZEMWorkbenchTlbRep() {
 }
 
 ZEMDlgCheckButton* ZEMWorkbenchTlbRep::GetButton(int entry) const {
-  return entry >= 1 && entry <= GetButtonCount() ? _buttons[static_cast<std::size_t>(entry - 1)].Get() : nullptr;
+  return entry >= 1 && entry <= GetButtonCount()
+             ? dynamic_cast<ZEMDlgCheckButton*>(_buttons[static_cast<std::size_t>(entry - 1)].Get())
+             : nullptr;
 }
 
-void ZEMWorkbenchTlbRep::DestroyButtons() {
-  while (!_buttons.empty()) {
-    ZEMDlgCheckButton* button = _buttons.back().Get();
-    _buttons.pop_back();
-    if (!button) continue;
-    RemoveAnalyseNotificationCB(button);
-    if (!button->IsDestroyed()) button->Deletion();
-  }
-}
+void ZEMWorkbenchTlbRep::DestroyButtons() { DeleteMadeWidgets(_buttons); }
 
 void ZEMWorkbenchTlbRep::Build() {
   DestroyButtons();
@@ -71,8 +65,5 @@ void ZEMWorkbenchTlbRep::FavouritesCB(const char*, void*, ZEMNotification*, void
 }
 
 void ZEMWorkbenchTlbRep::StartWorkbenchCB(ZEMCommand* sender, ZEMNotification*, void*) {
-  if (!sender) return;
-  ZEMKeepAlive hold(this);
-  const ZEMString name = sender->GetName();
-  ZEMAfrStartChosenWorkbench(name);
+  ZEMAfrStartChosenWorkbench(this, sender);
 }

@@ -1,6 +1,8 @@
 #include "ZEMAfrStartWorkbench.h"
 
+#include "ZEMCommand.h"
 #include "ZEMFrmAbendInfo.h"
+#include "ZEMKeepAlive.h"
 #include "ZEMMsgCatalog.h"
 #include "ZEMWorkbench.h"
 
@@ -17,6 +19,13 @@ void ZEMAfrStartChosenWorkbench(const ZEMString& name) {
   const ZEMUnicodeString start = ZEMGetCatalogMessage("ZEMFrmAbendInfo", "Start", ZEMUnicodeString(u"Start "));
   ZEMFrmAbendInfo::SetCommand(start + title, ZEMString(""), ZEMString(""), ZEMString(""));
   ZEMWorkbench::DoTransition(name);
+}
+
+void ZEMAfrStartChosenWorkbench(ZEMBaseUnknown* rep, ZEMCommand* chosen) {
+  if (!chosen) return;
+  ZEMKeepAlive hold(rep);
+  const ZEMString name = chosen->GetName();
+  ZEMAfrStartChosenWorkbench(name);
 }
 
 HRESULT ZEMAfrGetWorkbenchIdentifierFromNLSName(const ZEMUnicodeString& title, ZEMString& identifier) {
