@@ -27,6 +27,11 @@ public:
   void Cancel();
   unsigned char IsObjectStacked() const { return _stacked; }
 
+  // Sent with the editor as publisher when an object is stacked in its
+  // activation context and when the stacked object is disposed.
+  static const char* ObjectStacked();
+  static const char* ObjectUnstacked();
+
 private:
   ZEMWeakRef<ZEMFrmEditor> _editor;
   unsigned char _stacked = 0;

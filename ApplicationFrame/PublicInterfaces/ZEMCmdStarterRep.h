@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMCmdRep.h"
 #include "ZEMSysWeakRef.h"
@@ -61,6 +63,16 @@ protected:
   // texts (with the accelerator when asked), availability, mnemonic, and
   // the rep as the widget's father, the event type calling the press.
   void FollowHeader(ZEMDialog* widget, int withAccelerator, int withTexts);
+  // The entries after the starter take their widgets away (the container
+  // rep unmakes them) and put them back after the rep's new widgets. 1 when
+  // the starter has a next sibling and it was told.
+  int UnsetFollowingEntries();
+  void SetFollowingEntries();
+  // Widgets a rep made beside its own (items, submenus, buttons), held
+  // weakly: deleted from the last made to the first, each losing this rep's
+  // callbacks; one deleted from outside is forgotten.
+  void DeleteMadeWidgets(std::vector<ZEMWeakRef<ZEMDialog>>& widgets);
+  void ForgetMadeWidget(std::vector<ZEMWeakRef<ZEMDialog>>& widgets, void* deleted);
   // Parent kinds the widgets are made in.
   bool ParentIsFrameToolBar();
   bool ParentIsFrameIconBox();

@@ -13,6 +13,10 @@ public:
   ZEMCommandHeader* Clone() override;
   ZEMString GetResourceFile(int level) override;
 
+  ZEMCmdRep* CreateMenuRep(ZEMCmdStarter* starter, ZEMDialog* parent) override;
+  ZEMCmdRep* CreateToolbarRep(ZEMCmdStarter* starter, ZEMDialog* parent) override;
+  ZEMCmdRep* CreateCtxMenuRep(ZEMCmdStarter* starter, ZEMDialog* parent) override;
+
 protected:
   // For Clone and the copies of derived classes.
   explicit ZEMConfigurationHeader(ZEMCommandHeader* source);

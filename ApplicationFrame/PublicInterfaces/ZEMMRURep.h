@@ -10,8 +10,9 @@ class ZEMMRUManager;
 // The recent-files entries of a menu, where the recent-files header's
 // starter stands: one item "MRU1" to "MRU5" per recent file, titled by its
 // number and its display title, then the separator "SepMRU". It follows
-// the list; choosing an item starts the header with the Unicode text "MRU"
-// followed by the path as pointer argument. With the administrator's
+// the list (a shorter list takes the items past it away); choosing an item
+// starts the header with the Unicode text "MRU" followed by the path as
+// pointer argument, which the command may keep. With the administrator's
 // policy 32 set it shows nothing.
 class ExportedByZEMApplicationFrame ZEMMRURep : public ZEMCmdStarterRep {
   ZEMDeclareClass;
@@ -22,6 +23,10 @@ public:
 
   // Deletes the items and the separator and stops following the list.
   void Unmake();
+
+  // The start argument for text: the same object for the same text, kept
+  // for the whole process.
+  static const ZEMUnicodeString* StartArgument(const ZEMUnicodeString& text);
 
   void OpenCB(ZEMCommand* sender, ZEMNotification* notification, void* data);
   void MRUModifiedCB(const char* event, void* publisher, ZEMNotification* notification, void* data, int cookie);

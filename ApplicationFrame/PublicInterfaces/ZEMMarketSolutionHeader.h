@@ -13,6 +13,9 @@ public:
   ZEMCommandHeader* Clone() override;
   ZEMString GetResourceFile(int level) override;
 
+  // The market submenus, when the catalogue has markets.
+  ZEMCmdRep* CreateMenuRep(ZEMCmdStarter* starter, ZEMDialog* parent) override;
+
 protected:
   // For Clone and the copies of derived classes.
   explicit ZEMMarketSolutionHeader(ZEMCommandHeader* source);

@@ -13,6 +13,12 @@ public:
   ZEMCommandHeader* Clone() override;
   ZEMString GetResourceFile(int level) override;
 
+  ZEMCmdRep* CreateMenuRep(ZEMCmdStarter* starter, ZEMDialog* parent) override;
+  void DestroyMenuRep(ZEMCmdStarter* starter) override;
+  ZEMCmdRep* CreateToolbarRep(ZEMCmdStarter* starter, ZEMDialog* parent) override;
+  ZEMCmdRep* CreateCtxMenuRep(ZEMCmdStarter* starter, ZEMDialog* parent) override;
+  void DestroyCtxMenuRep(ZEMCmdStarter* starter) override;
+
 protected:
   // For Clone and the copies of derived classes.
   explicit ZEMWorkButtonHeader(ZEMCommandHeader* source);

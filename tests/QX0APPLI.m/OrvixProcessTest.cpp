@@ -160,6 +160,18 @@ INSTANTIATE_TEST_SUITE_P(
         ProcessCase{"NothingToDo", {"-batch"}, 0, "", ""}),
     [](const ::testing::TestParamInfo<ProcessCase>& info) { return std::string(info.param.label); });
 
+namespace {
+// Each text is found in out after the one before it.
+void ExpectInOrder(const std::string& out, const std::vector<std::string>& texts) {
+  std::size_t at = 0;
+  for (const std::string& text : texts) {
+    const std::size_t found = out.find(text, at);
+    EXPECT_NE(found, std::string::npos) << "missing after offset " << at << ": " << text << "\n" << out;
+    if (found != std::string::npos) at = found + text.size();
+  }
+}
+}  // namespace
+
 TEST_F(OrvixProcessTest, RegserverRecordsTheRegistrationAndUnregserverRemovesIt) {
   const Outcome reg = Run({"/regserver"});
   EXPECT_EQ(reg.code, 0) << reg.err;
@@ -314,14 +326,7 @@ TEST_F(OrvixProcessTest, NewWindowWithoutWordsOpensAWindow) {
 TEST_F(OrvixProcessTest, TheWindowMenuSwitchesAndTheNextSessionReopensARecentFile) {
   const std::string a = _io / "a.model", b = _io / "b.model", c = _io / "c.model";
   for (const std::string& file : {a, b, c}) ZEMWriteTestFile(file, "");
-  const auto expectInOrder = [](const std::string& out, const std::vector<std::string>& texts) {
-    std::size_t at = 0;
-    for (const std::string& text : texts) {
-      const std::size_t found = out.find(text, at);
-      EXPECT_NE(found, std::string::npos) << "missing after offset " << at << ": " << text << "\n" << out;
-      if (found != std::string::npos) at = found + text.size();
-    }
-  };
+  const auto expectInOrder = ExpectInOrder;
 
   const Outcome first = Run({}, "drop " + a + "\ndrop " + b + "\ndrop " + c +
                                     "\nmenu WINDOW\nmenu WINDOW/2 a.model\nmenu WINDOW\nquit\n");
@@ -342,6 +347,27 @@ TEST_F(OrvixProcessTest, TheWindowMenuSwitchesAndTheNextSessionReopensARecentFil
   const Outcome third = Run({}, "drop " + _io.path() + "\nmenu FILE\n");
   EXPECT_EQ(third.code, 0) << third.err;
   expectInOrder(third.out, {"it is a folder\n", "| Properties | - | 1 b.model | 2 a.model | - | Exit\n"});
+}
+
+// A new user switches from the Start menu's favourites and from its
+// markets; the Workbench toolbar's button follows, and the recent files
+// come before Exit.
+TEST_F(OrvixProcessTest, TheStartMenuSwitchesToAFavouriteAndTheFileMenuListsRecentFiles) {
+  const std::string a = _io / "a.model", b = _io / "b.model";
+  for (const std::string& file : {a, b}) ZEMWriteTestFile(file, "");
+  const Outcome outcome = Run({}, "press Close\nmenu START\nmenu START/Product Review\ndrop " + a + "\ndrop " + b +
+                                      "\nmenu FILE\nmenu START/Mechanical Design\n"
+                                      "menu START/Mechanical Design/Product Structure\nquit\n");
+  EXPECT_EQ(outcome.code, 0) << outcome.err;
+  ExpectInOrder(outcome.out,
+       {"toolbar Workbench (right): Product Structure\n",
+        "> Start: Product Structure | Product Review | - | Mechanical Design > | Digital Mockup > | - | 1 Product1 | - | "
+        "Exit\n",
+        "> done\n",
+        "toolbar Workbench (right): Product Review\n", "windows: Product1 a.model *b.model\n",
+        "> File: New... | New from... | Open... | Close | - | Save | Save As... | Save All | Save All As... | - | "
+        "Print... | Printers... | - | Desk... | Send To > | Properties | - | 1 b.model | 2 a.model | - | Exit\n",
+        "> Mechanical Design: Product Structure\n", "> done\n", "toolbar Workbench (right): Product Structure\n"});
 }
 
 // The start hides many headers; their accelerators stay what the user
@@ -405,7 +431,7 @@ const std::string kMainWindow =
     "toolbar Standard (bottom): New... | Open... | Save | Print Now | Cut (disabled) | Copy (disabled) | Paste (disabled) | "
     "Undo [Undo (disabled) | Undo with History... (disabled)] | "
     "Redo [Redo (disabled) | Redo with History... (disabled)] | What's This?\n"
-    "toolbar Workbench (right): Workbench | Exit Workbench (disabled)\n"
+    "toolbar Workbench (right): Product Structure\n"
     "toolbar View (bottom): Fit All In\n"
     "toolbar ProductStructureToolbar (top): ProductInsertComponent\n"
     "hidden toolbars: Graphic Properties, 3D Mouse, Workbenches\n"

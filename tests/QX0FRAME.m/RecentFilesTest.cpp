@@ -284,9 +284,12 @@ public:
   ZEMCommand* StartCommand() override {
     const auto* text = static_cast<const ZEMUnicodeString*>(GetPtrArgument());
     started.push_back(text ? text->ToUTF8() : "<none>");
+    kept.push_back(text);
     return nullptr;
   }
   std::vector<std::string> started;
+  // What a command would keep of its argument.
+  std::vector<const ZEMUnicodeString*> kept;
 };
 
 std::string Menu(const ZEMDialog* menu) {
@@ -354,3 +357,29 @@ TEST_F(RecentFilesTest, TheMenuShowsNothingUnderThePolicyAndGoesInertWithItsMenu
   starter->Release();
   header->Release();
 }
+
+TEST_F(RecentFilesTest, TheChosenFilesArgumentOutlivesTheStartTheMenuAndLaterChoices) {
+  const std::string a = File("a.model"), b = File("b.model");
+  for (const std::string& path : {a, b}) Manager()->SetMRU(U(path));
+  auto* menu = new ZEMDlgSubMenu(nullptr, ZEMString("FILE"));
+  auto* header = new RecordingMRUHeader();
+  auto* starter = new ZEMCmdStarter(ZEMString("MRU"), ZEMCmdAccess::Persistence(1));
+  starter->SetRep(header->CreateMenuRep(starter, menu));
+  for (int entry : {2, 1, 2}) {
+    auto* item = dynamic_cast<ZEMDlgPushItem*>(menu->GetChildFromChildNumber(entry));
+    ASSERT_NE(item, nullptr);
+    ZEMEventLoop::Get().RunAsAnalysis([&] { EXPECT_EQ(ZEMDialogDriver::ChooseMenuItem(item), S_OK); });
+    ZEMEventLoop::Get().RunUntilIdle();
+  }
+  header->DestroyMenuRep(starter);
+  menu->Deletion();
+  ZEMEventLoop::Get().RunUntilIdle();
+  ASSERT_EQ(header->kept.size(), 3u);
+  EXPECT_EQ(header->kept[0]->ToUTF8(), "MRU" + a);
+  EXPECT_EQ(header->kept[1]->ToUTF8(), "MRU" + b);
+  EXPECT_EQ(header->kept[2], header->kept[0]) << "one text per file";
+  EXPECT_EQ(header->GetPtrArgument(), nullptr);
+  starter->Release();
+  header->Release();
+}
+

@@ -15,3 +15,6 @@ unsigned char ZEMActivationContext::Install(ZEMPathElement*, ZEMStackableCommand
 unsigned char ZEMActivationContext::Dispose() { return 0; }
 
 void ZEMActivationContext::Cancel() { _stacked = 0; }
+
+const char* ZEMActivationContext::ObjectStacked() { return "ZEMActivationContextObjectStackedEvt"; }
+const char* ZEMActivationContext::ObjectUnstacked() { return "ZEMActivationContextObjectUnstackedEvt"; }

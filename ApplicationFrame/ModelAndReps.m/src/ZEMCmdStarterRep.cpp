@@ -3,15 +3,18 @@
 #include <cstdio>
 
 #include "ZEMCleaner.h"
+#include "ZEMCmdAccess.h"
 #include "ZEMCmdStarter.h"
 #include "ZEMCommandHeader.h"
 #include "ZEMCurrentCommandHelpNotification.h"
+#include "ZEMDialog.h"
 #include "ZEMDlgCheckButton.h"
 #include "ZEMDlgEndDropNotification.h"
 #include "ZEMDnDCustomize.h"
 #include "ZEMDragCheckButton.h"
 #include "ZEMFrameDnDNotification.h"
 #include "ZEMFrmBalloons.h"
+#include "ZEMHandle.h"
 #include "ZEMFrmIBox.h"
 #include "ZEMFrmSubMenu.h"
 #include "ZEMFrmToolBar.h"
@@ -61,6 +64,42 @@ void ZEMCmdStarterRep::AddCBs(ZEMCommandHeader* header) {
               ZEMSubscriberMethodCast(&ZEMCmdStarterRep::SetAcceleratorCB));
   AddCallback(header, ZEMCommandHeader::SetUserAliasEvent(),
               ZEMSubscriberMethodCast(&ZEMCmdStarterRep::SetUserAliasCB));
+}
+
+int ZEMCmdStarterRep::UnsetFollowingEntries() {
+  ZEMCmdAccess* access = GetAccess();
+  ZEMHandle<ZEMCmdAccess> next(access ? access->GetNext() : nullptr);
+  if (!next) return 0;
+  next->DispatchCallbacks(ZEMCmdAccess::UnsetNextEvent(), nullptr, static_cast<void*>(next.get()));
+  return 1;
+}
+
+void ZEMCmdStarterRep::SetFollowingEntries() {
+  ZEMHandle<ZEMCmdAccess> access(GetAccess());
+  if (access && access->GetNext())
+    access->DispatchCallbacks(ZEMCmdAccess::SetNextEvent(), nullptr, static_cast<void*>(access.get()));
+}
+
+void ZEMCmdStarterRep::DeleteMadeWidgets(std::vector<ZEMWeakRef<ZEMDialog>>& widgets) {
+  while (!widgets.empty()) {
+    ZEMDialog* widget = widgets.back().Get();
+    widgets.pop_back();
+    if (!widget) continue;
+    RemoveSubscriberCallbacks(widget);
+    RemoveAnalyseNotificationCB(widget);
+    if (!widget->IsDestroyed()) widget->Deletion();
+  }
+}
+
+void ZEMCmdStarterRep::ForgetMadeWidget(std::vector<ZEMWeakRef<ZEMDialog>>& widgets, void* deleted) {
+  std::erase_if(widgets, [&](const ZEMWeakRef<ZEMDialog>& held) {
+    ZEMDialog* widget = held.Get();
+    if (!widget) return true;
+    if (static_cast<void*>(static_cast<ZEMCommand*>(widget)) != deleted) return false;
+    RemoveSubscriberCallbacks(widget);
+    RemoveAnalyseNotificationCB(widget);
+    return true;
+  });
 }
 
 bool ZEMCmdStarterRep::ParentIsFrameToolBar() { return dynamic_cast<ZEMFrmToolBar*>(GetParent()) != nullptr; }

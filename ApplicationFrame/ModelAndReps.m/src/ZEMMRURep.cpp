@@ -1,6 +1,7 @@
 #include "ZEMMRURep.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "ZEMCmdAccess.h"
@@ -76,7 +77,8 @@ void ZEMMRURep::Unmake() {
 void ZEMMRURep::Fill() {
   ZEMMRUManager* manager = _manager.Get();
   if (!manager) return;
-  for (int i = 0; i < 5; ++i) {
+  int count = 0;
+  for (int i = 0; i < 5; ++i, count = i) {
     const ZEMUnicodeString path = manager->GetMRU(i);
     if (path.IsEmpty()) break;
     if (!ParentAlive()) return;
@@ -94,6 +96,19 @@ void ZEMMRURep::Fill() {
     item->SetTitle(ZEMUnicodeString::FromUTF8(number + " ") + manager->GetMRUTitle(i));
     item->SetHelp(path);
   }
+  // A shorter list: the items past it would name files no longer listed.
+  for (int i = count; i < 5; ++i)
+    if (ZEMDlgPushItem* item = _items[i].Get()) {
+      _items[i].Reset();
+      RemoveSubscriberCallbacks(item);
+      RemoveAnalyseNotificationCB(item);
+      if (!item->IsDestroyed()) item->Deletion();
+    }
+  if (!_items[0])
+    if (ZEMDlgSeparatorItem* separator = _separator.Get()) {
+      _separator.Reset();
+      if (!separator->IsDestroyed()) separator->Deletion();
+    }
   if (_items[0] && !_separator) _separator = new ZEMDlgSeparatorItem(_parent.Get(), ZEMString("SepMRU"), kItemStyle);
 }
 
@@ -104,11 +119,19 @@ void ZEMMRURep::OpenCB(ZEMCommand*, ZEMNotification*, void* data) {
   if (!manager || !header) return;
   ZEMKeepAlive hold(this);
   ZEMKeepAlive holdHeader(header);
-  // The text lives only while the command starts.
-  ZEMUnicodeString argument = ZEMUnicodeString(u"MRU") + manager->GetMRU(DataIndex(data));
-  header->SetArgument(static_cast<void*>(&argument));
+  const ZEMUnicodeString* argument = StartArgument(ZEMUnicodeString(u"MRU") + manager->GetMRU(DataIndex(data)));
+  header->SetArgument(static_cast<void*>(const_cast<ZEMUnicodeString*>(argument)));
   header->StartCommand();
   header->SetArgument(static_cast<void*>(nullptr));
+}
+
+const ZEMUnicodeString* ZEMMRURep::StartArgument(const ZEMUnicodeString& text) {
+  // The command may keep the text beyond its start: each text stays, unchanged,
+  // for the process (one per file chosen).
+  static std::map<std::u16string, ZEMUnicodeString> kept;
+  auto [entry, made] = kept.try_emplace(text.u16(), text);
+  (void)made;
+  return &entry->second;
 }
 
 void ZEMMRURep::MRUModifiedCB(const char*, void*, ZEMNotification*, void*, int) {

@@ -1,11 +1,31 @@
 #include "ZEMAfrStartWorkbench.h"
 
+#include "ZEMCommand.h"
+#include "ZEMFrmAbendInfo.h"
+#include "ZEMKeepAlive.h"
+#include "ZEMMsgCatalog.h"
 #include "ZEMWorkbench.h"
 
 HRESULT ZEMAfrStartWorkbench(const ZEMString& identifier) {
   if (!ZEMWorkbench::GetWorkbench(identifier)) return E_FAIL;
   ZEMWorkbench::DoTransition(identifier);
   return 0;
+}
+
+void ZEMAfrStartChosenWorkbench(const ZEMString& name) {
+  const std::string key = name.str() + ".Title";
+  ZEMUnicodeString title = ZEMGetCatalogMessage(name.ConvertToChar(), key.c_str());
+  if (title.IsEmpty()) title = ZEMUnicodeString::FromUTF8(name.str());
+  const ZEMUnicodeString start = ZEMGetCatalogMessage("ZEMFrmAbendInfo", "Start", ZEMUnicodeString(u"Start "));
+  ZEMFrmAbendInfo::SetCommand(start + title, ZEMString(""), ZEMString(""), ZEMString(""));
+  ZEMWorkbench::DoTransition(name);
+}
+
+void ZEMAfrStartChosenWorkbench(ZEMBaseUnknown* rep, ZEMCommand* chosen) {
+  if (!chosen) return;
+  ZEMKeepAlive hold(rep);
+  const ZEMString name = chosen->GetName();
+  ZEMAfrStartChosenWorkbench(name);
 }
 
 HRESULT ZEMAfrGetWorkbenchIdentifierFromNLSName(const ZEMUnicodeString& title, ZEMString& identifier) {

@@ -5,10 +5,15 @@
 // pointer that went stale shows (or crashes under the sanitizer).
 #include <string>
 
+#include "ZEMAfrCommandHeaderRep.h"
+#include "ZEMAfrDialogCommandHeader.h"
 #include "ZEMBaseUnknown.h"
 #include "ZEMCommand.h"
 #include "ZEMExternalObject.h"
+#include "ZEMDlgCheckButton.h"
+#include "ZEMDlgPushItem.h"
 #include "ZEMIAfrCommandHeaderArgument.h"
+#include "ZEMIAfrCommandHeaderRep.h"
 #include "ZEMIHelp.h"
 #include "ZEMIRepeatableCommand.h"
 
@@ -126,3 +131,48 @@ class ZEMHdrTstNotACommand : public ZEMBaseUnknown {
 };
 ZEMImplementClass(ZEMHdrTstNotACommand, Component, ZEMBaseUnknown, "Tests");
 ZEMDeclareExternalFactory(ZEMHdrTstNotACommand);
+
+// The widgets a dialog header of this module draws: one item in a menu,
+// one check button on a toolbar.
+class ZEMHdrTstDialogWidgets : public ZEMAfrCommandHeaderRep {
+public:
+  ZEMHdrTstDialogWidgets(const ZEMDialog* parent, bool toolbar)
+      : ZEMAfrCommandHeaderRep(parent, ZEMString("TstDialogWidgets")), _toolbar(toolbar) {}
+  void Build() override {
+    const ZEMDialog* parent = nullptr;
+    if (GetDialogParent(&parent) != 0) return;
+    auto* into = const_cast<ZEMDialog*>(parent);
+    if (_toolbar) new ZEMDlgCheckButton(into, ZEMString("TstDialogButton"));
+    else new ZEMDlgPushItem(into, ZEMString("TstDialogItem"));
+  }
+
+private:
+  bool _toolbar;
+};
+
+// A dialog command header of this module; its contextual-menu widgets fail.
+class ZEMHdrTstDialogHeader : public ZEMAfrDialogCommandHeader, public ZEMIAfrCommandHeaderRep {
+public:
+  ZEMHdrTstDialogHeader() : ZEMAfrDialogCommandHeader(ZEMString("TstDialogHdr"), 1) {}
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (ZEMAnswerInterfaces<ZEMIAfrCommandHeaderRep>(this, iid, out)) return S_OK;
+    return ZEMAfrDialogCommandHeader::QueryInterface(iid, out);
+  }
+  HRESULT CreateToolbarRep(const ZEMDialog* parent, ZEMAfrCommandHeaderRep*& rep) override {
+    rep = new ZEMHdrTstDialogWidgets(parent, true);
+    return 0;
+  }
+  HRESULT CreateMenuRep(const ZEMDialog* parent, ZEMAfrCommandHeaderRep*& rep) override {
+    rep = new ZEMHdrTstDialogWidgets(parent, false);
+    return 0;
+  }
+  HRESULT CreateCtxMenuRep(const ZEMDialog*, ZEMAfrCommandHeaderRep*& rep) override {
+    rep = nullptr;
+    return E_FAIL;
+  }
+  using ZEMAfrDialogCommandHeader::CreateCtxMenuRep;
+  using ZEMAfrDialogCommandHeader::CreateMenuRep;
+  using ZEMAfrDialogCommandHeader::CreateToolbarRep;
+};
+ZEMDeclareExternalFactory(ZEMHdrTstDialogHeader);
+

@@ -12,6 +12,7 @@
 //   journal ("ZEMWbCatJournalObject") and take the transition over when the
 //   journal's setting "take.<X>_trans" is 1.
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "ZEMExternalObject.h"
 #include "ZEMIDeployedWorkbench.h"
 #include "ZEMIDeployedWorkbenchesManager.h"
+#include "ZEMIUserCategory.h"
 #include "ZEMIMultiWorkshopWorkbench.h"
 #include "ZEMIWorkbenchTransition.h"
 #include "ZEMIWorkshop.h"
@@ -114,6 +116,62 @@ public:
 };
 ZEMImplementExtension(CatDeployed, CodeExtension, ZEMExtension, TstCatDeployed, "ApplicationFrameTests");
 
+// A deployed workbench of a user category: only its name.
+class UcWorkbench : public virtual ZEMBaseUnknown, public ZEMIDeployedWorkbench {
+public:
+  explicit UcWorkbench(std::string name) : _name(std::move(name)) {}
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (ZEMAnswerInterfaces<ZEMIDeployedWorkbench>(this, iid, out)) return S_OK;
+    return ZEMBaseUnknown::QueryInterface(iid, out);
+  }
+  HRESULT GetWorkbenchName(ZEMString& name) override {
+    name = ZEMString(_name);
+    return S_OK;
+  }
+  HRESULT GetWorkbenchTitle(ZEMUnicodeString&) override { return E_FAIL; }
+  HRESULT GetWorkbenchFactory(ZEMString&) override { return E_FAIL; }
+  HRESULT GetWorkbenchIcon(ZEMString&) override { return E_FAIL; }
+  HRESULT GetWorkshopName(ZEMString&) override { return E_FAIL; }
+
+private:
+  std::string _name;
+};
+
+// "TstUcMech" lists a workbench the catalogue does not know; the suite
+// makes "TstCatA3" transient.
+const std::vector<std::pair<std::string, std::vector<std::string>>>& CategoryTable() {
+  static const std::vector<std::pair<std::string, std::vector<std::string>>> table = {
+      {"TstUcMech", {"TstCatA2", "TstCatNoSuch", "TstCatA3", "TstCatA1"}},
+      {"TstUcNone", {}},
+      {"TstUcTransient", {"TstCatA3"}},
+  };
+  return table;
+}
+
+class UcCategory : public virtual ZEMBaseUnknown, public ZEMIUserCategory {
+public:
+  explicit UcCategory(std::size_t row) : _row(row) {}
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (ZEMAnswerInterfaces<ZEMIUserCategory>(this, iid, out)) return S_OK;
+    return ZEMBaseUnknown::QueryInterface(iid, out);
+  }
+  HRESULT GetCategoryName(ZEMString& name) override {
+    name = ZEMString(CategoryTable()[_row].first);
+    return S_OK;
+  }
+  HRESULT ListWorkbenches(std::vector<ZEMHandle<ZEMBaseUnknown>>& workbenches) override {
+    for (const std::string& name : CategoryTable()[_row].second) {
+      auto* workbench = new UcWorkbench(name);
+      workbenches.emplace_back(workbench);
+      workbench->Release();
+    }
+    return S_OK;
+  }
+
+private:
+  std::size_t _row;
+};
+
 class CatManager : public ZEMExtension, public ZEMIDeployedWorkbenchesManager {
   ZEMDeclareClass;
 
@@ -127,6 +185,22 @@ public:
       auto* object = new ZEMObject(row.first.c_str());
       components.emplace_back(object);
       object->Release();
+    }
+    return S_OK;
+  }
+  // "categories": 0 none, 1 the table (after an object that is no category),
+  // -1 a failure.
+  HRESULT ListUserCategories(std::vector<ZEMHandle<ZEMBaseUnknown>>& categories) override {
+    const int mode = TheState().settings["categories"];
+    if (mode < 0) return E_FAIL;
+    if (mode == 0) return S_OK;
+    auto* stranger = new UcWorkbench("TstCatA1");
+    categories.emplace_back(stranger);
+    stranger->Release();
+    for (std::size_t row = 0; row < CategoryTable().size(); ++row) {
+      auto* category = new UcCategory(row);
+      categories.emplace_back(category);
+      category->Release();
     }
     return S_OK;
   }

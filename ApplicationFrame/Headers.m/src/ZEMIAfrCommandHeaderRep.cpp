@@ -1,0 +1,4 @@
+#include "ZEMIAfrCommandHeaderRep.h"
+
+ZEMDefineIID(ZEMIAfrCommandHeaderRep, 0x7b2e4c1b, 0x51a3, 0x4e0d, 0x8c, 0x42, 0x19, 0x6e, 0xa7, 0x03, 0xd5, 0x36);
+ZEMImplementInterface(ZEMIAfrCommandHeaderRep, "ApplicationFrame");
