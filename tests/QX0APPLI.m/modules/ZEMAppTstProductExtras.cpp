@@ -1,8 +1,12 @@
 // Test module: what another module adds to the sample workshop "Product":
 // the workbench "ProductDraft" through the workshop's configuration
-// interface (made by the factory its token names), and an add-in of the
-// workshop with a toolbar of its own.
+// interface (made by the factory its token names), an add-in of the
+// workshop with a toolbar of its own, and two workbenches the workbench
+// catalogue brings: "ProductMarkup", shared by the workshops "Drawing" and
+// "Product", and "ProductPublish", which the installation deploys under
+// "Product" with the factory "ProductPublishFactory".
 #include <string>
+#include <vector>
 
 #include "ZEMCmdContainer.h"
 #include "ZEMCmdStarter.h"
@@ -10,9 +14,13 @@
 #include "ZEMCommandHeader.h"
 #include "ZEMExtension.h"
 #include "ZEMFactoryToken.h"
+#include "ZEMIDeployedWorkbench.h"
+#include "ZEMIDeployedWorkbenchesManager.h"
+#include "ZEMIMultiWorkshopWorkbench.h"
 #include "ZEMIWorkbench.h"
 #include "ZEMIWorkbenchAddin.h"
 #include "ZEMInterfaceDictionary.h"
+#include "ZEMObject.h"
 
 namespace {
 // Those of the sample workshop's module.
@@ -26,26 +34,108 @@ ZEMCmdContainer* Toolbar(const char* name, const char* command) {
   return toolbar;
 }
 
-class ProductDraftWorkbench : public ZEMExtension, public ZEMIWorkbench {
-  ZEMDeclareClass;
-
+// A workbench answering I (ZEMIWorkbench or one derived from it), with
+// one toolbar "<Name>Toolbar" of one command of its own.
+template <class I, const char* Name, const char* Command>
+class ExtraWorkbench : public ZEMExtension, public I {
 public:
   HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMIWorkbench>(this, iid, out)) return S_OK;
+    if (ZEMAnswerInterfaces<I, ZEMIWorkbench>(this, iid, out)) return S_OK;
     return ZEMExtension::QueryInterface(iid, out);
   }
-  void DeclareHeaders() override { new ZEMCommandHeader(ZEMString("ProductDraftSketch"), 1); }
+  void DeclareHeaders() override { new ZEMCommandHeader(ZEMString(Command), 1); }
   ZEMCmdWorkbench* CreateAccessTree() override {
-    auto* workbench = new ZEMCmdWorkbench(ZEMString("ProductDraft"), ZEMCmdAccess::Declared);
-    workbench->AddChild(Toolbar("ProductDraftToolbar", "ProductDraftSketch"));
+    auto* workbench = new ZEMCmdWorkbench(ZEMString(Name), ZEMCmdAccess::Declared);
+    workbench->AddChild(Toolbar((std::string(Name) + "Toolbar").c_str(), Command));
     return workbench;
   }
+};
+
+constexpr char kDraft[] = "ProductDraft";
+constexpr char kDraftCommand[] = "ProductDraftSketch";
+class ProductDraftWorkbench : public ExtraWorkbench<ZEMIWorkbench, kDraft, kDraftCommand> {
+  ZEMDeclareClass;
 };
 ZEMImplementExtension(ProductDraftWorkbench, CodeExtension, ZEMExtension, ProductDraftFactory, "ApplicationFrameTests");
 ZEMImplementTIE(ZEMIWorkbench, ProductDraftFactory, ProductDraftWorkbench);
 [[maybe_unused]] const ZEMFactoryToken draftToken("ProductDraftFactory", "ProductDraft");
 [[maybe_unused]] const int draftListed =
     ZEMInterfaceDictionary::Register("ProductDraft", kProductConfiguration, "ZEMIProductConfiguration", nullptr);
+
+// The shared workbench is its own factory.
+constexpr char kMarkup[] = "ProductMarkup";
+constexpr char kMarkupCommand[] = "ProductMarkupNote";
+class ProductMarkupWorkbench : public ExtraWorkbench<ZEMIMultiWorkshopWorkbench, kMarkup, kMarkupCommand> {
+  ZEMDeclareClass;
+
+public:
+  ZEMListValZEMString* GetListOfWorkshops() override {
+    return new ZEMListValZEMString{ZEMString("Drawing"), ZEMString("Product")};
+  }
+};
+ZEMImplementExtension(ProductMarkupWorkbench, CodeExtension, ZEMExtension, ProductMarkup, "ApplicationFrameTests");
+ZEMImplementTIE(ZEMIMultiWorkshopWorkbench, ProductMarkup, ProductMarkupWorkbench);
+ZEMImplementTIE(ZEMIWorkbench, ProductMarkup, ProductMarkupWorkbench);
+[[maybe_unused]] const ZEMFactoryToken markupToken("ProductMarkup", "ProductMarkup");
+
+// The deployed one: the catalogue registers its factory's token.
+constexpr char kPublish[] = "ProductPublish";
+constexpr char kPublishCommand[] = "ProductPublishSheet";
+class ProductPublishWorkbench : public ExtraWorkbench<ZEMIWorkbench, kPublish, kPublishCommand> {
+  ZEMDeclareClass;
+};
+ZEMImplementExtension(ProductPublishWorkbench, CodeExtension, ZEMExtension, ProductPublishFactory,
+                      "ApplicationFrameTests");
+ZEMImplementTIE(ZEMIWorkbench, ProductPublishFactory, ProductPublishWorkbench);
+
+class ProductPublishDeployed : public ZEMExtension, public ZEMIDeployedWorkbench {
+  ZEMDeclareClass;
+
+public:
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (ZEMAnswerInterfaces<ZEMIDeployedWorkbench>(this, iid, out)) return S_OK;
+    return ZEMExtension::QueryInterface(iid, out);
+  }
+  HRESULT GetWorkbenchName(ZEMString& name) override {
+    name = ZEMString(kPublish);
+    return S_OK;
+  }
+  HRESULT GetWorkbenchTitle(ZEMUnicodeString& title) override {
+    title = ZEMUnicodeString::FromUTF8("Product Publish");
+    return S_OK;
+  }
+  HRESULT GetWorkbenchFactory(ZEMString& factory) override {
+    factory = ZEMString("ProductPublishFactory");
+    return S_OK;
+  }
+  HRESULT GetWorkbenchIcon(ZEMString&) override { return E_FAIL; }
+  HRESULT GetWorkshopName(ZEMString& workshop) override {
+    workshop = ZEMString("Product");
+    return S_OK;
+  }
+};
+ZEMImplementExtension(ProductPublishDeployed, CodeExtension, ZEMExtension, ProductPublishDeployment,
+                      "ApplicationFrameTests");
+ZEMImplementTIE(ZEMIDeployedWorkbench, ProductPublishDeployment, ProductPublishDeployed);
+
+// The installation's list of deployed workbenches, asked of the frame.
+class ProductDeployments : public ZEMExtension, public ZEMIDeployedWorkbenchesManager {
+  ZEMDeclareClass;
+
+public:
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (ZEMAnswerInterfaces<ZEMIDeployedWorkbenchesManager>(this, iid, out)) return S_OK;
+    return ZEMExtension::QueryInterface(iid, out);
+  }
+  HRESULT ListDeployedWorkbenches(std::vector<ZEMHandle<ZEMBaseUnknown>>& components) override {
+    auto* deployment = new ZEMObject("ProductPublishDeployment");
+    components.emplace_back(deployment);
+    deployment->Release();
+    return S_OK;
+  }
+};
+ZEMImplementExtension(ProductDeployments, CodeExtension, ZEMExtension, ZEMApplicationFrame, "ApplicationFrameTests");
+ZEMImplementTIE(ZEMIDeployedWorkbenchesManager, ZEMApplicationFrame, ProductDeployments);
 
 class ProductCheckAddin : public ZEMExtension, public ZEMIWorkbenchAddin {
   ZEMDeclareClass;

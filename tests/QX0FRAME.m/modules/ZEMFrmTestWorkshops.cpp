@@ -50,15 +50,20 @@ ZEMImplementTIE(ZEMIWorkshop, TstWsFactory, TstWorkshopFactory);
 [[maybe_unused]] static const ZEMFactoryToken tstNewToken("TstWsFactory", "TstLateWs");
 
 // The workshop "TstCfgWs": its workbenches come from its configuration
-// interface ("TstCfgWb", made by the factory its token names), its add-in
+// interface ("TstCfgWb", made by the factory its token names) and from the
+// catalogue (below), its add-in
 // "TstCfgAddin" brings a header and a toolbar; the workbench has an add-in
 // of its own, "TstCfgWbAddin", whose header declarations are counted.
+#include <string>
+
 #include "ZEMCmdContainer.h"
 #include "ZEMCmdStarter.h"
 #include "ZEMCmdWorkbench.h"
 #include "ZEMCmdWorkbenchServices.h"
+#include "ZEMIMultiWorkshopWorkbench.h"
 #include "ZEMIWorkbench.h"
 #include "ZEMIWorkbenchAddin.h"
+#include "ZEMObject.h"
 
 namespace {
 constexpr IID kCfgConfiguration = {0x7d2e41a0, 0x1c3b, 0x4a5d, {0x9e, 0x10, 0x21, 0x32, 0x43, 0x54, 0x65, 0x70}};
@@ -127,6 +132,40 @@ ZEMImplementTIE(ZEMIWorkbench, TstCfgBareWb, TstCfgWorkbenchFactory);
     ZEMInterfaceDictionary::Register("TstCfgWb", kCfgConfiguration, "ZEMITstCfgWsConfiguration", nullptr);
 [[maybe_unused]] static const int tstCfgBareListed =
     ZEMInterfaceDictionary::Register("TstCfgBareWb", kCfgConfiguration, "ZEMITstCfgWsConfiguration", nullptr);
+
+// The catalogue lists both workshops. Of the multi-workshop workbenches,
+// "TstCfgMultiA" belongs to "TstCfgWs", "TstCfgMultiB" to "TstWs" and
+// "TstCfgWs", "TstCfgMultiElse" to "TstWs" only. A user workbench stored
+// with the factory "TstCfgUserFactory" is made by that factory.
+[[maybe_unused]] static const int tstWorkshopsListed = [] {
+  for (const char* workshop : {"TstCfgWs", "TstWs"})
+    ZEMInterfaceDictionary::Register(workshop, ZEMIWorkshop::ClassId(), "ZEMIWorkshop", nullptr);
+  return 0;
+}();
+ZEMImplementTIE(ZEMIWorkbench, TstCfgUserFactory, TstCfgWorkbenchFactory);
+
+class TstMultiWorkbench : public ZEMExtension, public ZEMIMultiWorkshopWorkbench {
+  ZEMDeclareClass;
+
+public:
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (ZEMAnswerInterfaces<ZEMIMultiWorkshopWorkbench>(this, iid, out)) return S_OK;
+    return ZEMExtension::QueryInterface(iid, out);
+  }
+  void DeclareHeaders() override {}
+  ZEMCmdWorkbench* CreateAccessTree() override { return nullptr; }
+  ZEMListValZEMString* GetListOfWorkshops() override {
+    const auto* object = dynamic_cast<const ZEMObject*>(GetComponent());
+    const std::string type = object ? object->GetType() : "";
+    if (type == "TstCfgMultiA") return new ZEMListValZEMString{ZEMString("TstCfgWs")};
+    if (type == "TstCfgMultiB") return new ZEMListValZEMString{ZEMString("TstWs"), ZEMString("TstCfgWs")};
+    return new ZEMListValZEMString{ZEMString("TstWs")};
+  }
+};
+ZEMImplementExtension(TstMultiWorkbench, CodeExtension, ZEMExtension, TstCfgMultiA, "ApplicationFrameTests");
+ZEMImplementTIE(ZEMIMultiWorkshopWorkbench, TstCfgMultiA, TstMultiWorkbench);
+ZEMImplementTIE(ZEMIMultiWorkshopWorkbench, TstCfgMultiB, TstMultiWorkbench);
+ZEMImplementTIE(ZEMIMultiWorkshopWorkbench, TstCfgMultiElse, TstMultiWorkbench);
 
 // An add-in answers its interface with its ZEMIWorkbenchAddin.
 template <const IID& Interface>
