@@ -8,45 +8,30 @@
 #include <string>
 #include <vector>
 
-#include "ZEMCmdContainer.h"
-#include "ZEMCmdStarter.h"
 #include "ZEMCmdWorkbench.h"
 #include "ZEMCommandHeader.h"
-#include "ZEMExtension.h"
 #include "ZEMFactoryToken.h"
 #include "ZEMIDeployedWorkbench.h"
 #include "ZEMIDeployedWorkbenchesManager.h"
 #include "ZEMIMultiWorkshopWorkbench.h"
 #include "ZEMIWorkbench.h"
-#include "ZEMIWorkbenchAddin.h"
 #include "ZEMInterfaceDictionary.h"
-#include "ZEMObject.h"
+#include "ZEMTestFactories.h"
 
 namespace {
 // Those of the sample workshop's module.
 constexpr IID kProductConfiguration = {0x5a1c0de1, 0x2b3c, 0x4d5e, {0x8f, 0x01, 0x12, 0x23, 0x34, 0x45, 0x56, 0x67}};
 constexpr IID kProductAddin = {0x5a1c0de1, 0x2b3c, 0x4d5e, {0x8f, 0x01, 0x12, 0x23, 0x34, 0x45, 0x56, 0x68}};
 
-ZEMCmdContainer* Toolbar(const char* name, const char* command) {
-  auto* toolbar = new ZEMCmdContainer(ZEMString(name), ZEMCmdAccess::Declared);
-  toolbar->AddView(0, ZEMCmdContainer::Top);
-  toolbar->AddChild(new ZEMCmdStarter(ZEMString(command), ZEMCmdAccess::Declared));
-  return toolbar;
-}
-
 // A workbench answering I (ZEMIWorkbench or one derived from it), with
 // one toolbar "<Name>Toolbar" of one command of its own.
 template <class I, const char* Name, const char* Command>
-class ExtraWorkbench : public ZEMExtension, public I {
+class ExtraWorkbench : public ZEMTestExtension<I, ZEMIWorkbench> {
 public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<I, ZEMIWorkbench>(this, iid, out)) return S_OK;
-    return ZEMExtension::QueryInterface(iid, out);
-  }
   void DeclareHeaders() override { new ZEMCommandHeader(ZEMString(Command), 1); }
   ZEMCmdWorkbench* CreateAccessTree() override {
     auto* workbench = new ZEMCmdWorkbench(ZEMString(Name), ZEMCmdAccess::Declared);
-    workbench->AddChild(Toolbar((std::string(Name) + "Toolbar").c_str(), Command));
+    workbench->AddChild(ZEMTestToolbar((std::string(Name) + "Toolbar").c_str(), Command));
     return workbench;
   }
 };
@@ -88,14 +73,10 @@ ZEMImplementExtension(ProductPublishWorkbench, CodeExtension, ZEMExtension, Prod
                       "ApplicationFrameTests");
 ZEMImplementTIE(ZEMIWorkbench, ProductPublishFactory, ProductPublishWorkbench);
 
-class ProductPublishDeployed : public ZEMExtension, public ZEMIDeployedWorkbench {
+class ProductPublishDeployed : public ZEMTestExtension<ZEMIDeployedWorkbench> {
   ZEMDeclareClass;
 
 public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMIDeployedWorkbench>(this, iid, out)) return S_OK;
-    return ZEMExtension::QueryInterface(iid, out);
-  }
   HRESULT GetWorkbenchName(ZEMString& name) override {
     name = ZEMString(kPublish);
     return S_OK;
@@ -119,14 +100,10 @@ ZEMImplementExtension(ProductPublishDeployed, CodeExtension, ZEMExtension, Produ
 ZEMImplementTIE(ZEMIDeployedWorkbench, ProductPublishDeployment, ProductPublishDeployed);
 
 // The installation's list of deployed workbenches, asked of the frame.
-class ProductDeployments : public ZEMExtension, public ZEMIDeployedWorkbenchesManager {
+class ProductDeployments : public ZEMTestExtension<ZEMIDeployedWorkbenchesManager> {
   ZEMDeclareClass;
 
 public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMIDeployedWorkbenchesManager>(this, iid, out)) return S_OK;
-    return ZEMExtension::QueryInterface(iid, out);
-  }
   HRESULT ListDeployedWorkbenches(std::vector<ZEMHandle<ZEMBaseUnknown>>& components) override {
     auto* deployment = new ZEMObject("ProductPublishDeployment");
     components.emplace_back(deployment);
@@ -137,20 +114,12 @@ public:
 ZEMImplementExtension(ProductDeployments, CodeExtension, ZEMExtension, ZEMApplicationFrame, "ApplicationFrameTests");
 ZEMImplementTIE(ZEMIDeployedWorkbenchesManager, ZEMApplicationFrame, ProductDeployments);
 
-class ProductCheckAddin : public ZEMExtension, public ZEMIWorkbenchAddin {
+class ProductCheckAddin : public ZEMTestAddin<kProductAddin> {
   ZEMDeclareClass;
 
 public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (out && iid == kProductAddin) {
-      *out = static_cast<ZEMIWorkbenchAddin*>(this);
-      AddRef();
-      return S_OK;
-    }
-    return ZEMExtension::QueryInterface(iid, out);
-  }
   void CreateCommands() override { new ZEMCommandHeader(ZEMString("ProductCheckClash"), 1); }
-  ZEMCmdContainer* CreateToolbars() override { return Toolbar("ProductCheckToolbar", "ProductCheckClash"); }
+  ZEMCmdContainer* CreateToolbars() override { return ZEMTestToolbar("ProductCheckToolbar", "ProductCheckClash"); }
 };
 ZEMImplementExtension(ProductCheckAddin, CodeExtension, ZEMExtension, ProductCheck, "ApplicationFrameTests");
 [[maybe_unused]] const int checkListed = ZEMInterfaceDictionary::Register(

@@ -17,7 +17,6 @@
 
 #include "WbTestJournal.h"
 #include "ZEMApplicationFrame.h"
-#include "ZEMExtension.h"
 #include "ZEMExternalObject.h"
 #include "ZEMIDeployedWorkbench.h"
 #include "ZEMIDeployedWorkbenchesManager.h"
@@ -25,7 +24,7 @@
 #include "ZEMIWorkbenchTransition.h"
 #include "ZEMIWorkshop.h"
 #include "ZEMInterfaceDictionary.h"
-#include "ZEMObject.h"
+#include "ZEMTestFactories.h"
 
 ZEMWbTestDefineJournalIID();
 
@@ -39,11 +38,6 @@ State& TheState() {
   return state;
 }
 
-std::string TypeOf(ZEMBaseUnknown* component) {
-  const auto* object = dynamic_cast<const ZEMObject*>(component);
-  return object ? object->GetType() : "";
-}
-
 // An interface the classes are listed under; only its name matters.
 IID ListingId(unsigned char n) { return {0x4c7d9e20, 0x2a3b, 0x4c5d, {0x8e, 0x9f, 0x10, 0x21, 0x32, 0x43, 0x54, n}}; }
 
@@ -51,14 +45,10 @@ void List(const char* type, const char* interfaceName, unsigned char n) {
   ZEMInterfaceDictionary::Register(type, ListingId(n), interfaceName, nullptr);
 }
 
-class CatMulti : public ZEMExtension, public ZEMIMultiWorkshopWorkbench {
+class CatMulti : public ZEMTestExtension<ZEMIMultiWorkshopWorkbench> {
   ZEMDeclareClass;
 
 public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMIMultiWorkshopWorkbench>(this, iid, out)) return S_OK;
-    return ZEMExtension::QueryInterface(iid, out);
-  }
   void DeclareHeaders() override {}
   ZEMCmdWorkbench* CreateAccessTree() override { return nullptr; }
   ZEMListValZEMString* GetListOfWorkshops() override {
@@ -84,15 +74,11 @@ const std::map<std::string, Deployed>& DeployedTable() {
   return table;
 }
 
-class CatDeployed : public ZEMExtension, public ZEMIDeployedWorkbench {
+class CatDeployed : public ZEMTestExtension<ZEMIDeployedWorkbench> {
   ZEMDeclareClass;
 
 public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMIDeployedWorkbench>(this, iid, out)) return S_OK;
-    return ZEMExtension::QueryInterface(iid, out);
-  }
-  const Deployed& Row() const { return DeployedTable().at(TypeOf(GetComponent())); }
+  const Deployed& Row() const { return DeployedTable().at(ComponentType()); }
   HRESULT GetWorkbenchName(ZEMString& name) override {
     if (!Row().name) return E_FAIL;
     name = ZEMString(Row().name);
@@ -114,14 +100,10 @@ public:
 };
 ZEMImplementExtension(CatDeployed, CodeExtension, ZEMExtension, TstCatDeployed, "ApplicationFrameTests");
 
-class CatManager : public ZEMExtension, public ZEMIDeployedWorkbenchesManager {
+class CatManager : public ZEMTestExtension<ZEMIDeployedWorkbenchesManager> {
   ZEMDeclareClass;
 
 public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMIDeployedWorkbenchesManager>(this, iid, out)) return S_OK;
-    return ZEMExtension::QueryInterface(iid, out);
-  }
   HRESULT ListDeployedWorkbenches(std::vector<ZEMHandle<ZEMBaseUnknown>>& components) override {
     for (const auto& row : DeployedTable()) {
       auto* object = new ZEMObject(row.first.c_str());
@@ -134,16 +116,12 @@ public:
 ZEMImplementExtension(CatManager, CodeExtension, ZEMExtension, ZEMApplicationFrame, "ApplicationFrameTests");
 ZEMImplementTIE(ZEMIDeployedWorkbenchesManager, ZEMApplicationFrame, CatManager);
 
-class CatTransition : public ZEMExtension, public ZEMIWorkbenchTransition {
+class CatTransition : public ZEMTestExtension<ZEMIWorkbenchTransition> {
   ZEMDeclareClass;
 
 public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMIWorkbenchTransition>(this, iid, out)) return S_OK;
-    return ZEMExtension::QueryInterface(iid, out);
-  }
   int DoTransition(const ZEMString& wl, const ZEMString& bl, const ZEMString& we, const ZEMString& be) override {
-    const std::string type = TypeOf(GetComponent());
+    const std::string type = ComponentType();
     TheState().lines.push_back(type + "(" + wl.str() + "," + bl.str() + "," + we.str() + "," + be.str() + ")");
     return TheState().settings["take." + type];
   }
