@@ -2,13 +2,17 @@
 // What the test modules' factories, add-ins and other extensions share: an
 // extension answering its interface, the late type of what it extends, a
 // workshop factory that only makes its tree, an add-in answering its
-// workshop's or workbench's add-in interface, and a toolbar docked at the
-// top. Header only: each module is a shared library of its own.
+// workshop's or workbench's add-in interface, a toolbar docked at the top,
+// and a deployed workbench an installation describes. Header only: each
+// module is a shared library of its own.
 #include <string>
+#include <vector>
 
 #include "ZEMCmdContainer.h"
 #include "ZEMCmdStarter.h"
 #include "ZEMExtension.h"
+#include "ZEMHandle.h"
+#include "ZEMIDeployedWorkbench.h"
 #include "ZEMIWorkbenchAddin.h"
 #include "ZEMIWorkshop.h"
 #include "ZEMObject.h"
@@ -62,4 +66,47 @@ inline ZEMCmdContainer* ZEMTestToolbar(const char* name, const char* command = n
   toolbar->AddView(0, ZEMCmdContainer::Top);
   if (command) toolbar->AddChild(new ZEMCmdStarter(ZEMString(command), ZEMCmdAccess::Declared));
   return toolbar;
+}
+
+// A deployed workbench as the installation describes it; a null name is one
+// that cannot be read.
+struct ZEMTestDeployment {
+  const char* name;
+  const char* workshop;
+  const char* factory;
+  const char* title;
+};
+
+// The deployed workbench Row() describes.
+class ZEMTestDeployedWorkbench : public ZEMTestExtension<ZEMIDeployedWorkbench> {
+public:
+  virtual const ZEMTestDeployment& Row() const = 0;
+  HRESULT GetWorkbenchName(ZEMString& name) override {
+    if (!Row().name) return E_FAIL;
+    name = ZEMString(Row().name);
+    return S_OK;
+  }
+  HRESULT GetWorkbenchTitle(ZEMUnicodeString& title) override {
+    title = ZEMUnicodeString::FromUTF8(Row().title);
+    return S_OK;
+  }
+  HRESULT GetWorkbenchFactory(ZEMString& factory) override {
+    factory = ZEMString(Row().factory);
+    return S_OK;
+  }
+  HRESULT GetWorkbenchIcon(ZEMString&) override { return E_FAIL; }
+  HRESULT GetWorkshopName(ZEMString& workshop) override {
+    workshop = ZEMString(Row().workshop);
+    return S_OK;
+  }
+};
+
+// What a deployed-workbench manager lists: a late-typed object of each type.
+inline void ZEMTestAppendObjects(std::vector<ZEMHandle<ZEMBaseUnknown>>& components,
+                                 const std::vector<std::string>& types) {
+  for (const std::string& type : types) {
+    auto* object = new ZEMObject(type.c_str());
+    components.emplace_back(object);
+    object->Release();
+  }
 }

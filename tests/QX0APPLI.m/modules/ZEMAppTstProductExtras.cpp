@@ -11,7 +11,6 @@
 #include "ZEMCmdWorkbench.h"
 #include "ZEMCommandHeader.h"
 #include "ZEMFactoryToken.h"
-#include "ZEMIDeployedWorkbench.h"
 #include "ZEMIDeployedWorkbenchesManager.h"
 #include "ZEMIMultiWorkshopWorkbench.h"
 #include "ZEMIWorkbench.h"
@@ -73,26 +72,13 @@ ZEMImplementExtension(ProductPublishWorkbench, CodeExtension, ZEMExtension, Prod
                       "ApplicationFrameTests");
 ZEMImplementTIE(ZEMIWorkbench, ProductPublishFactory, ProductPublishWorkbench);
 
-class ProductPublishDeployed : public ZEMTestExtension<ZEMIDeployedWorkbench> {
+class ProductPublishDeployed : public ZEMTestDeployedWorkbench {
   ZEMDeclareClass;
 
 public:
-  HRESULT GetWorkbenchName(ZEMString& name) override {
-    name = ZEMString(kPublish);
-    return S_OK;
-  }
-  HRESULT GetWorkbenchTitle(ZEMUnicodeString& title) override {
-    title = ZEMUnicodeString::FromUTF8("Product Publish");
-    return S_OK;
-  }
-  HRESULT GetWorkbenchFactory(ZEMString& factory) override {
-    factory = ZEMString("ProductPublishFactory");
-    return S_OK;
-  }
-  HRESULT GetWorkbenchIcon(ZEMString&) override { return E_FAIL; }
-  HRESULT GetWorkshopName(ZEMString& workshop) override {
-    workshop = ZEMString("Product");
-    return S_OK;
+  const ZEMTestDeployment& Row() const override {
+    static const ZEMTestDeployment row{kPublish, "Product", "ProductPublishFactory", "Product Publish"};
+    return row;
   }
 };
 ZEMImplementExtension(ProductPublishDeployed, CodeExtension, ZEMExtension, ProductPublishDeployment,
@@ -105,9 +91,7 @@ class ProductDeployments : public ZEMTestExtension<ZEMIDeployedWorkbenchesManage
 
 public:
   HRESULT ListDeployedWorkbenches(std::vector<ZEMHandle<ZEMBaseUnknown>>& components) override {
-    auto* deployment = new ZEMObject("ProductPublishDeployment");
-    components.emplace_back(deployment);
-    deployment->Release();
+    ZEMTestAppendObjects(components, {"ProductPublishDeployment"});
     return S_OK;
   }
 };

@@ -58,14 +58,8 @@ public:
 ZEMImplementExtension(CatMulti, CodeExtension, ZEMExtension, TstCatMulti, "ApplicationFrameTests");
 ZEMImplementTIE(ZEMIMultiWorkshopWorkbench, TstCatMulti, CatMulti);
 
-struct Deployed {
-  const char* name;
-  const char* workshop;
-  const char* factory;
-  const char* title;
-};
-const std::map<std::string, Deployed>& DeployedTable() {
-  static const std::map<std::string, Deployed> table = {
+const std::map<std::string, ZEMTestDeployment>& DeployedTable() {
+  static const std::map<std::string, ZEMTestDeployment> table = {
       {"TstCatDep1", {"TstCatDep1", "TstCatWsA", "TstCatDepFactory", "Deployed one"}},
       {"TstCatDep2", {"TstCatDep2", "TstCatWsA", "", "No factory"}},
       {"TstCatDep3", {"TstCatDep3", "Nowhere", "TstCatDepFactory", "No workshop"}},
@@ -74,29 +68,11 @@ const std::map<std::string, Deployed>& DeployedTable() {
   return table;
 }
 
-class CatDeployed : public ZEMTestExtension<ZEMIDeployedWorkbench> {
+class CatDeployed : public ZEMTestDeployedWorkbench {
   ZEMDeclareClass;
 
 public:
-  const Deployed& Row() const { return DeployedTable().at(ComponentType()); }
-  HRESULT GetWorkbenchName(ZEMString& name) override {
-    if (!Row().name) return E_FAIL;
-    name = ZEMString(Row().name);
-    return S_OK;
-  }
-  HRESULT GetWorkbenchTitle(ZEMUnicodeString& title) override {
-    title = ZEMUnicodeString::FromUTF8(Row().title);
-    return S_OK;
-  }
-  HRESULT GetWorkbenchFactory(ZEMString& factory) override {
-    factory = ZEMString(Row().factory);
-    return S_OK;
-  }
-  HRESULT GetWorkbenchIcon(ZEMString&) override { return E_FAIL; }
-  HRESULT GetWorkshopName(ZEMString& workshop) override {
-    workshop = ZEMString(Row().workshop);
-    return S_OK;
-  }
+  const ZEMTestDeployment& Row() const override { return DeployedTable().at(ComponentType()); }
 };
 ZEMImplementExtension(CatDeployed, CodeExtension, ZEMExtension, TstCatDeployed, "ApplicationFrameTests");
 
@@ -105,11 +81,9 @@ class CatManager : public ZEMTestExtension<ZEMIDeployedWorkbenchesManager> {
 
 public:
   HRESULT ListDeployedWorkbenches(std::vector<ZEMHandle<ZEMBaseUnknown>>& components) override {
-    for (const auto& row : DeployedTable()) {
-      auto* object = new ZEMObject(row.first.c_str());
-      components.emplace_back(object);
-      object->Release();
-    }
+    std::vector<std::string> types;
+    for (const auto& row : DeployedTable()) types.push_back(row.first);
+    ZEMTestAppendObjects(components, types);
     return S_OK;
   }
 };
