@@ -28,12 +28,8 @@
 ZEMWbTestDefineJournalIID();
 
 namespace {
-struct State {
-  std::vector<std::string> lines;
-  std::map<std::string, int> settings;
-};
-State& TheState() {
-  static State state;
+ZEMWbTestJournalState& TheState() {
+  static ZEMWbTestJournalState state;
   return state;
 }
 int Setting(const std::string& key) {
@@ -49,15 +45,7 @@ ZEMCmdContainer* Container(const std::string& name) {
 }
 }  // namespace
 
-class ZEMWbTestJournalObject : public virtual ZEMBaseUnknown, public ZEMIWbTestJournal {
-public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMIWbTestJournal>(this, iid, out)) return S_OK;
-    return ZEMBaseUnknown::QueryInterface(iid, out);
-  }
-  std::vector<std::string>& Lines() override { return TheState().lines; }
-  void Set(const std::string& key, int value) override { TheState().settings[key] = value; }
-};
+class ZEMWbTestJournalObject : public ZEMWbTestJournalOf<&TheState> {};
 ZEMDeclareExternalFactory(ZEMWbTestJournalObject);
 
 // ---------------------------------------------------------------- workbenches
