@@ -276,12 +276,15 @@ private:
   // Each add-in reached is a step of the load measurement, when measure.
   void GetProgAddins(const char* interfaceName, ZEMCmdContainer* container, ZEMCmdAccess*& last,
                      bool measure = true);
-  // The workbenches of a workshop made now: a placeholder of each class
-  // implementing its configuration interface and not locked in the
-  // settings, after its last workbench (one its tree holds is not added
-  // again).
+  // The workbenches of a workshop made now: a placeholder of each name
+  // GetProgConfigurations gives, after its last workbench (one its tree
+  // holds is not added again).
   void GetConfigurations(const ZEMString& workshopName, const char* interfaceName, ZEMCmdWorkshop* workshop);
-  ZEMListValZEMString GetProgConfigurations(const char* interfaceName) const;
+  // The classes implementing the configuration interface, then the
+  // catalogue entries under the workshop whose factory answers, then the
+  // multi-workshop workbenches listing the workshop; less those locked in
+  // the settings.
+  ZEMListValZEMString GetProgConfigurations(const ZEMString& workshopName, const char* interfaceName) const;
   // The workbenches without title take "<customer name>.Title" of the
   // catalogue "Orvix", when it is not empty.
   void TitleWorkbenches(ZEMCmdWorkshop* workshop);

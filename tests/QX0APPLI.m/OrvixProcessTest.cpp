@@ -268,6 +268,25 @@ TEST_F(OrvixExtrasTest, AnotherModulesWorkbenchAndAddinJoinTheSampleWorkshop) {
   EXPECT_EQ(outcome.out.find("ProductStructureToolbar"), std::string::npos) << outcome.out;
 }
 
+// The workbench catalogue gives the sample workshop two more: the one
+// several workshops share and the one the installation deploys. Their
+// catalogues give them a category, so the panel offers them, and each is
+// the workshop's when chosen there.
+TEST_F(OrvixExtrasTest, TheSharedAndTheDeployedWorkbenchAreWorkbenchesOfTheSampleWorkshop) {
+  for (const std::string name : {"ProductMarkup", "ProductPublish"})
+    ZEMWriteTestFile(_extras.path() + "/resources/" + name + ".ZEMRsc", name + ".Category = \"Mechanical\";\n");
+  ZEMWriteTestFile(_extras.path() + "/msgcatalog/ProductMarkup.ZEMNls", "ProductMarkup.Title = \"Product Markup\";\n");
+  const Outcome outcome = Run({}, "press Product Markup\npress Workbench\npress Product Publish\n");
+  EXPECT_EQ(outcome.code, 0) << outcome.err;
+  EXPECT_NE(outcome.out.find("| ProductMarkupButton (Product Markup) | ProductPublishButton (Product Publish) |"),
+            std::string::npos)
+      << outcome.out;
+  const std::size_t markup = outcome.out.find("toolbar ProductMarkupToolbar (top): ProductMarkupNote\n");
+  ASSERT_NE(markup, std::string::npos) << outcome.out;
+  EXPECT_NE(outcome.out.find("toolbar ProductPublishToolbar (top): ProductPublishSheet\n", markup), std::string::npos)
+      << outcome.out;
+}
+
 // In a development stage the load measurement records the workshop, the
 // workbench and the add-in that a real run loads, each at its level.
 TEST_F(OrvixExtrasTest, TheLoadMeasurementRecordsTheStepsOfARun) {

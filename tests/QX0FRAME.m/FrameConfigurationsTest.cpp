@@ -1,6 +1,7 @@
 // A workshop made after the start: its workbenches from its configuration
-// interface, its add-ins, the titles of the frame's catalogue; the
-// workbench's add-ins; palettes by name; the close of the frame.
+// interface, the workbench catalogue and the settings, its add-ins, the
+// titles of the frame's catalogue; the workbench's add-ins; palettes by
+// name; the close of the frame.
 #include "FrameTestSupport.h"
 #include "ZEMCmdContainer.h"
 #include "ZEMCmdWorkbench.h"
@@ -9,6 +10,8 @@
 #include "ZEMCommandHeader.h"
 #include "ZEMDlgDocument.h"
 #include "ZEMPalette.h"
+#include "ZEMSettingRepository.h"
+#include "ZEMWorkbench.h"
 
 namespace {
 
@@ -37,7 +40,8 @@ TEST_F(FrameConfigurationsTest, AWorkshopMadeNowTakesItsConfigurationsAndAddins)
   ASSERT_NE(workshop, nullptr);
   EXPECT_EQ(TestWorkshops::EnvironmentWhileDeclaring(), "TstCfgWs");
 
-  EXPECT_EQ(Names(workshop->GetWorkbench()), "TstCfgWb TstCfgBareWb") << "the classes of its configuration interface";
+  EXPECT_EQ(Names(workshop->GetWorkbench()), "TstCfgWb TstCfgBareWb TstCfgMultiB TstCfgMultiA")
+      << "the classes of its configuration interface, then the multi-workshop ones listing it, the last first";
   ZEMCmdWorkbench* configured = Workbench(workshop, "TstCfgWb");
   ASSERT_NE(configured, nullptr);
   EXPECT_EQ(configured->GetPersistence(), ZEMCmdAccess::Declared);
@@ -53,6 +57,66 @@ TEST_F(FrameConfigurationsTest, AWorkshopMadeNowTakesItsConfigurationsAndAddins)
   EXPECT_EQ(header->GetOrigin(), "TstCfgAddin");
   EXPECT_EQ(Names(workshop->GetChild()), "TstCfgAddinTlb");
 }
+
+// What the settings add to or take from the workbenches of a workshop made
+// now: the catalogue's user workbenches under it whose factory answers come
+// after its configuration classes; the locked names go, whatever step
+// brought them.
+struct StoredCase {
+  const char* label;
+  void (*store)(ZEMSettingRepository& config);
+  const char* workbenches;
+};
+
+void StoreUserWorkbench(ZEMSettingRepository& config, int i, const char* name, const char* father,
+                        const char* factory) {
+  const std::string n = std::to_string(i);
+  config.WriteSetting(("userWorkName" + n).c_str(), ZEMString(name));
+  config.WriteSetting(("userWorkFather" + n).c_str(), ZEMString(father));
+  config.WriteSetting(("userWorkTitle" + n).c_str(), ZEMUnicodeString::FromUTF8(name));
+  if (factory) config.WriteSetting(("userWorkFactory" + n).c_str(), ZEMString(factory));
+}
+
+void PrintTo(const StoredCase& stored, std::ostream* out) { *out << stored.label; }
+
+class FrameStoredConfigurationsTest : public FrameConfigurationsTest,
+                                      public ::testing::WithParamInterface<StoredCase> {};
+
+TEST_P(FrameStoredConfigurationsTest, TheSettingsAddCatalogueWorkbenchesAndTakeLockedOnes) {
+  ZEMSettingRepository* config = ZEMSettingRepository::GetRepository("FrameConfig");
+  ASSERT_NE(config, nullptr);
+  GetParam().store(*config);
+  ZEMWorkbench::ResetForTests();  // the catalogue reads them again
+  ZEMCmdWorkshop* workshop = MakeWorkshop();
+  ASSERT_NE(workshop, nullptr);
+  EXPECT_EQ(Names(workshop->GetWorkbench()), GetParam().workbenches);
+  for (ZEMCmdAccess* a = workshop->GetWorkbench(); a; a = a->GetNext())
+    EXPECT_EQ(a->GetPersistence(), ZEMCmdAccess::Declared) << a->GetName().str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, FrameStoredConfigurationsTest,
+    ::testing::Values(
+        StoredCase{"UserWorkbenchesWithAnAnsweringFactory",
+                   [](ZEMSettingRepository& config) {
+                     config.WriteSetting("nb", 4);
+                     StoreUserWorkbench(config, 1, "TstCfgUserWb", "TstCfgWs", "TstCfgUserFactory");
+                     StoreUserWorkbench(config, 2, "TstCfgUserPlainWb", "TstCfgWs", nullptr);
+                     StoreUserWorkbench(config, 3, "TstCfgUserLostWb", "TstCfgWs", "TstNoSuchFactory");
+                     StoreUserWorkbench(config, 4, "TstCfgUserElseWb", "TstWs", "TstCfgUserFactory");
+                   },
+                   "TstCfgWb TstCfgBareWb TstCfgUserWb TstCfgMultiB TstCfgMultiA"},
+        StoredCase{"LockedNames",
+                   [](ZEMSettingRepository& config) {
+                     config.WriteSetting("nb", 1);
+                     StoreUserWorkbench(config, 1, "TstCfgUserWb", "TstCfgWs", "TstCfgUserFactory");
+                     config.WriteSetting("NbForbiddenWkbs", 3);
+                     config.WriteSetting("ForbiddenWorkbenches",
+                                         std::vector<ZEMString>{ZEMString("TstCfgBareWb"), ZEMString("TstCfgUserWb"),
+                                                                ZEMString("TstCfgMultiA")});
+                   },
+                   "TstCfgWb TstCfgMultiB"}),
+    [](const ::testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.label); });
 
 // Only the factory its token names loads a workbench; the workbench's own
 // add-ins join its tree, and come again when its headers are declared again.

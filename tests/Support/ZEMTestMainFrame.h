@@ -47,6 +47,7 @@ public:
   }
   l_ZEMApplicationFrame* Letter() const { return _letter; }
   ZEMApplicationFrame* Envelope() const { return _envelope; }
+  ZEMInteractiveApplication* Application() const { return _application.Get(); }
 
   // A bare editor of the layout, or one of a new document.
   ZEMFrmEditor* NewEditor(const char* name) {

@@ -22,6 +22,7 @@
 #include "ZEMInteractiveApplication.h"
 #include "ZEMRecord.h"
 #include "ZEMSysWeakRef.h"
+#include "ZEMTestMainFrame.h"
 #include "ZEMTestSupport.h"
 #include "ZEMWinTestCommands.h"
 #include "l_ZEMApplicationFrame.h"
@@ -54,61 +55,26 @@ inline void* Data(ZEMEventSubscriber* object) { return object; }
 
 class WindowsTest : public ZEMIsolatedTest {
 protected:
-  WindowsTest()
-      : _letter(new l_ZEMApplicationFrame()),
-        _envelope(new ZEMApplicationFrame()),
-        _application(new ZEMInteractiveApplication()) {
+  WindowsTest() {
     ZEMWinTstLog().clear();
     ZEMInteractiveApplication::ResetDrag();
   }
   ~WindowsTest() override {
-    if (ZEMFrmContext* context = ZEMFrmContext::GetContext()) context->SetEditor(nullptr);
-    for (ZEMWeakRef<ZEMFrmEditor>& editor : _editors)
-      if (editor.Get()) ZEMCommandDeletion(editor.Get());
-    ZEMEventLoop::Get().RunUntilIdle();
-    if (_main.Get()) ZEMCommandDeletion(_main.Get());
-    ZEMEventLoop::Get().RunUntilIdle();
-    ZEMAfrMainWindowClosing = 0;
-    ZEMCommandHeaderList::SetCurrentList(nullptr);
-    delete ZEMFrmHeaderList;
-    ZEMEventLoop::Get().RunUntilIdle();
+    _frame.End();
     ZEMInteractiveApplication::ResetDrag();
-    if (_application.Get()) ZEMCommandDeletion(_application.Get());
-    ZEMEventLoop::Get().RunUntilIdle();
-    _envelope->Release();
-    _letter->Release();
-    ZEMApplicationDocument::AllowTestServices(false);
-    ZEMApplicationDocument::SetCommandStarter(nullptr);
-    ZEMFrmLayout::SetWindowCounting(1);
-    ZEMRecord::SetMain(nullptr);
   }
 
   // The main window (made at the first call) with the layout on its viewer
   // frame, as the host makes them.
-  ZEMApplicationDocument* Main() {
-    if (!_main.Get()) {
-      _main = new ZEMApplicationDocument(_application.Get(), _letter);
-      _layout = new ZEMFrmLayout(_main->GetViewerFrame());
-    }
-    return _main.Get();
-  }
-  ZEMFrmLayout* Layout() {
-    Main();
-    return _layout.Get();
-  }
-  ZEMInteractiveApplication* Application() const { return _application.Get(); }
-  l_ZEMApplicationFrame* Letter() const { return _letter; }
-  ZEMApplicationFrame* Envelope() const { return _envelope; }
+  ZEMApplicationDocument* Main() { return _frame.Main(); }
+  ZEMFrmLayout* Layout() { return _frame.Layout(); }
+  ZEMInteractiveApplication* Application() const { return _frame.Application(); }
+  l_ZEMApplicationFrame* Letter() const { return _frame.Letter(); }
+  ZEMApplicationFrame* Envelope() const { return _frame.Envelope(); }
   ZEMCallbackManager* LayoutManager() { return Layout()->GetCallbackManager(); }
 
   // A bare editor of the layout, destroyed at the end.
-  ZEMFrmEditor* NewEditor(const char* name = "Editor") {
-    Layout();
-    auto* editor = new ZEMFrmEditor();
-    editor->SetName(ZEMString(name));
-    _editors.emplace_back(editor);
-    return editor;
-  }
+  ZEMFrmEditor* NewEditor(const char* name = "Editor") { return _frame.NewEditor(name); }
   ZEMFrmWindow* NewWindow(const char* name, ZEMFrmEditor* editor = nullptr) {
     Layout();
     return new ZEMFrmWindow(ZEMString(name), editor);
@@ -147,10 +113,14 @@ protected:
   }
 
 private:
-  l_ZEMApplicationFrame* _letter;
-  ZEMApplicationFrame* _envelope;
-  ZEMWeakRef<ZEMInteractiveApplication> _application;
-  ZEMWeakRef<ZEMApplicationDocument> _main;
-  ZEMWeakRef<ZEMFrmLayout> _layout;
-  std::vector<ZEMWeakRef<ZEMFrmEditor>> _editors;
+  // What the window tests switch on goes back once the frame has gone.
+  struct Restore {
+    ~Restore() {
+      ZEMApplicationDocument::AllowTestServices(false);
+      ZEMApplicationDocument::SetCommandStarter(nullptr);
+      ZEMFrmLayout::SetWindowCounting(1);
+      ZEMRecord::SetMain(nullptr);
+    }
+  } _restore;
+  ZEMTestMainFrame _frame;
 };

@@ -40,6 +40,7 @@
 #include "ZEMAfrRepCreation.h"
 #include "ZEMApplicationDocument.h"
 #include "ZEMApplicationFrame.h"
+#include "ZEMIWorkbench.h"
 #include "ZEMIWorkbenchAddin.h"
 #include "ZEMIWorkshop.h"
 #include "ZEMInterfaceDictionary.h"
@@ -135,6 +136,18 @@ void DropChildren(ZEMCmdContainer* container) {
   }
 }
 
+// What the factory named so answers for iid (one reference for the
+// caller), or null. Factory names come from tokens and settings: only a
+// bare name is taken.
+void* QueryFactory(const ZEMString& factory, const IID& iid) {
+  if (!ZEMIsBareName(factory.ConvertToChar())) return nullptr;
+  auto* object = new ZEMObject(factory.ConvertToChar());
+  void* out = nullptr;
+  const HRESULT hr = object->QueryInterface(iid, &out);
+  object->Release();  // the interface, when found, keeps its object alive
+  return SUCCEEDED(hr) ? out : nullptr;
+}
+
 // The workshop component that the factory registered for name makes (one
 // reference for the caller), or null.
 ZEMIWorkshop* CreateWorkshopComponent(const ZEMString& name) {
@@ -144,15 +157,15 @@ ZEMIWorkshop* CreateWorkshopComponent(const ZEMString& name) {
   StartDllMeasure();
   const ZEMString& factory = tokens.back()->GetFactory();
   FrameTrace("Workshop factory for %s : %s\n", name.ConvertToChar(), factory.ConvertToChar());
-  if (!ZEMIsBareName(factory.ConvertToChar())) return nullptr;
-  auto* object = new ZEMObject(factory.ConvertToChar());
-  void* out = nullptr;
-  const HRESULT hr = object->QueryInterface(IID_ZEMIWorkshop, &out);
-  object->Release();  // the interface, when found, keeps its object alive
-  if (FAILED(hr) || !out) return nullptr;
+  void* out = QueryFactory(factory, IID_ZEMIWorkshop);
+  if (!out) return nullptr;
   EndDllMeasure(0, name);
   return static_cast<ZEMIWorkshop*>(out);
 }
+
+// The classes implementing ZEMIMultiWorkshopWorkbench, collected on first
+// need; the letter's destructor forgets them.
+ZEMListValZEMString* multiWorkshopClasses = nullptr;
 }  // namespace
 
 l_ZEMApplicationFrame::l_ZEMApplicationFrame() : l_ZEMApplicationFrame(nullptr, Bare{}) {
@@ -412,13 +425,39 @@ void l_ZEMApplicationFrame::GetAddinsHeaders(const char* interfaceName) {
 
 // ---------------------------------------------------------------- configurations
 
-ZEMListValZEMString l_ZEMApplicationFrame::GetProgConfigurations(const char* interfaceName) const {
+ZEMListValZEMString l_ZEMApplicationFrame::GetProgConfigurations(const ZEMString& workshopName,
+                                                                 const char* interfaceName) const {
   ZEMListValZEMString names;
-  // The classes implementing the workshop's configuration interface. The
-  // catalogue's deployed and multi-workshop workbenches join them once the
-  // catalogue lists them.
-  for (const ZEMString& name : ZEMMetaClass::ListOfSupportedClass(interfaceName))
-    if (!names.Locate(name)) names.Append(name);
+  auto collect = [&names](const ZEMString& name) {
+    if (!name.IsEmpty() && !names.Locate(name)) names.Append(name);
+  };
+  // 1. The classes implementing the workshop's configuration interface.
+  for (const ZEMString& name : ZEMMetaClass::ListOfSupportedClass(interfaceName)) collect(name);
+  // 2. The catalogue's workbenches of the workshop whose factory answers
+  // (user and deployed ones); a factory nothing answers makes no workbench.
+  if (ZEMApplicationFrame::GetFrame())
+    if (const ZEMWorkbench* entry = ZEMWorkbench::GetWorkbench(workshopName))
+      for (const ZEMWorkbench* child = entry->GetChild(); child; child = child->GetNext()) {
+        const ZEMString factory = child->GetFactoryId();
+        if (factory.IsEmpty() || names.Locate(child->GetName())) continue;
+        if (auto* made = static_cast<ZEMIWorkbench*>(QueryFactory(factory, IID_ZEMIWorkbench))) {
+          made->Release();
+          collect(child->GetName());
+        }
+      }
+  // 3. The multi-workshop workbenches whose catalogue entry lists the workshop.
+  if (!multiWorkshopClasses)
+    multiWorkshopClasses = new ZEMListValZEMString(ZEMMetaClass::ListOfSupportedClass("ZEMIMultiWorkshopWorkbench"));
+  for (int m = multiWorkshopClasses->Size(); m >= 1; --m) {
+    const ZEMString& name = (*multiWorkshopClasses)[m];
+    const ZEMWorkbench* entry = ZEMWorkbench::GetWorkbench(name);
+    const ZEMListValZEMString* workshops = entry ? entry->GetListOfWorkshops() : nullptr;
+    for (int w = workshops ? workshops->Size() : 0; w >= 1; --w)
+      if ((*workshops)[w] == workshopName) {
+        collect(name);
+        break;
+      }
+  }
   const ZEMListValZEMString& forbidden = ZEMWorkbench::GetForbiddenWkbsInSettings();
   ZEMListValZEMString allowed;
   for (const ZEMString& name : names)
@@ -430,7 +469,7 @@ void l_ZEMApplicationFrame::GetConfigurations(const ZEMString&, const char* inte
   if (!interfaceName || !workshop) return;
   ZEMCmdAccess* last = nullptr;
   for (ZEMCmdAccess* access = workshop->GetWorkbench(); access; access = access->GetNext()) last = access;
-  for (const ZEMString& name : GetProgConfigurations(interfaceName)) {
+  for (const ZEMString& name : GetProgConfigurations(workshop->GetName(), interfaceName)) {
     // A workbench the workshop's own tree already holds is not added twice.
     bool present = false;
     for (ZEMCmdAccess* access = workshop->GetWorkbench(); access && !present; access = access->GetNext())
@@ -537,6 +576,8 @@ l_ZEMApplicationFrame::~l_ZEMApplicationFrame() {
     if (ZEMDisconnectionManager* manager = ZEMDisconnectionManager::GetManager())
       if (ZEMApplicationFrame* envelope = ZEMApplicationFrame::GetFrame()) envelope->RemoveSubscriberCallbacks(manager);
   ZEMFactoryToken::RemoveAll();
+  delete multiWorkshopClasses;
+  multiWorkshopClasses = nullptr;
   for (ZEMHashTable* table : {_aliasTable, _nameTable}) {
     if (!table) continue;
     for (void* entry : *table) static_cast<ZEMAliasName*>(entry)->Release();

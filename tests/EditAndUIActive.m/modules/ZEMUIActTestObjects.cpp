@@ -22,6 +22,7 @@
 #include "ZEMInPlaceSite.h"
 #include "ZEMInterfaceDictionary.h"
 #include "ZEMPathElement.h"
+#include "ZEMTestFactories.h"
 
 namespace {
 
@@ -99,18 +100,12 @@ ZEMCmdWorkshop* MakeWorkshop(const char* name, const char* menu, const char* com
 }
 
 // The factory of a workshop of one menu with one command.
-class ZEMUIActTstWorkshop : public ZEMExtension, public ZEMIWorkshop {
+class ZEMUIActTstWorkshop : public ZEMTestWorkshopFactory {
 public:
   ZEMUIActTstWorkshop(const char* name, const char* menu, const char* command)
       : _name(name), _menu(menu), _command(command) {}
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMIWorkshop>(this, iid, out)) return S_OK;
-    return ZEMExtension::QueryInterface(iid, out);
-  }
   void DeclareHeaders() override { new ZEMCommandHeader(ZEMString(_command), 1); }
   ZEMCmdWorkshop* CreateAccessTree() override { return MakeWorkshop(_name, _menu, _command); }
-  const char* GetConfigurationInterfaceName() override { return nullptr; }
-  const char* GetAddinInterfaceName() override { return nullptr; }
 
 private:
   const char* _name;

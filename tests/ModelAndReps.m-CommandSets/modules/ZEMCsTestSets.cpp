@@ -26,27 +26,18 @@
 #include "ZEMInterfaceDictionary.h"
 #include "ZEMObject.h"
 #include "ZEMStackableCommandSet.h"
+#include "ZEMTestFactories.h"
 
 namespace {
-std::string TypeOf(ZEMBaseUnknown* component) {
-  auto* object = dynamic_cast<ZEMObject*>(component);
-  return object ? object->GetType() : "";
-}
-
 std::string Strip(const std::string& text, const std::string& suffix) {
   return text.size() >= suffix.size() ? text.substr(0, text.size() - suffix.size()) : text;
 }
 }  // namespace
 
-class TstCsWorkshopFactory : public ZEMExtension, public ZEMIWorkshop {
+class TstCsWorkshopFactory : public ZEMTestWorkshopFactory {
   ZEMDeclareClass;
 
 public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMIWorkshop>(this, iid, out)) return S_OK;
-    return ZEMExtension::QueryInterface(iid, out);
-  }
-  void DeclareHeaders() override {}
   ZEMCmdWorkshop* CreateAccessTree() override {
     auto* workshop = new ZEMCmdWorkshop(ZEMString("TstCsWs"), ZEMCmdAccess::Declared);
     auto* a = new ZEMCmdWorkbench(ZEMString("TstCsWbA"), workshop);
@@ -55,26 +46,21 @@ public:
     a->SetNext(b);
     return workshop;
   }
-  const char* GetConfigurationInterfaceName() override { return nullptr; }
   const char* GetAddinInterfaceName() override { return "ZEMITstCsWsAddin"; }
 };
 ZEMImplementExtension(TstCsWorkshopFactory, CodeExtension, ZEMExtension, TstCsWsFactory, "ApplicationFrameTests");
 ZEMImplementTIE(ZEMIWorkshop, TstCsWsFactory, TstCsWorkshopFactory);
 [[maybe_unused]] static const ZEMFactoryToken tokenWs("TstCsWsFactory", "TstCsWs");
 
-class TstCsWorkbenchFactory : public ZEMExtension, public ZEMIWorkbench {
+class TstCsWorkbenchFactory : public ZEMTestExtension<ZEMIWorkbench> {
   ZEMDeclareClass;
 
 public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMIWorkbench>(this, iid, out)) return S_OK;
-    return ZEMExtension::QueryInterface(iid, out);
-  }
   void DeclareHeaders() override {
-    new ZEMCommandHeader(ZEMString((Strip(TypeOf(GetComponent()), "Factory") + "Cmd").c_str()), ZEMFrmState(1));
+    new ZEMCommandHeader(ZEMString((Strip(ZEMTestTypeOf(GetComponent()), "Factory") + "Cmd").c_str()), ZEMFrmState(1));
   }
   ZEMCmdWorkbench* CreateAccessTree() override {
-    return new ZEMCmdWorkbench(ZEMString((Strip(TypeOf(GetComponent()), "Factory") + "Tree").c_str()),
+    return new ZEMCmdWorkbench(ZEMString((Strip(ZEMTestTypeOf(GetComponent()), "Factory") + "Tree").c_str()),
                                ZEMCmdAccess::Declared);
   }
   const char* GetAddinInterfaceName() override { return "ZEMITstCsWbAddin"; }
@@ -93,7 +79,7 @@ public:
   HRESULT GetCommandSet(ZEMString const& topic, ZEMStackableCommandSet** set) override {
     const HRESULT hr = ZEMECommandSet::GetCommandSet(topic, set);
     if (FAILED(hr)) return hr;
-    const std::string owner = Strip(TypeOf(GetComponent()), "_init").substr(5);  // without "TstCs"
+    const std::string owner = Strip(ZEMTestTypeOf(GetComponent()), "_init").substr(5);  // without "TstCs"
     if (topic == "None" || (topic == "OnlyWb" && owner == "Ws")) return E_FAIL;
     *set = new ZEMStackableCommandSet(nullptr);
     (*set)->AddCommand((owner + "Cmd").c_str());

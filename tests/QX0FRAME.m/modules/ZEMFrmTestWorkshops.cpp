@@ -3,10 +3,9 @@
 // "TstWsCmd" into the current list each time it is asked.
 #include "ZEMCmdWorkshop.h"
 #include "ZEMCommandHeader.h"
-#include "ZEMExtension.h"
 #include "ZEMFactoryToken.h"
-#include "ZEMIWorkshop.h"
 #include "ZEMInterfaceDictionary.h"
+#include "ZEMTestFactories.h"
 #include "l_ZEMApplicationFrame.h"
 
 #define ExportedByTstModule __attribute__((visibility("default")))
@@ -21,14 +20,10 @@ extern "C" ExportedByTstModule const char* ZEMFrmTestWorkshopsAccessWhileDeclari
   return accessWhileDeclaring.ConvertToChar();
 }
 
-class TstWorkshopFactory : public ZEMExtension, public ZEMIWorkshop {
+class TstWorkshopFactory : public ZEMTestWorkshopFactory {
   ZEMDeclareClass;
 
 public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMIWorkshop>(this, iid, out)) return S_OK;
-    return ZEMExtension::QueryInterface(iid, out);
-  }
   void DeclareHeaders() override {
     ++declareCount;
     if (l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame())
@@ -36,8 +31,6 @@ public:
     new ZEMCommandHeader(ZEMString("TstWsCmd"), 1);
   }
   ZEMCmdWorkshop* CreateAccessTree() override { return new ZEMCmdWorkshop(ZEMString("TstWs"), ZEMCmdAccess::Declared); }
-  const char* GetConfigurationInterfaceName() override { return nullptr; }
-  const char* GetAddinInterfaceName() override { return nullptr; }
 };
 ZEMImplementExtension(TstWorkshopFactory, CodeExtension, ZEMExtension, TstWsFactory, "ApplicationFrameTests");
 ZEMImplementTIE(ZEMIWorkshop, TstWsFactory, TstWorkshopFactory);
@@ -50,15 +43,16 @@ ZEMImplementTIE(ZEMIWorkshop, TstWsFactory, TstWorkshopFactory);
 [[maybe_unused]] static const ZEMFactoryToken tstNewToken("TstWsFactory", "TstLateWs");
 
 // The workshop "TstCfgWs": its workbenches come from its configuration
-// interface ("TstCfgWb", made by the factory its token names), its add-in
+// interface ("TstCfgWb", made by the factory its token names) and from the
+// catalogue (below), its add-in
 // "TstCfgAddin" brings a header and a toolbar; the workbench has an add-in
 // of its own, "TstCfgWbAddin", whose header declarations are counted.
-#include "ZEMCmdContainer.h"
-#include "ZEMCmdStarter.h"
+#include <string>
+
 #include "ZEMCmdWorkbench.h"
 #include "ZEMCmdWorkbenchServices.h"
+#include "ZEMIMultiWorkshopWorkbench.h"
 #include "ZEMIWorkbench.h"
-#include "ZEMIWorkbenchAddin.h"
 
 namespace {
 constexpr IID kCfgConfiguration = {0x7d2e41a0, 0x1c3b, 0x4a5d, {0x9e, 0x10, 0x21, 0x32, 0x43, 0x54, 0x65, 0x70}};
@@ -66,12 +60,6 @@ constexpr IID kCfgWsAddin = {0x7d2e41a0, 0x1c3b, 0x4a5d, {0x9e, 0x10, 0x21, 0x32
 constexpr IID kCfgWbAddin = {0x7d2e41a0, 0x1c3b, 0x4a5d, {0x9e, 0x10, 0x21, 0x32, 0x43, 0x54, 0x65, 0x72}};
 int workbenchAddinDeclarations = 0;
 ZEMString environmentWhileDeclaring;
-
-ZEMCmdContainer* TstToolbar(const char* name) {
-  auto* toolbar = new ZEMCmdContainer(ZEMString(name), ZEMCmdAccess::Declared);
-  toolbar->AddView(0, ZEMCmdContainer::Top);
-  return toolbar;
-}
 }  // namespace
 
 extern "C" ExportedByTstModule int ZEMFrmTestWorkshopsWorkbenchAddinDeclarations() {
@@ -81,14 +69,10 @@ extern "C" ExportedByTstModule const char* ZEMFrmTestWorkshopsEnvironmentWhileDe
   return environmentWhileDeclaring.ConvertToChar();
 }
 
-class TstCfgWorkshopFactory : public ZEMExtension, public ZEMIWorkshop {
+class TstCfgWorkshopFactory : public ZEMTestWorkshopFactory {
   ZEMDeclareClass;
 
 public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMIWorkshop>(this, iid, out)) return S_OK;
-    return ZEMExtension::QueryInterface(iid, out);
-  }
   void DeclareHeaders() override { environmentWhileDeclaring = GetCommandEnvironment(); }
   ZEMCmdWorkshop* CreateAccessTree() override {
     return new ZEMCmdWorkshop(ZEMString("TstCfgWs"), ZEMCmdAccess::Declared);
@@ -100,18 +84,14 @@ ZEMImplementExtension(TstCfgWorkshopFactory, CodeExtension, ZEMExtension, TstCfg
 ZEMImplementTIE(ZEMIWorkshop, TstCfgWsFactory, TstCfgWorkshopFactory);
 [[maybe_unused]] static const ZEMFactoryToken tstCfgToken("TstCfgWsFactory", "TstCfgWs");
 
-class TstCfgWorkbenchFactory : public ZEMExtension, public ZEMIWorkbench {
+class TstCfgWorkbenchFactory : public ZEMTestExtension<ZEMIWorkbench> {
   ZEMDeclareClass;
 
 public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMIWorkbench>(this, iid, out)) return S_OK;
-    return ZEMExtension::QueryInterface(iid, out);
-  }
   void DeclareHeaders() override {}
   ZEMCmdWorkbench* CreateAccessTree() override {
     auto* workbench = new ZEMCmdWorkbench(ZEMString("TstCfgWb"), ZEMCmdAccess::Declared);
-    workbench->AddChild(TstToolbar("TstCfgWbTlb"));
+    workbench->AddChild(ZEMTestToolbar("TstCfgWbTlb"));
     return workbench;
   }
   const char* GetAddinInterfaceName() override { return "ZEMITstCfgWbAddin"; }
@@ -128,41 +108,52 @@ ZEMImplementTIE(ZEMIWorkbench, TstCfgBareWb, TstCfgWorkbenchFactory);
 [[maybe_unused]] static const int tstCfgBareListed =
     ZEMInterfaceDictionary::Register("TstCfgBareWb", kCfgConfiguration, "ZEMITstCfgWsConfiguration", nullptr);
 
-// An add-in answers its interface with its ZEMIWorkbenchAddin.
-template <const IID& Interface>
-class TstAddinBase : public ZEMExtension, public ZEMIWorkbenchAddin {
+// The catalogue lists both workshops. Of the multi-workshop workbenches,
+// "TstCfgMultiA" belongs to "TstCfgWs", "TstCfgMultiB" to "TstWs" and
+// "TstCfgWs", "TstCfgMultiElse" to "TstWs" only. A user workbench stored
+// with the factory "TstCfgUserFactory" is made by that factory.
+[[maybe_unused]] static const int tstWorkshopsListed = [] {
+  for (const char* workshop : {"TstCfgWs", "TstWs"})
+    ZEMInterfaceDictionary::Register(workshop, ZEMIWorkshop::ClassId(), "ZEMIWorkshop", nullptr);
+  return 0;
+}();
+ZEMImplementTIE(ZEMIWorkbench, TstCfgUserFactory, TstCfgWorkbenchFactory);
+
+class TstMultiWorkbench : public ZEMTestExtension<ZEMIMultiWorkshopWorkbench> {
+  ZEMDeclareClass;
+
 public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (out && iid == Interface) {
-      *out = static_cast<ZEMIWorkbenchAddin*>(this);
-      AddRef();
-      return S_OK;
-    }
-    return ZEMExtension::QueryInterface(iid, out);
+  void DeclareHeaders() override {}
+  ZEMCmdWorkbench* CreateAccessTree() override { return nullptr; }
+  ZEMListValZEMString* GetListOfWorkshops() override {
+    const std::string type = ComponentType();
+    if (type == "TstCfgMultiA") return new ZEMListValZEMString{ZEMString("TstCfgWs")};
+    if (type == "TstCfgMultiB") return new ZEMListValZEMString{ZEMString("TstWs"), ZEMString("TstCfgWs")};
+    return new ZEMListValZEMString{ZEMString("TstWs")};
   }
 };
+ZEMImplementExtension(TstMultiWorkbench, CodeExtension, ZEMExtension, TstCfgMultiA, "ApplicationFrameTests");
+ZEMImplementTIE(ZEMIMultiWorkshopWorkbench, TstCfgMultiA, TstMultiWorkbench);
+ZEMImplementTIE(ZEMIMultiWorkshopWorkbench, TstCfgMultiB, TstMultiWorkbench);
+ZEMImplementTIE(ZEMIMultiWorkshopWorkbench, TstCfgMultiElse, TstMultiWorkbench);
 
-class TstCfgWsAddin : public TstAddinBase<kCfgWsAddin> {
+class TstCfgWsAddin : public ZEMTestAddin<kCfgWsAddin> {
   ZEMDeclareClass;
 
 public:
   void CreateCommands() override { new ZEMCommandHeader(ZEMString("TstCfgAddinCmd"), 1); }
-  ZEMCmdContainer* CreateToolbars() override {
-    ZEMCmdContainer* toolbar = TstToolbar("TstCfgAddinTlb");
-    toolbar->AddChild(new ZEMCmdStarter(ZEMString("TstCfgAddinCmd"), ZEMCmdAccess::Declared));
-    return toolbar;
-  }
+  ZEMCmdContainer* CreateToolbars() override { return ZEMTestToolbar("TstCfgAddinTlb", "TstCfgAddinCmd"); }
 };
 ZEMImplementExtension(TstCfgWsAddin, CodeExtension, ZEMExtension, TstCfgAddin, "ApplicationFrameTests");
 [[maybe_unused]] static const int tstCfgAddinListed = ZEMInterfaceDictionary::Register(
     "TstCfgAddin", kCfgWsAddin, "ZEMITstCfgWsAddin", &ZEMMakeExtension<TstCfgWsAddin>);
 
-class TstCfgWbAddin : public TstAddinBase<kCfgWbAddin> {
+class TstCfgWbAddin : public ZEMTestAddin<kCfgWbAddin> {
   ZEMDeclareClass;
 
 public:
   void CreateCommands() override { ++workbenchAddinDeclarations; }
-  ZEMCmdContainer* CreateToolbars() override { return TstToolbar("TstCfgWbAddinTlb"); }
+  ZEMCmdContainer* CreateToolbars() override { return ZEMTestToolbar("TstCfgWbAddinTlb"); }
 };
 ZEMImplementExtension(TstCfgWbAddin, CodeExtension, ZEMExtension, TstCfgWbAddin, "ApplicationFrameTests");
 [[maybe_unused]] static const int tstCfgWbAddinListed = ZEMInterfaceDictionary::Register(

@@ -18,7 +18,6 @@
 
 #include "WbTestJournal.h"
 #include "ZEMApplicationFrame.h"
-#include "ZEMExtension.h"
 #include "ZEMExternalObject.h"
 #include "ZEMIDeployedWorkbench.h"
 #include "ZEMIDeployedWorkbenchesManager.h"
@@ -27,23 +26,14 @@
 #include "ZEMIWorkbenchTransition.h"
 #include "ZEMIWorkshop.h"
 #include "ZEMInterfaceDictionary.h"
-#include "ZEMObject.h"
+#include "ZEMTestFactories.h"
 
 ZEMWbTestDefineJournalIID();
 
 namespace {
-struct State {
-  std::vector<std::string> lines;
-  std::map<std::string, int> settings;
-};
-State& TheState() {
-  static State state;
+ZEMWbTestJournalState& TheState() {
+  static ZEMWbTestJournalState state;
   return state;
-}
-
-std::string TypeOf(ZEMBaseUnknown* component) {
-  const auto* object = dynamic_cast<const ZEMObject*>(component);
-  return object ? object->GetType() : "";
 }
 
 // An interface the classes are listed under; only its name matters.
@@ -53,14 +43,10 @@ void List(const char* type, const char* interfaceName, unsigned char n) {
   ZEMInterfaceDictionary::Register(type, ListingId(n), interfaceName, nullptr);
 }
 
-class CatMulti : public ZEMExtension, public ZEMIMultiWorkshopWorkbench {
+class CatMulti : public ZEMTestExtension<ZEMIMultiWorkshopWorkbench> {
   ZEMDeclareClass;
 
 public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMIMultiWorkshopWorkbench>(this, iid, out)) return S_OK;
-    return ZEMExtension::QueryInterface(iid, out);
-  }
   void DeclareHeaders() override {}
   ZEMCmdWorkbench* CreateAccessTree() override { return nullptr; }
   ZEMListValZEMString* GetListOfWorkshops() override {
@@ -70,14 +56,8 @@ public:
 ZEMImplementExtension(CatMulti, CodeExtension, ZEMExtension, TstCatMulti, "ApplicationFrameTests");
 ZEMImplementTIE(ZEMIMultiWorkshopWorkbench, TstCatMulti, CatMulti);
 
-struct Deployed {
-  const char* name;
-  const char* workshop;
-  const char* factory;
-  const char* title;
-};
-const std::map<std::string, Deployed>& DeployedTable() {
-  static const std::map<std::string, Deployed> table = {
+const std::map<std::string, ZEMTestDeployment>& DeployedTable() {
+  static const std::map<std::string, ZEMTestDeployment> table = {
       {"TstCatDep1", {"TstCatDep1", "TstCatWsA", "TstCatDepFactory", "Deployed one"}},
       {"TstCatDep2", {"TstCatDep2", "TstCatWsA", "", "No factory"}},
       {"TstCatDep3", {"TstCatDep3", "Nowhere", "TstCatDepFactory", "No workshop"}},
@@ -86,33 +66,11 @@ const std::map<std::string, Deployed>& DeployedTable() {
   return table;
 }
 
-class CatDeployed : public ZEMExtension, public ZEMIDeployedWorkbench {
+class CatDeployed : public ZEMTestDeployedWorkbench {
   ZEMDeclareClass;
 
 public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMIDeployedWorkbench>(this, iid, out)) return S_OK;
-    return ZEMExtension::QueryInterface(iid, out);
-  }
-  const Deployed& Row() const { return DeployedTable().at(TypeOf(GetComponent())); }
-  HRESULT GetWorkbenchName(ZEMString& name) override {
-    if (!Row().name) return E_FAIL;
-    name = ZEMString(Row().name);
-    return S_OK;
-  }
-  HRESULT GetWorkbenchTitle(ZEMUnicodeString& title) override {
-    title = ZEMUnicodeString::FromUTF8(Row().title);
-    return S_OK;
-  }
-  HRESULT GetWorkbenchFactory(ZEMString& factory) override {
-    factory = ZEMString(Row().factory);
-    return S_OK;
-  }
-  HRESULT GetWorkbenchIcon(ZEMString&) override { return E_FAIL; }
-  HRESULT GetWorkshopName(ZEMString& workshop) override {
-    workshop = ZEMString(Row().workshop);
-    return S_OK;
-  }
+  const ZEMTestDeployment& Row() const override { return DeployedTable().at(ComponentType()); }
 };
 ZEMImplementExtension(CatDeployed, CodeExtension, ZEMExtension, TstCatDeployed, "ApplicationFrameTests");
 
@@ -172,20 +130,14 @@ private:
   std::size_t _row;
 };
 
-class CatManager : public ZEMExtension, public ZEMIDeployedWorkbenchesManager {
+class CatManager : public ZEMTestExtension<ZEMIDeployedWorkbenchesManager> {
   ZEMDeclareClass;
 
 public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMIDeployedWorkbenchesManager>(this, iid, out)) return S_OK;
-    return ZEMExtension::QueryInterface(iid, out);
-  }
   HRESULT ListDeployedWorkbenches(std::vector<ZEMHandle<ZEMBaseUnknown>>& components) override {
-    for (const auto& row : DeployedTable()) {
-      auto* object = new ZEMObject(row.first.c_str());
-      components.emplace_back(object);
-      object->Release();
-    }
+    std::vector<std::string> types;
+    for (const auto& row : DeployedTable()) types.push_back(row.first);
+    ZEMTestAppendObjects(components, types);
     return S_OK;
   }
   // "categories": 0 none, 1 the table (after an object that is no category),
@@ -208,16 +160,12 @@ public:
 ZEMImplementExtension(CatManager, CodeExtension, ZEMExtension, ZEMApplicationFrame, "ApplicationFrameTests");
 ZEMImplementTIE(ZEMIDeployedWorkbenchesManager, ZEMApplicationFrame, CatManager);
 
-class CatTransition : public ZEMExtension, public ZEMIWorkbenchTransition {
+class CatTransition : public ZEMTestExtension<ZEMIWorkbenchTransition> {
   ZEMDeclareClass;
 
 public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMIWorkbenchTransition>(this, iid, out)) return S_OK;
-    return ZEMExtension::QueryInterface(iid, out);
-  }
   int DoTransition(const ZEMString& wl, const ZEMString& bl, const ZEMString& we, const ZEMString& be) override {
-    const std::string type = TypeOf(GetComponent());
+    const std::string type = ComponentType();
     TheState().lines.push_back(type + "(" + wl.str() + "," + bl.str() + "," + we.str() + "," + be.str() + ")");
     return TheState().settings["take." + type];
   }
@@ -241,13 +189,5 @@ ZEMImplementExtension(CatTransition, CodeExtension, ZEMExtension, TstCatTransiti
 }();
 }  // namespace
 
-class ZEMWbCatJournalObject : public virtual ZEMBaseUnknown, public ZEMIWbTestJournal {
-public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMIWbTestJournal>(this, iid, out)) return S_OK;
-    return ZEMBaseUnknown::QueryInterface(iid, out);
-  }
-  std::vector<std::string>& Lines() override { return TheState().lines; }
-  void Set(const std::string& key, int value) override { TheState().settings[key] = value; }
-};
+class ZEMWbCatJournalObject : public ZEMWbTestJournalOf<&TheState> {};
 ZEMDeclareExternalFactory(ZEMWbCatJournalObject);

@@ -16,26 +16,20 @@
 #include "ZEMCmdWorkbenchServices.h"
 #include "ZEMCmdWorkshop.h"
 #include "ZEMCommandHeader.h"
-#include "ZEMExtension.h"
 #include "ZEMExternalObject.h"
 #include "ZEMFactoryToken.h"
 #include "ZEMIWorkbench.h"
 #include "ZEMIWorkbenchInitialization.h"
-#include "ZEMIWorkshop.h"
 #include "ZEMInterfaceDictionary.h"
-#include "ZEMObject.h"
+#include "ZEMTestFactories.h"
 #include "ZEMWorkbench.h"
 #include "l_ZEMApplicationFrame.h"
 
 ZEMWbTestDefineJournalIID();
 
 namespace {
-struct State {
-  std::vector<std::string> lines;
-  std::map<std::string, int> settings;
-};
-State& TheState() {
-  static State state;
+ZEMWbTestJournalState& TheState() {
+  static ZEMWbTestJournalState state;
   return state;
 }
 int Setting(const std::string& key) {
@@ -46,39 +40,23 @@ std::string Access() {
   l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
   return frame ? frame->GetAccessUnderConstruction().str() : std::string("-");
 }
-std::string TypeOf(ZEMBaseUnknown* component) {
-  auto* object = dynamic_cast<ZEMObject*>(component);
-  return object ? object->GetType() : "";
-}
 ZEMCmdContainer* Container(const std::string& name) {
   return new ZEMCmdContainer(ZEMString(name.c_str()), ZEMCmdAccess::Declared);
 }
 }  // namespace
 
-class ZEMWbTestJournalObject : public virtual ZEMBaseUnknown, public ZEMIWbTestJournal {
-public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMIWbTestJournal>(this, iid, out)) return S_OK;
-    return ZEMBaseUnknown::QueryInterface(iid, out);
-  }
-  std::vector<std::string>& Lines() override { return TheState().lines; }
-  void Set(const std::string& key, int value) override { TheState().settings[key] = value; }
-};
+class ZEMWbTestJournalObject : public ZEMWbTestJournalOf<&TheState> {};
 ZEMDeclareExternalFactory(ZEMWbTestJournalObject);
 
 // ---------------------------------------------------------------- workbenches
 
-class TstWorkbenchFactory : public ZEMExtension, public ZEMIWorkbench {
+class TstWorkbenchFactory : public ZEMTestExtension<ZEMIWorkbench> {
   ZEMDeclareClass;
 
 public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMIWorkbench>(this, iid, out)) return S_OK;
-    return ZEMExtension::QueryInterface(iid, out);
-  }
   // "TstWbAFactory" makes "TstWbA".
   std::string Name() const {
-    std::string type = TypeOf(GetComponent());
+    std::string type = ComponentType();
     return type.substr(0, type.size() - std::string("Factory").size());
   }
   void DeclareHeaders() override {
@@ -121,16 +99,12 @@ ZEMImplementTIE(ZEMIWorkbench, TstWbBigFactory, TstWorkbenchFactory);
 [[maybe_unused]] static const ZEMFactoryToken tokenC("TstWbCFactory", "TstWbC");
 [[maybe_unused]] static const ZEMFactoryToken tokenBig("TstWbBigFactory", "TstWbBig");
 
-class TstWorkbenchInitialization : public ZEMExtension, public ZEMIWorkbenchInitialization {
+class TstWorkbenchInitialization : public ZEMTestExtension<ZEMIWorkbenchInitialization> {
   ZEMDeclareClass;
 
 public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMIWorkbenchInitialization>(this, iid, out)) return S_OK;
-    return ZEMExtension::QueryInterface(iid, out);
-  }
   std::string Name() const {
-    std::string type = TypeOf(GetComponent());
+    std::string type = ComponentType();
     return type.substr(0, type.size() - std::string("_init").size());
   }
   void EnterWorkbench() override { TheState().lines.push_back("enter " + Name()); }
@@ -142,15 +116,10 @@ ZEMImplementTIE(ZEMIWorkbenchInitialization, TstWbB_init, TstWorkbenchInitializa
 
 // ---------------------------------------------------------------- workshop
 
-class TstWbWorkshopFactory : public ZEMExtension, public ZEMIWorkshop {
+class TstWbWorkshopFactory : public ZEMTestWorkshopFactory {
   ZEMDeclareClass;
 
 public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMIWorkshop>(this, iid, out)) return S_OK;
-    return ZEMExtension::QueryInterface(iid, out);
-  }
-  void DeclareHeaders() override {}
   ZEMCmdWorkshop* CreateAccessTree() override {
     auto* workshop = new ZEMCmdWorkshop(ZEMString("TstWbWs"), ZEMCmdAccess::Declared);
     workshop->SetChild(Container("TstWbWsTools"));
@@ -169,8 +138,6 @@ public:
     }
     return workshop;
   }
-  const char* GetConfigurationInterfaceName() override { return nullptr; }
-  const char* GetAddinInterfaceName() override { return nullptr; }
 };
 ZEMImplementExtension(TstWbWorkshopFactory, CodeExtension, ZEMExtension, TstWbWsFactory, "ApplicationFrameTests");
 ZEMImplementTIE(ZEMIWorkshop, TstWbWsFactory, TstWbWorkshopFactory);
