@@ -7,6 +7,9 @@ ZEMImplementClass(ZEMContainerDocument, Component, ZEMDocument, ObjectModeler);
 ZEMContainerDocument::ZEMContainerDocument(const char* rootKind)
     : _root(ZEMHandle<ZEMContainer>::Take(new ZEMContainer(rootKind))) {}
 
+ZEMContainerDocument::ZEMContainerDocument(ZEMContainer* root)
+    : _root(root ? ZEMHandle<ZEMContainer>(root) : ZEMHandle<ZEMContainer>::Take(new ZEMContainer())) {}
+
 ZEMContainerDocument::~ZEMContainerDocument() { _root->ClearContents(); }
 
 HRESULT ZEMContainerDocument::QueryInterface(const IID& iid, void** out) {

@@ -14,6 +14,8 @@ class ExportedByZEMObjectModeler ZEMContainerDocument : public ZEMDocument, publ
 
 public:
   explicit ZEMContainerDocument(const char* rootKind = "ZEMContainer");
+  // With a root of the caller's making (held).
+  explicit ZEMContainerDocument(ZEMContainer* root);
   ~ZEMContainerDocument() override;
 
   ZEMContainer* GetRoot() const { return _root.get(); }
