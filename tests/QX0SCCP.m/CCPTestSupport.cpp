@@ -81,6 +81,14 @@ ZEMFrmEditor* CCPTest::NewEditorOn(ZEMBaseUnknown* container) {
   return editor;
 }
 
+ZEMFrmEditor* CCPTest::UseEditorOnDocument(ZEMDocument* document) {
+  auto* editor = new ZEMFrmEditor(document);
+  _editors.emplace_back(editor);
+  ZEMFrmContext::GetContext()->SetEditor(editor);
+  _editor = editor;
+  return editor;
+}
+
 void CCPTest::Select(std::initializer_list<ZEMBaseUnknown*> elements) {
   Selection()->Empty(0);
   for (ZEMBaseUnknown* element : elements) Selection()->AddElement(element, 0);

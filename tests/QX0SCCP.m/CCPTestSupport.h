@@ -11,6 +11,7 @@
 #include "ZEMCSO.h"
 #include "ZEMContainer.h"
 #include "ZEMContainerObject.h"
+#include "ZEMDocument.h"
 #include "ZEMEventLoop.h"
 #include "ZEMFrmContext.h"
 #include "ZEMFrmEditor.h"
@@ -81,6 +82,8 @@ protected:
   void MakeUIActive(std::initializer_list<ZEMBaseUnknown*> path);
   // An editor of another container, made current.
   ZEMFrmEditor* NewEditorOn(ZEMBaseUnknown* container);
+  // An editor of a document, made current; it becomes the test's editor.
+  ZEMFrmEditor* UseEditorOnDocument(ZEMDocument* document);
   // A fresh current editor on root becomes the test's editor.
   void UseNewEditor() { _editor = NewEditorOn(root); }
   std::vector<ZEMInteractiveApplication::MessageBoxRecord> Boxes() const {
