@@ -5,7 +5,7 @@
 #include "ZEMCCP_Actor.h"
 #include "ZEMCLE.h"
 #include "ZEMCSO.h"
-#include "ZEMFrmContext.h"
+#include "ZEMApplicationFrame.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMICSOFilter.h"
 #include "ZEMICmdAvailabilityMng.h"
@@ -85,8 +85,8 @@ int ZEMCCPEditHeader::ValueFromSelection(ZEMCSO* selection) {
   const int size = selection ? selection->GetSize() : 0;
 
   if (active) {
-    ZEMFrmContext* context = ZEMFrmContext::GetContext();
-    const ZEMString workshop = context ? context->GetWorkshopName() : ZEMString("");
+    ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame();
+    const ZEMString workshop = frame ? frame->GetCurrentWorkshop() : ZEMString("");
     if (ZEMHandle<ZEMICSOFilter> filter = ZEMHandle<ZEMICSOFilter>::Take(ZEMCCPQueryFilter(active, workshop)))
       return filter->IsActionAllowed(identifier, selection) == 0 ? 1 : 0;
   }
