@@ -45,21 +45,6 @@ const int registered = ZEMRegisterComponentClass("TOLVARCopyAdditionalFormat",
 
 struct TstAutoSave : public ZEMOmbAutoSaveManager {};
 
-// A root that removes the objects of the selected paths.
-class TstRoot : public ZEMContainer {
-public:
-  TstRoot() : ZEMContainer("TstRoot") {}
-  int BoundaryRemove(ZEMListValZEMBaseUnknown_var& toRemove, const ZEMListValZEMBaseUnknown_var& selected,
-                     const ZEMFormat* format) override {
-    RaiseIfScripted("BoundaryRemove");
-    if (!script.acceptBoundaries || !format) return 0;
-    for (const ZEMBaseUnknown_var& element : selected) {
-      auto* path = dynamic_cast<ZEMPathElement*>(element.get());
-      toRemove.Append(ZEMBaseUnknown_var(path ? (*path)[path->GetSize() - 1] : element.get()));
-    }
-    return 1;
-  }
-};
 
 class CCPOperationsTest : public CCPTest {
 protected:
@@ -67,7 +52,7 @@ protected:
     (void)registered;
     TstAdditionalFormat::on = 0;
     document = ZEMHandle<ZEMContainerDocument>::Take(
-        new ZEMContainerDocument(ZEMHandle<ZEMContainer>::Take(new TstRoot()).get()));
+        new ZEMContainerDocument(ZEMHandle<ZEMContainer>::Take(new TstPathContainer("TstRoot")).get()));
     docRoot = document->GetRoot();
     docRoot->script.keepsContents = 1;
     docRoot->script.extractFormats.Append(F("TstFmtA"));

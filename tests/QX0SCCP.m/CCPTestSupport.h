@@ -48,6 +48,14 @@ private:
   HRESULT Test(const ZEMListValZEMBaseUnknown_var& objects, int& allowedOut, ZEMUnicodeString& reasonOut);
 };
 
+// A container that removes the objects of the selected paths (their leaves).
+class TstPathContainer : public ZEMContainer {
+public:
+  explicit TstPathContainer(const char* kind) : ZEMContainer(kind) {}
+  int BoundaryRemove(ZEMListValZEMBaseUnknown_var& toRemove, const ZEMListValZEMBaseUnknown_var& selected,
+                     const ZEMFormat* format) override;
+};
+
 // A container that can be edited in place; its own container (script.owner)
 // is where a paste into it goes. With a filter set it decides on the
 // selection alone.
