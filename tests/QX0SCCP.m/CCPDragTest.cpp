@@ -64,6 +64,8 @@ protected:
     source = nullptr;
     target = nullptr;
     body->ClearContents();
+    // The filter's objects are paths through the active object itself.
+    active->filterObjects.RemoveAll();
     ZEMInteractiveApplication::ResetDrag();
     ZEMCCP_Actor::SetCCPType(0);
     if (application.Get()) ZEMCommandDeletion(application.Get());
