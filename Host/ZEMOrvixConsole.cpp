@@ -8,8 +8,12 @@
 #include "Orvix.h"
 #include "ZEMApplicationDocument.h"
 #include "ZEMApplicationFrame.h"
+#include "ZEMCSO.h"
 #include "ZEMCommandHeader.h"
+#include "ZEMContainer.h"
+#include "ZEMContainerObject.h"
 #include "ZEMDialog.h"
+#include "ZEMDocument.h"
 #include "ZEMDialogDriver.h"
 #include "ZEMDialogDump.h"
 #include "ZEMDlgCheckButton.h"
@@ -21,7 +25,10 @@
 #include "ZEMDlgTabPage.h"
 #include "ZEMDlgToolBar.h"
 #include "ZEMEventLoop.h"
+#include "ZEMFrmEditor.h"
 #include "ZEMFrmLayout.h"
+#include "ZEMInit.h"
+#include "ZEMPathElement.h"
 #include "ZEMFrmMessageLog.h"
 #include "ZEMFrmToolBar.h"
 #include "ZEMFrmWindow.h"
@@ -128,6 +135,37 @@ std::string Items(const ZEMDialog* container, bool submenuMarks = true) {
     line += item + Marks(child);
   }
   return line;
+}
+
+// The objects of the current editor's document root, when it keeps them.
+ZEMContainer* CurrentRoot() {
+  ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor();
+  ZEMDocument* document = editor ? editor->GetDocument() : nullptr;
+  ZEMInit_var init(document);
+  ZEMBaseUnknown_var root = init ? init->GetRootContainer("ZEMIContainer") : nullptr;
+  auto* container = dynamic_cast<ZEMContainer*>(root ? root->GetImpl() : nullptr);
+  return container && container->script.keepsContents ? container : nullptr;
+}
+
+ZEMBaseUnknown* LeafOf(ZEMBaseUnknown* element) {
+  auto* path = dynamic_cast<ZEMPathElement*>(element);
+  if (!path) return element ? element->GetImpl() : nullptr;
+  return path->GetSize() ? path->operator[](path->GetSize() - 1)->GetImpl() : nullptr;
+}
+
+// "objects: Object1 | *Object2": the selected ones marked.
+std::string ObjectsLine(ZEMContainer* root) {
+  ZEMCSO* selection = ZEMFrmEditor::GetCurrentEditor()->GetCSO();
+  std::string line;
+  for (const ZEMBaseUnknown_var& object : root->GetContents()) {
+    auto* named = dynamic_cast<ZEMContainerObject*>(object ? object->GetImpl() : nullptr);
+    if (!named) continue;
+    bool selected = false;
+    for (int i = 1; selection && i <= selection->GetSize() && !selected; ++i)
+      selected = LeafOf(selection->GetElement(i)) == named;
+    line += (line.empty() ? "" : " | ") + std::string(selected ? "*" : "") + named->GetName();
+  }
+  return "objects: " + line + "\n";
 }
 
 const char* Dock(unsigned long state) {
@@ -321,7 +359,7 @@ bool ZEMOrvixConsole::Execute(const std::string& raw) {
   }
   if (verb == "help") {
     _out << "menu <Title/Title>, press <title>, drop <file>, run <command> [words], button <n>, windows, "
-            "window <title>, close, answer ok|cancel|yes|no, show, dump, quit\n";
+            "window <title>, close, objects, select [object], answer ok|cancel|yes|no, show, dump, quit\n";
     return true;
   }
   if (verb == "answer") {
@@ -343,6 +381,32 @@ bool ZEMOrvixConsole::Execute(const std::string& raw) {
     }
     application->StartCommand(header,
                               ZEMUnicodeString::FromUTF8(space == std::string::npos ? "" : Trim(rest.substr(space))));
+    return true;
+  }
+  if (verb == "objects" || verb == "select") {
+    ZEMContainer* root = CurrentRoot();
+    ZEMCSO* selection = root ? ZEMFrmEditor::GetCurrentEditor()->GetCSO() : nullptr;
+    if (!selection) {
+      _out << "no document\n";
+      return true;
+    }
+    if (verb == "select") {
+      ZEMBaseUnknown* chosen = nullptr;
+      for (const ZEMBaseUnknown_var& object : root->GetContents()) {
+        auto* named = dynamic_cast<ZEMContainerObject*>(object ? object->GetImpl() : nullptr);
+        if (named && named->GetName() == rest) chosen = object.get();
+      }
+      if (!rest.empty() && !chosen) {
+        _out << "no object " << rest << "\n";
+        return true;
+      }
+      // As a pick in a viewer does: the selection changes in a turn.
+      ZEMEventLoop::Get().RunAsAnalysis([&] {
+        selection->Empty(chosen ? 0 : 1);
+        if (chosen) selection->AddElement(ZEMHandle<ZEMPathElement>::Take(new ZEMPathElement(chosen)).get(), 1);
+      });
+    }
+    _out << ObjectsLine(root);
     return true;
   }
   if (verb == "window") {

@@ -11,7 +11,9 @@
 #include "ZEMList.h"
 #include "ZEMSysWeakRef.h"
 
+class IDataObject;
 class ZEMCSO;
+class ZEMError;
 class ZEMFrmEditor;
 class ZEMPathElement;
 
@@ -57,6 +59,54 @@ public:
   // entries were selected.
   int UpgradeCSO();
 
+  // --- the tests: 1 when the operation may run --------------------------
+  // 0 under delete type 1; 1 with nothing selected; else 0 (and the "Copy"
+  // box with the reasons) when every selected object is refused.
+  int CanCopy();
+  // A silent test leaves the selected objects as they are and shows nothing.
+  int CanCut(int silent);
+  int CanCut() { return CanCut(0); }
+  // Chooses the paste format and takes the clipboard objects from the
+  // channel; 0 for a protected target, no format in common, or an error
+  // in the clipboard object (its box shown, the selected objects dropped).
+  int CanPaste();
+  int CanLink();
+
+  // --- the operations: 1 on success --------------------------------------
+  // Puts the selected objects on the channel in each extraction format. An
+  // error abandons the whole copy: the channel is left empty, the answer 0.
+  int Copy();
+  // Removes the objects CanCut found; 1 only when something was removed.
+  int Cut();
+  int Paste(ZEMListValZEMBaseUnknown_var* targets);
+  int Link(ZEMListValZEMBaseUnknown_var* targets);
+
+  // The formats of the channel that the edited object takes, best first.
+  int MatchingFormat(const ZEMListPtrZEMFormat& accepted);
+  int SetBestFormat(const ZEMFormat* format) {
+    _bestFormat = format;
+    return 1;
+  }
+  int HaveClipboardLinkData();
+  const ZEMListPtrZEMFormat& GetMatchingFormats() const { return _matchingFormats; }
+  const ZEMFormat* GetBestFormat() const { return _bestFormat; }
+  const ZEMFormat* GetPasteFormat() const { return _pasteFormat; }
+  const ZEMFormat* GetLinkFormat() const { return _linkFormat; }
+  const ZEMFormat* GetRemovalFormat() const { return _removalFormat; }
+  const ZEMListValZEMBaseUnknown_var& GetObjectsToRemove() const { return _objectsToRemove; }
+  const ZEMListValZEMBaseUnknown_var& GetClipboardObjects() const { return _clipboardObjects; }
+
+  // --- the drag ------------------------------------------------------------
+  // Starts the toolkit's drag of the drag channel with the effects allowed;
+  // 0 without main application.
+  int DoServerDrag(unsigned long effects);
+  int EndServerDrag(unsigned long effect);
+  // A drag that another process began: its texts become the drag channel's
+  // content, through the channel's bounded reader (a data object given is
+  // not read here: 0). 0 on the clipboard or for a drag of this process.
+  int UpgradeClipboard(IDataObject* data);
+  static int IsDragBegunInThisProcess() { return _drag_begin_in_this_process; }
+
   // 1 when document protection lets the object take part: type 0 (changes)
   // only for an unprotected document, type 1 (copy) up to level 1. A
   // failing protection query refuses.
@@ -67,7 +117,7 @@ public:
   void OpenClipboard();
   void CloseClipboard(unsigned long effect);
   ZEMBaseUnknown* GetClipboard(const ZEMFormat* format);
-  void SetClipboard(ZEMBaseUnknown* data, const ZEMFormat* format);
+  HRESULT SetClipboard(ZEMBaseUnknown* data, const ZEMFormat* format);
   ZEMListPtrZEMFormat GetClipboardFormats();
   unsigned short GetLastDragDataFormat();
 
@@ -99,6 +149,10 @@ private:
   ZEMCSO* GetBestCSO() const;
   ZEMFrmEditor* Editor();
   void CaughtError();
+  // The box of a caught error (name, kind by the error's type, its text),
+  // then the selected objects dropped and the fatal-error flag set.
+  void ReportError(const char* boxName, const ZEMError& error, bool showBox = true);
+  const ZEMFormat* FirstRemovalFormat(ZEMICutAndPastable* container);
 
   ZEMWeakRef<ZEMCSO> _cso;
   ZEMWeakRef<ZEMFrmEditor> _editor;

@@ -23,6 +23,8 @@ class ZEMDlgDecorator;
 class ZEMDocument;
 class ZEMEditingContext;
 class ZEMFrmCompassCommand;
+class ZEMFrmDropSource;
+class ZEMFrmDropTarget;
 class ZEMFrmLayout;
 class ZEMFrmWindow;
 class ZEMHSO;
@@ -200,6 +202,14 @@ public:
   int GetClosingStatus() const { return _closing; }
   ZEMFrmLayout* GetLayout() const { return _layout.Get(); }
 
+  // The drag source and drop target of the editor's viewers, made with the
+  // editor; a replacement is held (null keeps none). No reference for the
+  // caller.
+  ZEMFrmDropSource* GetDropSource() const { return _dropSource.get(); }
+  ZEMFrmDropTarget* GetDropTarget() const { return _dropTarget.get(); }
+  void SetDropSource(ZEMFrmDropSource* source);
+  void SetDropTarget(ZEMFrmDropTarget* target);
+
   // --- default and repeatable commands ----------------------------------
   // Null when unset.
   void SetDefaultCommand(const ZEMString& identifier);
@@ -286,6 +296,8 @@ private:
   int _selectorCallback = 0;
   int _closing = 0;
   ZEMHandle<ZEMCmdContainer> _contextualMenu;
+  ZEMHandle<ZEMFrmDropSource> _dropSource;
+  ZEMHandle<ZEMFrmDropTarget> _dropTarget;
   ZEMWeakRef<ZEMFrmEditor> _parent;
   ZEMHandle<ZEMActiveObject> _activeObject;
   ZEMWeakRef<ZEMFrmCompassCommand> _compass;

@@ -1,9 +1,14 @@
 // The file-menu module as the frame's own headers name it: "FileNew",
 // "FileOpen", "FileClose" and "FileExit" create NewBox, OpenBox, ZEMCloseBox
-// and ZEMExitBox of this module. Each is a one-shot command: it does its
-// work in its constructor and ends at the end of the turn.
+// and ZEMExitBox of this module; the edit headers "Copy", "Cut", "Delete",
+// "Paste", "PasteSpecial" and "Link" create ZEMCCP_CopyCom, ZEMCCP_CutCom,
+// ZEMCCP_DeleteCom, ZEMCCP_PasteCom, ZEMCCP_SpecialCom and ZEMCCP_LinkCom,
+// each running one cut-and-paste actor on the current editor. Each is a
+// one-shot command: it does its work in its constructor and ends at the end
+// of the turn.
 //
-// The documents live in the module's session until their editor closes.
+// The documents live in the module's session until their editor closes;
+// each has a root container holding a few objects.
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -11,6 +16,10 @@
 #include <vector>
 
 #include "ZEMApplicationFrame.h"
+#include "ZEMCCP_Actor.h"
+#include "ZEMContainerDocument.h"
+#include "ZEMContainerObject.h"
+#include "ZEMPathElement.h"
 #include "ZEMCommand.h"
 #include "ZEMDocument.h"
 #include "ZEMExternalObject.h"
@@ -25,18 +34,45 @@
 #include "l_ZEMApplicationFrame.h"
 
 namespace {
+// The root container of a document: it keeps its objects, and takes the
+// objects of selected paths for removal.
+class ZEMFmuRoot : public ZEMContainer {
+public:
+  ZEMFmuRoot() : ZEMContainer("ZEMFmuRoot") {
+    const ZEMFormat* objects = ZEMFormat::GetRegisteredFormat("ZEMFmuObjects");
+    script.keepsContents = 1;
+    for (ZEMListPtrZEMFormat* formats : {&script.extractFormats, &script.pasteFormats, &script.removeFormats,
+                                         &script.matchFormats})
+      formats->Append(objects);
+    for (const char* name : {"Object1", "Object2", "Object3"})
+      AddContent(ZEMBaseUnknown_var::Take(NewObject(name)).get());
+  }
+  int BoundaryRemove(ZEMListValZEMBaseUnknown_var& toRemove, const ZEMListValZEMBaseUnknown_var& selected,
+                     const ZEMFormat*) override {
+    for (const ZEMBaseUnknown_var& element : selected) {
+      auto* path = dynamic_cast<ZEMPathElement*>(element.get());
+      ZEMBaseUnknown* object = path ? (path->GetSize() ? (*path)[path->GetSize() - 1] : nullptr) : element.get();
+      if (object) toRemove.Append(ZEMBaseUnknown_var(object));
+    }
+    return 1;
+  }
+};
+
 // A document of the session: its type (the workshop it is edited in).
-class ZEMFmuDocument : public ZEMDocument {
+class ZEMFmuDocument : public ZEMContainerDocument {
   ZEMDeclareClass;
 
 public:
-  ZEMFmuDocument(const ZEMString& type, const ZEMUnicodeString& storage) : ZEMDocument(storage), _type(type) {}
+  ZEMFmuDocument(const ZEMString& type, const ZEMUnicodeString& storage)
+      : ZEMContainerDocument(ZEMHandle<ZEMContainer>::Take(new ZEMFmuRoot()).get()), _type(type) {
+    SetStorageName(storage);
+  }
   const ZEMString& GetType() const { return _type; }
 
 private:
   ZEMString _type;
 };
-ZEMImplementClass(ZEMFmuDocument, Component, ZEMDocument, "ZEMFileMenu");
+ZEMImplementClass(ZEMFmuDocument, Component, ZEMContainerDocument, "ZEMFileMenu");
 
 struct SessionEntry {
   ZEMHandle<ZEMFmuDocument> document;
@@ -176,6 +212,84 @@ public:
 };
 ZEMImplementClass(ZEMExitBox, Component, ZEMCommand, "ZEMFileMenu");
 ZEMDeclareExternalFactory(ZEMExitBox);
+// The edit commands: one actor on the clipboard, in the actor's order.
+using Actor = ZEMHandle<ZEMCCP_Actor>;
+Actor NewActor(ZEMCCP_Actor::DeleteType type = ZEMCCP_Actor::OneContainer) {
+  return Actor::Take(new ZEMCCP_Actor(ZEMCCP_Actor::Clipboard, type, ZEMFrmEditor::GetCurrentEditor()));
+}
+
+int RunCopy(ZEMCCP_Actor& actor) {
+  return actor.Initialization() && actor.ReadCSO(0) && actor.CanCopy() && actor.Copy();
+}
+
+int RunPaste(ZEMCCP_Actor& actor) { return actor.Initialization() && actor.CanPaste() && actor.Paste(nullptr); }
+
+class ZEMCCP_CopyCom : public OneShot {
+  ZEMDeclareClass;
+
+public:
+  ZEMCCP_CopyCom() : OneShot("ZEMCCP_CopyCom") { RunCopy(*NewActor()); }
+};
+ZEMImplementClass(ZEMCCP_CopyCom, Component, ZEMCommand, "ZEMFileMenu");
+ZEMDeclareExternalFactory(ZEMCCP_CopyCom);
+
+// Cut: the objects reach the clipboard, then leave the document.
+class ZEMCCP_CutCom : public OneShot {
+  ZEMDeclareClass;
+
+public:
+  ZEMCCP_CutCom() : OneShot("ZEMCCP_CutCom") {
+    Actor actor = NewActor();
+    if (actor->Initialization() && actor->ReadCSO(0) && actor->CanCut(0) && actor->CanCopy() && actor->Copy())
+      actor->Cut();
+  }
+};
+ZEMImplementClass(ZEMCCP_CutCom, Component, ZEMCommand, "ZEMFileMenu");
+ZEMDeclareExternalFactory(ZEMCCP_CutCom);
+
+// Delete: the removal alone, each kind of container removing its own.
+class ZEMCCP_DeleteCom : public OneShot {
+  ZEMDeclareClass;
+
+public:
+  ZEMCCP_DeleteCom() : OneShot("ZEMCCP_DeleteCom") {
+    Actor actor = NewActor(ZEMCCP_Actor::ContainerPerKind);
+    if (actor->Initialization() && actor->ReadCSO(0) && actor->CanCut(0)) actor->Cut();
+  }
+};
+ZEMImplementClass(ZEMCCP_DeleteCom, Component, ZEMCommand, "ZEMFileMenu");
+ZEMDeclareExternalFactory(ZEMCCP_DeleteCom);
+
+class ZEMCCP_PasteCom : public OneShot {
+  ZEMDeclareClass;
+
+public:
+  ZEMCCP_PasteCom() : OneShot("ZEMCCP_PasteCom") { RunPaste(*NewActor()); }
+};
+ZEMImplementClass(ZEMCCP_PasteCom, Component, ZEMCommand, "ZEMFileMenu");
+ZEMDeclareExternalFactory(ZEMCCP_PasteCom);
+
+// Paste Special: the paste in the first format the document takes.
+class ZEMCCP_SpecialCom : public OneShot {
+  ZEMDeclareClass;
+
+public:
+  ZEMCCP_SpecialCom() : OneShot("ZEMCCP_SpecialCom") { RunPaste(*NewActor()); }
+};
+ZEMImplementClass(ZEMCCP_SpecialCom, Component, ZEMCommand, "ZEMFileMenu");
+ZEMDeclareExternalFactory(ZEMCCP_SpecialCom);
+
+class ZEMCCP_LinkCom : public OneShot {
+  ZEMDeclareClass;
+
+public:
+  ZEMCCP_LinkCom() : OneShot("ZEMCCP_LinkCom") {
+    Actor actor = NewActor();
+    if (actor->Initialization() && actor->CanLink()) actor->Link(nullptr);
+  }
+};
+ZEMImplementClass(ZEMCCP_LinkCom, Component, ZEMCommand, "ZEMFileMenu");
+ZEMDeclareExternalFactory(ZEMCCP_LinkCom);
 }  // namespace
 
 // For the host and tests: the documents open in the session.

@@ -1,6 +1,10 @@
 #include "ZEMClipboard.h"
 
 #include <utility>
+
+#include "ZEMCLE.h"
+#include "ZEMSysWeakRef.h"
+#include "ZEMTextData.h"
 #include <vector>
 
 namespace {
@@ -52,10 +56,15 @@ Channel& Drag() {
 }
 unsigned short lastDragDataFormat = 0;
 unsigned long lastDragCloseEffect = 0;
+ZEMWeakRef<ZEMBaseUnknown> sourceDocument;
 }  // namespace
 
 HRESULT ZEMOpenClipboard() { return Clipboard().Open(); }
-HRESULT ZEMCloseClipboard() { return Clipboard().Close(); }
+HRESULT ZEMCloseClipboard() {
+  const HRESULT hr = Clipboard().Close();
+  ZEMGetObjectClipboard()->Modified();
+  return hr;
+}
 HRESULT ZEMSetClipboard(ZEMBaseUnknown* data, const ZEMFormat* format) { return Clipboard().Set(data, format); }
 ZEMBaseUnknown* ZEMGetClipboard(const ZEMFormat* format) { return Clipboard().Get(format); }
 ZEMListPtrZEMFormat ZEMGetClipboardFormats() { return Clipboard().Formats(); }
@@ -79,4 +88,18 @@ void ZEMResetChannelsForTests() {
   Drag() = Channel();
   lastDragDataFormat = 0;
   lastDragCloseEffect = 0;
+  sourceDocument = nullptr;
+}
+
+void ZEMSetSourceDocument(ZEMBaseUnknown* document) { sourceDocument = document; }
+ZEMBaseUnknown* ZEMGetSourceDocument() { return sourceDocument.Get(); }
+
+HRESULT ZEMImportDragText(const char* formatName, const ZEMUnicodeString& text) {
+  const ZEMFormat* format = ZEMFormat::GetRegisteredFormat(formatName);
+  if (!format || !Drag().open) return E_FAIL;
+  if (text.GetLengthInChar() > kMaxImportedDragText) return E_FAIL;
+  // An "ISTO:" name is an address in another process: never resolved.
+  if (text.ToUTF8().rfind("ISTO:", 0) == 0) return E_INVALIDARG;
+  auto data = ZEMHandle<ZEMTextData>::Take(new ZEMTextData(text));
+  return Drag().Set(data.get(), format);
 }

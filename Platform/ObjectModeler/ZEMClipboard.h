@@ -3,6 +3,7 @@
 #include "ZEMHandle.h"
 #include "ZEMObjectModelerExport.h"
 #include "ZEMResult.h"
+#include "ZEMUnicodeString.h"
 
 // The two channels of cut and paste, in process: the clipboard and the drag
 // channel that carries the data of a drag-and-drop. Each holds data objects
@@ -36,3 +37,17 @@ ExportedByZEMObjectModeler int ZEMIsClipboardOpen();
 ExportedByZEMObjectModeler int ZEMIsDragOpen();
 // Both channels closed and empty (for tests).
 ExportedByZEMObjectModeler void ZEMResetChannelsForTests();
+
+// The document the clipboard content was copied from (not referenced), or
+// null; forgotten when the document goes.
+ExportedByZEMObjectModeler void ZEMSetSourceDocument(ZEMBaseUnknown* document);
+ExportedByZEMObjectModeler ZEMBaseUnknown* ZEMGetSourceDocument();
+
+// Longest text, in UTF-16 units, that a drop from another process may put
+// on the drag channel.
+constexpr int kMaxImportedDragText = 1 << 20;
+// Puts a text dropped from another process on the open drag channel, as a
+// ZEMTextData in the format of that name. Refused (nothing put): a closed
+// channel, no format name or a text over kMaxImportedDragText (E_FAIL), a
+// text that is an "ISTO:" storage name (E_INVALIDARG).
+ExportedByZEMObjectModeler HRESULT ZEMImportDragText(const char* formatName, const ZEMUnicodeString& text);

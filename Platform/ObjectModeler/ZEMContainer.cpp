@@ -35,14 +35,16 @@ int ZEMContainer::BoundaryExtract(ZEMListValZEMBaseUnknown_var& out, const ZEMLi
                                   const ZEMFormat*) {
   RaiseIfScripted("BoundaryExtract");
   if (!script.acceptBoundaries) return 0;
-  out.Append(in);
+  out.Append(in.IsEmpty() && script.keepsContents ? _contents : in);
   return 1;
 }
 
-ZEMBaseUnknown* ZEMContainer::Extract(const ZEMListValZEMBaseUnknown_var&, const ZEMFormat*) {
+ZEMBaseUnknown* ZEMContainer::Extract(const ZEMListValZEMBaseUnknown_var& objects, const ZEMFormat*) {
   RaiseIfScripted("Extract");
-  AddRef();
-  return this;
+  auto* holder = new ZEMContainer("ZEMCopyHolder");
+  holder->script.keepsContents = 1;
+  holder->_contents = objects;
+  return holder;
 }
 
 ZEMListPtrZEMFormat ZEMContainer::ListPasteFormats() {
@@ -56,6 +58,7 @@ ZEMListValZEMBaseUnknown_var ZEMContainer::Paste(const ZEMListValZEMBaseUnknown_
   ZEMListValZEMBaseUnknown_var made;
   for (int i = 1; i <= clipboardObjects.Size(); ++i)
     made.Append(ZEMBaseUnknown_var::Take(NewObject(("Pasted" + std::to_string(++_made)).c_str())));
+  if (script.keepsContents) _contents.Append(made);
   return made;
 }
 
@@ -88,7 +91,18 @@ int ZEMContainer::BoundaryRemove(ZEMListValZEMBaseUnknown_var& toRemove, const Z
 
 int ZEMContainer::Remove(const ZEMListValZEMBaseUnknown_var& objects, const ZEMFormat*) {
   RaiseIfScripted("Remove");
-  return objects.Size();
+  if (!script.keepsContents) return objects.Size();
+  int removed = 0;
+  for (const ZEMBaseUnknown_var& object : objects) {
+    ZEMBaseUnknown* impl = object ? object->GetImpl() : nullptr;
+    for (int i = 1; impl && i <= _contents.Size(); ++i)
+      if (_contents[i] && _contents[i]->GetImpl() == impl) {
+        _contents.RemovePosition(i);
+        ++removed;
+        break;
+      }
+  }
+  return removed;
 }
 
 ZEMBaseUnknown_var ZEMContainer::GetContainer() {

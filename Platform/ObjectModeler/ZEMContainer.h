@@ -11,6 +11,7 @@
 #include "ZEMIObjectToContainer.h"
 #include "ZEMKindNamedClass.h"
 #include "ZEMObjectModelerExport.h"
+#include "ZEMSysWeakRef.h"
 
 class ZEMContainerObject;
 
@@ -50,6 +51,15 @@ public:
     // Set: the container answers ZEMICCPUpgradeCSO with it.
     std::function<ZEMListValZEMBaseUnknown_var(const ZEMListValZEMBaseUnknown_var&)> upgrade;
     ZEMListPtrZEMFormat extractFormats, pasteFormats, linkFormats, removeFormats;
+    // The formats ZEMMatchCCPFormat accepts for this container.
+    ZEMListPtrZEMFormat matchFormats;
+    // 1: the container keeps its objects (GetContents): a paste adds what
+    // it made, a removal takes the objects out. Whoever turns it on breaks
+    // the cycle (the objects hold their container) with ClearContents.
+    int keepsContents = 0;
+    // The document its objects answer, when not the container itself (not
+    // held).
+    ZEMWeakRef<ZEMBaseUnknown> document;
     // 0: the boundaries refuse.
     int acceptBoundaries = 1;
     std::set<std::string> raises;
@@ -62,13 +72,20 @@ public:
   // kind is its class name ("ZEMContainerObject" when null).
   ZEMContainerObject* NewObject(const char* name, const char* kind = nullptr);
 
+  // The objects kept (see Script::keepsContents), in order.
+  const ZEMListValZEMBaseUnknown_var& GetContents() const { return _contents; }
+  void AddContent(ZEMBaseUnknown* object) { _contents.Append(ZEMBaseUnknown_var(object)); }
+  void ClearContents() { _contents.RemoveAll(); }
+
   // Raises the scripted ZEMError when operation is named in script.raises.
   void RaiseIfScripted(const char* operation) const;
 
   HRESULT QueryInterface(const IID& iid, void** out) override;
 
   // ZEMICutAndPastable: formats from the script; the boundaries take the
-  // objects given; the extraction answers a copy holder (the container);
+  // objects given (a copy holder's extraction boundary of nothing gives the
+  // objects it holds); the extraction answers a copy holder, a container
+  // of kind "ZEMCopyHolder" that keeps the objects;
   // paste and link make one new object per clipboard object; the removal
   // counts the objects.
   ZEMListPtrZEMFormat ListExtractFormats() override;
@@ -87,11 +104,12 @@ public:
   int Remove(const ZEMListValZEMBaseUnknown_var& objects, const ZEMFormat* format) override;
 
   ZEMBaseUnknown_var GetContainer() override;
-  ZEMBaseUnknown* GetDocumentOfObject() override { return this; }
+  ZEMBaseUnknown* GetDocumentOfObject() override { return script.document.Get() ? script.document.Get() : this; }
   HRESULT GetProtectionLevel(int& level) override;
   ZEMListValZEMBaseUnknown_var UpgradeCSO(const ZEMListValZEMBaseUnknown_var& objects) override;
 
 private:
   std::string _kind;
   int _made = 0;
+  ZEMListValZEMBaseUnknown_var _contents;
 };

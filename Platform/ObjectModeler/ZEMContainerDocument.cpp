@@ -7,10 +7,14 @@ ZEMImplementClass(ZEMContainerDocument, Component, ZEMDocument, ObjectModeler);
 ZEMContainerDocument::ZEMContainerDocument(const char* rootKind)
     : _root(ZEMHandle<ZEMContainer>::Take(new ZEMContainer(rootKind))) {}
 
-ZEMContainerDocument::~ZEMContainerDocument() = default;
+ZEMContainerDocument::ZEMContainerDocument(ZEMContainer* root)
+    : _root(root ? ZEMHandle<ZEMContainer>(root) : ZEMHandle<ZEMContainer>::Take(new ZEMContainer())) {}
+
+ZEMContainerDocument::~ZEMContainerDocument() { _root->ClearContents(); }
 
 HRESULT ZEMContainerDocument::QueryInterface(const IID& iid, void** out) {
   if (ZEMAnswerInterfaces<ZEMInit>(this, iid, out)) return S_OK;
+  if (docEvents && ZEMAnswerInterfaces<ZEMIDocEvents>(this, iid, out)) return S_OK;
   return ZEMDocument::QueryInterface(iid, out);
 }
 

@@ -23,3 +23,10 @@ private:
 };
 
 using ZEMListPtrZEMFormat = ZEMListPtrT<const ZEMFormat>;
+
+// The platform's matching rule: non-negative when object (a cut-and-paste
+// container) takes data in format by its own rule (for the in-memory
+// containers, their matching list), negative otherwise.
+ExportedByZEMObjectModeler int ZEMMatchCCPFormat(const ZEMFormat* format, ZEMBaseUnknown* object);
+// The position (from 1) of format in list, or 0.
+ExportedByZEMObjectModeler int ZEMFormat_LocateMatching(const ZEMListPtrZEMFormat& list, const ZEMFormat* format);

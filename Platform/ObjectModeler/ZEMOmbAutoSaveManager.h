@@ -30,6 +30,12 @@ public:
   // Told that the user moves from the workbench (or workshop) from to the
   // workbench to; may fill a title and a message to warn with. This one
   // has nothing to say.
+  // While on, the manager validates no auto save (a cut is under way).
+  void SetForbideValidation(int flag) { _forbideValidation = flag ? 1 : 0; }
+  int GetForbideValidation() const { return _forbideValidation; }
   virtual HRESULT ChangeWorkbench(const ZEMString& from, const ZEMString& to, ZEMUnicodeString& title,
                                   ZEMUnicodeString& message);
+
+private:
+  int _forbideValidation = 0;
 };

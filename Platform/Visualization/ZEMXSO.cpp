@@ -9,8 +9,7 @@ const char* ZEMXSO::SO_NOTIFICATION() { return "ZEMXSOSO_NOTIFICATIONEvt"; }
 
 void ZEMXSO::AddElement(ZEMBaseUnknown* object, int notify) {
   if (!object) return;
-  for (const ZEMHandle<ZEMBaseUnknown>& e : _elements)
-    if (e.get() == object) return;
+  if (!_members.insert(object).second) return;
   _elements.emplace_back(object);
   if (notify == 1) Notify();
 }
@@ -18,6 +17,7 @@ void ZEMXSO::AddElement(ZEMBaseUnknown* object, int notify) {
 void ZEMXSO::RemoveElement(ZEMBaseUnknown* object, int notify) {
   for (auto it = _elements.begin(); object && it != _elements.end(); ++it) {
     if (it->get() != object) continue;
+    _members.erase(object);
     _elements.erase(it);
     if (notify == 1) Notify();
     return;
@@ -27,6 +27,7 @@ void ZEMXSO::RemoveElement(ZEMBaseUnknown* object, int notify) {
 void ZEMXSO::Empty(int notify) {
   const bool had = !_elements.empty();
   _elements.clear();
+  _members.clear();
   if (notify == 1 && had) Notify();
 }
 

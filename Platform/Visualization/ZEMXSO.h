@@ -1,4 +1,5 @@
 #pragma once
+#include <unordered_set>
 #include <vector>
 
 #include "ZEMEventSubscriber.h"
@@ -29,4 +30,6 @@ public:
 
 private:
   std::vector<ZEMHandle<ZEMBaseUnknown>> _elements;
+  // The same objects, for the duplicate test of large sets.
+  std::unordered_set<const ZEMBaseUnknown*> _members;
 };

@@ -486,7 +486,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"> done\n", "windows: *Product1\n", "Cannot open \"%d\": it is a folder\n"}, "no such file"},
         SessionCase{"RecentFilesEntryOffersNothingWithoutRecentFiles", "menu FILE\nmenu FILE/FileMRU\n",
                     {"| Properties | - | Exit\n", "> no menu item FILE/FileMRU\n"}, "Cannot open \"\""},
-        SessionCase{"HelpListsTheWindowActions", "help\n", {"windows, window <title>, close, "}},
+        SessionCase{"HelpListsTheWindowActions", "help\n", {"windows, window <title>, close, objects, select [object], "}},
         // Two documents of two windows each, moved between and closed one
         // window after the other; the last window of a document closes it.
         SessionCase{"WindowAndCloseMoveBetweenDocuments",
@@ -525,6 +525,19 @@ INSTANTIATE_TEST_SUITE_P(
                      "windows: *Product1\n", "> done\n", "windows: *Product1\n", "> done\n",
                      "dialog Customize: [Start Menu | *Toolbars | Commands | Options] | New... | Rename... | ", " | OK\n",
                      "> done\n", "windows: *Product1\n", "> done\n", "windows: Product1 *Product2\n"}},
+        // Copy follows the selection; a copy pasted is a second object, selected.
+        SessionCase{"EditMenuCopiesAndPastesTheSelection",
+                    "objects\nmenu Edit\nselect Object2\nmenu Edit\nmenu Edit/Copy\nmenu Edit/Paste\nobjects\n"
+                    "menu Edit\nselect Nope\n",
+                    {"> objects: Object1 | Object2 | Object3\n",
+                     " | - | Cut (disabled) | Copy (disabled) | Paste (disabled) | ",
+                     "> objects: Object1 | *Object2 | Object3\n", " | - | Cut | Copy | ",
+                     "> done\n", "> done\n", "> objects: Object1 | Object2 | Object3 | *Pasted1\n",
+                     " | - | Cut | Copy | Paste | Paste Special... | - | Delete | ",
+                     "> no object Nope\n"}},
+        SessionCase{"CutTakesTheSelectedObjectOut", "select Object1\nmenu Edit/Cut\nobjects\nmenu Edit/Paste\nobjects\n",
+                    {"> objects: *Object1 | Object2 | Object3\n", "> done\n", "> objects: Object2 | Object3\n",
+                     "> done\n", "> objects: Object2 | Object3 | *Pasted1\n"}},
         SessionCase{"ExitFromTheMenuEndsTheSession", "menu Start/Exit\nwindows\n", {"> done\n"}, "* Product1"}),
     [](const ::testing::TestParamInfo<SessionCase>& info) { return std::string(info.param.label); });
 

@@ -41,6 +41,17 @@ HRESULT TstCCPObject::IsCopyable(const ZEMListValZEMBaseUnknown_var& objects, in
   return Test(objects, allowedOut, reasonOut);
 }
 
+int TstPathContainer::BoundaryRemove(ZEMListValZEMBaseUnknown_var& toRemove, const ZEMListValZEMBaseUnknown_var& selected,
+                                     const ZEMFormat* format) {
+  RaiseIfScripted("BoundaryRemove");
+  if (!script.acceptBoundaries || !format) return 0;
+  for (const ZEMBaseUnknown_var& element : selected) {
+    auto* path = dynamic_cast<ZEMPathElement*>(element.get());
+    toRemove.Append(ZEMBaseUnknown_var(path ? (*path)[path->GetSize() - 1] : element.get()));
+  }
+  return 1;
+}
+
 HRESULT TstActiveContainer::QueryInterface(const IID& iid, void** out) {
   if (ZEMAnswerInterfaces<ZEMIUIActivate>(this, iid, out)) return S_OK;
   if (filters && ZEMAnswerInterfaces<ZEMICSOFilter>(this, iid, out)) return S_OK;
@@ -78,6 +89,14 @@ ZEMFrmEditor* CCPTest::NewEditorOn(ZEMBaseUnknown* container) {
   auto* editor = new ZEMFrmEditor(container);
   _editors.emplace_back(editor);
   ZEMFrmContext::GetContext()->SetEditor(editor);
+  return editor;
+}
+
+ZEMFrmEditor* CCPTest::UseEditorOnDocument(ZEMDocument* document) {
+  auto* editor = new ZEMFrmEditor(document);
+  _editors.emplace_back(editor);
+  ZEMFrmContext::GetContext()->SetEditor(editor);
+  _editor = editor;
   return editor;
 }
 

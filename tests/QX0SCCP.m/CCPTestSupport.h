@@ -11,6 +11,7 @@
 #include "ZEMCSO.h"
 #include "ZEMContainer.h"
 #include "ZEMContainerObject.h"
+#include "ZEMDocument.h"
 #include "ZEMEventLoop.h"
 #include "ZEMFrmContext.h"
 #include "ZEMFrmEditor.h"
@@ -47,6 +48,14 @@ private:
   HRESULT Test(const ZEMListValZEMBaseUnknown_var& objects, int& allowedOut, ZEMUnicodeString& reasonOut);
 };
 
+// A container that removes the objects of the selected paths (their leaves).
+class TstPathContainer : public ZEMContainer {
+public:
+  explicit TstPathContainer(const char* kind) : ZEMContainer(kind) {}
+  int BoundaryRemove(ZEMListValZEMBaseUnknown_var& toRemove, const ZEMListValZEMBaseUnknown_var& selected,
+                     const ZEMFormat* format) override;
+};
+
 // A container that can be edited in place; its own container (script.owner)
 // is where a paste into it goes. With a filter set it decides on the
 // selection alone.
@@ -81,6 +90,8 @@ protected:
   void MakeUIActive(std::initializer_list<ZEMBaseUnknown*> path);
   // An editor of another container, made current.
   ZEMFrmEditor* NewEditorOn(ZEMBaseUnknown* container);
+  // An editor of a document, made current; it becomes the test's editor.
+  ZEMFrmEditor* UseEditorOnDocument(ZEMDocument* document);
   // A fresh current editor on root becomes the test's editor.
   void UseNewEditor() { _editor = NewEditorOn(root); }
   std::vector<ZEMInteractiveApplication::MessageBoxRecord> Boxes() const {

@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "ZEMApplicationFrame.h"
+#include "ZEMCCPNotification.h"
 #include "ZEMCCPNotify.h"
 #include "ZEMCSO.h"
 #include "ZEMCheck.h"
@@ -14,6 +16,8 @@
 #include "ZEMFrmEditor.h"
 #include "ZEMICCPUpgradeCSO.h"
 #include "ZEMICCPable.h"
+#include "ZEMICopyAdditionalFormat.h"
+#include "ZEMIDocEvents.h"
 #include "ZEMICSOFilter.h"
 #include "ZEMIContainer.h"
 #include "ZEMILinkableObject.h"
@@ -21,8 +25,11 @@
 #include "ZEMIPrdPublication.h"
 #include "ZEMInit.h"
 #include "ZEMInstantiateComponent.h"
+#include "ZEMInteractiveApplication.h"
 #include "ZEMMsgCatalog.h"
+#include "ZEMOmbAutoSaveManager.h"
 #include "ZEMOmbDRMAccessServices.h"
+#include "ZEMOmbWarmStartServices.h"
 #include "ZEMPathElement.h"
 #include "ZEMSO.h"
 
@@ -459,9 +466,10 @@ ZEMBaseUnknown* ZEMCCP_Actor::GetClipboard(const ZEMFormat* format) {
   return nullptr;
 }
 
-void ZEMCCP_Actor::SetClipboard(ZEMBaseUnknown* data, const ZEMFormat* format) {
-  if (_channel == Clipboard) ZEMSetClipboard(data, format);
-  else if (_channel == DragChannel) ZEMSetDrag(data, format);
+HRESULT ZEMCCP_Actor::SetClipboard(ZEMBaseUnknown* data, const ZEMFormat* format) {
+  if (_channel == Clipboard) return ZEMSetClipboard(data, format);
+  if (_channel == DragChannel) return ZEMSetDrag(data, format);
+  return E_FAIL;
 }
 
 ZEMListPtrZEMFormat ZEMCCP_Actor::GetClipboardFormats() {
@@ -471,3 +479,405 @@ ZEMListPtrZEMFormat ZEMCCP_Actor::GetClipboardFormats() {
 }
 
 unsigned short ZEMCCP_Actor::GetLastDragDataFormat() { return ZEMGetLastDragDataFormat(); }
+
+// --- the tests and operations -------------------------------------------------------
+
+namespace {
+
+ZEMUnicodeString Joined(const ZEMListValZEMUnicodeString& reasons) {
+  std::u16string text;
+  for (const ZEMUnicodeString& reason : reasons) {
+    if (!text.empty()) text += u'\n';
+    text += reason.u16();
+  }
+  return ZEMUnicodeString(text);
+}
+
+// The document of the editor's UI-active object, or null.
+ZEMBaseUnknown* UIActiveDocument(ZEMFrmEditor* editor) {
+  if (!editor) return nullptr;
+  void* found = nullptr;
+  if (editor->GetUIActiveObject().Search(ZEMILinkableObject::ClassId(), &found) < 0 || !found) return nullptr;
+  auto linkable = ZEMHandle<ZEMILinkableObject>::Take(static_cast<ZEMILinkableObject*>(found));
+  return linkable->GetDocumentOfObject();
+}
+
+enum class DocEvent { CutStart, CutEnd, Paste };
+
+// Sends notification on document's callback manager under the event name
+// the document gives; a document that names no events gets nothing.
+void SendDocEvent(ZEMBaseUnknown* document, DocEvent which, ZEMCCPNotification* notification) {
+  ZEMIDocEvents_var events(document);
+  if (!events) {
+    if (which == DocEvent::Paste) ZEMReportCheck("!! doc_evt", __FILE__, __LINE__);
+    return;
+  }
+  const char* name = which == DocEvent::CutStart ? events->GetCutStartEventName()
+                     : which == DocEvent::CutEnd ? events->GetCutEndEventName()
+                                                 : events->GetPasteEventName();
+  if (ZEMCallbackManager* manager = ZEMGetDefaultCallbackManager(document))
+    manager->DispatchCallbacks(name, notification, document);
+}
+
+// Validation of auto saves is forbidden for the length of a removal.
+class ForbiddenAutoSave {
+public:
+  ForbiddenAutoSave() : _manager(ZEMOmbAutoSaveManager::GetAutoSaveManager()) {
+    if (_manager) _manager->SetForbideValidation(1);
+  }
+  ~ForbiddenAutoSave() {
+    if (_manager) _manager->SetForbideValidation(0);
+  }
+  ForbiddenAutoSave(const ForbiddenAutoSave&) = delete;
+  ForbiddenAutoSave& operator=(const ForbiddenAutoSave&) = delete;
+
+private:
+  ZEMOmbAutoSaveManager* _manager;
+};
+
+const ZEMListValZEMBaseUnknown_var& NoObjects() {
+  static const ZEMListValZEMBaseUnknown_var none;
+  return none;
+}
+
+}  // namespace
+
+void ZEMCCP_Actor::ReportError(const char* boxName, const ZEMError& error, bool showBox) {
+  if (showBox) ZEMCCPNotify::Show(boxName, ZEMCCPNotify::KindOf(error), error.GetNLSMessage());
+  _selectedObjects.RemoveAll();
+  _fatalError = 1;
+}
+
+const ZEMFormat* ZEMCCP_Actor::FirstRemovalFormat(ZEMICutAndPastable* container) {
+  if (!container) return nullptr;
+  const ZEMListPtrZEMFormat formats = container->ListRemoveFormats();
+  return formats.IsEmpty() ? nullptr : formats[1];
+}
+
+int ZEMCCP_Actor::MatchingFormat(const ZEMListPtrZEMFormat& accepted) {
+  _bestFormat = nullptr;
+  _matchingFormats.RemoveAll();
+  if (accepted.IsEmpty()) return 0;
+  const ZEMListPtrZEMFormat onChannel = GetClipboardFormats();
+  if (onChannel.IsEmpty()) return 0;
+  // Formats are one object per name: the matching of the channel is
+  // identity, looked up in sets rather than lists.
+  std::unordered_set<const ZEMFormat*> present(onChannel.begin(), onChannel.end());
+  std::unordered_set<const ZEMFormat*> chosen;
+  ZEMBaseUnknown* edited = _editedObject.get();
+  for (const ZEMFormat* format : onChannel)
+    if (ZEMMatchCCPFormat(format, edited) >= 0 && chosen.insert(format).second) _matchingFormats.Append(format);
+  for (const ZEMFormat* format : accepted)
+    if (format && present.count(format) && chosen.insert(format).second) _matchingFormats.Append(format);
+  if (_matchingFormats.IsEmpty()) return 0;
+  _bestFormat = _matchingFormats[1];
+  return 1;
+}
+
+int ZEMCCP_Actor::HaveClipboardLinkData() {
+  const ZEMFormat* link = ZEMFormat::GetRegisteredFormat("ZEMLink");
+  return link && GetClipboardFormats().Locate(link) ? 1 : 0;
+}
+
+int ZEMCCP_Actor::CanCopy() {
+  if (_deleteType == ContainerPerKind) return 0;
+  if (_selectedObjects.IsEmpty()) return 1;
+  try {
+    ZEMListValZEMUnicodeString reasons;
+    if (VerifyCCPable(_selectedObjects, CopyAction, reasons) > 0) return 1;
+    ZEMCCPNotify::Show("Copy", ZEMCCPNotify::ErrorKind, Joined(reasons));
+  } catch (const ZEMError& error) {
+    ReportError("Copy", error);
+  }
+  return 0;
+}
+
+int ZEMCCP_Actor::CanCut(int silent) {
+  int counted = 0;
+  try {
+    ZEMListValZEMUnicodeString reasons;
+    bool refused = false;
+    ZEMICutAndPastable* edited = _editedObject.get();
+    if (!_listSets) {
+      int left = 0;
+      if (!_selectedObjects.IsEmpty()) {
+        if (silent) {
+          ZEMListValZEMBaseUnknown_var copy = _selectedObjects;
+          left = VerifyCCPable(copy, CutAction, reasons);
+        } else {
+          left = VerifyCCPable(_selectedObjects, CutAction, reasons);
+        }
+      }
+      refused = left == 0;
+      if (!refused) {
+        _removalFormat = FirstRemovalFormat(edited);
+        _objectsToRemove.RemoveAll();
+      }
+    } else {
+      refused = true;
+      for (ContainerGroup& group : *_listSets) {
+        if (VerifyCCPable(group.elements, CutAction, reasons) == 0) continue;
+        refused = false;
+        group.removalFormat = FirstRemovalFormat(ZEMHandle<ZEMICutAndPastable>(group.container.get()).get());
+      }
+    }
+    if (refused) {
+      if (!silent) ZEMCCPNotify::Show("Cut", ZEMCCPNotify::WarningKind, Joined(reasons));
+      return 0;
+    }
+
+    try {
+      if (!_listSets) {
+        if (!edited || !edited->BoundaryRemove(_objectsToRemove, _selectedObjects, _removalFormat)) return 0;
+        counted = _objectsToRemove.Size();
+      } else {
+        for (ContainerGroup& group : *_listSets) {
+          ZEMHandle<ZEMICutAndPastable> container(group.container.get());
+          if (!container || !group.removalFormat) continue;
+          ZEMListValZEMBaseUnknown_var found;
+          const ZEMListValZEMBaseUnknown_var elements = group.elements;
+          if (!container->BoundaryRemove(found, elements, group.removalFormat)) return 0;
+          counted += found.Size();
+          group.objectsToRemove = std::move(found);
+        }
+      }
+    } catch (const ZEMError& error) {
+      // Only a box shown drops the selected objects.
+      if (!silent && ZEMApplicationFrame::GetFrame()) ReportError("Cut", error);
+      return counted ? 1 : 0;
+    }
+  } catch (const ZEMError&) {
+    CaughtError();
+    return 0;
+  }
+  return counted ? 1 : 0;
+}
+
+int ZEMCCP_Actor::CanPaste() {
+  try {
+    _clipboardObjects.RemoveAll();
+    ZEMICutAndPastable* edited = _editedObject.get();
+    if (_bestFormat) _pasteFormat = _bestFormat;
+    if (!_pasteFormat) {
+      const ZEMListPtrZEMFormat accepted = edited ? edited->ListPasteFormats() : ZEMListPtrZEMFormat();
+      if (!MatchingFormat(accepted)) return 0;
+      _pasteFormat = _bestFormat;
+    }
+    _bestFormat = nullptr;
+    if (!VerifyProtection(edited, ZEMIObjectProtection::ZEMProtectionForModification)) return 0;
+    auto data = ZEMBaseUnknown_var::Take(GetClipboard(_pasteFormat));
+    if (!data) {
+      _pasteFormat = nullptr;
+      return 0;
+    }
+    if (ZEMHandle<ZEMICutAndPastable> held{data.get()}) {
+      try {
+        if (!held->BoundaryExtract(_clipboardObjects, NoObjects(), _pasteFormat)) _clipboardObjects.Append(data);
+      } catch (const ZEMError& error) {
+        // Nothing can be pasted from a clipboard object that failed.
+        ReportError("Paste", error);
+        _clipboardObjects.RemoveAll();
+        return 0;
+      }
+    } else {
+      _clipboardObjects.Append(data);
+    }
+    return 1;
+  } catch (const ZEMError&) {
+    CaughtError();
+    return 0;
+  }
+}
+
+int ZEMCCP_Actor::CanLink() {
+  try {
+    if (!HaveClipboardLinkData()) return 0;
+    if (_bestFormat) _linkFormat = _bestFormat;
+    if (!_linkFormat) {
+      ZEMICutAndPastable* edited = _editedObject.get();
+      const ZEMListPtrZEMFormat accepted = edited ? edited->ListLinkFormats() : ZEMListPtrZEMFormat();
+      if (!MatchingFormat(accepted)) return 0;
+      _linkFormat = _bestFormat;
+    }
+    _bestFormat = nullptr;
+    return 1;
+  } catch (const ZEMError&) {
+    CaughtError();
+    return 0;
+  }
+}
+
+int ZEMCCP_Actor::Copy() {
+  if (_deleteType == ContainerPerKind) return 0;
+  ZEMICutAndPastable* edited = _editedObject.get();
+  int counted = 0;
+  OpenClipboard();
+  try {
+    const ZEMListPtrZEMFormat formats = edited ? edited->ListExtractFormats() : ZEMListPtrZEMFormat();
+    auto extract = [&](const ZEMFormat* format) {
+      if (!edited) return;
+      ZEMListValZEMBaseUnknown_var boundary;
+      if (!edited->BoundaryExtract(boundary, _selectedObjects, format)) return;
+      auto data = ZEMBaseUnknown_var::Take(edited->Extract(boundary, format));
+      if (data && SetClipboard(data.get(), format) >= 0) ++counted;
+    };
+    try {
+      if (formats.IsEmpty()) extract(nullptr);
+      for (const ZEMFormat* format : formats) extract(format);
+    } catch (const ZEMError& error) {
+      ReportError(error.GetMsgId() == ZEMString("ProductERR_016557") ? "CopyMsg" : "Copy", error);
+      throw;
+    }
+    void* component = nullptr;
+    if (ZEMInstantiateComponent("TOLVARCopyAdditionalFormat", ZEMICopyAdditionalFormat::ClassId(), &component) >= 0) {
+      auto additional =
+          ZEMHandle<ZEMICopyAdditionalFormat>::Take(static_cast<ZEMICopyAdditionalFormat*>(component));
+      const ZEMFormat* format = nullptr;
+      ZEMBaseUnknown_var data;
+      if (additional->GetAdditionalFormat(_selectedObjects, format, data) >= 0 && data &&
+          SetClipboard(data.get(), format) >= 0)
+        ++counted;
+    }
+  } catch (const ZEMError&) {
+    // A copy with some formats missing or holding other objects is no
+    // copy: the channel is left empty.
+    CaughtError();
+    CloseClipboard(0);
+    OpenClipboard();
+    CloseClipboard(0);
+    return 0;
+  }
+  CloseClipboard(0);
+  ZEMFrmEditor* editor = Editor();
+  if (!counted || !editor) return 0;
+  ZEMSetSourceDocument(editor->GetDocument());
+  ZEMOmbWarmStartServices::CommitTransaction();
+  return 1;
+}
+
+int ZEMCCP_Actor::Cut() {
+  ZEMCSO* work = _cso.Get();
+  if (!work) return 0;
+  ForbiddenAutoSave forbidden;
+  work->Empty(1);
+  ZEMFrmEditor* editor = Editor();
+  ZEMBaseUnknown* document = editor ? editor->GetDocument() : nullptr;
+  const int status = _channel == Clipboard ? 3 : 0;
+  if (document) {
+    auto start = ZEMHandle<ZEMCCPNotification>::Take(new ZEMCCPNotification(status));
+    SendDocEvent(document, DocEvent::CutStart, start.get());
+  }
+  int count = 0;
+  try {
+    if (!_listSets) {
+      if (ZEMICutAndPastable* edited = _editedObject.get()) count = edited->Remove(_objectsToRemove, _removalFormat);
+    } else {
+      for (ContainerGroup& group : *_listSets) {
+        ZEMHandle<ZEMICutAndPastable> container(group.container.get());
+        if (!container || !group.removalFormat) continue;
+        count += container->Remove(group.objectsToRemove, group.removalFormat);
+        group.objectsToRemove.RemoveAll();
+      }
+    }
+  } catch (const ZEMError& error) {
+    ReportError("Cut", error);
+  }
+  if (count) {
+    _objectsToRemove.RemoveAll();
+    _selectedObjects.RemoveAll();
+    UpgradeCSO();
+    if (ZEMBaseUnknown* active = UIActiveDocument(editor)) document = active;
+  }
+  if (document) {
+    auto end = ZEMHandle<ZEMCCPNotification>::Take(new ZEMCCPNotification(status));
+    SendDocEvent(document, DocEvent::CutEnd, end.get());
+  }
+  return count ? 1 : 0;
+}
+
+int ZEMCCP_Actor::Paste(ZEMListValZEMBaseUnknown_var* targets) {
+  if (_bestFormat) {
+    _pasteFormat = _bestFormat;
+    _bestFormat = nullptr;
+  }
+  if (!_pasteFormat) return 0;
+  if (ZEMICutAndPastable* edited = _editedObject.get()) {
+    try {
+      _selectedObjects = edited->Paste(_clipboardObjects, targets ? *targets : NoObjects(), _pasteFormat);
+    } catch (const ZEMError& error) {
+      ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame();
+      ReportError("Paste", error, frame && frame->GetDisplayAlertsMode());
+      return 0;
+    }
+  }
+  if (_selectedObjects.IsEmpty() || !UpgradeCSO()) return 0;
+  ZEMFrmEditor* editor = Editor();
+  if (!editor) return 0;
+  ZEMBaseUnknown* document = UIActiveDocument(editor);
+  if (!document) document = editor->GetDocument();
+  if (document) {
+    int status = 3;
+    if (_channel == DragChannel) status = (_dragType & 0x02) ? 0 : (_dragType & 0x01) ? 1 : 3;
+    auto pasted = ZEMHandle<ZEMCCPNotification>::Take(new ZEMCCPNotification(status));
+    for (const ZEMBaseUnknown_var& object : _selectedObjects) {
+      auto* path = dynamic_cast<ZEMPathElement*>(object.get());
+      pasted->FeedPath(path ? Leaf(*path) : object.get());
+    }
+    SendDocEvent(document, DocEvent::Paste, pasted.get());
+  }
+  return 1;
+}
+
+int ZEMCCP_Actor::Link(ZEMListValZEMBaseUnknown_var* targets) {
+  if (_bestFormat) _linkFormat = _bestFormat;
+  if (!_linkFormat) return 0;
+  const ZEMFormat* link = ZEMFormat::GetRegisteredFormat("ZEMLink");
+  auto linkObject = ZEMBaseUnknown_var::Take(link ? GetClipboard(link) : nullptr);
+  if (!linkObject) return 0;
+  _bestFormat = nullptr;
+  if (ZEMICutAndPastable* edited = _editedObject.get()) {
+    ZEMListValZEMBaseUnknown_var links;
+    links.Append(linkObject);
+    try {
+      _selectedObjects = edited->Link(links, targets ? *targets : NoObjects(), _linkFormat);
+    } catch (const ZEMError& error) {
+      ReportError("Link", error);
+      return 0;
+    }
+  }
+  return !_selectedObjects.IsEmpty() && UpgradeCSO() ? 1 : 0;
+}
+
+// --- the drag ------------------------------------------------------------------------
+
+int ZEMCCP_Actor::DoServerDrag(unsigned long effects) {
+  auto* application = dynamic_cast<ZEMInteractiveApplication*>(ZEMApplication::MainApplication());
+  if (!application) return 0;
+  _drag_begin_in_this_process = 1;
+  // The toolkit's drag carries a mark of the drag channel; the data stay
+  // on the channel, in this process.
+  ZEMInteractiveApplication::OpenDrag();
+  ZEMInteractiveApplication::SetDragText(ZEMString("ZEMCCPDragChannel"), ZEMUStr("ZEMCCP"));
+  ZEMInteractiveApplication::CloseDrag();
+  application->StartDrag(static_cast<int>(effects));
+  return 1;
+}
+
+int ZEMCCP_Actor::EndServerDrag(unsigned long) {
+  _drag_begin_in_this_process = 0;
+  ZEMOpenDrag();
+  ZEMCloseDrag(0);
+  return 1;
+}
+
+int ZEMCCP_Actor::UpgradeClipboard(IDataObject* data) {
+  if (data || _channel != DragChannel || _drag_begin_in_this_process) return 0;
+  if (ZEMInteractiveApplication::IsDragFromThisProcess()) return 0;
+  ZEMOpenDrag();
+  for (const char* format : {"CF_UNICODETEXT", "CF_TEXT"}) {
+    ZEMUnicodeString text;
+    if (ZEMInteractiveApplication::GetDragText(ZEMString(format), text) >= 0) ZEMImportDragText(format, text);
+  }
+  ZEMCloseDrag(0);
+  return 1;
+}

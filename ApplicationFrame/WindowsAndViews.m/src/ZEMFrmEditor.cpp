@@ -1,5 +1,8 @@
 #include "ZEMFrmEditor.h"
 
+#include "ZEMFrmDropSource.h"
+#include "ZEMFrmDropTarget.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -148,6 +151,8 @@ void ZEMFrmEditor::InitEditor(ZEMFrmEditor* parent) {
   ++selectorCounter;
   // 8.
   BuildContextualMenu();
+  _dropSource = ZEMHandle<ZEMFrmDropSource>::Take(new ZEMFrmDropSource(this));
+  _dropTarget = ZEMHandle<ZEMFrmDropTarget>::Take(new ZEMFrmDropTarget(this));
   // 9-11.
   ZEMCommandSelector* father = parent ? parent->GetCommandSelector() : nullptr;
   if (!father) father = ZEMCommandSelector::GetCommandSelectorInstance();
@@ -348,6 +353,10 @@ int ZEMFrmEditor::LogicalDeath() {
   if (currentEditor == this) currentEditor = nullptr;
   return ZEMCommand::LogicalDeath();
 }
+
+void ZEMFrmEditor::SetDropSource(ZEMFrmDropSource* source) { _dropSource = source; }
+
+void ZEMFrmEditor::SetDropTarget(ZEMFrmDropTarget* target) { _dropTarget = target; }
 
 ZEMFrmEditor::~ZEMFrmEditor() {
   if (ZEMFrmContext* context = ZEMFrmContext::GetContext()) context->RemoveEditor(this);

@@ -1,0 +1,4 @@
+#include "ZEMICmdAvailabilityMng.h"
+
+ZEMDefineIID(ZEMICmdAvailabilityMng, 0x8e4d71b3, 0x2c90, 0x4f5a, 0xb7, 0x0e, 0x36, 0xd1, 0x92, 0x5a, 0x7c, 0x08);
+ZEMImplementInterface(ZEMICmdAvailabilityMng, "ApplicationFrame");

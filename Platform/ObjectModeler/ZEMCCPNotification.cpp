@@ -1,0 +1,5 @@
+#include "ZEMCCPNotification.h"
+
+ZEMImplementClass(ZEMCCPNotification, Component, ZEMNotification, ObjectModeler);
+
+ZEMCCPNotification::~ZEMCCPNotification() = default;

@@ -1,0 +1,4 @@
+#include "ZEMICopyAdditionalFormat.h"
+
+ZEMDefineIID(ZEMICopyAdditionalFormat, 0x5c03a9d2, 0x47e1, 0x4b0f, 0xa6, 0x19, 0x72, 0xe4, 0x08, 0xb3, 0x5d, 0x6c);
+ZEMImplementInterface(ZEMICopyAdditionalFormat, ObjectModeler);

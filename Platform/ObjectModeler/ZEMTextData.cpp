@@ -1,0 +1,5 @@
+#include "ZEMTextData.h"
+
+ZEMImplementClass(ZEMTextData, Component, ZEMBaseUnknown, ObjectModeler);
+
+ZEMTextData::~ZEMTextData() = default;
