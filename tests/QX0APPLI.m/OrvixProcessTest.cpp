@@ -271,12 +271,13 @@ TEST_F(OrvixExtrasTest, AnotherModulesWorkbenchAndAddinJoinTheSampleWorkshop) {
 // The workbench catalogue gives the sample workshop two more: the one
 // several workshops share and the one the installation deploys. Their
 // catalogues give them a category, so the panel offers them, and each is
-// the workshop's when chosen there.
+// the workshop's when chosen there. The work button, titled by the current
+// workbench, opens the panel again.
 TEST_F(OrvixExtrasTest, TheSharedAndTheDeployedWorkbenchAreWorkbenchesOfTheSampleWorkshop) {
   for (const std::string name : {"ProductMarkup", "ProductPublish"})
     ZEMWriteTestFile(_extras.path() + "/resources/" + name + ".ZEMRsc", name + ".Category = \"Mechanical\";\n");
   ZEMWriteTestFile(_extras.path() + "/msgcatalog/ProductMarkup.ZEMNls", "ProductMarkup.Title = \"Product Markup\";\n");
-  const Outcome outcome = Run({}, "press Product Markup\npress Workbench\npress Product Publish\n");
+  const Outcome outcome = Run({}, "press Product Markup\npress Product Markup\npress Product Publish\n");
   EXPECT_EQ(outcome.code, 0) << outcome.err;
   EXPECT_NE(outcome.out.find("| ProductMarkupButton (Product Markup) | ProductPublishButton (Product Publish) |"),
             std::string::npos)
