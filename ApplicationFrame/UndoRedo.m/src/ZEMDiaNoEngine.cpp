@@ -250,6 +250,7 @@ ZEMDiaNoEngine::ZEMDiaNoEngine(ZEMFrmEditor* editor)
   if (_cmdUndoMax == 0) _stackStatus = 4;
   if (std::getenv("ZEMNoTrans")) _locked = 1;
   _uiActiveUndoManager = new ZEMUIActiveUndoManager(editor, this);
+  if (ZEMUndoRedoEngine::IsActive()) ZEMUndoRedoEngine::AddDiaNoEngine(this);
   if (ZEMSession* session = ZEMSession::GetPtrSession())
     _saveCookie = AddCallback(session, ZEMSession::StartSaveEvent(),
                               [this](const char*, void*, ZEMNotification*, void*, int) {
@@ -260,6 +261,8 @@ ZEMDiaNoEngine::ZEMDiaNoEngine(ZEMFrmEditor* editor)
 
 ZEMDiaNoEngine::~ZEMDiaNoEngine() {
   End();
+  // The participants that came through this engine go with it.
+  if (ZEMUndoRedoEngine::IsActive()) ZEMUndoRedoEngine::RemoveDiaNoEngine(this);
   _editor.Reset();
   _firstHiddenUndo = nullptr;
   if (_saveCookie) RemoveCallback(ZEMSession::GetPtrSession(), std::exchange(_saveCookie, 0));
@@ -274,7 +277,8 @@ void ZEMDiaNoEngine::End() {
   if (_ended) return;
   ZEMHandle<ZEMDiaNoEngine> hold(this);
   const unsigned char locked = std::exchange(_locked, 0);
-  Empty();
+  // Its own stacks only: the global history lives on for the other editors.
+  EmptyOwn();
   _locked = locked;
   _ended = 1;
   if (ZEMListPtrZEMFrmTransaction* transactions = std::exchange(_transactionList, nullptr)) {
@@ -352,11 +356,15 @@ int ZEMDiaNoEngine::RemoveIUndoTransaction(ZEMIUndoTransaction* participant) {
 // --- transactions -------------------------------------------------------
 
 ZEMFrmTransaction* ZEMDiaNoEngine::GetTransaction(int n) const {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetTransaction(n);
   if (!_transactionList || n < 1 || n > _transactionList->Size()) return nullptr;
   return (*_transactionList)[n];
 }
 
-int ZEMDiaNoEngine::GetTransactionCount() const { return _transactionList ? _transactionList->Size() : 0; }
+int ZEMDiaNoEngine::GetTransactionCount() const {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetTransactionCount();
+  return _transactionList ? _transactionList->Size() : 0;
+}
 
 void ZEMDiaNoEngine::SetSlot(int n, ZEMFrmTransaction* transaction) {
   if (_transactionList && n >= 1 && n <= _transactionList->Size()) (*_transactionList)[n] = transaction;
@@ -394,17 +402,22 @@ int ZEMDiaNoEngine::NewTransaction(ZEMListValZEMBaseUnknown_var& participants, i
 
 int ZEMDiaNoEngine::OpenTransaction(ZEMListValZEMBaseUnknown_var* given, const ZEMUnicodeString& name,
                                     unsigned char forced) {
-  if (Refuses()) return 0;
-  ZEMCheckReturn(_transactionList, 0);
-  if (AfrUndoTrace().IsActive())
-    AfrUndoTrace().Trace(" **************************** NEW TRANSACTION %s%s\n", name.ToUTF8().c_str(),
-                         forced ? ", forced if empty" : "");
+  const bool global = ZEMUndoRedoEngine::IsActive();
+  if (!global) {
+    if (Refuses()) return 0;
+    ZEMCheckReturn(_transactionList, 0);
+    if (AfrUndoTrace().IsActive())
+      AfrUndoTrace().Trace(" **************************** NEW TRANSACTION %s%s\n", name.ToUTF8().c_str(),
+                           forced ? ", forced if empty" : "");
+  }
   if (!given && _documentPending) {
     _documentPending = 0;
     if (ZEMFrmEditor* editor = _editor.Get())
       if (ZEMIUndoTransaction_var document = ZEMIUndoTransaction_var(editor->GetDocument()))
         AddIUndoTransaction(document.get(), 0, 0);
   }
+  if (global)
+    return given ? ZEMUndoRedoEngine::NewTransaction(*given, name, forced) : ZEMUndoRedoEngine::NewTransaction(name, forced);
   ZEMListValZEMBaseUnknown_var& participants = given ? *given : *_IUndoTransactionCustomerList;
   if (participants.IsEmpty()) return 0;
   const int n = _transactionList->Size();
@@ -476,6 +489,7 @@ void ZEMDiaNoEngine::WarnIntegrity(int identifier, int everyTime) {
 }
 
 int ZEMDiaNoEngine::GetCurrentTransaction() {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetCurrentTransaction();
   if (Refuses()) return 0;
   for (int n = GetTransactionCount(); n >= 1; --n)
     if (IsAliveTransaction(n)) return n;
@@ -483,29 +497,34 @@ int ZEMDiaNoEngine::GetCurrentTransaction() {
 }
 
 int ZEMDiaNoEngine::GetCurrentTransaction(ZEMIUndoTransaction* participant) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetCurrentTransaction(participant);
   ZEMFrmTransaction* current = GetTransaction(GetCurrentTransaction());
   return current && participant ? current->GetLocalNumber(static_cast<ZEMBaseUnknown*>(participant)) : 0;
 }
 
 int ZEMDiaNoEngine::IsAliveTransaction(int n) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::IsAliveTransaction(n);
   if (Refuses() || !InRange(n, "IsAliveTransaction")) return 0;
   ZEMFrmTransaction* transaction = GetTransaction(n);
   return transaction && !transaction->_aborted ? 1 : 0;
 }
 
 int ZEMDiaNoEngine::IsAvailableTransaction(int n) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::IsAvailableTransaction(n);
   if (Refuses() || !InRange(n, "IsAvailableTransaction")) return 0;
   ZEMFrmTransaction* transaction = GetTransaction(n);
   return transaction && !transaction->_aborted && !transaction->_busy ? 1 : 0;
 }
 
 int ZEMDiaNoEngine::IsEmptyTransaction(int n) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::IsEmptyTransaction(n);
   if (Refuses() || !InRange(n, "IsEmptyTransaction")) return 1;
   ZEMFrmTransaction* transaction = GetTransaction(n);
   return transaction ? transaction->IsEmpty(1, 1) : 1;
 }
 
 int ZEMDiaNoEngine::IsEmptyLocalTransaction(int n) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::IsEmptyLocalTransaction(n);
   if (Refuses() || !InRange(n, "IsEmptyLocalTransaction")) return 1;
   ZEMFrmTransaction* transaction = GetTransaction(n);
   if (!transaction) return 1;
@@ -516,14 +535,17 @@ int ZEMDiaNoEngine::IsEmptyLocalTransaction(int n) {
 }
 
 void ZEMDiaNoEngine::SetBusyTransaction(int n) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::SetBusyTransaction(n);
   if (ZEMFrmTransaction* transaction = GetTransaction(n)) ++transaction->_busy;
 }
 
 void ZEMDiaNoEngine::UnsetBusyTransaction(int n) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::UnsetBusyTransaction(n);
   if (ZEMFrmTransaction* transaction = GetTransaction(n); transaction && transaction->_busy > 0) --transaction->_busy;
 }
 
 int ZEMDiaNoEngine::AbortTransaction(int n) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::AbortTransaction(n);
   if (Refuses() || !InRange(n, "AbortTransaction")) return 0;
   ZEMFrmTransaction* transaction = GetTransaction(n);
   if (!transaction) {
@@ -547,6 +569,7 @@ int ZEMDiaNoEngine::AbortTransaction(int n) {
 }
 
 int ZEMDiaNoEngine::RedoTransaction(int n) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::RedoTransaction(n);
   if (Refuses() || !InRange(n, "RedoTransaction")) return 0;
   ZEMFrmTransaction* transaction = GetTransaction(n);
   if (!transaction) {
@@ -557,6 +580,7 @@ int ZEMDiaNoEngine::RedoTransaction(int n) {
 }
 
 void ZEMDiaNoEngine::CommitTransaction(int from, int to, unsigned char keepBusy) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::CommitTransaction(from, to);
   if (Refuses() || !_transactionList) return;
   if (from < 1 || from > to || to > GetTransactionCount()) return;
   // Commits a died transaction for good and clears its slot.
@@ -612,6 +636,7 @@ void ZEMDiaNoEngine::CommitTransaction(int from, int to, unsigned char keepBusy)
 }
 
 void ZEMDiaNoEngine::DeleteTransaction(int n) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::DeleteTransaction(n);
   if (ZEMFrmTransaction* transaction = GetTransaction(n)) {
     SetSlot(n, nullptr);
     delete transaction;
@@ -619,6 +644,11 @@ void ZEMDiaNoEngine::DeleteTransaction(int n) {
 }
 
 void ZEMDiaNoEngine::EmptyTransaction() {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::EmptyTransactions();
+  EmptyOwnTransactions();
+}
+
+void ZEMDiaNoEngine::EmptyOwnTransactions() {
   if (!_transactionList) return;
   for (int n = 1; n <= _transactionList->Size(); ++n)
     if (ZEMFrmTransaction* transaction = (*_transactionList)[n]) {
@@ -705,6 +735,7 @@ int ZEMDiaNoEngine::Purge(int& count, int keepTop, int commitEach) {
 }
 
 int ZEMDiaNoEngine::StackUndo(ZEMUndoRequest* request) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::StackUndo(request);
   if (!request || Refuses()) return -1;
   ZEMCheckReturn(!_stackUndoInteractions.empty(), -1);
   SlotsView undo = UndoSlots();
@@ -753,6 +784,7 @@ int ZEMDiaNoEngine::StackUndo(ZEMUndoRequest* request) {
 }
 
 void ZEMDiaNoEngine::CheckStackSize() {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::CheckStackSize();
   if (_ended) return;
   // Below the limit only whether one may be purged tells the status: the
   // top is the likeliest, so a deep stack is not counted at every step.
@@ -780,6 +812,11 @@ void ZEMDiaNoEngine::CheckStackSize() {
 }
 
 void ZEMDiaNoEngine::SetCmdUndoMax(int max, unsigned char recheck) {
+  if (ZEMUndoRedoEngine::IsActive()) {
+    ZEMUndoRedoEngine::SetCmdUndoMax(max);
+    if (recheck) ZEMUndoRedoEngine::CheckStackSize();
+    return;
+  }
   if (max < 0) return;
   _cmdUndoMax = max;
   if (recheck)
@@ -787,6 +824,13 @@ void ZEMDiaNoEngine::SetCmdUndoMax(int max, unsigned char recheck) {
 }
 
 void ZEMDiaNoEngine::FlushPurgeableUndoRequests() {
+  if (ZEMUndoRedoEngine::IsActive()) {
+    const int limit = ZEMUndoRedoEngine::GetCmdUndoMax();
+    ZEMUndoRedoEngine::SetCmdUndoMax(0);
+    ZEMUndoRedoEngine::CheckStackSize();
+    ZEMUndoRedoEngine::SetCmdUndoMax(limit);
+    return;
+  }
   const int limit = _cmdUndoMax;
   _cmdUndoMax = 0;
   ZEMDiaNoEngine* current = GetNoEngine();
@@ -796,6 +840,7 @@ void ZEMDiaNoEngine::FlushPurgeableUndoRequests() {
 }
 
 int ZEMDiaNoEngine::StackRedo(ZEMUndoRequest* request) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::StackRedo(request);
   if (!request || Refuses()) return -1;
   ZEMCheckReturn(!_stackRedoInteractions.empty(), -1);
   const int position = RedoSlots().Push(request);
@@ -805,6 +850,7 @@ int ZEMDiaNoEngine::StackRedo(ZEMUndoRequest* request) {
 }
 
 ZEMUndoRequest* ZEMDiaNoEngine::UnstackUndo() {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::UnstackUndo();
   if (Refuses()) return nullptr;
   ZEMUndoRequest* request = UndoSlots().TakeTop();
   if (!request) {
@@ -818,6 +864,7 @@ ZEMUndoRequest* ZEMDiaNoEngine::UnstackUndo() {
 }
 
 ZEMUndoRequest* ZEMDiaNoEngine::UnstackRedo() {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::UnstackRedo();
   if (Refuses()) return nullptr;
   ZEMUndoRequest* request = RedoSlots().TakeTop();
   if (!request) {
@@ -830,6 +877,7 @@ ZEMUndoRequest* ZEMDiaNoEngine::UnstackRedo() {
 }
 
 ZEMUndoRequest* ZEMDiaNoEngine::RemoveUndo(int position) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::RemoveUndo(position);
   if (Refuses()) return nullptr;
   ZEMUndoRequest* request = UndoSlots().TakeAt(position);
   if (!request) return nullptr;
@@ -839,6 +887,7 @@ ZEMUndoRequest* ZEMDiaNoEngine::RemoveUndo(int position) {
 }
 
 ZEMUndoRequest* ZEMDiaNoEngine::RemoveRedo(int position) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::RemoveRedo(position);
   if (Refuses()) return nullptr;
   ZEMUndoRequest* request = RedoSlots().TakeAt(position);
   if (request) Send<ZEMUnstackRedoNotif>(this);
@@ -846,26 +895,37 @@ ZEMUndoRequest* ZEMDiaNoEngine::RemoveRedo(int position) {
 }
 
 ZEMUndoRequest* ZEMDiaNoEngine::GetUndoByNum(int position) const {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetUndoByNum(position);
   return UndoSlots().At(position);
 }
 
 ZEMUndoRequest* ZEMDiaNoEngine::GetRedoByNum(int position) const {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetRedoByNum(position);
   return RedoSlots().At(position);
 }
 
 int ZEMDiaNoEngine::GetUndoNumber(ZEMUndoRequest* request) const {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetUndoNumber(request);
   return !request || Refuses() ? -1 : UndoSlots().Find(request);
 }
 
 int ZEMDiaNoEngine::GetRedoNumber(ZEMUndoRequest* request) const {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetRedoNumber(request);
   return !request || Refuses() ? -1 : RedoSlots().Find(request);
 }
 
-ZEMUndoRequest* ZEMDiaNoEngine::GetLastUndoRequest() const { return UndoSlots().Top(); }
+ZEMUndoRequest* ZEMDiaNoEngine::GetLastUndoRequest() const {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetLastUndoRequest();
+  return UndoSlots().Top();
+}
 
-ZEMUndoRequest* ZEMDiaNoEngine::GetLastRedoRequest() const { return RedoSlots().Top(); }
+ZEMUndoRequest* ZEMDiaNoEngine::GetLastRedoRequest() const {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetLastRedoRequest();
+  return RedoSlots().Top();
+}
 
 ZEMUndoRequest* ZEMDiaNoEngine::GetLastUndoCommand() const {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetLastUndoCommand();
   const SlotsView undo = UndoSlots();
   for (int slot = _stackUndoSize - 1; slot >= undo.low; --slot)
     if (ZEMUndoRequest* request = undo.At(slot); request && request->IsAKindOf("ZEMUndoCommand"))
@@ -875,6 +935,14 @@ ZEMUndoRequest* ZEMDiaNoEngine::GetLastUndoCommand() const {
 
 ZEMUndoRequest* ZEMDiaNoEngine::GetPenultimateUndoRequest() const {
   bool topSeen = false;
+  if (ZEMUndoRedoEngine::IsActive()) {
+    for (int slot = ZEMUndoRedoEngine::GetUndoStackSize() - 1; slot >= 0; --slot)
+      if (ZEMUndoRequest* request = ZEMUndoRedoEngine::GetUndoByNum(slot)) {
+        if (topSeen) return request;
+        topSeen = true;
+      }
+    return nullptr;
+  }
   const SlotsView undo = UndoSlots();
   for (int slot = _stackUndoSize - 1; slot >= undo.low; --slot)
     if (ZEMUndoRequest* request = undo.At(slot)) {
@@ -885,6 +953,7 @@ ZEMUndoRequest* ZEMDiaNoEngine::GetPenultimateUndoRequest() const {
 }
 
 void ZEMDiaNoEngine::DeleteAllRedo() {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::DeleteAllRedo();
   if (Refuses()) return;
   if (_undoRedoMode == UndoRunning) {
     _postponeDeleteAllRedo = 1;
@@ -905,6 +974,7 @@ void ZEMDiaNoEngine::DeleteAllRedo() {
 }
 
 void ZEMDiaNoEngine::DeleteAllUndoCommand() {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::DeleteAllUndoCommand();
   while (ZEMUndoRequest* command = GetLastUndoCommand()) {
     ZEMUndoRequest* removed = RemoveUndo(GetUndoNumber(command));
     if (!removed) return;
@@ -914,6 +984,11 @@ void ZEMDiaNoEngine::DeleteAllUndoCommand() {
 }
 
 void ZEMDiaNoEngine::Empty() {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::Empty();
+  EmptyOwn();
+}
+
+void ZEMDiaNoEngine::EmptyOwn() {
   if (Refuses() || _emptying) return;
   if (AfrUndoTrace().IsActive()) {
     ZEMCommandSelector* selector = ZEMCommandSelector::GetDefaultCommandSelectorInstance();
@@ -943,7 +1018,7 @@ void ZEMDiaNoEngine::Empty() {
     request->ResetNumInRedoStack();
     request->Release();
   }
-  EmptyTransaction();
+  EmptyOwnTransactions();
   Send<ZEMDeleteAllUndoNotif>(this);
   Send<ZEMDeleteAllRedoNotif>(this);
   ++_transactionSet;
@@ -975,6 +1050,7 @@ void ZEMDiaNoEngine::ShowUndoStack() {
 }
 
 void ZEMDiaNoEngine::ChangeUndoRedoTitle() {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::ChangeUndoRedoTitle();
   if (!Refuses()) Send<ZEMChangeDoTitleNotif>(this);
 }
 
@@ -1025,6 +1101,7 @@ void ZEMDiaNoEngine::DumpUndoRequests() {
 // --- undo and redo ------------------------------------------------------
 
 void ZEMDiaNoEngine::HandleNo(int clean, int keepRedo) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::ExecuteUndo(clean ? 1 : 0, keepRedo ? 1 : 0);
   if (Refuses() || _undoRedoMode != NoUndoRedo) return;
   if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("ZEMDiaNoEngine::HandleNo Clean %d KeepRedo %d\n", clean, keepRedo);
   DumpTransactions();
@@ -1095,6 +1172,7 @@ void ZEMDiaNoEngine::UndoStep(ZEMUndoRequest* request, int keepRedo, const ZEMUn
 }
 
 void ZEMDiaNoEngine::HandleRedo() {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::ExecuteRedo();
   if (Refuses() || _undoRedoMode != NoUndoRedo) return;
   if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("ZEMDiaNoEngine::HandleRedo\n");
   DumpTransactions();
@@ -1150,6 +1228,7 @@ void ZEMDiaNoEngine::RedoStep(ZEMUndoRequest* request, const ZEMUnicodeString& m
 }
 
 void ZEMDiaNoEngine::CleanCurrentTransaction(int redo) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::CommitLastTransactions(redo ? 2 : 1);
   if (Refuses()) return;
   if (!(redo ? GetLastRedoRequest() : GetLastUndoRequest())) return;
   ZEMHandle<ZEMDiaNoEngine> hold(this);
@@ -1174,6 +1253,7 @@ void ZEMDiaNoEngine::CleanCurrentTransaction(int redo) {
 // --- lock ---------------------------------------------------------------
 
 int ZEMDiaNoEngine::LockTransactions(int ask) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::LockTransactions(ask ? 1 : 0);
   if (_undoRedoMode != NoUndoRedo) return 0;
   if (_locked) return 1;
   if (ask && ZEMApplicationFrame::GetFrame() &&
@@ -1188,10 +1268,12 @@ int ZEMDiaNoEngine::LockTransactions(int ask) {
 }
 
 void ZEMDiaNoEngine::UnlockTransactions() {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::UnlockTransactions();
   if (_undoRedoMode == NoUndoRedo) _locked = 0;
 }
 
 void ZEMDiaNoEngine::ManualCommand(int code) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::ManualCommand(code);
   if (_undoRedoMode != NoUndoRedo) return;
   if (code == -10 && !_locked) {
     if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  flush stacks because ManualCommand=Lock\n");
@@ -1211,17 +1293,61 @@ void ZEMDiaNoEngine::CancelCurrentCmd() {
 // --- titles and availability --------------------------------------------
 
 ZEMUnicodeString ZEMDiaNoEngine::GetUndoTitle() const {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetUndoTitle();
   ZEMUndoRequest* top = Refuses() ? nullptr : GetLastUndoRequest();
   return top ? top->GetUndoTitle() : ZEMUnicodeString();
 }
 
 ZEMUnicodeString ZEMDiaNoEngine::GetRedoTitle() const {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetRedoTitle();
   ZEMUndoRequest* top = Refuses() ? nullptr : GetLastRedoRequest();
   return top ? top->GetRedoTitle() : ZEMUnicodeString();
 }
 
 void ZEMDiaNoEngine::SetAvailability(int availability) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::SetAvailability(availability ? 1 : 0);
   if (availability == _availability) return;
   _availability = availability;
   Send<ZEMChangeDoAvailabilityNotif>(this);
+}
+
+// --- answered by the global engine while it is in use -------------------
+
+int ZEMDiaNoEngine::GetUndoNumber() const {
+  return ZEMUndoRedoEngine::IsActive() ? ZEMUndoRedoEngine::GetUndoCount() : _undoNumber;
+}
+
+int ZEMDiaNoEngine::GetUndoStackSize() const {
+  return ZEMUndoRedoEngine::IsActive() ? ZEMUndoRedoEngine::GetUndoStackSize() : _stackUndoSize;
+}
+
+int ZEMDiaNoEngine::GetRedoStackSize() const {
+  return ZEMUndoRedoEngine::IsActive() ? ZEMUndoRedoEngine::GetRedoStackSize() : _stackRedoSize;
+}
+
+int ZEMDiaNoEngine::GetCmdUndoMax() {
+  return ZEMUndoRedoEngine::IsActive() ? ZEMUndoRedoEngine::GetCmdUndoMax() : _cmdUndoMax;
+}
+
+int ZEMDiaNoEngine::GetAvailability() const {
+  return ZEMUndoRedoEngine::IsActive() ? ZEMUndoRedoEngine::GetAvailability() : _availability;
+}
+
+void ZEMDiaNoEngine::SetUndoTempCommand(ZEMUndoTempCommand* command) {
+  if (ZEMUndoRedoEngine::IsActive()) ZEMUndoRedoEngine::SetUndoTempCommand(command);
+  else _undoTempCommand = command;
+}
+
+ZEMUndoTempCommand* ZEMDiaNoEngine::GetUndoTempCommand() const {
+  return ZEMUndoRedoEngine::IsActive() ? ZEMUndoRedoEngine::GetUndoTempCommand() : _undoTempCommand;
+}
+
+void ZEMDiaNoEngine::SetUndoRedoMode(UndoRedoMode mode) {
+  if (ZEMUndoRedoEngine::IsActive()) ZEMUndoRedoEngine::SetUndoRedoMode(static_cast<ZEMUndoRedoEngine::UndoRedoMode>(mode));
+  else _undoRedoMode = mode;
+}
+
+ZEMDiaNoEngine::UndoRedoMode ZEMDiaNoEngine::GetUndoRedoMode() const {
+  return ZEMUndoRedoEngine::IsActive() ? static_cast<UndoRedoMode>(ZEMUndoRedoEngine::GetUndoRedoMode())
+                                       : _undoRedoMode;
 }
