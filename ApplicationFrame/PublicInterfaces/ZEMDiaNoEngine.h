@@ -17,6 +17,7 @@ class ZEMNotification;
 class ZEMUIActiveUndoManager;
 class ZEMUndoRequest;
 class ZEMUndoTempCommand;
+struct ZEMUndoSlotsView;
 using ZEMListPtrZEMFrmTransaction = ZEMListPtrT<ZEMFrmTransaction>;
 
 // The undo engine of an editor: its numbered transactions over its list of
@@ -215,7 +216,7 @@ private:
   void ShowStackFullWarning();
   void SendStackStatus();
   // A stack's slots: the array holds them from a base position up.
-  struct SlotsView;
+  using SlotsView = ZEMUndoSlotsView;
   SlotsView UndoSlots() const;
   SlotsView RedoSlots() const;
   friend class ZEMUndoTempCommand;

@@ -90,7 +90,6 @@ public:
 private:
   // Closing up the stack keeps the absorbed span in step with the position.
   friend class ZEMDiaNoEngine;
-  friend struct ZEMUndoSlots;
 
   ZEMUndoRequest* _parent = nullptr;
   ZEMListPtrZEMUndoRequest* _UndoList = nullptr;

@@ -245,6 +245,20 @@ TEST_F(GlobalEngineTest, TwoEnginesStackOnOneHistoryAndKeepTheirOwnSwitches) {
   EXPECT_EQ(Top(first->GetLastUndoRequest()), "two");
 }
 
+TEST_F(GlobalEngineTest, AStepOfAnEngineThatWentIsStillUndoneAndRedone) {
+  TwoEngines();
+  Change(second, "two", 2);
+  engines.back() = nullptr;
+  ASSERT_EQ(Top(Engine::GetLastUndoRequest()), "two");
+  first->HandleNo(0, 1);
+  EXPECT_EQ(counter->value, 0);
+  EXPECT_EQ(Top(Engine::GetLastRedoRequest()), "two") << "it still has something to redo";
+  first->HandleRedo();
+  EXPECT_EQ(counter->value, 2);
+  Engine::Empty();
+  EXPECT_EQ(Engine::GetTransactionCount(), 0);
+}
+
 TEST_F(GlobalEngineTest, TheExportedFunctionsGoToTheGlobalEngineButForTheCurrentEditorsSwitches) {
   ZEMFrmEditor* editor = frame.NewDocumentEditor("e");
   ZEMFrmContext::GetContext()->SetEditor(editor);

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "ZEMAfrParseUndoLimit.h"
 #include "ZEMAfrUndoErrorText.h"
 #include "ZEMAfterRedoNotif.h"
 #include "ZEMAfterUndoNotif.h"
@@ -48,6 +49,7 @@
 #include "ZEMUIActiveUndoManager.h"
 #include "ZEMUndoRedoEngine.h"
 #include "ZEMUndoRequest.h"
+#include "ZEMUndoSlotsView.h"
 #include "ZEMUnstackRedoNotif.h"
 #include "ZEMUnstackUndoNotif.h"
 #include "l_ZEMApplicationFrame.h"
@@ -81,17 +83,6 @@ ProcessOnce& Once() {
   return once;
 }
 
-// A decimal limit in 0..INT_MAX, the whole text; else no answer.
-bool ParseLimit(const char* text, int& limit) {
-  if (!text || !*text) return false;
-  const char* end = text + std::strlen(text);
-  int value = 0;
-  auto [stop, error] = std::from_chars(text, end, value);
-  if (error != std::errc() || stop != end || value < 0) return false;
-  limit = value;
-  return true;
-}
-
 ZEMUnicodeString Message(const char* key, const char* fallback) { return ZEMAfrUndoMessage("UndoRedo", key, fallback); }
 
 template <class N, class... A>
@@ -119,87 +110,6 @@ void ShowMessage(const ZEMUnicodeString& text) {
 }
 
 }  // namespace
-
-// Positions are those of a plain array from slot 0; the array holds only
-// the slots from base up, so a long session with a small limit does not
-// keep every purged slot. Nothing ever moves a request to another position.
-struct ZEMDiaNoEngine::SlotsView {
-  std::vector<ZEMUndoRequest*>& array;
-  std::int32_t& size;
-  std::int32_t& max;
-  std::int32_t& base;
-  std::int32_t& low;
-
-  std::size_t Index(int position) const { return static_cast<std::size_t>(position - base); }
-
-  ZEMUndoRequest* At(int position) const {
-    return position >= low && position < size ? array[Index(position)] : nullptr;
-  }
-
-  // Empties the slot; the lowest used position moves up past empty slots.
-  void Clear(int position) {
-    array[Index(position)] = nullptr;
-    if (position != low) return;
-    while (low < size && !array[Index(low)]) ++low;
-    if (low == size) base = low;
-  }
-
-  // Lowers size past the empty slots at the top; with none left every slot
-  // below is empty too, down to slot 0.
-  void DropEmptyTop() {
-    while (size > low && !array[Index(size - 1)]) --size;
-    if (size == low) size = low = base = 0;
-  }
-
-  ZEMUndoRequest* TakeTop() {
-    DropEmptyTop();
-    if (size == 0) return nullptr;
-    ZEMUndoRequest* request = array[Index(size - 1)];
-    Clear(size - 1);
-    --size;
-    if (low > size) low = base = size;
-    return request;
-  }
-
-  ZEMUndoRequest* TakeAt(int position) {
-    ZEMUndoRequest* request = At(position);
-    if (!request) return nullptr;
-    Clear(position);
-    if (position == size - 1) DropEmptyTop();
-    return request;
-  }
-
-  ZEMUndoRequest* Top() const {
-    for (int slot = size - 1; slot >= low; --slot)
-      if (ZEMUndoRequest* request = array[Index(slot)]) return request;
-    return nullptr;
-  }
-
-  int Find(ZEMUndoRequest* request) const {
-    for (int slot = size - 1; slot >= low; --slot)
-      if (array[Index(slot)] == request) return slot;
-    return -1;
-  }
-
-  // Puts the request in the next slot and answers its position. A full
-  // array first gives back its empty bottom when that is at least half of
-  // it, else doubles: either way a push costs the same at any depth.
-  int Push(ZEMUndoRequest* request) {
-    if (size - base >= max) {
-      if (low - base >= max / 2 && low > base) {
-        std::copy(array.begin() + static_cast<std::ptrdiff_t>(Index(low)),
-                  array.begin() + static_cast<std::ptrdiff_t>(Index(size)), array.begin());
-        std::fill(array.begin() + (size - low), array.end(), nullptr);
-        base = low;
-      } else {
-        max = std::max(kInitialSlots, max * 2);
-        array.resize(static_cast<std::size_t>(max), nullptr);
-      }
-    }
-    array[Index(size)] = request;
-    return size++;
-  }
-};
 
 ZEMDiaNoEngine::SlotsView ZEMDiaNoEngine::UndoSlots() const {
   auto* self = const_cast<ZEMDiaNoEngine*>(this);
@@ -245,7 +155,7 @@ ZEMDiaNoEngine::ZEMDiaNoEngine(ZEMFrmEditor* editor)
     if (settings && SUCCEEDED(settings->ReadSetting("UndoMax", limit)) && limit < 0) limit = 10;
     if (settings) _cmdUndoMax = limit;
     // Only a whole decimal number counts; junk sets no limit.
-    if (int fromEnvironment = 0; ParseLimit(std::getenv("ZEMUndoMax"), fromEnvironment)) _cmdUndoMax = fromEnvironment;
+    if (int fromEnvironment = 0; ZEMAfrParseUndoLimit(std::getenv("ZEMUndoMax"), fromEnvironment)) _cmdUndoMax = fromEnvironment;
   }
   if (_cmdUndoMax == 0) _stackStatus = 4;
   if (std::getenv("ZEMNoTrans")) _locked = 1;
@@ -1067,35 +977,21 @@ void ZEMDiaNoEngine::DumpTransactions() {
   for (int n = std::max(1, static_cast<int>(_oldestTransaction)); n <= GetTransactionCount(); ++n) {
     ZEMFrmTransaction* transaction = GetTransaction(n);
     if (!transaction) continue;
-    const char* state = transaction->_aborted ? (transaction->_busy ? ".Aborted" : ".Died...")
-                                              : (transaction->_busy ? ".Busy..." : "........");
-    AfrUndoTrace().Trace("%3d%s %s\n", n, state, transaction->_name.ToUTF8().c_str());
+    AfrUndoTrace().Trace("%3d%s %s\n", n, ZEMAfrTransactionState(*transaction), transaction->_name.ToUTF8().c_str());
     transaction->IsEmpty(1, 1);
   }
 }
 
 void ZEMDiaNoEngine::DumpUndoRequests() {
   if (!AfrUndoTrace().IsActive()) return;
-  const auto dump = [](int slot, ZEMUndoRequest* request, bool withRedo) {
-    AfrUndoTrace().Trace("  %d NumInStack %d FirstTrans %d Purgeable %s Exclusive %s%s%s Parent %s %s\n", slot,
-                         request->GetNumInStack(), request->GetFirstTransaction(),
-                         request->IsPurgeable() ? "Y" : "N", request->IsExclusive() ? "Y" : "N",
-                         withRedo ? " Redo " : "", withRedo ? (request->RedoRegistered() ? "Y" : "N") : "",
-                         request->GetUndoParent() ? "Y" : "N", request->GetUndoTitle().ToUTF8().c_str());
-    if (const ZEMListPtrZEMUndoRequest* subs = request->GetUndoList(); subs && !subs->IsEmpty()) {
-      AfrUndoTrace().Trace("     Undo List :");
-      for (ZEMUndoRequest* sub : *subs) AfrUndoTrace().Trace(" %s", sub->GetUndoTitle().ToUTF8().c_str());
-      AfrUndoTrace().Trace("\n");
-    }
-  };
   AfrUndoTrace().Trace(" Dump UndoRequests :\n      Undo Stack\n");
   const SlotsView undo = UndoSlots();
   for (int slot = undo.low; slot < _stackUndoSize; ++slot)
-    if (ZEMUndoRequest* request = undo.At(slot)) dump(slot, request, true);
+    if (ZEMUndoRequest* request = undo.At(slot)) ZEMAfrDumpUndoRequest(slot, *request, true);
   AfrUndoTrace().Trace("      Redo Stack\n");
   const SlotsView redo = RedoSlots();
   for (int slot = redo.low; slot < _stackRedoSize; ++slot)
-    if (ZEMUndoRequest* request = redo.At(slot)) dump(slot, request, false);
+    if (ZEMUndoRequest* request = redo.At(slot)) ZEMAfrDumpUndoRequest(slot, *request, false);
 }
 
 // --- undo and redo ------------------------------------------------------

@@ -175,14 +175,14 @@ int CountPurgeable() {
   // Requests that may not be purged are passed over: the limit holds
   // around them.
   int count = 0;
-  for (int slot = 0; slot < S().undo.size; ++slot)
-    if (ZEMUndoRequest* request = S().undo.At(slot); request && request->IsPurgeable()) ++count;
+  for (int slot = S().undo.low; slot < S().undo.size; ++slot)
+    if (ZEMUndoRequest* request = S().undo.View().At(slot); request && request->IsPurgeable()) ++count;
   return count;
 }
 
 // Lets a request off the undo stack go for good.
 void Drop(int slot, int& highest) {
-  ZEMUndoRequest* request = S().undo.TakeAt(slot);
+  ZEMUndoRequest* request = S().undo.View().TakeAt(slot);
   if (!request) return;
   highest = std::max(highest, request->GetFirstTransaction());
   request->ResetNumInStack();
@@ -199,8 +199,8 @@ void Drop(int slot, int& highest) {
 int Purge(int& count, bool keepTop, bool commitEach) {
   const int used = S().undo.size - (keepTop ? 1 : 0);
   int highest = 0;
-  for (int slot = 0; slot < used && count > S().cmdUndoMax; ++slot) {
-    ZEMUndoRequest* request = S().undo.At(slot);
+  for (int slot = S().undo.low; slot < used && count > S().cmdUndoMax; ++slot) {
+    ZEMUndoRequest* request = S().undo.View().At(slot);
     if (!request || !request->IsPurgeable()) continue;
     Drop(slot, highest);
     --count;
@@ -280,11 +280,11 @@ void ZEMUndoRedoEngine::Clean() {
   State& s = S();
   if (s.cleaning || !s.isActive || !s.transactions) return;
   s.cleaning = 1;
-  while (ZEMUndoRequest* request = s.undo.TakeTop()) {
+  while (ZEMUndoRequest* request = s.undo.View().TakeTop()) {
     request->ResetNumInStack();
     request->Release();
   }
-  while (ZEMUndoRequest* request = s.redo.TakeTop()) {
+  while (ZEMUndoRequest* request = s.redo.View().TakeTop()) {
     request->ResetNumInRedoStack();
     request->Release();
   }
@@ -609,11 +609,8 @@ void ZEMUndoRedoEngine::EmptyTransactions() {
 int ZEMUndoRedoEngine::StackUndo(ZEMUndoRequest* request) {
   if (!request || !Works()) return -1;
   ZEMCheckReturn(S().undo.max > 0, -1);
-  ZEMUndoSlots& undo = S().undo;
-  undo.MakeRoom(false);
-  int position = undo.size;
-  undo.slots[static_cast<std::size_t>(position)] = request;
-  ++undo.size;
+  ZEMUndoSlotsView undo = S().undo.View();
+  int position = undo.Push(request);
   ++S().undoCount;
   if (S().undoCount > S().cmdUndoMax) {
     int count = CountPurgeable();
@@ -623,10 +620,10 @@ int ZEMUndoRedoEngine::StackUndo(ZEMUndoRequest* request) {
       if (alone) {
         // Only the new request stays: every other one is let go as a
         // purged one is, so that none keeps a stale place.
-        for (int slot = 0; slot < position; ++slot) Drop(slot, highest);
-        undo.slots[static_cast<std::size_t>(position)] = nullptr;
-        undo.slots[0] = request;
-        undo.size = 1;
+        for (int slot = undo.low; slot < position; ++slot) Drop(slot, highest);
+        undo.Clear(position);
+        undo.size = undo.low = undo.base = 0;
+        undo.Push(request);
         S().undoCount = 1;
         position = 0;
       }
@@ -640,10 +637,7 @@ int ZEMUndoRedoEngine::StackUndo(ZEMUndoRequest* request) {
 int ZEMUndoRedoEngine::StackRedo(ZEMUndoRequest* request) {
   if (!request || !Works()) return -1;
   ZEMCheckReturn(S().redo.max > 0, -1);
-  S().redo.MakeRoom(true);
-  const int position = S().redo.size;
-  S().redo.slots[static_cast<std::size_t>(position)] = request;
-  ++S().redo.size;
+  const int position = S().redo.View().Push(request);
   request->InRedoStack(position);
   Send<ZEMStackRedoNotif>();
   return position;
@@ -651,7 +645,7 @@ int ZEMUndoRedoEngine::StackRedo(ZEMUndoRequest* request) {
 
 ZEMUndoRequest* ZEMUndoRedoEngine::UnstackUndo() {
   if (!Works()) return nullptr;
-  ZEMUndoRequest* request = S().undo.TakeTop();
+  ZEMUndoRequest* request = S().undo.View().TakeTop();
   if (!request) return nullptr;
   request->ResetNumInStack();
   --S().undoCount;
@@ -661,7 +655,7 @@ ZEMUndoRequest* ZEMUndoRedoEngine::UnstackUndo() {
 
 ZEMUndoRequest* ZEMUndoRedoEngine::UnstackRedo() {
   if (!Works()) return nullptr;
-  ZEMUndoRequest* request = S().redo.TakeTop();
+  ZEMUndoRequest* request = S().redo.View().TakeTop();
   if (!request) return nullptr;
   request->ResetNumInRedoStack();
   Send<ZEMUnstackRedoNotif>();
@@ -670,7 +664,7 @@ ZEMUndoRequest* ZEMUndoRedoEngine::UnstackRedo() {
 
 ZEMUndoRequest* ZEMUndoRedoEngine::RemoveUndo(int position) {
   if (!Works()) return nullptr;
-  ZEMUndoRequest* request = S().undo.TakeAt(position);
+  ZEMUndoRequest* request = S().undo.View().TakeAt(position);
   if (!request) return nullptr;
   --S().undoCount;
   Send<ZEMUnstackUndoNotif>(request);
@@ -679,32 +673,32 @@ ZEMUndoRequest* ZEMUndoRedoEngine::RemoveUndo(int position) {
 
 ZEMUndoRequest* ZEMUndoRedoEngine::RemoveRedo(int position) {
   if (!Works()) return nullptr;
-  ZEMUndoRequest* request = S().redo.TakeAt(position);
+  ZEMUndoRequest* request = S().redo.View().TakeAt(position);
   if (request) Send<ZEMUnstackRedoNotif>();
   return request;
 }
 
-ZEMUndoRequest* ZEMUndoRedoEngine::GetLastUndoRequest() { return Works() ? S().undo.Top() : nullptr; }
+ZEMUndoRequest* ZEMUndoRedoEngine::GetLastUndoRequest() { return Works() ? S().undo.View().Top() : nullptr; }
 
-ZEMUndoRequest* ZEMUndoRedoEngine::GetLastRedoRequest() { return Works() ? S().redo.Top() : nullptr; }
+ZEMUndoRequest* ZEMUndoRedoEngine::GetLastRedoRequest() { return Works() ? S().redo.View().Top() : nullptr; }
 
 ZEMUndoRequest* ZEMUndoRedoEngine::GetLastUndoCommand() {
   if (!Works()) return nullptr;
-  for (int slot = S().undo.size - 1; slot >= 0; --slot)
-    if (ZEMUndoRequest* request = S().undo.At(slot); request && request->IsAKindOf("ZEMUndoCommand")) return request;
+  for (int slot = S().undo.size - 1; slot >= S().undo.low; --slot)
+    if (ZEMUndoRequest* request = S().undo.View().At(slot); request && request->IsAKindOf("ZEMUndoCommand")) return request;
   return nullptr;
 }
 
-ZEMUndoRequest* ZEMUndoRedoEngine::GetUndoByNum(int position) { return Works() ? S().undo.At(position) : nullptr; }
+ZEMUndoRequest* ZEMUndoRedoEngine::GetUndoByNum(int position) { return Works() ? S().undo.View().At(position) : nullptr; }
 
-ZEMUndoRequest* ZEMUndoRedoEngine::GetRedoByNum(int position) { return Works() ? S().redo.At(position) : nullptr; }
+ZEMUndoRequest* ZEMUndoRedoEngine::GetRedoByNum(int position) { return Works() ? S().redo.View().At(position) : nullptr; }
 
 int ZEMUndoRedoEngine::GetUndoNumber(ZEMUndoRequest* request) {
-  return request && Works() ? S().undo.Find(request) : -1;
+  return request && Works() ? S().undo.View().Find(request) : -1;
 }
 
 int ZEMUndoRedoEngine::GetRedoNumber(ZEMUndoRequest* request) {
-  return request && Works() ? S().redo.Find(request) : -1;
+  return request && Works() ? S().redo.View().Find(request) : -1;
 }
 
 int ZEMUndoRedoEngine::GetUndoCount() { return S().undoCount; }
@@ -765,12 +759,12 @@ void ZEMUndoRedoEngine::DeleteAllUndoCommand() {
 
 void ZEMUndoRedoEngine::Empty() {
   if (!Works() || !S().transactions || S().undo.max == 0) return;
-  while (ZEMUndoRequest* request = S().undo.TakeTop()) {
+  while (ZEMUndoRequest* request = S().undo.View().TakeTop()) {
     request->ResetNumInStack();
     request->Release();
   }
   S().undoCount = 0;
-  while (ZEMUndoRequest* request = S().redo.TakeTop()) {
+  while (ZEMUndoRequest* request = S().redo.View().TakeTop()) {
     request->ResetNumInRedoStack();
     request->Release();
   }
@@ -1013,9 +1007,9 @@ void ZEMUndoRedoEngine::DumpTransactions() {
 void ZEMUndoRedoEngine::DumpUndoRequests() {
   if (!AfrUndoTrace().IsActive()) return;
   AfrUndoTrace().Trace(" Dump UndoRequests :\n      Undo Stack\n");
-  for (int slot = 0; slot < S().undo.size; ++slot)
-    if (ZEMUndoRequest* request = S().undo.At(slot)) ZEMAfrDumpUndoRequest(slot, *request, true);
+  for (int slot = S().undo.low; slot < S().undo.size; ++slot)
+    if (ZEMUndoRequest* request = S().undo.View().At(slot)) ZEMAfrDumpUndoRequest(slot, *request, true);
   AfrUndoTrace().Trace("      Redo Stack\n");
-  for (int slot = 0; slot < S().redo.size; ++slot)
-    if (ZEMUndoRequest* request = S().redo.At(slot)) ZEMAfrDumpUndoRequest(slot, *request, false);
+  for (int slot = S().redo.low; slot < S().redo.size; ++slot)
+    if (ZEMUndoRequest* request = S().redo.View().At(slot)) ZEMAfrDumpUndoRequest(slot, *request, false);
 }

@@ -2,26 +2,21 @@
 #include <cstdint>
 #include <vector>
 
-class ZEMUndoRequest;
+#include "ZEMUndoSlotsView.h"
 
-// An undo or redo stack of the global engine: slots, bottom at 0, of which
-// the first size are in use (some may be empty after a removal or purge).
+// An undo or redo stack that owns its slots (the global engine's).
 struct ZEMUndoSlots {
-  std::vector<ZEMUndoRequest*> slots;
+  std::vector<ZEMUndoRequest*> array;
   std::int32_t size = 0;
   std::int32_t max = 0;
+  std::int32_t base = 0;
+  std::int32_t low = 0;
 
   // capacity empty slots (0 frees them).
-  void Reset(int capacity);
-  // The request in slot position, null outside 0 .. size - 1.
-  ZEMUndoRequest* At(int position) const;
-  ZEMUndoRequest* Top() const;
-  // The slot of request searched from the top, -1 when absent.
-  int Find(const ZEMUndoRequest* request) const;
-  // Takes the top request off, lowering size past empty slots.
-  ZEMUndoRequest* TakeTop();
-  ZEMUndoRequest* TakeAt(int position);
-  // Room for one more: empty slots are closed up first (each request told
-  // its new place), else the array grows by a factor.
-  void MakeRoom(bool redo);
+  void Reset(int capacity) {
+    std::vector<ZEMUndoRequest*>(static_cast<std::size_t>(capacity > 0 ? capacity : 0), nullptr).swap(array);
+    size = base = low = 0;
+    max = capacity > 0 ? capacity : 0;
+  }
+  ZEMUndoSlotsView View() { return {array, size, max, base, low}; }
 };
