@@ -259,6 +259,33 @@ TEST_F(GlobalEngineTest, AStepOfAnEngineThatWentIsStillUndoneAndRedone) {
   EXPECT_EQ(Engine::GetTransactionCount(), 0);
 }
 
+TEST_F(GlobalEngineTest, ANewStepOpeningsAndChangesMadeAfterTheLastStep) {
+  TwoEngines();
+  // A new step: the redo stack emptied (told even when empty), a forced
+  // opening, the step stacked.
+  counter->Add(1);
+  heard->Take();
+  new ZEMUndoRequest(ZEMUnicodeString::FromUTF8("a"), ZEMUnicodeString::FromUTF8("a"), first, 1);
+  const int current = Engine::GetCurrentTransaction();
+  EXPECT_EQ(heard->Take(), (Lines{"ZEMDeleteAllRedoNotif", "ZEMNewTransactionNotif 1 " + std::to_string(current),
+                                  "ZEMStackUndoNotif a"}));
+  // Not forced, the empty unbound current transaction serves again.
+  EXPECT_EQ(Engine::NewTransaction(ZEMUnicodeString::FromUTF8("t"), 0), current);
+  EXPECT_EQ(heard->Take(), Lines{});
+  EXPECT_EQ(Engine::NewTransaction(ZEMUnicodeString::FromUTF8("t"), 1), current + 1);
+
+  // Changes made after the last step are undone with it, and drop the
+  // redo stack.
+  Change(first, "b", 2);
+  first->HandleNo(0, 1);
+  ASSERT_EQ(Top(Engine::GetLastRedoRequest()), "b");
+  counter->Add(4);
+  first->HandleNo(0, 1);
+  EXPECT_EQ(counter->value, 0);
+  EXPECT_EQ(Top(Engine::GetLastRedoRequest()), "a");
+  EXPECT_EQ(Engine::GetRedoStackSize(), 1) << "b went";
+}
+
 TEST_F(GlobalEngineTest, TheExportedFunctionsGoToTheGlobalEngineButForTheCurrentEditorsSwitches) {
   ZEMFrmEditor* editor = frame.NewDocumentEditor("e");
   ZEMFrmContext::GetContext()->SetEditor(editor);
