@@ -135,6 +135,9 @@ private:
   static void Init();
   static void Clean();
   static void Subscribe();
+  // Transaction n + 1 over participants, appended and told.
+  static int Open(const ZEMListValZEMBaseUnknown_var& participants, const ZEMUnicodeString& name,
+                  unsigned char forced);
   static int StackUndo(ZEMUndoRequest* request);
   static int StackRedo(ZEMUndoRequest* request);
   static ZEMUndoRequest* UnstackUndo();
@@ -143,7 +146,6 @@ private:
   static ZEMUndoRequest* RemoveRedo(int position);
   static ZEMUnicodeString GetUndoTitle();
   static ZEMUnicodeString GetRedoTitle();
-  static void DeleteAllUndoCommand();
   static void ChangeUndoRedoTitle();
   static void SetUndoRedoMode(UndoRedoMode mode);
   static void SetUndoTempCommand(ZEMUndoTempCommand* command);

@@ -20,3 +20,10 @@ void ZEMAfrDumpUndoRequest(int slot, ZEMUndoRequest& request, bool withRedo) {
     AfrUndoTrace().Trace("\n");
   }
 }
+
+int ZEMAfrFirstBoundAbove(const ZEMListPtrT<ZEMFrmTransaction>* transactions, int n) {
+  const int count = transactions ? transactions->Size() : 0;
+  for (int above = n + 1; above <= count; ++above)
+    if (const ZEMFrmTransaction* t = (*transactions)[above]; t && t->_busy && !t->_aborted) return above;
+  return count + 1;
+}

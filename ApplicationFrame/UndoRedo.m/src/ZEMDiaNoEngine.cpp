@@ -10,7 +10,9 @@
 #include <string>
 #include <utility>
 
+#include "ZEMAfrDropRedoSteps.h"
 #include "ZEMAfrParseUndoLimit.h"
+#include "ZEMAfrRunUndoStep.h"
 #include "ZEMAfrUndoErrorText.h"
 #include "ZEMAfterRedoNotif.h"
 #include "ZEMAfterUndoNotif.h"
@@ -466,14 +468,7 @@ int ZEMDiaNoEngine::AbortTransaction(int n) {
     if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  !!! transaction already aborted\n");
     return 0;
   }
-  const int count = GetTransactionCount();
-  int bound = count + 1;
-  for (int above = n + 1; above <= count; ++above)
-    if (ZEMFrmTransaction* t = GetTransaction(above); t && t->_busy && !t->_aborted) {
-      bound = above;
-      break;
-    }
-  if (bound - 1 > n) CommitTransaction(n + 1, bound - 1, 0);
+  if (const int bound = ZEMAfrFirstBoundAbove(_transactionList, n); bound - 1 > n) CommitTransaction(n + 1, bound - 1, 0);
   transaction = GetTransaction(n);
   return transaction ? transaction->Abort() : 0;
 }
@@ -872,19 +867,12 @@ void ZEMDiaNoEngine::DeleteAllRedo() {
   }
   _postponeDeleteAllRedo = 0;
   ZEMHandle<ZEMDiaNoEngine> hold(this);
-  int pending = 0;
-  while (ZEMUndoRequest* request = UnstackRedo()) {
-    const int transaction = request->GetFirstTransaction();
-    request->Release();
-    if (pending) DeleteTransaction(pending);
-    pending = transaction;
-  }
-  if (pending) DeleteTransaction(pending);
+  ZEMAfrDropRedoSteps([this] { return UnstackRedo(); }, [this](int n) { DeleteTransaction(n); });
   Send<ZEMDeleteAllRedoNotif>(this);
 }
 
 void ZEMDiaNoEngine::DeleteAllUndoCommand() {
-  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::DeleteAllUndoCommand();
+  // With the global engine in use, the calls below reach its stack.
   while (ZEMUndoRequest* command = GetLastUndoCommand()) {
     ZEMUndoRequest* removed = RemoveUndo(GetUndoNumber(command));
     if (!removed) return;
@@ -1039,16 +1027,7 @@ void ZEMDiaNoEngine::UndoStep(ZEMUndoRequest* request, int keepRedo, const ZEMUn
   Send<ZEMBeforeUndoNotif>(this, request);
   // Whatever leaves the undo, the mode comes back and the after
   // notification goes out before it passes on.
-  std::exception_ptr failure;
-  request->AddRef();
-  try {
-    request->Undo();
-  } catch (ZEMError* error) {
-    ZEMUndoRedoEngine::ManageUndoErrorCaught(error);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (alive.Get()) request->Release();
+  const std::exception_ptr failure = ZEMAfrRunUndoStep(*request, false);
   bool dropRedo = false;
   if (redoPosition < 0) {
     if (transaction) DeleteTransaction(transaction);
@@ -1102,16 +1081,7 @@ void ZEMDiaNoEngine::RedoStep(ZEMUndoRequest* request, const ZEMUnicodeString& m
   ZEMWeakRef<ZEMUndoRequest> alive(request);
   _undoRedoMode = RedoRunning;
   Send<ZEMBeforeRedoNotif>(this, request);
-  std::exception_ptr failure;
-  request->AddRef();
-  try {
-    request->Redo();
-  } catch (ZEMError* error) {
-    ZEMUndoRedoEngine::ManageRedoErrorCaught(error);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (alive.Get()) request->Release();
+  const std::exception_ptr failure = ZEMAfrRunUndoStep(*request, true);
   if (alive.Get()) {
     // The reference that came from the redo stack goes to the undo stack.
     const int position = StackUndo(request);

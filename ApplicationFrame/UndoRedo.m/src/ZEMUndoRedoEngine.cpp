@@ -8,7 +8,9 @@
 
 #include "IsCatalogType.h"
 #include "ZEMAfrUndoErrorText.h"
+#include "ZEMAfrDropRedoSteps.h"
 #include "ZEMAfrParseUndoLimit.h"
+#include "ZEMAfrRunUndoStep.h"
 #include "ZEMUndoSlots.h"
 #include "ZEMAfrUndoTrace.h"
 #include "ZEMAfterRedoNotif.h"
@@ -396,6 +398,22 @@ ZEMFrmTransaction* ZEMUndoRedoEngine::GetTransaction(int n) {
 
 int ZEMUndoRedoEngine::GetTransactionCount() { return S().transactions ? S().transactions->Size() : 0; }
 
+int ZEMUndoRedoEngine::Open(const ZEMListValZEMBaseUnknown_var& participants, const ZEMUnicodeString& name,
+                            unsigned char forced) {
+  const int n = S().transactions->Size();
+  // A copy: the opening may take participants out of the list.
+  const ZEMListValZEMBaseUnknown_var over = participants;
+  auto* transaction = new ZEMFrmTransaction(nullptr, over, n + 1, name);
+  if (!S().transactions) {
+    delete transaction;
+    return 0;
+  }
+  S().transactions->Append(transaction);
+  Send<ZEMNewTransactionNotif>(forced, n + 1);
+  DumpTransactions();
+  return n + 1;
+}
+
 int ZEMUndoRedoEngine::NewTransaction(const ZEMUnicodeString& name, unsigned char forced) {
   if (!IsActive() || !Listed()) return 0;
   if (AfrUndoTrace().IsActive())
@@ -410,17 +428,7 @@ int ZEMUndoRedoEngine::NewTransaction(const ZEMUnicodeString& name, unsigned cha
         AfrUndoTrace().Trace("  current transaction #%d is usable, no new transaction needed\n", n);
       return n;
     }
-  // A copy: the opening may take participants out of the list.
-  const ZEMListValZEMBaseUnknown_var over = *S().participants;
-  auto* transaction = new ZEMFrmTransaction(nullptr, over, n + 1, name);
-  if (!S().transactions) {
-    delete transaction;
-    return 0;
-  }
-  S().transactions->Append(transaction);
-  Send<ZEMNewTransactionNotif>(forced, n + 1);
-  DumpTransactions();
-  return n + 1;
+  return Open(*S().participants, name, forced);
 }
 
 int ZEMUndoRedoEngine::NewTransaction(ZEMListValZEMBaseUnknown_var& participants, const ZEMUnicodeString& name,
@@ -430,16 +438,7 @@ int ZEMUndoRedoEngine::NewTransaction(ZEMListValZEMBaseUnknown_var& participants
   if (!forced)
     if (ZEMFrmTransaction* current = GetTransaction(n); current && current->IsReusable(*S().participants))
       return n;
-  const ZEMListValZEMBaseUnknown_var over = participants;
-  auto* transaction = new ZEMFrmTransaction(nullptr, over, n + 1, name);
-  if (!S().transactions) {
-    delete transaction;
-    return 0;
-  }
-  S().transactions->Append(transaction);
-  Send<ZEMNewTransactionNotif>(forced, n + 1);
-  DumpTransactions();
-  return n + 1;
+  return Open(participants, name, forced);
 }
 
 int ZEMUndoRedoEngine::GetCurrentTransaction() {
@@ -503,14 +502,7 @@ int ZEMUndoRedoEngine::AbortTransaction(int n) {
     Trace("  !!! transaction already aborted");
     return 0;
   }
-  const int count = GetTransactionCount();
-  int bound = count + 1;
-  for (int above = n + 1; above <= count; ++above)
-    if (ZEMFrmTransaction* t = GetTransaction(above); t && t->_busy && !t->_aborted) {
-      bound = above;
-      break;
-    }
-  if (bound - 1 > n) CommitTransaction(n + 1, bound - 1);
+  if (const int bound = ZEMAfrFirstBoundAbove(S().transactions, n); bound - 1 > n) CommitTransaction(n + 1, bound - 1);
   transaction = GetTransaction(n);
   return transaction ? transaction->Abort() : 0;
 }
@@ -737,24 +729,8 @@ void ZEMUndoRedoEngine::DeleteAllRedo() {
     return;
   }
   S().postponeDeleteAllRedo = 0;
-  int pending = 0;
-  while (ZEMUndoRequest* request = UnstackRedo()) {
-    const int transaction = request->GetFirstTransaction();
-    request->Release();
-    if (pending) DeleteTransaction(pending);
-    pending = transaction;
-  }
-  if (pending) DeleteTransaction(pending);
+  ZEMAfrDropRedoSteps([] { return UnstackRedo(); }, [](int n) { DeleteTransaction(n); });
   Send<ZEMDeleteAllRedoNotif>();
-}
-
-void ZEMUndoRedoEngine::DeleteAllUndoCommand() {
-  while (ZEMUndoRequest* command = GetLastUndoCommand()) {
-    ZEMUndoRequest* removed = RemoveUndo(GetUndoNumber(command));
-    if (!removed) return;
-    removed->ResetNumInStack();
-    removed->Release();
-  }
 }
 
 void ZEMUndoRedoEngine::Empty() {
@@ -851,16 +827,7 @@ void ZEMUndoRedoEngine::UndoStep(ZEMUndoRequest* request, int keepRedo, const ZE
   Send<ZEMBeforeUndoNotif>(request);
   // Whatever leaves the undo, the mode comes back and the after
   // notification goes out before it passes on.
-  std::exception_ptr failure;
-  request->AddRef();
-  try {
-    request->Undo();
-  } catch (ZEMError* error) {
-    ManageUndoErrorCaught(error);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (alive.Get()) request->Release();
+  const std::exception_ptr failure = ZEMAfrRunUndoStep(*request, false);
   const bool discarded = redoPosition < 0;
   if (discarded) {
     if (transaction) DeleteTransaction(transaction);
@@ -915,16 +882,7 @@ void ZEMUndoRedoEngine::RedoStep(ZEMUndoRequest* request, const ZEMUnicodeString
   ZEMWeakRef<ZEMUndoRequest> alive(request);
   SetUndoRedoMode(RedoRunning);
   Send<ZEMBeforeRedoNotif>(request);
-  std::exception_ptr failure;
-  request->AddRef();
-  try {
-    request->Redo();
-  } catch (ZEMError* error) {
-    ManageRedoErrorCaught(error);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (alive.Get()) request->Release();
+  const std::exception_ptr failure = ZEMAfrRunUndoStep(*request, true);
   if (alive.Get()) {
     // The reference that came from the redo stack goes to the undo stack.
     const int position = StackUndo(request);
