@@ -1,7 +1,10 @@
 #pragma once
-// One entry point to undo and redo for other modules, on the current
-// editor's engine. Every function answers 0 unless said otherwise, and
-// does nothing without a current editor.
+// One entry point to undo and redo for other modules: on the global engine
+// while it is in use (ZEMUndoRedoEngine), else on the current editor's
+// engine. Every function answers 0 unless said otherwise, and does nothing
+// without a current editor when the global engine is not in use. The lock
+// test, show, hide, disable and enable always act on the current editor's
+// engine.
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMUnicodeString.h"
 
@@ -18,7 +21,8 @@ ExportedByZEMApplicationFrame long ZEMAfrNewTransaction(ZEMFrmEditor* editor, co
 ExportedByZEMApplicationFrame long ZEMAfrExecuteUndo(unsigned char clean, unsigned char keepRedo);
 ExportedByZEMApplicationFrame long ZEMAfrEmptyUndoRedoStacks();
 ExportedByZEMApplicationFrame long ZEMAfrEmptyRedoStack();
-// 0 added, 1 not added, E_FAIL without a current engine.
+// 0 added, 1 not added, E_FAIL without a current engine; always 0 with
+// the global engine.
 ExportedByZEMApplicationFrame long ZEMAfrAddIUndoTransaction(ZEMIUndoTransaction* participant, unsigned char selection);
 ExportedByZEMApplicationFrame long ZEMAfrRemoveIUndoTransaction(ZEMIUndoTransaction* participant);
 // 0 locked, 1 refused (an undo or redo runs, or the user declined).

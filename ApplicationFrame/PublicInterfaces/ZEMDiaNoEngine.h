@@ -17,13 +17,17 @@ class ZEMNotification;
 class ZEMUIActiveUndoManager;
 class ZEMUndoRequest;
 class ZEMUndoTempCommand;
+struct ZEMUndoSlotsView;
 using ZEMListPtrZEMFrmTransaction = ZEMListPtrT<ZEMFrmTransaction>;
 
 // The undo engine of an editor: its numbered transactions over its list of
 // participants, an undo and a redo stack of requests, the undo limit with
 // the purge of the oldest steps, and the stack status the undo header
 // shows. It tells what happens on its own callback manager (the undo
-// notifications).
+// notifications). While the global engine is in use (ZEMUndoRedoEngine),
+// its transaction, stack, undo and redo operations answer what that engine
+// answers; the lock flag, stack hiding and new-transaction switch stay its
+// own.
 //
 // A stack holds one reference of each request on it; taking a request off
 // a stack hands that reference to the caller. An ended or locked engine
@@ -104,12 +108,12 @@ public:
   int GetUndoNumber(ZEMUndoRequest* request) const;
   int GetRedoNumber(ZEMUndoRequest* request) const;
   // The requests on the undo stack.
-  int GetUndoNumber() const { return _undoNumber; }
+  int GetUndoNumber() const;
   // The used slots (some may be empty).
-  int GetUndoStackSize() const { return _stackUndoSize; }
+  int GetUndoStackSize() const;
   // The lowest slot that may hold a request: every slot below it is empty.
   int GetLowestUndoSlot() const { return _stackUndoLow; }
-  int GetRedoStackSize() const { return _stackRedoSize; }
+  int GetRedoStackSize() const;
   ZEMUndoRequest* GetLastUndoRequest() const;
   ZEMUndoRequest* GetLastRedoRequest() const;
   ZEMUndoRequest* GetLastUndoCommand() const;
@@ -123,7 +127,7 @@ public:
   // --- limit and purge -------------------------------------------------
   void CheckStackSize();
   static void SetCmdUndoMax(int max, unsigned char recheck);
-  static int GetCmdUndoMax() { return _cmdUndoMax; }
+  static int GetCmdUndoMax();
   void FlushPurgeableUndoRequests();
   static void SetStackFullWarningRequestedByUser(int requested) { _stackFullWarningRequestedByUser = requested; }
   static int GetStackFullWarningRequestedByUser() { return _stackFullWarningRequestedByUser; }
@@ -162,9 +166,9 @@ public:
   ZEMUnicodeString GetUndoTitle() const;
   ZEMUnicodeString GetRedoTitle() const;
   void SetAvailability(int availability);
-  int GetAvailability() const { return _availability; }
-  void SetUndoTempCommand(ZEMUndoTempCommand* command) { _undoTempCommand = command; }
-  ZEMUndoTempCommand* GetUndoTempCommand() const { return _undoTempCommand; }
+  int GetAvailability() const;
+  void SetUndoTempCommand(ZEMUndoTempCommand* command);
+  ZEMUndoTempCommand* GetUndoTempCommand() const;
 
   // --- hidden stack, titles, mode --------------------------------------
   ZEMUndoRequest* GetFirstHiddenUndo() const { return _firstHiddenUndo; }
@@ -172,8 +176,8 @@ public:
   void HideUndoStack();
   void ShowUndoStack();
   void ChangeUndoRedoTitle();
-  void SetUndoRedoMode(UndoRedoMode mode) { _undoRedoMode = mode; }
-  UndoRedoMode GetUndoRedoMode() const { return _undoRedoMode; }
+  void SetUndoRedoMode(UndoRedoMode mode);
+  UndoRedoMode GetUndoRedoMode() const;
   ZEMUIActiveUndoManager* GetUIActiveUndoRedoManager() const { return _uiActiveUndoManager; }
 
   // --- notifications and traces ----------------------------------------
@@ -192,6 +196,10 @@ private:
   // The position of the participant (same component), 0 when absent.
   int LocateParticipant(ZEMBaseUnknown* participant) const;
   bool Refuses() const { return _ended || _locked; }
+  // Empties this engine's own stacks and transactions, whichever engine
+  // is in use.
+  void EmptyOwn();
+  void EmptyOwnTransactions();
   // Transaction n when 1 <= n <= the list's length (traced otherwise).
   bool InRange(int n, const char* operation) const;
   void SetSlot(int n, ZEMFrmTransaction* transaction);
@@ -208,7 +216,7 @@ private:
   void ShowStackFullWarning();
   void SendStackStatus();
   // A stack's slots: the array holds them from a base position up.
-  struct SlotsView;
+  using SlotsView = ZEMUndoSlotsView;
   SlotsView UndoSlots() const;
   SlotsView RedoSlots() const;
   friend class ZEMUndoTempCommand;

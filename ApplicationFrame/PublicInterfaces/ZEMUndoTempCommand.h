@@ -6,6 +6,7 @@ class ZEMDiaNoEngine;
 
 // Performs one undo (mode 1) or redo (mode 2) of an exclusive step as a
 // command of its own, when the command model activates it; then it goes.
+// While the global engine is in use it works on that engine.
 class ExportedByZEMApplicationFrame ZEMUndoTempCommand : public ZEMCommand {
   ZEMDeclareClass;
 
@@ -21,6 +22,8 @@ public:
 
 private:
   void Step(ZEMDiaNoEngine* engine);
+  // The step on the global engine.
+  void GlobalStep();
 
   ZEMDiaNoEngine* _engine;
   int _mode;

@@ -1,5 +1,8 @@
 #include "ZEMSession.h"
 
+#include "ZEMDocumentNotification.h"
+#include "ZEMHandle.h"
+
 ZEMImplementClass(ZEMSession, Component, ZEMEventSubscriber, ObjectModeler);
 
 namespace {
@@ -27,4 +30,32 @@ const char* ZEMSession::StartSaveEvent() { return "ZEMIDocLifeEventsStartSaveEvt
 
 void ZEMSession::NotifyStartSave(ZEMDocument*) {
   if (ZEMCallbackManager* manager = GetCallbackManager()) manager->DispatchCallbacks(StartSaveEvent(), nullptr);
+}
+
+HRESULT ZEMSession::QueryInterface(const IID& iid, void** out) {
+  if (ZEMAnswerInterfaces<ZEMIDocLifeEvents>(this, iid, out)) return S_OK;
+  return ZEMEventSubscriber::QueryInterface(iid, out);
+}
+
+const char* ZEMSession::GetInitializeDocumentEvent() { return "ZEMIDocLifeEventsInitializeDocumentEvt"; }
+
+const char* ZEMSession::GetRemoveDocumentEvent() { return "ZEMIDocLifeEventsRemoveDocumentEvt"; }
+
+namespace {
+void SendDocumentEvent(ZEMSession* session, const char* event, ZEMDocument* document) {
+  if (!document) return;
+  ZEMCallbackManager* manager = session->GetCallbackManager();
+  if (!manager) return;
+  ZEMHandle<ZEMDocumentNotification> notification =
+      ZEMHandle<ZEMDocumentNotification>::Take(new ZEMDocumentNotification(document));
+  manager->DispatchCallbacks(event, notification.get());
+}
+}  // namespace
+
+void ZEMSession::NotifyInitializeDocument(ZEMDocument* document) {
+  SendDocumentEvent(this, GetInitializeDocumentEvent(), document);
+}
+
+void ZEMSession::NotifyRemoveDocument(ZEMDocument* document) {
+  SendDocumentEvent(this, GetRemoveDocumentEvent(), document);
 }

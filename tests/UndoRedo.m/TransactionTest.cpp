@@ -297,6 +297,25 @@ TEST_F(GlobalTransactionEditorsTest, AbortActivatesTheOpeningEditorAndRedoTheAbo
   EXPECT_EQ(ZEMFrmEditor::GetCurrentEditor(), second);
 }
 
+// Empty transactions merged into an older one make it the latest: its
+// undo still goes to the window where it was made.
+TEST_F(GlobalTransactionEditorsTest, TheLatestMadeInAnotherEditorActivatesItToo) {
+  ZEMFrmEditor* first = Open("First");
+  ZEMFrmEditor* second = Open("Second");
+  MakeCurrent(first);
+  ZEMFrmTransaction t(nullptr, Participants({a.get()}), 1, ZEMUnicodeString());
+  MakeCurrent(second);
+  ZEMFrmTransaction empty(nullptr, Participants({a.get()}), 2, ZEMUnicodeString());
+  ASSERT_EQ(empty.Commit(&t), 1);
+  ASSERT_EQ(ZEMFrmTransaction::GetLatest(), &t);
+  ASSERT_EQ(t.Abort(), 1);
+  EXPECT_EQ(ZEMFrmEditor::GetCurrentEditor(), first);
+  EXPECT_EQ(t._abortEditor.Get(), second);
+  ZEMFrmTransaction own(nullptr, Participants({a.get()}), 3, ZEMUnicodeString());
+  ASSERT_EQ(own.Abort(), 1) << "the latest, made here";
+  EXPECT_EQ(own._abortEditor.Get(), nullptr);
+}
+
 TEST_F(GlobalTransactionEditorsTest, AnEditorClosedSinceIsNotActivated) {
   ZEMFrmEditor* first = Open("First");
   ZEMFrmEditor* second = Open("Second");

@@ -21,10 +21,12 @@
 #include "ZEMExecLog.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMFrmTransaction.h"
+#include "ZEMGlobalUndo.h"
 #include "ZEMJournalUndo.h"
 #include "ZEMSettingRepository.h"
 #include "ZEMSysWeakRef.h"
 #include "ZEMUndoCommand.h"
+#include "ZEMUndoRedoEngine.h"
 #include "ZEMUndoRequest.h"
 
 namespace {
@@ -40,6 +42,27 @@ protected:
     ZEMEventLoop::Get().RunAsAnalysis([&] { hr = ZEMDialogDriver::ChooseMenuItem(item); });
     ASSERT_EQ(hr, S_OK);
     ZEMEventLoop::Get().RunUntilIdle(200);
+  }
+  // The test module's commands, started by name as "run" does.
+  static void DeclareModuleCommands() {
+    const char* const commands[][2] = {
+        {"TstChange", "TstUndoChangeCmd"}, {"TstUndo", "TstUndoExecuteCmd"}, {"TstShow", "TstUndoShowCmd"}};
+    for (const auto& command : commands)
+      new ZEMCommandHeader(ZEMString(command[0]), ZEMString("ZEMUndoTestCommands"), ZEMString(command[1]), nullptr, 1);
+  }
+  static void Run(const char* identifier) {
+    ZEMEventLoop::Get().RunAsAnalysis([&] { ZEMCommandHeader::StartCommand(ZEMString(identifier)); });
+    ZEMEventLoop::Get().RunUntilIdle(200);
+  }
+  // The message log but the lines of commands that end and the prompts
+  // cleared on a change of window.
+  static std::vector<std::string> Log() {
+    std::vector<std::string> log;
+    for (const auto& message : ZEMApplicationFrame::GetFrame()->GetMessages())
+      if (const std::string text = message.text.ToUTF8(); !text.empty() && text.find(" canceled") == std::string::npos)
+        log.push_back(text);
+    ZEMApplicationFrame::GetFrame()->ClearMessages();
+    return log;
   }
 };
 
@@ -164,6 +187,41 @@ TEST_F(UndoEndToEndTest, AModulesChangesAreUndoneThroughTheExportedUndo) {
     EXPECT_EQ(log, (std::vector<std::string>{c.shown, c.value})) << "two changes and one undo leave the first";
   }
   ZEMAfrActiveStateCommand = 0;
+}
+
+// With the object modeler's global undo on, one history runs over both
+// documents: the latest change goes first wherever it was made, and the
+// undo of the first document's change brings its window back.
+TEST_F(UndoEndToEndTest, GlobalUndoTakesBackTheLatestChangeInTheWindowItWasMadeIn) {
+  ZEMUndoRedoEngine::ResetForTests();
+  ZEMGlobalUndo = 1;
+  Start({});
+  ZEMEventLoop::Get().RunIdleCycles(3);
+  ZEMFrmEditor* first = ZEMFrmEditor::GetCurrentEditor();
+  ASSERT_NE(first, nullptr);
+  DeclareModuleCommands();
+  Run("TstChange");
+  Choose("MenuBar/FILE/NEW");
+  ZEMFrmEditor* second = ZEMFrmEditor::GetCurrentEditor();
+  ASSERT_NE(second, first);
+  DeclareModuleCommands();  // in this editor's headers too
+  Run("TstChange");
+  EXPECT_EQ(first->GetNoEngine()->GetUndoNumber(), 2) << "one stack for both";
+  EXPECT_EQ(ZEMUndoRedoEngine::_TransCSO, 2);
+  Log();
+
+  Run("TstUndo");
+  EXPECT_EQ(ZEMFrmEditor::GetCurrentEditor(), second);
+  Run("TstShow");
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Undo", "value 0"})) << "the second document's change first";
+  Run("TstUndo");
+  EXPECT_EQ(ZEMFrmEditor::GetCurrentEditor(), first) << "in the window where it was made";
+  Run("TstShow");
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Undo", "value 0"}));
+  EXPECT_EQ(WindowTitles().size(), 2u);
+  End();
+  ZEMUndoRedoEngine::ResetForTests();
+  ZEMGlobalUndo = 0;
 }
 
 }  // namespace

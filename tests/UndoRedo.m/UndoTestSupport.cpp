@@ -38,7 +38,7 @@ ZEMListValZEMBaseUnknown_var Participants(std::initializer_list<ZEMBaseUnknown*>
   return list;
 }
 
-void EngineLog::Listen(ZEMDiaNoEngine* engine) {
+void EngineLog::Listen(ZEMEventSubscriber* engine) {
   static const char* const names[] = {
       "ZEMBeforeUndoNotif",    "ZEMAfterUndoNotif",     "ZEMBeforeRedoNotif",        "ZEMAfterRedoNotif",
       "ZEMStackUndoNotif",     "ZEMUnstackUndoNotif",   "ZEMStackRedoNotif",         "ZEMUnstackRedoNotif",

@@ -53,7 +53,8 @@ class ZEMUndoRequest;
 // carry a request.
 class EngineLog : public ZEMEventSubscriber {
 public:
-  void Listen(ZEMDiaNoEngine* engine);
+  // An engine: a per-editor one, or the global engine object.
+  void Listen(ZEMEventSubscriber* engine);
   std::vector<std::string> Take() { return std::exchange(lines, {}); }
   std::vector<std::string> lines;
 };

@@ -3,6 +3,7 @@
 #include "ZEMDiaNoEngine.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMResult.h"
+#include "ZEMUndoRedoEngine.h"
 
 namespace {
 
@@ -13,10 +14,22 @@ long OnCurrent(Action action) {
   return 0;
 }
 
+// The global engine's action while it is in use, else the current
+// editor's engine's; answers 0.
+template <class Global, class Action>
+long OnEngine(Global global, Action action) {
+  if (ZEMUndoRedoEngine::IsActive()) {
+    global();
+    return 0;
+  }
+  return OnCurrent(action);
+}
+
 }  // namespace
 
 long ZEMAfrNewTransaction(const ZEMUnicodeString& name, unsigned char forced, int& number) {
-  return OnCurrent([&](ZEMDiaNoEngine& engine) { number = engine.NewTransaction(name, forced); });
+  return OnEngine([&] { number = ZEMUndoRedoEngine::NewTransaction(name, forced); },
+                  [&](ZEMDiaNoEngine& engine) { number = engine.NewTransaction(name, forced); });
 }
 
 long ZEMAfrNewTransaction(ZEMFrmEditor* editor, const ZEMUnicodeString& name, unsigned char forced, int& number) {
@@ -26,39 +39,48 @@ long ZEMAfrNewTransaction(ZEMFrmEditor* editor, const ZEMUnicodeString& name, un
 }
 
 long ZEMAfrExecuteUndo(unsigned char clean, unsigned char keepRedo) {
-  return OnCurrent([&](ZEMDiaNoEngine& engine) { engine.HandleNo(clean != 0, keepRedo != 0); });
+  return OnEngine([&] { ZEMUndoRedoEngine::ExecuteUndo(clean, keepRedo); },
+                  [&](ZEMDiaNoEngine& engine) { engine.HandleNo(clean != 0, keepRedo != 0); });
 }
 
 long ZEMAfrEmptyUndoRedoStacks() {
-  return OnCurrent([](ZEMDiaNoEngine& engine) { engine.Empty(); });
+  return OnEngine([] { ZEMUndoRedoEngine::Empty(); }, [](ZEMDiaNoEngine& engine) { engine.Empty(); });
 }
 
 long ZEMAfrEmptyRedoStack() {
-  return OnCurrent([](ZEMDiaNoEngine& engine) { engine.DeleteAllRedo(); });
+  return OnEngine([] { ZEMUndoRedoEngine::DeleteAllRedo(); }, [](ZEMDiaNoEngine& engine) { engine.DeleteAllRedo(); });
 }
 
 long ZEMAfrAddIUndoTransaction(ZEMIUndoTransaction* participant, unsigned char selection) {
+  if (ZEMUndoRedoEngine::IsActive()) {
+    ZEMUndoRedoEngine::AddIUndoTransaction(participant, selection != 0, nullptr);
+    return 0;
+  }
   ZEMDiaNoEngine* engine = ZEMDiaNoEngine::GetNoEngine();
   if (!engine) return E_FAIL;
   return engine->AddIUndoTransaction(participant, 0, selection != 0) ? 0 : 1;
 }
 
 long ZEMAfrRemoveIUndoTransaction(ZEMIUndoTransaction* participant) {
-  return OnCurrent([&](ZEMDiaNoEngine& engine) { engine.RemoveIUndoTransaction(participant); });
+  return OnEngine([&] { ZEMUndoRedoEngine::RemoveIUndoTransaction(participant); },
+                  [&](ZEMDiaNoEngine& engine) { engine.RemoveIUndoTransaction(participant); });
 }
 
 long ZEMAfrLockUndoRedoTransactions(unsigned char ask) {
   // A refused lock is told as such, not as a success.
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::LockTransactions(ask) ? 0 : 1;
   ZEMDiaNoEngine* engine = ZEMDiaNoEngine::GetNoEngine();
   return engine && !engine->LockTransactions(ask) ? 1 : 0;
 }
 
 long ZEMAfrUnlockUndoRedoTransactions() {
-  return OnCurrent([](ZEMDiaNoEngine& engine) { engine.UnlockTransactions(); });
+  return OnEngine([] { ZEMUndoRedoEngine::UnlockTransactions(); },
+                  [](ZEMDiaNoEngine& engine) { engine.UnlockTransactions(); });
 }
 
 long ZEMAfrGetUndoRedoMode(ZEMAfrUndoRedoMode& mode) {
-  return OnCurrent([&](ZEMDiaNoEngine& engine) { mode = static_cast<ZEMAfrUndoRedoMode>(engine.GetUndoRedoMode()); });
+  return OnEngine([&] { mode = static_cast<ZEMAfrUndoRedoMode>(ZEMUndoRedoEngine::GetUndoRedoMode()); },
+                  [&](ZEMDiaNoEngine& engine) { mode = static_cast<ZEMAfrUndoRedoMode>(engine.GetUndoRedoMode()); });
 }
 
 long ZEMAfrIsUndoRedoLocked(unsigned char& locked) {

@@ -1,8 +1,23 @@
 #pragma once
+#include "ZEMList.h"
 #include "ZEMTrace.h"
+
+class ZEMFrmTransaction;
+class ZEMUndoRequest;
 
 // The undo engines' trace channel.
 inline const ZEMTrace& AfrUndoTrace() {
   static const ZEMTrace trace("AfrUndo");
   return trace;
 }
+
+// ".Aborted" (aborted and bound), ".Died..." (aborted only), ".Busy..."
+// (bound only) or "........".
+const char* ZEMAfrTransactionState(const ZEMFrmTransaction& transaction);
+// One line of a stack dump for the request in slot (with whether it wants
+// redo on the undo stack), then its absorbed requests.
+void ZEMAfrDumpUndoRequest(int slot, ZEMUndoRequest& request, bool withRedo);
+
+// The first number above n whose transaction is bound to a request and not
+// undone, or the list's length + 1: the unbound ones between belong to n.
+int ZEMAfrFirstBoundAbove(const ZEMListPtrT<ZEMFrmTransaction>* transactions, int n);

@@ -10,6 +10,9 @@
 #include <string>
 #include <utility>
 
+#include "ZEMAfrDropRedoSteps.h"
+#include "ZEMAfrParseUndoLimit.h"
+#include "ZEMAfrRunUndoStep.h"
 #include "ZEMAfrUndoErrorText.h"
 #include "ZEMAfterRedoNotif.h"
 #include "ZEMAfterUndoNotif.h"
@@ -48,6 +51,7 @@
 #include "ZEMUIActiveUndoManager.h"
 #include "ZEMUndoRedoEngine.h"
 #include "ZEMUndoRequest.h"
+#include "ZEMUndoSlotsView.h"
 #include "ZEMUnstackRedoNotif.h"
 #include "ZEMUnstackUndoNotif.h"
 #include "l_ZEMApplicationFrame.h"
@@ -81,17 +85,6 @@ ProcessOnce& Once() {
   return once;
 }
 
-// A decimal limit in 0..INT_MAX, the whole text; else no answer.
-bool ParseLimit(const char* text, int& limit) {
-  if (!text || !*text) return false;
-  const char* end = text + std::strlen(text);
-  int value = 0;
-  auto [stop, error] = std::from_chars(text, end, value);
-  if (error != std::errc() || stop != end || value < 0) return false;
-  limit = value;
-  return true;
-}
-
 ZEMUnicodeString Message(const char* key, const char* fallback) { return ZEMAfrUndoMessage("UndoRedo", key, fallback); }
 
 template <class N, class... A>
@@ -119,87 +112,6 @@ void ShowMessage(const ZEMUnicodeString& text) {
 }
 
 }  // namespace
-
-// Positions are those of a plain array from slot 0; the array holds only
-// the slots from base up, so a long session with a small limit does not
-// keep every purged slot. Nothing ever moves a request to another position.
-struct ZEMDiaNoEngine::SlotsView {
-  std::vector<ZEMUndoRequest*>& array;
-  std::int32_t& size;
-  std::int32_t& max;
-  std::int32_t& base;
-  std::int32_t& low;
-
-  std::size_t Index(int position) const { return static_cast<std::size_t>(position - base); }
-
-  ZEMUndoRequest* At(int position) const {
-    return position >= low && position < size ? array[Index(position)] : nullptr;
-  }
-
-  // Empties the slot; the lowest used position moves up past empty slots.
-  void Clear(int position) {
-    array[Index(position)] = nullptr;
-    if (position != low) return;
-    while (low < size && !array[Index(low)]) ++low;
-    if (low == size) base = low;
-  }
-
-  // Lowers size past the empty slots at the top; with none left every slot
-  // below is empty too, down to slot 0.
-  void DropEmptyTop() {
-    while (size > low && !array[Index(size - 1)]) --size;
-    if (size == low) size = low = base = 0;
-  }
-
-  ZEMUndoRequest* TakeTop() {
-    DropEmptyTop();
-    if (size == 0) return nullptr;
-    ZEMUndoRequest* request = array[Index(size - 1)];
-    Clear(size - 1);
-    --size;
-    if (low > size) low = base = size;
-    return request;
-  }
-
-  ZEMUndoRequest* TakeAt(int position) {
-    ZEMUndoRequest* request = At(position);
-    if (!request) return nullptr;
-    Clear(position);
-    if (position == size - 1) DropEmptyTop();
-    return request;
-  }
-
-  ZEMUndoRequest* Top() const {
-    for (int slot = size - 1; slot >= low; --slot)
-      if (ZEMUndoRequest* request = array[Index(slot)]) return request;
-    return nullptr;
-  }
-
-  int Find(ZEMUndoRequest* request) const {
-    for (int slot = size - 1; slot >= low; --slot)
-      if (array[Index(slot)] == request) return slot;
-    return -1;
-  }
-
-  // Puts the request in the next slot and answers its position. A full
-  // array first gives back its empty bottom when that is at least half of
-  // it, else doubles: either way a push costs the same at any depth.
-  int Push(ZEMUndoRequest* request) {
-    if (size - base >= max) {
-      if (low - base >= max / 2 && low > base) {
-        std::copy(array.begin() + static_cast<std::ptrdiff_t>(Index(low)),
-                  array.begin() + static_cast<std::ptrdiff_t>(Index(size)), array.begin());
-        std::fill(array.begin() + (size - low), array.end(), nullptr);
-        base = low;
-      } else {
-        max = std::max(kInitialSlots, max * 2);
-        array.resize(static_cast<std::size_t>(max), nullptr);
-      }
-    }
-    array[Index(size)] = request;
-    return size++;
-  }
-};
 
 ZEMDiaNoEngine::SlotsView ZEMDiaNoEngine::UndoSlots() const {
   auto* self = const_cast<ZEMDiaNoEngine*>(this);
@@ -245,11 +157,12 @@ ZEMDiaNoEngine::ZEMDiaNoEngine(ZEMFrmEditor* editor)
     if (settings && SUCCEEDED(settings->ReadSetting("UndoMax", limit)) && limit < 0) limit = 10;
     if (settings) _cmdUndoMax = limit;
     // Only a whole decimal number counts; junk sets no limit.
-    if (int fromEnvironment = 0; ParseLimit(std::getenv("ZEMUndoMax"), fromEnvironment)) _cmdUndoMax = fromEnvironment;
+    if (int fromEnvironment = 0; ZEMAfrParseUndoLimit(std::getenv("ZEMUndoMax"), fromEnvironment)) _cmdUndoMax = fromEnvironment;
   }
   if (_cmdUndoMax == 0) _stackStatus = 4;
   if (std::getenv("ZEMNoTrans")) _locked = 1;
   _uiActiveUndoManager = new ZEMUIActiveUndoManager(editor, this);
+  if (ZEMUndoRedoEngine::IsActive()) ZEMUndoRedoEngine::AddDiaNoEngine(this);
   if (ZEMSession* session = ZEMSession::GetPtrSession())
     _saveCookie = AddCallback(session, ZEMSession::StartSaveEvent(),
                               [this](const char*, void*, ZEMNotification*, void*, int) {
@@ -260,6 +173,8 @@ ZEMDiaNoEngine::ZEMDiaNoEngine(ZEMFrmEditor* editor)
 
 ZEMDiaNoEngine::~ZEMDiaNoEngine() {
   End();
+  // The participants that came through this engine go with it.
+  if (ZEMUndoRedoEngine::IsActive()) ZEMUndoRedoEngine::RemoveDiaNoEngine(this);
   _editor.Reset();
   _firstHiddenUndo = nullptr;
   if (_saveCookie) RemoveCallback(ZEMSession::GetPtrSession(), std::exchange(_saveCookie, 0));
@@ -274,7 +189,8 @@ void ZEMDiaNoEngine::End() {
   if (_ended) return;
   ZEMHandle<ZEMDiaNoEngine> hold(this);
   const unsigned char locked = std::exchange(_locked, 0);
-  Empty();
+  // Its own stacks only: the global history lives on for the other editors.
+  EmptyOwn();
   _locked = locked;
   _ended = 1;
   if (ZEMListPtrZEMFrmTransaction* transactions = std::exchange(_transactionList, nullptr)) {
@@ -352,11 +268,15 @@ int ZEMDiaNoEngine::RemoveIUndoTransaction(ZEMIUndoTransaction* participant) {
 // --- transactions -------------------------------------------------------
 
 ZEMFrmTransaction* ZEMDiaNoEngine::GetTransaction(int n) const {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetTransaction(n);
   if (!_transactionList || n < 1 || n > _transactionList->Size()) return nullptr;
   return (*_transactionList)[n];
 }
 
-int ZEMDiaNoEngine::GetTransactionCount() const { return _transactionList ? _transactionList->Size() : 0; }
+int ZEMDiaNoEngine::GetTransactionCount() const {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetTransactionCount();
+  return _transactionList ? _transactionList->Size() : 0;
+}
 
 void ZEMDiaNoEngine::SetSlot(int n, ZEMFrmTransaction* transaction) {
   if (_transactionList && n >= 1 && n <= _transactionList->Size()) (*_transactionList)[n] = transaction;
@@ -394,17 +314,22 @@ int ZEMDiaNoEngine::NewTransaction(ZEMListValZEMBaseUnknown_var& participants, i
 
 int ZEMDiaNoEngine::OpenTransaction(ZEMListValZEMBaseUnknown_var* given, const ZEMUnicodeString& name,
                                     unsigned char forced) {
-  if (Refuses()) return 0;
-  ZEMCheckReturn(_transactionList, 0);
-  if (AfrUndoTrace().IsActive())
-    AfrUndoTrace().Trace(" **************************** NEW TRANSACTION %s%s\n", name.ToUTF8().c_str(),
-                         forced ? ", forced if empty" : "");
+  const bool global = ZEMUndoRedoEngine::IsActive();
+  if (!global) {
+    if (Refuses()) return 0;
+    ZEMCheckReturn(_transactionList, 0);
+    if (AfrUndoTrace().IsActive())
+      AfrUndoTrace().Trace(" **************************** NEW TRANSACTION %s%s\n", name.ToUTF8().c_str(),
+                           forced ? ", forced if empty" : "");
+  }
   if (!given && _documentPending) {
     _documentPending = 0;
     if (ZEMFrmEditor* editor = _editor.Get())
       if (ZEMIUndoTransaction_var document = ZEMIUndoTransaction_var(editor->GetDocument()))
         AddIUndoTransaction(document.get(), 0, 0);
   }
+  if (global)
+    return given ? ZEMUndoRedoEngine::NewTransaction(*given, name, forced) : ZEMUndoRedoEngine::NewTransaction(name, forced);
   ZEMListValZEMBaseUnknown_var& participants = given ? *given : *_IUndoTransactionCustomerList;
   if (participants.IsEmpty()) return 0;
   const int n = _transactionList->Size();
@@ -476,6 +401,7 @@ void ZEMDiaNoEngine::WarnIntegrity(int identifier, int everyTime) {
 }
 
 int ZEMDiaNoEngine::GetCurrentTransaction() {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetCurrentTransaction();
   if (Refuses()) return 0;
   for (int n = GetTransactionCount(); n >= 1; --n)
     if (IsAliveTransaction(n)) return n;
@@ -483,29 +409,34 @@ int ZEMDiaNoEngine::GetCurrentTransaction() {
 }
 
 int ZEMDiaNoEngine::GetCurrentTransaction(ZEMIUndoTransaction* participant) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetCurrentTransaction(participant);
   ZEMFrmTransaction* current = GetTransaction(GetCurrentTransaction());
   return current && participant ? current->GetLocalNumber(static_cast<ZEMBaseUnknown*>(participant)) : 0;
 }
 
 int ZEMDiaNoEngine::IsAliveTransaction(int n) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::IsAliveTransaction(n);
   if (Refuses() || !InRange(n, "IsAliveTransaction")) return 0;
   ZEMFrmTransaction* transaction = GetTransaction(n);
   return transaction && !transaction->_aborted ? 1 : 0;
 }
 
 int ZEMDiaNoEngine::IsAvailableTransaction(int n) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::IsAvailableTransaction(n);
   if (Refuses() || !InRange(n, "IsAvailableTransaction")) return 0;
   ZEMFrmTransaction* transaction = GetTransaction(n);
   return transaction && !transaction->_aborted && !transaction->_busy ? 1 : 0;
 }
 
 int ZEMDiaNoEngine::IsEmptyTransaction(int n) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::IsEmptyTransaction(n);
   if (Refuses() || !InRange(n, "IsEmptyTransaction")) return 1;
   ZEMFrmTransaction* transaction = GetTransaction(n);
   return transaction ? transaction->IsEmpty(1, 1) : 1;
 }
 
 int ZEMDiaNoEngine::IsEmptyLocalTransaction(int n) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::IsEmptyLocalTransaction(n);
   if (Refuses() || !InRange(n, "IsEmptyLocalTransaction")) return 1;
   ZEMFrmTransaction* transaction = GetTransaction(n);
   if (!transaction) return 1;
@@ -516,14 +447,17 @@ int ZEMDiaNoEngine::IsEmptyLocalTransaction(int n) {
 }
 
 void ZEMDiaNoEngine::SetBusyTransaction(int n) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::SetBusyTransaction(n);
   if (ZEMFrmTransaction* transaction = GetTransaction(n)) ++transaction->_busy;
 }
 
 void ZEMDiaNoEngine::UnsetBusyTransaction(int n) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::UnsetBusyTransaction(n);
   if (ZEMFrmTransaction* transaction = GetTransaction(n); transaction && transaction->_busy > 0) --transaction->_busy;
 }
 
 int ZEMDiaNoEngine::AbortTransaction(int n) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::AbortTransaction(n);
   if (Refuses() || !InRange(n, "AbortTransaction")) return 0;
   ZEMFrmTransaction* transaction = GetTransaction(n);
   if (!transaction) {
@@ -534,19 +468,13 @@ int ZEMDiaNoEngine::AbortTransaction(int n) {
     if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  !!! transaction already aborted\n");
     return 0;
   }
-  const int count = GetTransactionCount();
-  int bound = count + 1;
-  for (int above = n + 1; above <= count; ++above)
-    if (ZEMFrmTransaction* t = GetTransaction(above); t && t->_busy && !t->_aborted) {
-      bound = above;
-      break;
-    }
-  if (bound - 1 > n) CommitTransaction(n + 1, bound - 1, 0);
+  if (const int bound = ZEMAfrFirstBoundAbove(_transactionList, n); bound - 1 > n) CommitTransaction(n + 1, bound - 1, 0);
   transaction = GetTransaction(n);
   return transaction ? transaction->Abort() : 0;
 }
 
 int ZEMDiaNoEngine::RedoTransaction(int n) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::RedoTransaction(n);
   if (Refuses() || !InRange(n, "RedoTransaction")) return 0;
   ZEMFrmTransaction* transaction = GetTransaction(n);
   if (!transaction) {
@@ -557,6 +485,7 @@ int ZEMDiaNoEngine::RedoTransaction(int n) {
 }
 
 void ZEMDiaNoEngine::CommitTransaction(int from, int to, unsigned char keepBusy) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::CommitTransaction(from, to);
   if (Refuses() || !_transactionList) return;
   if (from < 1 || from > to || to > GetTransactionCount()) return;
   // Commits a died transaction for good and clears its slot.
@@ -612,6 +541,7 @@ void ZEMDiaNoEngine::CommitTransaction(int from, int to, unsigned char keepBusy)
 }
 
 void ZEMDiaNoEngine::DeleteTransaction(int n) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::DeleteTransaction(n);
   if (ZEMFrmTransaction* transaction = GetTransaction(n)) {
     SetSlot(n, nullptr);
     delete transaction;
@@ -619,6 +549,11 @@ void ZEMDiaNoEngine::DeleteTransaction(int n) {
 }
 
 void ZEMDiaNoEngine::EmptyTransaction() {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::EmptyTransactions();
+  EmptyOwnTransactions();
+}
+
+void ZEMDiaNoEngine::EmptyOwnTransactions() {
   if (!_transactionList) return;
   for (int n = 1; n <= _transactionList->Size(); ++n)
     if (ZEMFrmTransaction* transaction = (*_transactionList)[n]) {
@@ -705,6 +640,7 @@ int ZEMDiaNoEngine::Purge(int& count, int keepTop, int commitEach) {
 }
 
 int ZEMDiaNoEngine::StackUndo(ZEMUndoRequest* request) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::StackUndo(request);
   if (!request || Refuses()) return -1;
   ZEMCheckReturn(!_stackUndoInteractions.empty(), -1);
   SlotsView undo = UndoSlots();
@@ -753,6 +689,7 @@ int ZEMDiaNoEngine::StackUndo(ZEMUndoRequest* request) {
 }
 
 void ZEMDiaNoEngine::CheckStackSize() {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::CheckStackSize();
   if (_ended) return;
   // Below the limit only whether one may be purged tells the status: the
   // top is the likeliest, so a deep stack is not counted at every step.
@@ -780,6 +717,11 @@ void ZEMDiaNoEngine::CheckStackSize() {
 }
 
 void ZEMDiaNoEngine::SetCmdUndoMax(int max, unsigned char recheck) {
+  if (ZEMUndoRedoEngine::IsActive()) {
+    ZEMUndoRedoEngine::SetCmdUndoMax(max);
+    if (recheck) ZEMUndoRedoEngine::CheckStackSize();
+    return;
+  }
   if (max < 0) return;
   _cmdUndoMax = max;
   if (recheck)
@@ -787,6 +729,13 @@ void ZEMDiaNoEngine::SetCmdUndoMax(int max, unsigned char recheck) {
 }
 
 void ZEMDiaNoEngine::FlushPurgeableUndoRequests() {
+  if (ZEMUndoRedoEngine::IsActive()) {
+    const int limit = ZEMUndoRedoEngine::GetCmdUndoMax();
+    ZEMUndoRedoEngine::SetCmdUndoMax(0);
+    ZEMUndoRedoEngine::CheckStackSize();
+    ZEMUndoRedoEngine::SetCmdUndoMax(limit);
+    return;
+  }
   const int limit = _cmdUndoMax;
   _cmdUndoMax = 0;
   ZEMDiaNoEngine* current = GetNoEngine();
@@ -796,6 +745,7 @@ void ZEMDiaNoEngine::FlushPurgeableUndoRequests() {
 }
 
 int ZEMDiaNoEngine::StackRedo(ZEMUndoRequest* request) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::StackRedo(request);
   if (!request || Refuses()) return -1;
   ZEMCheckReturn(!_stackRedoInteractions.empty(), -1);
   const int position = RedoSlots().Push(request);
@@ -805,6 +755,7 @@ int ZEMDiaNoEngine::StackRedo(ZEMUndoRequest* request) {
 }
 
 ZEMUndoRequest* ZEMDiaNoEngine::UnstackUndo() {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::UnstackUndo();
   if (Refuses()) return nullptr;
   ZEMUndoRequest* request = UndoSlots().TakeTop();
   if (!request) {
@@ -818,6 +769,7 @@ ZEMUndoRequest* ZEMDiaNoEngine::UnstackUndo() {
 }
 
 ZEMUndoRequest* ZEMDiaNoEngine::UnstackRedo() {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::UnstackRedo();
   if (Refuses()) return nullptr;
   ZEMUndoRequest* request = RedoSlots().TakeTop();
   if (!request) {
@@ -830,6 +782,7 @@ ZEMUndoRequest* ZEMDiaNoEngine::UnstackRedo() {
 }
 
 ZEMUndoRequest* ZEMDiaNoEngine::RemoveUndo(int position) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::RemoveUndo(position);
   if (Refuses()) return nullptr;
   ZEMUndoRequest* request = UndoSlots().TakeAt(position);
   if (!request) return nullptr;
@@ -839,6 +792,7 @@ ZEMUndoRequest* ZEMDiaNoEngine::RemoveUndo(int position) {
 }
 
 ZEMUndoRequest* ZEMDiaNoEngine::RemoveRedo(int position) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::RemoveRedo(position);
   if (Refuses()) return nullptr;
   ZEMUndoRequest* request = RedoSlots().TakeAt(position);
   if (request) Send<ZEMUnstackRedoNotif>(this);
@@ -846,26 +800,37 @@ ZEMUndoRequest* ZEMDiaNoEngine::RemoveRedo(int position) {
 }
 
 ZEMUndoRequest* ZEMDiaNoEngine::GetUndoByNum(int position) const {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetUndoByNum(position);
   return UndoSlots().At(position);
 }
 
 ZEMUndoRequest* ZEMDiaNoEngine::GetRedoByNum(int position) const {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetRedoByNum(position);
   return RedoSlots().At(position);
 }
 
 int ZEMDiaNoEngine::GetUndoNumber(ZEMUndoRequest* request) const {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetUndoNumber(request);
   return !request || Refuses() ? -1 : UndoSlots().Find(request);
 }
 
 int ZEMDiaNoEngine::GetRedoNumber(ZEMUndoRequest* request) const {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetRedoNumber(request);
   return !request || Refuses() ? -1 : RedoSlots().Find(request);
 }
 
-ZEMUndoRequest* ZEMDiaNoEngine::GetLastUndoRequest() const { return UndoSlots().Top(); }
+ZEMUndoRequest* ZEMDiaNoEngine::GetLastUndoRequest() const {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetLastUndoRequest();
+  return UndoSlots().Top();
+}
 
-ZEMUndoRequest* ZEMDiaNoEngine::GetLastRedoRequest() const { return RedoSlots().Top(); }
+ZEMUndoRequest* ZEMDiaNoEngine::GetLastRedoRequest() const {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetLastRedoRequest();
+  return RedoSlots().Top();
+}
 
 ZEMUndoRequest* ZEMDiaNoEngine::GetLastUndoCommand() const {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetLastUndoCommand();
   const SlotsView undo = UndoSlots();
   for (int slot = _stackUndoSize - 1; slot >= undo.low; --slot)
     if (ZEMUndoRequest* request = undo.At(slot); request && request->IsAKindOf("ZEMUndoCommand"))
@@ -875,6 +840,14 @@ ZEMUndoRequest* ZEMDiaNoEngine::GetLastUndoCommand() const {
 
 ZEMUndoRequest* ZEMDiaNoEngine::GetPenultimateUndoRequest() const {
   bool topSeen = false;
+  if (ZEMUndoRedoEngine::IsActive()) {
+    for (int slot = ZEMUndoRedoEngine::GetUndoStackSize() - 1; slot >= 0; --slot)
+      if (ZEMUndoRequest* request = ZEMUndoRedoEngine::GetUndoByNum(slot)) {
+        if (topSeen) return request;
+        topSeen = true;
+      }
+    return nullptr;
+  }
   const SlotsView undo = UndoSlots();
   for (int slot = _stackUndoSize - 1; slot >= undo.low; --slot)
     if (ZEMUndoRequest* request = undo.At(slot)) {
@@ -885,6 +858,7 @@ ZEMUndoRequest* ZEMDiaNoEngine::GetPenultimateUndoRequest() const {
 }
 
 void ZEMDiaNoEngine::DeleteAllRedo() {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::DeleteAllRedo();
   if (Refuses()) return;
   if (_undoRedoMode == UndoRunning) {
     _postponeDeleteAllRedo = 1;
@@ -893,18 +867,12 @@ void ZEMDiaNoEngine::DeleteAllRedo() {
   }
   _postponeDeleteAllRedo = 0;
   ZEMHandle<ZEMDiaNoEngine> hold(this);
-  int pending = 0;
-  while (ZEMUndoRequest* request = UnstackRedo()) {
-    const int transaction = request->GetFirstTransaction();
-    request->Release();
-    if (pending) DeleteTransaction(pending);
-    pending = transaction;
-  }
-  if (pending) DeleteTransaction(pending);
+  ZEMAfrDropRedoSteps([this] { return UnstackRedo(); }, [this](int n) { DeleteTransaction(n); });
   Send<ZEMDeleteAllRedoNotif>(this);
 }
 
 void ZEMDiaNoEngine::DeleteAllUndoCommand() {
+  // With the global engine in use, the calls below reach its stack.
   while (ZEMUndoRequest* command = GetLastUndoCommand()) {
     ZEMUndoRequest* removed = RemoveUndo(GetUndoNumber(command));
     if (!removed) return;
@@ -914,6 +882,11 @@ void ZEMDiaNoEngine::DeleteAllUndoCommand() {
 }
 
 void ZEMDiaNoEngine::Empty() {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::Empty();
+  EmptyOwn();
+}
+
+void ZEMDiaNoEngine::EmptyOwn() {
   if (Refuses() || _emptying) return;
   if (AfrUndoTrace().IsActive()) {
     ZEMCommandSelector* selector = ZEMCommandSelector::GetDefaultCommandSelectorInstance();
@@ -943,7 +916,7 @@ void ZEMDiaNoEngine::Empty() {
     request->ResetNumInRedoStack();
     request->Release();
   }
-  EmptyTransaction();
+  EmptyOwnTransactions();
   Send<ZEMDeleteAllUndoNotif>(this);
   Send<ZEMDeleteAllRedoNotif>(this);
   ++_transactionSet;
@@ -975,6 +948,7 @@ void ZEMDiaNoEngine::ShowUndoStack() {
 }
 
 void ZEMDiaNoEngine::ChangeUndoRedoTitle() {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::ChangeUndoRedoTitle();
   if (!Refuses()) Send<ZEMChangeDoTitleNotif>(this);
 }
 
@@ -991,40 +965,27 @@ void ZEMDiaNoEngine::DumpTransactions() {
   for (int n = std::max(1, static_cast<int>(_oldestTransaction)); n <= GetTransactionCount(); ++n) {
     ZEMFrmTransaction* transaction = GetTransaction(n);
     if (!transaction) continue;
-    const char* state = transaction->_aborted ? (transaction->_busy ? ".Aborted" : ".Died...")
-                                              : (transaction->_busy ? ".Busy..." : "........");
-    AfrUndoTrace().Trace("%3d%s %s\n", n, state, transaction->_name.ToUTF8().c_str());
+    AfrUndoTrace().Trace("%3d%s %s\n", n, ZEMAfrTransactionState(*transaction), transaction->_name.ToUTF8().c_str());
     transaction->IsEmpty(1, 1);
   }
 }
 
 void ZEMDiaNoEngine::DumpUndoRequests() {
   if (!AfrUndoTrace().IsActive()) return;
-  const auto dump = [](int slot, ZEMUndoRequest* request, bool withRedo) {
-    AfrUndoTrace().Trace("  %d NumInStack %d FirstTrans %d Purgeable %s Exclusive %s%s%s Parent %s %s\n", slot,
-                         request->GetNumInStack(), request->GetFirstTransaction(),
-                         request->IsPurgeable() ? "Y" : "N", request->IsExclusive() ? "Y" : "N",
-                         withRedo ? " Redo " : "", withRedo ? (request->RedoRegistered() ? "Y" : "N") : "",
-                         request->GetUndoParent() ? "Y" : "N", request->GetUndoTitle().ToUTF8().c_str());
-    if (const ZEMListPtrZEMUndoRequest* subs = request->GetUndoList(); subs && !subs->IsEmpty()) {
-      AfrUndoTrace().Trace("     Undo List :");
-      for (ZEMUndoRequest* sub : *subs) AfrUndoTrace().Trace(" %s", sub->GetUndoTitle().ToUTF8().c_str());
-      AfrUndoTrace().Trace("\n");
-    }
-  };
   AfrUndoTrace().Trace(" Dump UndoRequests :\n      Undo Stack\n");
   const SlotsView undo = UndoSlots();
   for (int slot = undo.low; slot < _stackUndoSize; ++slot)
-    if (ZEMUndoRequest* request = undo.At(slot)) dump(slot, request, true);
+    if (ZEMUndoRequest* request = undo.At(slot)) ZEMAfrDumpUndoRequest(slot, *request, true);
   AfrUndoTrace().Trace("      Redo Stack\n");
   const SlotsView redo = RedoSlots();
   for (int slot = redo.low; slot < _stackRedoSize; ++slot)
-    if (ZEMUndoRequest* request = redo.At(slot)) dump(slot, request, false);
+    if (ZEMUndoRequest* request = redo.At(slot)) ZEMAfrDumpUndoRequest(slot, *request, false);
 }
 
 // --- undo and redo ------------------------------------------------------
 
 void ZEMDiaNoEngine::HandleNo(int clean, int keepRedo) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::ExecuteUndo(clean ? 1 : 0, keepRedo ? 1 : 0);
   if (Refuses() || _undoRedoMode != NoUndoRedo) return;
   if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("ZEMDiaNoEngine::HandleNo Clean %d KeepRedo %d\n", clean, keepRedo);
   DumpTransactions();
@@ -1066,16 +1027,7 @@ void ZEMDiaNoEngine::UndoStep(ZEMUndoRequest* request, int keepRedo, const ZEMUn
   Send<ZEMBeforeUndoNotif>(this, request);
   // Whatever leaves the undo, the mode comes back and the after
   // notification goes out before it passes on.
-  std::exception_ptr failure;
-  request->AddRef();
-  try {
-    request->Undo();
-  } catch (ZEMError* error) {
-    ZEMUndoRedoEngine::ManageUndoErrorCaught(error);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (alive.Get()) request->Release();
+  const std::exception_ptr failure = ZEMAfrRunUndoStep(*request, false);
   bool dropRedo = false;
   if (redoPosition < 0) {
     if (transaction) DeleteTransaction(transaction);
@@ -1095,6 +1047,7 @@ void ZEMDiaNoEngine::UndoStep(ZEMUndoRequest* request, int keepRedo, const ZEMUn
 }
 
 void ZEMDiaNoEngine::HandleRedo() {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::ExecuteRedo();
   if (Refuses() || _undoRedoMode != NoUndoRedo) return;
   if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("ZEMDiaNoEngine::HandleRedo\n");
   DumpTransactions();
@@ -1128,16 +1081,7 @@ void ZEMDiaNoEngine::RedoStep(ZEMUndoRequest* request, const ZEMUnicodeString& m
   ZEMWeakRef<ZEMUndoRequest> alive(request);
   _undoRedoMode = RedoRunning;
   Send<ZEMBeforeRedoNotif>(this, request);
-  std::exception_ptr failure;
-  request->AddRef();
-  try {
-    request->Redo();
-  } catch (ZEMError* error) {
-    ZEMUndoRedoEngine::ManageRedoErrorCaught(error);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  if (alive.Get()) request->Release();
+  const std::exception_ptr failure = ZEMAfrRunUndoStep(*request, true);
   if (alive.Get()) {
     // The reference that came from the redo stack goes to the undo stack.
     const int position = StackUndo(request);
@@ -1150,6 +1094,7 @@ void ZEMDiaNoEngine::RedoStep(ZEMUndoRequest* request, const ZEMUnicodeString& m
 }
 
 void ZEMDiaNoEngine::CleanCurrentTransaction(int redo) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::CommitLastTransactions(redo ? 2 : 1);
   if (Refuses()) return;
   if (!(redo ? GetLastRedoRequest() : GetLastUndoRequest())) return;
   ZEMHandle<ZEMDiaNoEngine> hold(this);
@@ -1174,6 +1119,7 @@ void ZEMDiaNoEngine::CleanCurrentTransaction(int redo) {
 // --- lock ---------------------------------------------------------------
 
 int ZEMDiaNoEngine::LockTransactions(int ask) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::LockTransactions(ask ? 1 : 0);
   if (_undoRedoMode != NoUndoRedo) return 0;
   if (_locked) return 1;
   if (ask && ZEMApplicationFrame::GetFrame() &&
@@ -1188,10 +1134,12 @@ int ZEMDiaNoEngine::LockTransactions(int ask) {
 }
 
 void ZEMDiaNoEngine::UnlockTransactions() {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::UnlockTransactions();
   if (_undoRedoMode == NoUndoRedo) _locked = 0;
 }
 
 void ZEMDiaNoEngine::ManualCommand(int code) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::ManualCommand(code);
   if (_undoRedoMode != NoUndoRedo) return;
   if (code == -10 && !_locked) {
     if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  flush stacks because ManualCommand=Lock\n");
@@ -1211,17 +1159,61 @@ void ZEMDiaNoEngine::CancelCurrentCmd() {
 // --- titles and availability --------------------------------------------
 
 ZEMUnicodeString ZEMDiaNoEngine::GetUndoTitle() const {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetUndoTitle();
   ZEMUndoRequest* top = Refuses() ? nullptr : GetLastUndoRequest();
   return top ? top->GetUndoTitle() : ZEMUnicodeString();
 }
 
 ZEMUnicodeString ZEMDiaNoEngine::GetRedoTitle() const {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetRedoTitle();
   ZEMUndoRequest* top = Refuses() ? nullptr : GetLastRedoRequest();
   return top ? top->GetRedoTitle() : ZEMUnicodeString();
 }
 
 void ZEMDiaNoEngine::SetAvailability(int availability) {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::SetAvailability(availability ? 1 : 0);
   if (availability == _availability) return;
   _availability = availability;
   Send<ZEMChangeDoAvailabilityNotif>(this);
+}
+
+// --- answered by the global engine while it is in use -------------------
+
+int ZEMDiaNoEngine::GetUndoNumber() const {
+  return ZEMUndoRedoEngine::IsActive() ? ZEMUndoRedoEngine::GetUndoCount() : _undoNumber;
+}
+
+int ZEMDiaNoEngine::GetUndoStackSize() const {
+  return ZEMUndoRedoEngine::IsActive() ? ZEMUndoRedoEngine::GetUndoStackSize() : _stackUndoSize;
+}
+
+int ZEMDiaNoEngine::GetRedoStackSize() const {
+  return ZEMUndoRedoEngine::IsActive() ? ZEMUndoRedoEngine::GetRedoStackSize() : _stackRedoSize;
+}
+
+int ZEMDiaNoEngine::GetCmdUndoMax() {
+  return ZEMUndoRedoEngine::IsActive() ? ZEMUndoRedoEngine::GetCmdUndoMax() : _cmdUndoMax;
+}
+
+int ZEMDiaNoEngine::GetAvailability() const {
+  return ZEMUndoRedoEngine::IsActive() ? ZEMUndoRedoEngine::GetAvailability() : _availability;
+}
+
+void ZEMDiaNoEngine::SetUndoTempCommand(ZEMUndoTempCommand* command) {
+  if (ZEMUndoRedoEngine::IsActive()) ZEMUndoRedoEngine::SetUndoTempCommand(command);
+  else _undoTempCommand = command;
+}
+
+ZEMUndoTempCommand* ZEMDiaNoEngine::GetUndoTempCommand() const {
+  return ZEMUndoRedoEngine::IsActive() ? ZEMUndoRedoEngine::GetUndoTempCommand() : _undoTempCommand;
+}
+
+void ZEMDiaNoEngine::SetUndoRedoMode(UndoRedoMode mode) {
+  if (ZEMUndoRedoEngine::IsActive()) ZEMUndoRedoEngine::SetUndoRedoMode(static_cast<ZEMUndoRedoEngine::UndoRedoMode>(mode));
+  else _undoRedoMode = mode;
+}
+
+ZEMDiaNoEngine::UndoRedoMode ZEMDiaNoEngine::GetUndoRedoMode() const {
+  return ZEMUndoRedoEngine::IsActive() ? static_cast<UndoRedoMode>(ZEMUndoRedoEngine::GetUndoRedoMode())
+                                       : _undoRedoMode;
 }

@@ -62,12 +62,16 @@ void ZEMFrmTransaction::Open() {
 
 int ZEMFrmTransaction::Abort() {
   if (!Consistent()) return 0;
-  if (latest == this) {
-    latest = nullptr;
-  } else if (!_engine) {
-    // The undo happens in the window where the changes were made.
-    _abortEditor = ZEMFrmEditor::GetCurrentEditor();
-    if (ZEMFrmEditor* opening = _openingEditor.Get()) opening->ActivateByWindow();
+  const bool wasLatest = latest == this;
+  if (wasLatest) latest = nullptr;
+  // The undo happens in the window where the changes were made. Empty
+  // transactions merged into this one may have made it the latest, so an
+  // opening editor that is not the current one is made current too.
+  ZEMFrmEditor* current = ZEMFrmEditor::GetCurrentEditor();
+  ZEMFrmEditor* opening = _openingEditor.Get();
+  if (!_engine && (!wasLatest || (opening && opening != current))) {
+    _abortEditor = current;
+    if (opening) opening->ActivateByWindow();
   }
   if (_committed || _aborted) return 0;
   _aborted = 1;

@@ -1,23 +1,932 @@
 #include "ZEMUndoRedoEngine.h"
 
-#include "ZEMAfrUndoErrorText.h"
-#include "ZEMError.h"
-#include "ZEMHandle.h"
-#include "ZEMTaskController.h"
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <utility>
+#include <vector>
 
-ZEMImplementClass(ZEMUndoRedoEngine, Component, ZEMBaseUnknown, "ApplicationFrame");
+#include "IsCatalogType.h"
+#include "ZEMAfrUndoErrorText.h"
+#include "ZEMAfrDropRedoSteps.h"
+#include "ZEMAfrParseUndoLimit.h"
+#include "ZEMAfrRunUndoStep.h"
+#include "ZEMUndoSlots.h"
+#include "ZEMAfrUndoTrace.h"
+#include "ZEMAfterRedoNotif.h"
+#include "ZEMAfterUndoNotif.h"
+#include "ZEMApplicationFrame.h"
+#include "ZEMBeforeRedoNotif.h"
+#include "ZEMBeforeUndoNotif.h"
+#include "ZEMCSO.h"
+#include "ZEMChangeDoAvailabilityNotif.h"
+#include "ZEMCheck.h"
+#include "ZEMChangeDoTitleNotif.h"
+#include "ZEMDeleteAllRedoNotif.h"
+#include "ZEMDeleteAllUndoNotif.h"
+#include "ZEMDiaNoEngine.h"
+#include "ZEMDocument.h"
+#include "ZEMDocumentNotification.h"
+#include "ZEMError.h"
+#include "ZEMFrmEditor.h"
+#include "ZEMFrmTransaction.h"
+#include "ZEMGlobalUndo.h"
+#include "ZEMHandle.h"
+#include "ZEMIDocLifeEvents.h"
+#include "ZEMIUndoTransaction.h"
+#include "ZEMNewTransactionNotif.h"
+#include "ZEMSession.h"
+#include "ZEMSettingRepository.h"
+#include "ZEMStackRedoNotif.h"
+#include "ZEMStackUndoNotif.h"
+#include "ZEMSysWeakRef.h"
+#include "ZEMTaskController.h"
+#include "ZEMTrace.h"
+#include "ZEMUndoCommand.h"
+#include "ZEMUndoRequest.h"
+#include "ZEMUndoTempCommand.h"
+#include "ZEMUnstackRedoNotif.h"
+#include "ZEMUnstackUndoNotif.h"
+
+ZEMImplementClass(ZEMUndoRedoEngine, Component, ZEMEventSubscriber, "ApplicationFrame");
 
 unsigned char ZEMUndoRedoEngine::_EmptyLocalTrans = 0;
+unsigned char ZEMUndoRedoEngine::_TransCSO = 0;
+
+namespace {
+
+constexpr int kInitialSlots = 100;
+constexpr int kDefaultLimit = 10;
+
+using Engine = ZEMUndoRedoEngine;
+using EngineList = ZEMListPtrT<ZEMDiaNoEngine>;
+
+struct State {
+  ZEMUndoRedoEngine* object = nullptr;
+  unsigned char isActive = 0;
+  unsigned char undoLocked = 0;
+  unsigned char cleaning = 0;
+  unsigned char subscribed = 0;
+  ZEMUndoSlots undo;
+  int undoCount = 0;
+  ZEMUndoSlots redo;
+  int cmdUndoMax = kDefaultLimit;
+  ZEMListPtrZEMFrmTransaction* transactions = nullptr;
+  int oldestTransaction = 1;
+  ZEMListValZEMBaseUnknown_var* participants = nullptr;
+  // Beside the participants: the per-editor engine each one came through.
+  EngineList* origins = nullptr;
+  EngineList* engines = nullptr;
+  Engine::UndoRedoMode mode = Engine::NoUndoRedo;
+  unsigned char postponeDeleteAllRedo = 0;
+  ZEMUndoTempCommand* exclusiveCommand = nullptr;
+  unsigned char availability = 1;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+// Releases the engine object when the library goes.
+struct ZEMUndoRedoEngineGC {
+  ~ZEMUndoRedoEngineGC() { ZEMUndoRedoEngine::ResetForTests(); }
+};
+
+bool Works() { return S().isActive && !S().undoLocked; }
+
+bool Listed() { return Works() && S().transactions && S().participants && S().origins; }
+
+template <class N, class... A>
+void Send(A... arguments) {
+  ZEMHandle<N> notification = ZEMHandle<N>::Take(new N(arguments...));
+  Engine::DispatchNotification(notification.get());
+}
+
+void Trace(const char* text) {
+  if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("%s\n", text);
+}
+
+void Warn(const char* text) {
+  static const ZEMTrace warning("AfrWarning");
+  if (warning.IsActive()) warning.Trace("%s\n", text);
+}
+
+void ShowMessage(const ZEMUnicodeString& text) {
+  if (ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame()) frame->SetMessage(4, text);
+}
+
+int LocateParticipant(ZEMBaseUnknown* participant) {
+  if (!participant || !S().participants) return 0;
+  for (int position = 1; position <= S().participants->Size(); ++position)
+    if (ZEMBaseUnknown* other = (*S().participants)[position].get(); other && other->IsEqual(participant))
+      return position;
+  return 0;
+}
+
+// Takes the participant at position out of the lists and out of every
+// transaction.
+void RemoveAt(int position) {
+  ZEMBaseUnknown_var removed = (*S().participants)[position];
+  S().participants->RemovePosition(position);
+  S().origins->RemovePosition(position);
+  if (S().transactions)
+    for (ZEMFrmTransaction* transaction : *S().transactions)
+      if (transaction) transaction->RemoveParticipant(removed.get());
+  if (position <= Engine::_TransCSO && Engine::_TransCSO > 0) --Engine::_TransCSO;
+}
+
+bool InRange(int n, const char* operation) {
+  if (n < 1) {
+    if (AfrUndoTrace().IsActive())
+      AfrUndoTrace().Trace("  !!! ZEMUndoRedoEngine::%s : trans must be upper than 0\n", operation);
+    return false;
+  }
+  if (n > Engine::GetTransactionCount()) {
+    if (AfrUndoTrace().IsActive())
+      AfrUndoTrace().Trace("  !!! ZEMUndoRedoEngine::%s : trans upper than size\n", operation);
+    return false;
+  }
+  return true;
+}
+
+void SetSlot(int n, ZEMFrmTransaction* transaction) {
+  if (S().transactions && n >= 1 && n <= S().transactions->Size()) (*S().transactions)[n] = transaction;
+}
+
+// Commits transaction n for good and clears its slot; true when done.
+bool CommitForGood(int n) {
+  ZEMFrmTransaction* transaction = Engine::GetTransaction(n);
+  if (!transaction || !transaction->Commit(nullptr)) return false;
+  SetSlot(n, nullptr);
+  delete transaction;
+  return true;
+}
+
+// The purged steps can no longer be undone: their transactions, and the
+// unbound ones below, are committed for good. A transaction still bound to
+// a request on a stack stays.
+void CommitUpTo(int t) {
+  for (int n = 1; n <= t && n <= Engine::GetTransactionCount(); ++n)
+    if (ZEMFrmTransaction* transaction = Engine::GetTransaction(n); transaction && !transaction->_busy)
+      CommitForGood(n);
+  S().oldestTransaction = std::max(S().oldestTransaction, t + 1);
+}
+
+int CountPurgeable() {
+  // Requests that may not be purged are passed over: the limit holds
+  // around them.
+  int count = 0;
+  for (int slot = S().undo.low; slot < S().undo.size; ++slot)
+    if (ZEMUndoRequest* request = S().undo.View().At(slot); request && request->IsPurgeable()) ++count;
+  return count;
+}
+
+// Lets a request off the undo stack go for good.
+void Drop(int slot, int& highest) {
+  ZEMUndoRequest* request = S().undo.View().TakeAt(slot);
+  if (!request) return;
+  highest = std::max(highest, request->GetFirstTransaction());
+  request->ResetNumInStack();
+  --S().undoCount;
+  Send<ZEMUnstackUndoNotif>(request);
+  // Unbound, so that its transaction can be committed.
+  request->SetTransactionNumber(0);
+  request->Release();
+}
+
+// Drops purgeable requests from the bottom while more than the limit are
+// purgeable; the top one stays when keepTop. Answers the highest
+// transaction of those dropped.
+int Purge(int& count, bool keepTop, bool commitEach) {
+  const int used = S().undo.size - (keepTop ? 1 : 0);
+  int highest = 0;
+  for (int slot = S().undo.low; slot < used && count > S().cmdUndoMax; ++slot) {
+    ZEMUndoRequest* request = S().undo.View().At(slot);
+    if (!request || !request->IsPurgeable()) continue;
+    Drop(slot, highest);
+    --count;
+    if (commitEach && highest) CommitUpTo(highest);
+  }
+  return highest;
+}
+
+ZEMCSO* CurrentSelection() {
+  ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor();
+  return editor ? editor->GetCSO() : nullptr;
+}
+
+}  // namespace
 
 ZEMUndoRedoEngine::ZEMUndoRedoEngine() = default;
 
-ZEMUndoRedoEngine::~ZEMUndoRedoEngine() = default;
+ZEMUndoRedoEngine::~ZEMUndoRedoEngine() {
+  if (S().object == this) S().object = nullptr;
+  Clean();
+}
 
-unsigned char ZEMUndoRedoEngine::IsActive() { return 0; }
+// --- activation ---------------------------------------------------------
 
-int ZEMUndoRedoEngine::AddIUndoTransaction(ZEMIUndoTransaction*, int, ZEMDiaNoEngine*) { return 0; }
+unsigned char ZEMUndoRedoEngine::IsActive() {
+  if (!ZEMGlobalUndo) return 0;
+  if (!S().isActive) Init();
+  return 1;
+}
 
-int ZEMUndoRedoEngine::RemoveIUndoTransaction(ZEMIUndoTransaction*) { return 0; }
+ZEMUndoRedoEngine* ZEMUndoRedoEngine::GetUndoRedoEngine() { return S().object; }
+
+void ZEMUndoRedoEngine::Init() {
+  static ZEMUndoRedoEngineGC collector;
+  State& s = S();
+  if (!s.object) s.object = new ZEMUndoRedoEngine();
+  s.undo.Reset(kInitialSlots);
+  s.redo.Reset(kInitialSlots);
+  s.undoCount = 0;
+  int limit = kDefaultLimit;
+  if (ZEMSettingRepository* settings = ZEMSettingRepository::FindRepository("GeneralPerformances"))
+    if (FAILED(settings->ReadSetting("UndoMax", limit)) || limit < 0) limit = kDefaultLimit;
+  // Only a whole decimal number counts; junk, a negative or an overflowing
+  // value leaves the setting's limit.
+  if (int fromEnvironment = 0; ZEMAfrParseUndoLimit(std::getenv("ZEMUndoMax"), fromEnvironment)) limit = fromEnvironment;
+  s.cmdUndoMax = limit;
+  s.undoLocked = std::getenv("ZEMNoTrans") ? 1 : 0;
+  s.engines = new EngineList();
+  s.transactions = new ZEMListPtrZEMFrmTransaction();
+  s.oldestTransaction = 1;
+  s.participants = new ZEMListValZEMBaseUnknown_var();
+  s.origins = new EngineList();
+  _TransCSO = 0;
+  s.isActive = 1;
+  Subscribe();
+}
+
+void ZEMUndoRedoEngine::Subscribe() {
+  State& s = S();
+  if (s.subscribed || !s.object) return;
+  ZEMSession* session = ZEMSession::Exists() ? ZEMSession::GetPtrSession() : nullptr;
+  ZEMIDocLifeEvents_var events(session ? static_cast<ZEMEventSubscriber*>(session) : nullptr);
+  if (!events) return;
+  ZEMUndoRedoEngine* object = s.object;
+  object->AddCallback(session, events->GetInitializeDocumentEvent(),
+                      [object](const char* e, void* from, ZEMNotification* n, void* d, int c) {
+                        object->InitializeDocumentCB(e, from, n, d, c);
+                      });
+  object->AddCallback(session, events->GetRemoveDocumentEvent(),
+                      [object](const char* e, void* from, ZEMNotification* n, void* d, int c) {
+                        object->RemoveDocumentCB(e, from, n, d, c);
+                      });
+  s.subscribed = 1;
+}
+
+void ZEMUndoRedoEngine::Clean() {
+  State& s = S();
+  if (s.cleaning || !s.isActive || !s.transactions) return;
+  s.cleaning = 1;
+  while (ZEMUndoRequest* request = s.undo.View().TakeTop()) {
+    request->ResetNumInStack();
+    request->Release();
+  }
+  while (ZEMUndoRequest* request = s.redo.View().TakeTop()) {
+    request->ResetNumInRedoStack();
+    request->Release();
+  }
+  s.undoCount = 0;
+  // The participants may call back while they go: the lists are gone first.
+  delete std::exchange(s.participants, nullptr);
+  delete std::exchange(s.origins, nullptr);
+  _TransCSO = 0;
+  if (ZEMListPtrZEMFrmTransaction* transactions = std::exchange(s.transactions, nullptr)) {
+    for (ZEMFrmTransaction* transaction : *transactions) delete transaction;
+    delete transactions;
+  }
+  delete std::exchange(s.engines, nullptr);
+  s.undo.Reset(0);
+  s.redo.Reset(0);
+  if (ZEMUndoRedoEngine* object = std::exchange(s.object, nullptr)) {
+    if (s.subscribed && ZEMSession::Exists()) object->RemoveSubscriberCallbacks(ZEMSession::GetPtrSession());
+    if (!object->IsBeingDestroyed()) object->Release();
+  }
+  s.subscribed = 0;
+  s.exclusiveCommand = nullptr;
+  s.postponeDeleteAllRedo = 0;
+  s.mode = NoUndoRedo;
+  s.cleaning = 0;
+  s.isActive = 0;
+}
+
+void ZEMUndoRedoEngine::ResetForTests() {
+  Clean();
+  S().cmdUndoMax = kDefaultLimit;
+  S().undoLocked = 0;
+  S().availability = 1;
+}
+
+// --- participants -------------------------------------------------------
+
+int ZEMUndoRedoEngine::AddIUndoTransaction(ZEMIUndoTransaction* participant, int selectionFlag,
+                                           ZEMDiaNoEngine* origin) {
+  if (!IsActive() || !Listed() || !participant) return 0;
+  ZEMBaseUnknown_var unknown(static_cast<ZEMBaseUnknown*>(participant));
+  if (LocateParticipant(unknown.get())) {
+    Trace("  Already in list");
+    return 0;
+  }
+  if (selectionFlag) {
+    S().participants->InsertAt(1, unknown);
+    S().origins->InsertAt(1, origin);
+    ++_TransCSO;
+  } else {
+    S().participants->Append(unknown);
+    S().origins->Append(origin);
+  }
+  return 1;
+}
+
+int ZEMUndoRedoEngine::RemoveIUndoTransaction(ZEMIUndoTransaction* participant) {
+  if (!IsActive() || !Listed() || !participant) return 0;
+  const int position = LocateParticipant(static_cast<ZEMBaseUnknown*>(participant));
+  if (!position) return 0;
+  RemoveAt(position);
+  return 1;
+}
+
+ZEMListValZEMBaseUnknown_var* ZEMUndoRedoEngine::GetIUndoTransactionList() {
+  return S().isActive ? S().participants : nullptr;
+}
+
+ZEMDiaNoEngine* ZEMUndoRedoEngine::GetOrigin(int position) {
+  return S().origins && position >= 1 && position <= S().origins->Size() ? (*S().origins)[position] : nullptr;
+}
+
+int ZEMUndoRedoEngine::GetDiaNoEngineCount() { return S().engines ? S().engines->Size() : 0; }
+
+void ZEMUndoRedoEngine::AddDiaNoEngine(ZEMDiaNoEngine* engine) {
+  if (S().engines && engine && !S().engines->Locate(engine)) S().engines->Append(engine);
+}
+
+void ZEMUndoRedoEngine::RemoveDiaNoEngine(ZEMDiaNoEngine* engine) {
+  if (!S().isActive || !S().transactions || !engine) return;
+  // Every participant that came through it goes with it.
+  if (S().origins && S().participants)
+    for (int position = S().origins->Size(); position >= 1; --position)
+      if ((*S().origins)[position] == engine) RemoveAt(position);
+  if (S().engines) S().engines->RemoveValue(engine);
+}
+
+void ZEMUndoRedoEngine::InitializeDocumentCB(const char*, void*, ZEMNotification* notification, void*, int) {
+  auto* told = dynamic_cast<ZEMDocumentNotification*>(notification);
+  ZEMDocument* document = told ? told->GiveDocument() : nullptr;
+  if (!document || !IsCatalogType(document->IsA())) return;
+  if (ZEMIUndoTransaction_var participant = ZEMIUndoTransaction_var(document))
+    AddIUndoTransaction(participant.get(), 0, nullptr);
+}
+
+void ZEMUndoRedoEngine::RemoveDocumentCB(const char*, void*, ZEMNotification* notification, void*, int) {
+  auto* told = dynamic_cast<ZEMDocumentNotification*>(notification);
+  ZEMDocument* document = told ? told->GiveDocument() : nullptr;
+  if (!document || !IsCatalogType(document->IsA())) return;
+  if (ZEMIUndoTransaction_var participant = ZEMIUndoTransaction_var(document))
+    RemoveIUndoTransaction(participant.get());
+}
+
+// --- transactions -------------------------------------------------------
+
+ZEMFrmTransaction* ZEMUndoRedoEngine::GetTransaction(int n) {
+  if (!S().transactions || n < 1 || n > S().transactions->Size()) return nullptr;
+  return (*S().transactions)[n];
+}
+
+int ZEMUndoRedoEngine::GetTransactionCount() { return S().transactions ? S().transactions->Size() : 0; }
+
+int ZEMUndoRedoEngine::Open(const ZEMListValZEMBaseUnknown_var& participants, const ZEMUnicodeString& name,
+                            unsigned char forced) {
+  const int n = S().transactions->Size();
+  // A copy: the opening may take participants out of the list.
+  const ZEMListValZEMBaseUnknown_var over = participants;
+  auto* transaction = new ZEMFrmTransaction(nullptr, over, n + 1, name);
+  if (!S().transactions) {
+    delete transaction;
+    return 0;
+  }
+  S().transactions->Append(transaction);
+  Send<ZEMNewTransactionNotif>(forced, n + 1);
+  DumpTransactions();
+  return n + 1;
+}
+
+int ZEMUndoRedoEngine::NewTransaction(const ZEMUnicodeString& name, unsigned char forced) {
+  if (!IsActive() || !Listed()) return 0;
+  if (AfrUndoTrace().IsActive())
+    AfrUndoTrace().Trace(" **************************** NEW TRANSACTION %s%s\n", name.ToUTF8().c_str(),
+                         forced ? ", forced if empty" : "");
+  Subscribe();
+  if (S().participants->IsEmpty()) return 0;
+  const int n = S().transactions->Size();
+  if (!forced)
+    if (ZEMFrmTransaction* current = GetTransaction(n); current && current->IsReusable(*S().participants)) {
+      if (AfrUndoTrace().IsActive())
+        AfrUndoTrace().Trace("  current transaction #%d is usable, no new transaction needed\n", n);
+      return n;
+    }
+  return Open(*S().participants, name, forced);
+}
+
+int ZEMUndoRedoEngine::NewTransaction(ZEMListValZEMBaseUnknown_var& participants, const ZEMUnicodeString& name,
+                                      unsigned char forced) {
+  if (!IsActive() || !Listed() || participants.IsEmpty()) return 0;
+  const int n = S().transactions->Size();
+  if (!forced)
+    if (ZEMFrmTransaction* current = GetTransaction(n); current && current->IsReusable(*S().participants))
+      return n;
+  return Open(participants, name, forced);
+}
+
+int ZEMUndoRedoEngine::GetCurrentTransaction() {
+  if (!Works()) return 0;
+  for (int n = GetTransactionCount(); n >= 1; --n)
+    if (ZEMFrmTransaction* transaction = GetTransaction(n); transaction && !transaction->_aborted) return n;
+  return 0;
+}
+
+int ZEMUndoRedoEngine::GetCurrentTransaction(ZEMIUndoTransaction* participant) {
+  ZEMFrmTransaction* current = GetTransaction(GetCurrentTransaction());
+  return current && participant ? current->GetLocalNumber(static_cast<ZEMBaseUnknown*>(participant)) : 0;
+}
+
+int ZEMUndoRedoEngine::IsAliveTransaction(int n) {
+  if (!Works() || !InRange(n, "IsAliveTransaction")) return 0;
+  ZEMFrmTransaction* transaction = GetTransaction(n);
+  return transaction && !transaction->_aborted ? 1 : 0;
+}
+
+int ZEMUndoRedoEngine::IsAvailableTransaction(int n) {
+  if (!Works() || !InRange(n, "IsAvailableTransaction")) return 0;
+  ZEMFrmTransaction* transaction = GetTransaction(n);
+  return transaction && !transaction->_aborted && !transaction->_busy ? 1 : 0;
+}
+
+int ZEMUndoRedoEngine::IsEmptyTransaction(int n) {
+  if (!Works() || !InRange(n, "IsEmptyTransaction")) return 1;
+  ZEMFrmTransaction* transaction = GetTransaction(n);
+  return transaction ? transaction->IsEmpty(1, 1) : 1;
+}
+
+int ZEMUndoRedoEngine::IsEmptyLocalTransaction(int n) {
+  if (!Works() || !InRange(n, "IsEmptyLocalTransaction")) return 1;
+  ZEMFrmTransaction* transaction = GetTransaction(n);
+  if (!transaction) return 1;
+  const unsigned char previous = std::exchange(_EmptyLocalTrans, 1);
+  const int empty = transaction->IsEmpty(1, 1);
+  _EmptyLocalTrans = previous;
+  return empty;
+}
+
+void ZEMUndoRedoEngine::SetBusyTransaction(int n) {
+  if (!Works()) return;
+  if (ZEMFrmTransaction* transaction = GetTransaction(n)) ++transaction->_busy;
+}
+
+void ZEMUndoRedoEngine::UnsetBusyTransaction(int n) {
+  if (!Works()) return;
+  if (ZEMFrmTransaction* transaction = GetTransaction(n); transaction && transaction->_busy > 0) --transaction->_busy;
+}
+
+int ZEMUndoRedoEngine::AbortTransaction(int n) {
+  if (!Works() || !InRange(n, "AbortTransaction")) return 0;
+  ZEMFrmTransaction* transaction = GetTransaction(n);
+  if (!transaction) {
+    Trace("  !!! ZEMUndoRedoEngine::AbortTransaction : NULL transaction");
+    return 0;
+  }
+  if (transaction->_aborted) {
+    Trace("  !!! transaction already aborted");
+    return 0;
+  }
+  if (const int bound = ZEMAfrFirstBoundAbove(S().transactions, n); bound - 1 > n) CommitTransaction(n + 1, bound - 1);
+  transaction = GetTransaction(n);
+  return transaction ? transaction->Abort() : 0;
+}
+
+int ZEMUndoRedoEngine::RedoTransaction(int n) {
+  if (!Works() || !InRange(n, "RedoTransaction")) return 0;
+  ZEMFrmTransaction* transaction = GetTransaction(n);
+  if (!transaction) {
+    Trace("  !!! ZEMUndoRedoEngine::RedoTransaction : NULL transaction");
+    return 0;
+  }
+  return transaction->_aborted ? transaction->Redo() : 0;
+}
+
+void ZEMUndoRedoEngine::CommitTransaction(int from, int to) {
+  if (!Works() || !S().transactions) return;
+  if (from < 1 || from > to || to > GetTransactionCount()) return;
+  int k = to;
+  while (k >= from) {
+    ZEMFrmTransaction* transaction = GetTransaction(k);
+    // A request on the redo stack owns an aborted, bound one.
+    if (!transaction || (transaction->_aborted && transaction->_busy)) {
+      --k;
+      continue;
+    }
+    // An undone one no request holds any more is gone for good; merging
+    // live changes into it would drop them with it.
+    if (transaction->_aborted) {
+      CommitForGood(k);
+      --k;
+      continue;
+    }
+    int previous = 0;
+    for (int p = k - 1; p >= 1; --p) {
+      ZEMFrmTransaction* below = GetTransaction(p);
+      if (!below || (below->_aborted && below->_busy)) continue;
+      if (below->_aborted) {
+        CommitForGood(p);
+        continue;
+      }
+      previous = p;
+      break;
+    }
+    if (transaction->Commit(previous ? GetTransaction(previous) : nullptr)) {
+      SetSlot(k, nullptr);
+      delete transaction;
+    }
+    k = previous;
+  }
+  if (from == S().oldestTransaction) S().oldestTransaction = to;
+}
+
+void ZEMUndoRedoEngine::CommitLastTransactions(int mode) {
+  if (!Works() || !S().transactions) return;
+  if (mode == RedoRunning ? !GetLastRedoRequest() : !GetLastUndoRequest()) return;
+  for (int k = GetTransactionCount(); k >= 1; --k) {
+    ZEMFrmTransaction* transaction = GetTransaction(k);
+    if (!transaction) continue;
+    if (transaction->_busy) break;
+    if (!transaction->_aborted && !transaction->IsEmpty(1, 1)) {
+      DeleteAllRedo();
+      if (mode == RedoRunning) {
+        CommitTransaction(k, k);
+        break;
+      }
+    }
+    CommitTransaction(k, k);
+  }
+  Trace("  Transactions cleaned.");
+}
+
+void ZEMUndoRedoEngine::DeleteTransaction(int n) {
+  if (!Works()) return;
+  if (ZEMFrmTransaction* transaction = GetTransaction(n)) {
+    SetSlot(n, nullptr);
+    delete transaction;
+  }
+}
+
+void ZEMUndoRedoEngine::EmptyTransactions() {
+  if (!Works() || !S().transactions) return;
+  if (const int count = GetTransactionCount()) CommitTransaction(1, count);
+  if (!S().transactions) return;
+  for (int n = 1; n <= S().transactions->Size(); ++n)
+    if (ZEMFrmTransaction* transaction = (*S().transactions)[n]) {
+      transaction->Commit(nullptr);
+      (*S().transactions)[n] = nullptr;
+      delete transaction;
+    }
+  S().transactions->RemoveAll();
+  S().oldestTransaction = 1;
+}
+
+// --- stacks -------------------------------------------------------------
+
+int ZEMUndoRedoEngine::StackUndo(ZEMUndoRequest* request) {
+  if (!request || !Works()) return -1;
+  ZEMCheckReturn(S().undo.max > 0, -1);
+  ZEMUndoSlotsView undo = S().undo.View();
+  int position = undo.Push(request);
+  ++S().undoCount;
+  if (S().undoCount > S().cmdUndoMax) {
+    int count = CountPurgeable();
+    if (count > S().cmdUndoMax && count >= 1) {
+      const bool alone = S().cmdUndoMax == 0;
+      int highest = Purge(count, alone, false);
+      if (alone) {
+        // Only the new request stays: every other one is let go as a
+        // purged one is, so that none keeps a stale place.
+        for (int slot = undo.low; slot < position; ++slot) Drop(slot, highest);
+        undo.Clear(position);
+        undo.size = undo.low = undo.base = 0;
+        undo.Push(request);
+        S().undoCount = 1;
+        position = 0;
+      }
+      if (highest) CommitUpTo(highest);
+    }
+  }
+  Send<ZEMStackUndoNotif>(request);
+  return position;
+}
+
+int ZEMUndoRedoEngine::StackRedo(ZEMUndoRequest* request) {
+  if (!request || !Works()) return -1;
+  ZEMCheckReturn(S().redo.max > 0, -1);
+  const int position = S().redo.View().Push(request);
+  request->InRedoStack(position);
+  Send<ZEMStackRedoNotif>();
+  return position;
+}
+
+ZEMUndoRequest* ZEMUndoRedoEngine::UnstackUndo() {
+  if (!Works()) return nullptr;
+  ZEMUndoRequest* request = S().undo.View().TakeTop();
+  if (!request) return nullptr;
+  request->ResetNumInStack();
+  --S().undoCount;
+  Send<ZEMUnstackUndoNotif>(request);
+  return request;
+}
+
+ZEMUndoRequest* ZEMUndoRedoEngine::UnstackRedo() {
+  if (!Works()) return nullptr;
+  ZEMUndoRequest* request = S().redo.View().TakeTop();
+  if (!request) return nullptr;
+  request->ResetNumInRedoStack();
+  Send<ZEMUnstackRedoNotif>();
+  return request;
+}
+
+ZEMUndoRequest* ZEMUndoRedoEngine::RemoveUndo(int position) {
+  if (!Works()) return nullptr;
+  ZEMUndoRequest* request = S().undo.View().TakeAt(position);
+  if (!request) return nullptr;
+  --S().undoCount;
+  Send<ZEMUnstackUndoNotif>(request);
+  return request;
+}
+
+ZEMUndoRequest* ZEMUndoRedoEngine::RemoveRedo(int position) {
+  if (!Works()) return nullptr;
+  ZEMUndoRequest* request = S().redo.View().TakeAt(position);
+  if (request) Send<ZEMUnstackRedoNotif>();
+  return request;
+}
+
+ZEMUndoRequest* ZEMUndoRedoEngine::GetLastUndoRequest() { return Works() ? S().undo.View().Top() : nullptr; }
+
+ZEMUndoRequest* ZEMUndoRedoEngine::GetLastRedoRequest() { return Works() ? S().redo.View().Top() : nullptr; }
+
+ZEMUndoRequest* ZEMUndoRedoEngine::GetLastUndoCommand() {
+  if (!Works()) return nullptr;
+  for (int slot = S().undo.size - 1; slot >= S().undo.low; --slot)
+    if (ZEMUndoRequest* request = S().undo.View().At(slot); request && request->IsAKindOf("ZEMUndoCommand")) return request;
+  return nullptr;
+}
+
+ZEMUndoRequest* ZEMUndoRedoEngine::GetUndoByNum(int position) { return Works() ? S().undo.View().At(position) : nullptr; }
+
+ZEMUndoRequest* ZEMUndoRedoEngine::GetRedoByNum(int position) { return Works() ? S().redo.View().At(position) : nullptr; }
+
+int ZEMUndoRedoEngine::GetUndoNumber(ZEMUndoRequest* request) {
+  return request && Works() ? S().undo.View().Find(request) : -1;
+}
+
+int ZEMUndoRedoEngine::GetRedoNumber(ZEMUndoRequest* request) {
+  return request && Works() ? S().redo.View().Find(request) : -1;
+}
+
+int ZEMUndoRedoEngine::GetUndoCount() { return S().undoCount; }
+
+int ZEMUndoRedoEngine::GetUndoStackSize() { return S().undo.size; }
+
+int ZEMUndoRedoEngine::GetRedoStackSize() { return S().redo.size; }
+
+ZEMUnicodeString ZEMUndoRedoEngine::GetUndoTitle() {
+  ZEMUndoRequest* top = GetLastUndoRequest();
+  return top ? top->GetUndoTitle() : ZEMUnicodeString();
+}
+
+ZEMUnicodeString ZEMUndoRedoEngine::GetRedoTitle() {
+  ZEMUndoRequest* top = GetLastRedoRequest();
+  return top ? top->GetRedoTitle() : ZEMUnicodeString();
+}
+
+int ZEMUndoRedoEngine::GetCmdUndoMax() { return S().cmdUndoMax; }
+
+void ZEMUndoRedoEngine::SetCmdUndoMax(int max) {
+  if (max >= 0) S().cmdUndoMax = max;
+}
+
+void ZEMUndoRedoEngine::CheckStackSize() {
+  if (!S().isActive) return;
+  int count = CountPurgeable();
+  if (count > S().cmdUndoMax && count >= 1) Purge(count, false, true);
+}
+
+void ZEMUndoRedoEngine::DeleteAllRedo() {
+  if (!Works()) return;
+  if (S().mode == UndoRunning) {
+    S().postponeDeleteAllRedo = 1;
+    Trace(" DeleteAllRedo postponed.");
+    return;
+  }
+  S().postponeDeleteAllRedo = 0;
+  ZEMAfrDropRedoSteps([] { return UnstackRedo(); }, [](int n) { DeleteTransaction(n); });
+  Send<ZEMDeleteAllRedoNotif>();
+}
+
+void ZEMUndoRedoEngine::Empty() {
+  if (!Works() || !S().transactions || S().undo.max == 0) return;
+  while (ZEMUndoRequest* request = S().undo.View().TakeTop()) {
+    request->ResetNumInStack();
+    request->Release();
+  }
+  S().undoCount = 0;
+  while (ZEMUndoRequest* request = S().redo.View().TakeTop()) {
+    request->ResetNumInRedoStack();
+    request->Release();
+  }
+  if (const int count = GetTransactionCount()) CommitTransaction(std::min(S().oldestTransaction, count), count);
+  EmptyTransactions();
+  Send<ZEMDeleteAllUndoNotif>();
+  Send<ZEMDeleteAllRedoNotif>();
+}
+
+unsigned char ZEMUndoRedoEngine::GetAvailability() { return S().availability; }
+
+void ZEMUndoRedoEngine::SetAvailability(unsigned char availability) {
+  if (availability == S().availability) return;
+  S().availability = availability;
+  Send<ZEMChangeDoAvailabilityNotif>();
+}
+
+void ZEMUndoRedoEngine::ChangeUndoRedoTitle() {
+  if (Works()) Send<ZEMChangeDoTitleNotif>();
+}
+
+void ZEMUndoRedoEngine::DispatchNotification(ZEMNotification* notification) {
+  if (!notification) return;
+  if (ZEMUndoRedoEngine* object = S().object)
+    if (ZEMCallbackManager* manager = object->GetCallbackManager()) manager->DispatchCallbacks(nullptr, notification);
+  if (ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor())
+    if (ZEMDiaNoEngine* engine = editor->GetNoEngine()) engine->DispatchNotification(notification);
+}
+
+// --- undo and redo ------------------------------------------------------
+
+ZEMUndoRedoEngine::UndoRedoMode ZEMUndoRedoEngine::GetUndoRedoMode() { return S().mode; }
+
+void ZEMUndoRedoEngine::SetUndoRedoMode(UndoRedoMode mode) { S().mode = mode; }
+
+ZEMUndoTempCommand* ZEMUndoRedoEngine::GetUndoTempCommand() { return S().exclusiveCommand; }
+
+void ZEMUndoRedoEngine::SetUndoTempCommand(ZEMUndoTempCommand* command) { S().exclusiveCommand = command; }
+
+unsigned char ZEMUndoRedoEngine::IsLocked() { return S().undoLocked; }
+
+void ZEMUndoRedoEngine::ExecuteUndo(unsigned char clean, unsigned char keepRedo) {
+  if (!IsActive() || S().undoLocked || S().mode != NoUndoRedo) return;
+  ZEMCheckReturnVoid(S().redo.max > 0);
+  DumpTransactions();
+  DumpUndoRequests();
+  ZEMUndoRequest* last = GetLastUndoRequest();
+  if (!last) {
+    Warn("  !!! Undo is not allowed");
+    return;
+  }
+  if (clean && last->IsExclusive()) {
+    auto* command = new ZEMUndoTempCommand(nullptr, 1);
+    SetUndoTempCommand(command);
+    command->SetKeepRedo(keepRedo);
+    command->RequestStatusChange(ZEMCommandMsgRequestExclusiveMode);
+    return;
+  }
+  CommitLastTransactions(UndoRunning);
+  std::exception_ptr failure;
+  if (ZEMUndoRequest* request = UnstackUndo()) {
+    try {
+      UndoStep(request, keepRedo, request->GetUndoTitle(), false);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  } else {
+    Warn("  !!! Undo is not allowed");
+  }
+  if (S().postponeDeleteAllRedo) DeleteAllRedo();
+  NewTransaction(ZEMUnicodeString::FromUTF8("ZEMUndoRedoEngine::ExecuteUndo"), 0);
+  if (failure) std::rethrow_exception(failure);
+}
+
+void ZEMUndoRedoEngine::UndoStep(ZEMUndoRequest* request, int keepRedo, const ZEMUnicodeString& message,
+                                 bool temporary) {
+  ShowMessage(message);
+  const int redoPosition = request->RedoRegistered() && keepRedo ? StackRedo(request) : -1;
+  if (temporary)
+    if (ZEMCSO* selection = CurrentSelection()) selection->Empty(1);
+  const int transaction = request->GetFirstTransaction();
+  ZEMWeakRef<ZEMUndoRequest> alive(request);
+  SetUndoRedoMode(UndoRunning);
+  Send<ZEMBeforeUndoNotif>(request);
+  // Whatever leaves the undo, the mode comes back and the after
+  // notification goes out before it passes on.
+  const std::exception_ptr failure = ZEMAfrRunUndoStep(*request, false);
+  const bool discarded = redoPosition < 0;
+  if (discarded) {
+    if (transaction) DeleteTransaction(transaction);
+    if (alive.Get()) request->Release();
+    // Kept redo steps were made after this one: without it they would
+    // replay on a state they were not made on. Postponed until the undo
+    // is over.
+    if (!temporary) DeleteAllRedo();
+  } else if (!alive.Get()) {
+    if (transaction) DeleteTransaction(transaction);
+    if (GetRedoByNum(redoPosition) == request) RemoveRedo(redoPosition);
+  }
+  SetUndoRedoMode(NoUndoRedo);
+  if (discarded && temporary) DeleteAllRedo();
+  Send<ZEMAfterUndoNotif>();
+  if (failure) std::rethrow_exception(failure);
+}
+
+void ZEMUndoRedoEngine::ExecuteRedo() {
+  if (!IsActive() || S().undoLocked || S().mode != NoUndoRedo) return;
+  ZEMCheckReturnVoid(S().redo.max > 0);
+  DumpTransactions();
+  DumpUndoRequests();
+  ZEMUndoRequest* last = GetLastRedoRequest();
+  if (!last) {
+    Warn("  !!! Redo is not allowed");
+    return;
+  }
+  if (last->IsExclusive()) {
+    (new ZEMUndoTempCommand(nullptr, 2))->RequestStatusChange(ZEMCommandMsgRequestExclusiveMode);
+    return;
+  }
+  CommitLastTransactions(RedoRunning);
+  std::exception_ptr failure;
+  if (ZEMUndoRequest* request = UnstackRedo()) {
+    try {
+      RedoStep(request, request->GetRedoTitle(), false);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  } else {
+    Warn("  !!! Redo is not allowed");
+  }
+  NewTransaction(ZEMUnicodeString::FromUTF8("ZEMUndoRedoEngine::ExecuteRedo"), 0);
+  if (failure) std::rethrow_exception(failure);
+}
+
+void ZEMUndoRedoEngine::RedoStep(ZEMUndoRequest* request, const ZEMUnicodeString& message, bool temporary) {
+  ShowMessage(message);
+  if (temporary)
+    if (ZEMCSO* selection = CurrentSelection()) selection->Empty(1);
+  ZEMWeakRef<ZEMUndoRequest> alive(request);
+  SetUndoRedoMode(RedoRunning);
+  Send<ZEMBeforeRedoNotif>(request);
+  const std::exception_ptr failure = ZEMAfrRunUndoStep(*request, true);
+  if (alive.Get()) {
+    // The reference that came from the redo stack goes to the undo stack.
+    const int position = StackUndo(request);
+    if (position >= 0) request->InStack(position);
+    else request->Release();
+  }
+  SetUndoRedoMode(NoUndoRedo);
+  Send<ZEMAfterRedoNotif>();
+  if (failure) std::rethrow_exception(failure);
+}
+
+// --- lock ---------------------------------------------------------------
+
+unsigned char ZEMUndoRedoEngine::LockTransactions(unsigned char ask) {
+  if (!IsActive() || S().mode != NoUndoRedo) return 0;
+  if (S().undoLocked) return 1;
+  if (ask && ZEMApplicationFrame::GetFrame() &&
+      ZEMAfrUndoNotify("lockTransactionsNfy", 0x2200000,
+                       ZEMAfrUndoMessage("ZEMDegNotify", "lockTransactionText",
+                                         "Running this command will empty the Undo/Redo stack."),
+                       ZEMAfrUndoMessage("ZEMDegNotify", "lockTransactionTitle", "Undo Killer Command")) == 2)
+    return 0;
+  Trace("  flush stacks because LockTransactions");
+  Empty();
+  S().undoLocked = 1;
+  return 1;
+}
+
+void ZEMUndoRedoEngine::UnlockTransactions() {
+  if (S().mode == NoUndoRedo) S().undoLocked = 0;
+}
+
+void ZEMUndoRedoEngine::ManualCommand(int code) {
+  if (S().mode != NoUndoRedo) return;
+  if (code == -10 && !S().undoLocked) {
+    Trace("  flush stacks because ManualCommand=Lock");
+    Empty();
+    S().undoLocked = 1;
+  } else if (code == 10) {
+    S().undoLocked = 0;
+  }
+}
+
+// --- error reports ------------------------------------------------------
 
 namespace {
 
@@ -40,4 +949,25 @@ void ZEMUndoRedoEngine::ManageUndoErrorCaught(ZEMError* error) {
 
 void ZEMUndoRedoEngine::ManageRedoErrorCaught(ZEMError* error) {
   ReportError(error, "RedoErrorNfy", "redoErrorNfyTitle", "Redo Error");
+}
+
+// --- dumps --------------------------------------------------------------
+
+void ZEMUndoRedoEngine::DumpTransactions() {
+  if (!AfrUndoTrace().IsActive()) return;
+  AfrUndoTrace().Trace(" Dump Transactions :\n");
+  for (int n = std::max(1, S().oldestTransaction); n <= GetTransactionCount(); ++n)
+    if (ZEMFrmTransaction* transaction = GetTransaction(n))
+      AfrUndoTrace().Trace(" #%d%s %s\n", n, ZEMAfrTransactionState(*transaction),
+                           transaction->_name.ToUTF8().c_str());
+}
+
+void ZEMUndoRedoEngine::DumpUndoRequests() {
+  if (!AfrUndoTrace().IsActive()) return;
+  AfrUndoTrace().Trace(" Dump UndoRequests :\n      Undo Stack\n");
+  for (int slot = S().undo.low; slot < S().undo.size; ++slot)
+    if (ZEMUndoRequest* request = S().undo.View().At(slot)) ZEMAfrDumpUndoRequest(slot, *request, true);
+  AfrUndoTrace().Trace("      Redo Stack\n");
+  for (int slot = S().redo.low; slot < S().redo.size; ++slot)
+    if (ZEMUndoRequest* request = S().redo.View().At(slot)) ZEMAfrDumpUndoRequest(slot, *request, false);
 }

@@ -7,6 +7,7 @@
 
 #include "ZEMCheck.h"
 #include "ZEMDiaNoEngine.h"
+#include "ZEMUndoRedoEngine.h"
 
 ZEMImplementClass(ZEMUndoRequest, Component, ZEMBaseUnknown, "ApplicationFrame");
 
@@ -24,6 +25,10 @@ RequestsWithoutEngine& WithoutEngine() {
   static RequestsWithoutEngine list;
   return list;
 }
+
+// While the global engine is in use a request whose editor has gone still
+// reaches the transactions it is bound to there.
+bool OnGlobal(ZEMDiaNoEngine* engine) { return !engine && ZEMUndoRedoEngine::IsActive(); }
 
 }  // namespace
 
@@ -73,6 +78,8 @@ void ZEMUndoRequest::Undo() {
   BeforeUndoCommand();
   if (ZEMDiaNoEngine* engine = _NoEngine.Get(); engine && _firstTransaction > 0)
     engine->AbortTransaction(_firstTransaction);
+  else if (OnGlobal(engine) && _firstTransaction > 0)
+    ZEMUndoRedoEngine::AbortTransaction(_firstTransaction);
   AfterUndoCommand();
 }
 
@@ -80,6 +87,8 @@ void ZEMUndoRequest::Redo() {
   BeforeRedoCommand();
   if (ZEMDiaNoEngine* engine = _NoEngine.Get(); engine && _firstTransaction > 0)
     engine->RedoTransaction(_firstTransaction);
+  else if (OnGlobal(engine) && _firstTransaction > 0)
+    ZEMUndoRedoEngine::RedoTransaction(_firstTransaction);
   AfterRedoCommand();
 }
 
@@ -111,6 +120,7 @@ void ZEMUndoRequest::AfterRedoUntilNum() {
 int ZEMUndoRequest::RedoRegistered() {
   if (std::getenv("UNDO_MACRO_TMC") && _UndoTitle.ToUTF8().find("VB Macro ") != std::string::npos) return 1;
   ZEMDiaNoEngine* engine = _NoEngine.Get();
+  if (_firstTransaction && OnGlobal(engine)) return ZEMUndoRedoEngine::IsEmptyTransaction(_firstTransaction) ? 0 : 1;
   if (!_firstTransaction || !engine) return 0;
   return engine->IsEmptyTransaction(_firstTransaction) ? 0 : 1;
 }
@@ -145,6 +155,12 @@ void ZEMUndoRequest::ResetNumInRedoStack() {
 
 void ZEMUndoRequest::SetTransactionNumber(int n) {
   ZEMDiaNoEngine* engine = _NoEngine.Get();
+  if (OnGlobal(engine)) {
+    if (_firstTransaction > 0) ZEMUndoRedoEngine::UnsetBusyTransaction(_firstTransaction);
+    _firstTransaction = n;
+    if (n > 0) ZEMUndoRedoEngine::SetBusyTransaction(n);
+    return;
+  }
   if (!engine) return;
   if (_firstTransaction > 0) engine->UnsetBusyTransaction(_firstTransaction);
   _firstTransaction = n;
@@ -237,6 +253,7 @@ void ZEMUndoRequest::RemoveUndoFromList(ZEMUndoRequest* sub) {
 ZEMUndoRequest::~ZEMUndoRequest() {
   ZEMDiaNoEngine* engine = _NoEngine.Get();
   if (engine && _firstTransaction > 0) engine->UnsetBusyTransaction(_firstTransaction);
+  else if (OnGlobal(engine) && _firstTransaction > 0) ZEMUndoRedoEngine::UnsetBusyTransaction(_firstTransaction);
   _firstTransaction = 0;
   WithoutEngine().requests.RemoveValue(this);
   if (_parent) {

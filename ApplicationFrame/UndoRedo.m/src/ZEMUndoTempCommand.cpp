@@ -3,6 +3,7 @@
 #include "ZEMAfrUndoTrace.h"
 #include "ZEMDiaNoEngine.h"
 #include "ZEMHandle.h"
+#include "ZEMUndoRedoEngine.h"
 #include "ZEMUndoRequest.h"
 
 ZEMImplementClass(ZEMUndoTempCommand, Component, ZEMCommand, "ApplicationFrame");
@@ -13,6 +14,8 @@ ZEMUndoTempCommand::ZEMUndoTempCommand(ZEMDiaNoEngine* engine, int mode)
 }
 
 ZEMUndoTempCommand::~ZEMUndoTempCommand() {
+  // Never left named as the pending one once gone.
+  if (ZEMUndoRedoEngine::GetUndoTempCommand() == this) ZEMUndoRedoEngine::SetUndoTempCommand(nullptr);
   if (ZEMDiaNoEngine* engine = _engine) {
     _engine = nullptr;
     if (engine->GetUndoTempCommand() == this) engine->SetUndoTempCommand(nullptr);
@@ -21,6 +24,18 @@ ZEMUndoTempCommand::~ZEMUndoTempCommand() {
 }
 
 int ZEMUndoTempCommand::Activate(ZEMCommand*, ZEMNotification*) {
+  if (ZEMUndoRedoEngine::IsActive()) {
+    ZEMUndoRedoEngine::SetUndoTempCommand(nullptr);
+    try {
+      GlobalStep();
+    } catch (...) {
+      RequestDelayedDestruction();
+      throw;
+    }
+    ZEMUndoRedoEngine::NewTransaction(ZEMUnicodeString::FromUTF8("ZEMUndoTempCommand::Activate"), 0);
+    RequestDelayedDestruction();
+    return 0;
+  }
   ZEMDiaNoEngine* engine = _engine;
   if (!engine) {
     RequestDelayedDestruction();
@@ -50,6 +65,22 @@ void ZEMUndoTempCommand::Step(ZEMDiaNoEngine* engine) {
     engine->CleanCurrentTransaction(1);
     if (ZEMUndoRequest* request = engine->UnstackRedo())
       engine->RedoStep(request, ZEMUnicodeString::FromUTF8("Redo"), true);
+    else if (AfrUndoTrace().IsActive())
+      AfrUndoTrace().Trace("!!! Redo is not allowed\n");
+  }
+}
+
+void ZEMUndoTempCommand::GlobalStep() {
+  if (_mode == 1) {
+    ZEMUndoRedoEngine::CommitLastTransactions(1);
+    if (ZEMUndoRequest* request = ZEMUndoRedoEngine::UnstackUndo())
+      ZEMUndoRedoEngine::UndoStep(request, _keepRedo, ZEMUnicodeString::FromUTF8("Undo"), true);
+    else if (AfrUndoTrace().IsActive())
+      AfrUndoTrace().Trace("!!! Undo is not allowed\n");
+  } else if (_mode == 2) {
+    ZEMUndoRedoEngine::CommitLastTransactions(2);
+    if (ZEMUndoRequest* request = ZEMUndoRedoEngine::UnstackRedo())
+      ZEMUndoRedoEngine::RedoStep(request, ZEMUnicodeString::FromUTF8("Redo"), true);
     else if (AfrUndoTrace().IsActive())
       AfrUndoTrace().Trace("!!! Redo is not allowed\n");
   }

@@ -1,7 +1,9 @@
 // Test module: the commands of a feature module over a test document (one
-// number). A change ends as an undo step of its own; another command
-// undoes through the exported function; a third shows the number in the
-// message log.
+// number for each document of the current editor). A change ends as an
+// undo step of its own; another command undoes through the exported
+// function; a third shows the current document's number in the message
+// log.
+#include <map>
 #include <string>
 
 #include "UndoCounter.h"
@@ -9,12 +11,17 @@
 #include "ZEMApplicationFrame.h"
 #include "ZEMCommand.h"
 #include "ZEMExternalObject.h"
+#include "ZEMFrmEditor.h"
 #include "ZEMHandle.h"
 #include "ZEMUndoCommand.h"
 
 namespace {
 UndoCounter& Document() {
-  static ZEMHandle<UndoCounter> document = ZEMHandle<UndoCounter>::Take(new UndoCounter());
+  static std::map<const void*, ZEMHandle<UndoCounter>> documents;
+  ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor();
+  const void* key = editor ? static_cast<const void*>(editor->GetDocument()) : nullptr;
+  ZEMHandle<UndoCounter>& document = documents[key];
+  if (!document) document = ZEMHandle<UndoCounter>::Take(new UndoCounter());
   return *document;
 }
 
@@ -29,8 +36,11 @@ class TstUndoChangeCmd : public ZEMCommand {
 
 public:
   explicit TstUndoChangeCmd(void*) : ZEMCommand(ZEMString("TstUndoChangeCmd")) {
-    // Joins the current editor's steps once (1 when already there).
+    // Joins the current editor's steps once (1 when already there), then
+    // makes its change in a transaction it takes part in.
     ZEMAfrAddIUndoTransaction(&Document(), 0);
+    int number = 0;
+    ZEMAfrNewTransaction(ZEMUnicodeString::FromUTF8("TstUndoChangeCmd"), 0, number);
     Document().Add(1);
     const ZEMUnicodeString title = ZEMUnicodeString::FromUTF8("Add " + std::to_string(Document().value));
     new ZEMUndoCommand(static_cast<ZEMCommandGlobalUndo*>(nullptr), title, title, nullptr);

@@ -1,0 +1,572 @@
+// The global engine: one history over every editor while the object
+// modeler's ZEMGlobalUndo is on. Its start, participants and their origins,
+// documents coming through the session, the per-editor engines forwarding
+// to it, transactions, the limit and purge, undo and redo (exclusive steps
+// too), the lock and where its notifications go.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "UndoCounter.h"
+#include "UndoTestSupport.h"
+#include "ZEMAfrUndoFunctions.h"
+#include "ZEMDiaNoEngine.h"
+#include "ZEMEventLoop.h"
+#include "ZEMFrmTransaction.h"
+#include "ZEMGlobalUndo.h"
+#include "ZEMIDocLifeEvents.h"
+#include "ZEMInteractiveApplication.h"
+#include "ZEMSession.h"
+#include "ZEMSettingRepository.h"
+#include "ZEMSysWeakRef.h"
+#include "ZEMTestMainFrame.h"
+#include "ZEMUndoRedoEngine.h"
+#include "ZEMUndoRequest.h"
+#include "ZEMUndoTempCommand.h"
+#include "ZEMUndoTestDocument.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using Engine = ZEMUndoRedoEngine;
+
+std::string Top(ZEMUndoRequest* request) { return request ? request->GetUndoTitle().ToUTF8() : "-"; }
+
+// A step whose undo throws what the test asks.
+class Throwing : public ZEMUndoRequest {
+public:
+  Throwing(ZEMDiaNoEngine* engine, const char* title)
+      : ZEMUndoRequest(ZEMUnicodeString::FromUTF8(title), ZEMUnicodeString::FromUTF8(title), engine, 1) {}
+  void Undo() override {
+    ZEMUndoRequest::Undo();
+    throw std::runtime_error("broken");
+  }
+};
+
+// A document whose class the modeler does not catalogue.
+class StrangerDocument : public ZEMUndoTestDocument {
+public:
+  StrangerDocument() : ZEMUndoTestDocument("stranger") {}
+  const char* IsA() const override { return "TstNotCataloguedDocument"; }
+};
+
+class GlobalEngineTest : public ZEMIsolatedTest {
+protected:
+  GlobalEngineTest() {
+    ZEMDiaNoEngine::ResetForTests();
+    Engine::ResetForTests();
+    ZEMGlobalUndo = 1;
+  }
+  ~GlobalEngineTest() override {
+    frame.End();
+    for (auto& engine : engines) engine = nullptr;
+    ZEMEventLoop::Get().RunUntilIdle();
+    ZEMInteractiveApplication::ClearMessageBoxRecords();
+    Engine::ResetForTests();
+    ZEMGlobalUndo = 0;
+    ZEMDiaNoEngine::ResetForTests();
+  }
+  // A per-editor engine without editor, kept for the test.
+  ZEMDiaNoEngine* NewEngine() {
+    engines.push_back(ZEMHandle<ZEMDiaNoEngine>::Take(new ZEMDiaNoEngine(nullptr)));
+    return engines.back().get();
+  }
+  // Two engines over one counter, listened to on the engine object, at a
+  // first transaction.
+  void TwoEngines() {
+    first = NewEngine();
+    second = NewEngine();
+    first->AddIUndoTransaction(counter.get(), 0, 0);
+    first->NewTransaction(ZEMUnicodeString::FromUTF8("start"), 0);
+    heard->Listen(Engine::GetUndoRedoEngine());
+  }
+  // A change of delta, then the step of engine that holds it.
+  ZEMUndoRequest* Change(ZEMDiaNoEngine* engine, const char* title, int delta, int exclusive = 0) {
+    if (delta) counter->Add(delta);
+    auto* step = new ZEMUndoRequest(ZEMUnicodeString::FromUTF8(title), ZEMUnicodeString::FromUTF8(title), engine, 0);
+    step->SetExclusive(exclusive);
+    step->Init();
+    heard->Take();
+    return step;
+  }
+  static std::vector<std::string> Names(ZEMListValZEMBaseUnknown_var* list) {
+    std::vector<std::string> names;
+    if (list)
+      for (const ZEMBaseUnknown_var& participant : *list) {
+        auto* spy = dynamic_cast<Spy*>(participant.get());
+        auto* document = dynamic_cast<ZEMUndoTestDocument*>(participant.get());
+        names.push_back(spy ? spy->name : document ? document->Name() : "?");
+      }
+    return names;
+  }
+
+  ZEMTestMainFrame frame;
+  std::vector<ZEMHandle<ZEMDiaNoEngine>> engines;
+  ZEMDiaNoEngine* first = nullptr;
+  ZEMDiaNoEngine* second = nullptr;
+  ZEMHandle<UndoCounter> counter = ZEMHandle<UndoCounter>::Take(new UndoCounter());
+  EngineLogHandle heard = EngineLogHandle::Take(new EngineLog());
+  std::vector<std::string> log;
+};
+
+TEST_F(GlobalEngineTest, OffItIsNeverMadeOnItStartsOnceAndCleanStartsAnew) {
+  ZEMGlobalUndo = 0;
+  EXPECT_EQ(Engine::IsActive(), 0);
+  EXPECT_EQ(Engine::GetUndoRedoEngine(), nullptr) << "nothing allocated";
+  EXPECT_EQ(Engine::GetIUndoTransactionList(), nullptr);
+  EXPECT_EQ(ZEMHandle<ZEMDiaNoEngine>::Take(new ZEMDiaNoEngine(nullptr))->GetCmdUndoMax(), 10);
+  EXPECT_EQ(Engine::GetUndoRedoEngine(), nullptr);
+
+  ZEMGlobalUndo = 1;
+  struct Case {
+    std::optional<int> setting;
+    const char* environment;
+    int limit;
+  };
+  const Case cases[] = {
+      {std::nullopt, nullptr, 10}, {3, nullptr, 3}, {-2, nullptr, 10}, {3, "5", 5},
+      {3, "0", 0},                 {3, "-1", 3},    {3, "junk", 3},     {3, "99999999999", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.setting.value_or(-99)) + " " + (c.environment ? c.environment : "unset"));
+    Engine::ResetForTests();
+    ZEMSettingRepository::ResetForTests();
+    if (c.setting) ZEMSettingRepository::GetRepository("GeneralPerformances")->WriteSetting("UndoMax", *c.setting);
+    ZEMScopedEnv environment("ZEMUndoMax", c.environment);
+    ASSERT_EQ(Engine::IsActive(), 1);
+    EXPECT_EQ(Engine::GetCmdUndoMax(), c.limit);
+    EXPECT_EQ(Engine::IsLocked(), 0);
+  }
+  // Once: a later change of the setting is not read again.
+  ZEMUndoRedoEngine* object = Engine::GetUndoRedoEngine();
+  ASSERT_NE(object, nullptr);
+  ZEMSettingRepository::GetRepository("GeneralPerformances")->WriteSetting("UndoMax", 7);
+  EXPECT_EQ(Engine::IsActive(), 1);
+  EXPECT_EQ(Engine::GetUndoRedoEngine(), object);
+  EXPECT_EQ(Engine::GetCmdUndoMax(), 3);
+
+  ZEMSysWeakRef gone(object);
+  Engine::ResetForTests();
+  EXPECT_FALSE(gone.Get());
+  {
+    ZEMScopedEnv locked("ZEMNoTrans", "1");
+    ASSERT_EQ(Engine::IsActive(), 1) << "anew";
+    EXPECT_EQ(Engine::GetCmdUndoMax(), 7);
+    EXPECT_EQ(Engine::IsLocked(), 1);
+    EXPECT_EQ(Engine::NewTransaction(ZEMUnicodeString::FromUTF8("t"), 1), 0) << "locked: refused";
+  }
+}
+
+TEST_F(GlobalEngineTest, SelectionsComeFirstAndAnEngineTakesItsParticipantsAlong) {
+  SpyHandle a = NewSpy("a", &log), s1 = NewSpy("s1", &log), s2 = NewSpy("s2", &log), j = NewSpy("j", &log);
+  ZEMDiaNoEngine* one = NewEngine();
+  ZEMDiaNoEngine* two = NewEngine();
+  EXPECT_EQ(Engine::GetDiaNoEngineCount(), 2);
+  EXPECT_EQ(ZEMAfrAddIUndoTransaction(a.get(), 0), 0);
+  EXPECT_EQ(one->AddIUndoTransaction(j.get(), 0, 0), 1);
+  EXPECT_EQ(one->AddIUndoTransaction(s1.get(), 0, 1), 1);
+  EXPECT_EQ(two->AddIUndoTransaction(s2.get(), 0, 1), 1);
+  EXPECT_EQ(two->AddIUndoTransaction(j.get(), 0, 0), 0) << "already there";
+  EXPECT_EQ(Engine::AddIUndoTransaction(a.get(), 0, nullptr), 0);
+  EXPECT_EQ(Names(Engine::GetIUndoTransactionList()), (Lines{"s2", "s1", "a", "j"}));
+  EXPECT_EQ(Engine::_TransCSO, 2);
+  EXPECT_EQ(Engine::GetOrigin(1), two);
+  EXPECT_EQ(Engine::GetOrigin(3), nullptr);
+  EXPECT_EQ(one->GetIUndoTransactionList()->Size(), 0) << "the engine keeps none itself";
+
+  ASSERT_EQ(Engine::NewTransaction(ZEMUnicodeString::FromUTF8("t"), 1), 1);
+  log.clear();
+  // Removed, it leaves every transaction (its local one committed first).
+  EXPECT_EQ(Engine::RemoveIUndoTransaction(s2.get()), 1);
+  EXPECT_EQ(Engine::RemoveIUndoTransaction(s2.get()), 0);
+  EXPECT_EQ(log, (Lines{"s2 Commit 1"}));
+  EXPECT_EQ(Engine::_TransCSO, 1);
+  EXPECT_EQ(Engine::GetTransaction(1)->GetLocalNumber(s2.get()), 0);
+
+  // A per-editor engine that goes takes what came through it.
+  log.clear();
+  engines.front() = nullptr;
+  EXPECT_EQ(Names(Engine::GetIUndoTransactionList()), (Lines{"a"}));
+  EXPECT_EQ(Engine::_TransCSO, 0);
+  EXPECT_EQ(Engine::GetDiaNoEngineCount(), 1);
+  EXPECT_EQ(Engine::GetTransaction(1)->_participants.Size(), 1);
+}
+
+TEST_F(GlobalEngineTest, DocumentsJoinAndLeaveThroughTheSessionWhenCatalogued) {
+  ASSERT_EQ(Engine::IsActive(), 1);
+  ZEMSession* session = ZEMSession::GetPtrSession();
+  ASSERT_NE(ZEMIDocLifeEvents_var(static_cast<ZEMEventSubscriber*>(session)), nullptr);
+  auto document = ZEMHandle<ZEMUndoTestDocument>::Take(new ZEMUndoTestDocument("doc"));
+  auto stranger = ZEMHandle<StrangerDocument>::Take(new StrangerDocument());
+  auto plain = ZEMHandle<ZEMDocument>::Take(new ZEMDocument());
+  // The subscription made later, at the first opening, when there was no
+  // session at the start.
+  Engine::NewTransaction(ZEMUnicodeString::FromUTF8("t"), 0);
+  for (ZEMDocument* each : {static_cast<ZEMDocument*>(document.get()), static_cast<ZEMDocument*>(stranger.get()), plain.get()})
+    session->NotifyInitializeDocument(each);
+  session->NotifyInitializeDocument(document.get());
+  session->NotifyInitializeDocument(nullptr);
+  EXPECT_EQ(Names(Engine::GetIUndoTransactionList()), (Lines{"doc"})) << "once, catalogued and a participant only";
+  EXPECT_EQ(Engine::GetOrigin(1), nullptr);
+  session->NotifyRemoveDocument(stranger.get());
+  EXPECT_EQ(Names(Engine::GetIUndoTransactionList()), (Lines{"doc"}));
+  session->NotifyRemoveDocument(document.get());
+  EXPECT_EQ(Names(Engine::GetIUndoTransactionList()), (Lines{}));
+}
+
+TEST_F(GlobalEngineTest, TwoEnginesStackOnOneHistoryAndKeepTheirOwnSwitches) {
+  TwoEngines();
+  ZEMUndoRequest* one = Change(first, "one", 1);
+  ZEMUndoRequest* two = Change(second, "two", 2);
+  for (ZEMDiaNoEngine* engine : {first, second}) {
+    EXPECT_EQ(engine->GetUndoNumber(), 2);
+    EXPECT_EQ(engine->GetLastUndoRequest(), two);
+    EXPECT_EQ(engine->GetPenultimateUndoRequest(), one);
+    EXPECT_EQ(engine->GetUndoNumber(one), 0);
+    EXPECT_EQ(engine->GetUndoTitle().ToUTF8(), "two");
+  }
+  EXPECT_EQ(Engine::GetUndoCount(), 2);
+  EXPECT_EQ(one->GetFirstTransaction() + 1, two->GetFirstTransaction());
+
+  // Hiding stays with the engine it was asked of.
+  first->HideUndoStack();
+  EXPECT_EQ(first->GetFirstHiddenUndo(), two);
+  EXPECT_EQ(second->GetFirstHiddenUndo(), nullptr);
+  // Undo through either: the latest change first, wherever it was made.
+  first->HandleNo(0, 1);
+  EXPECT_EQ(counter->value, 1);
+  EXPECT_EQ(Top(second->GetLastRedoRequest()), "two");
+  second->HandleRedo();
+  EXPECT_EQ(counter->value, 3);
+  EXPECT_EQ(Top(first->GetLastUndoRequest()), "two");
+}
+
+TEST_F(GlobalEngineTest, AStepOfAnEngineThatWentIsStillUndoneAndRedone) {
+  TwoEngines();
+  Change(second, "two", 2);
+  engines.back() = nullptr;
+  ASSERT_EQ(Top(Engine::GetLastUndoRequest()), "two");
+  first->HandleNo(0, 1);
+  EXPECT_EQ(counter->value, 0);
+  EXPECT_EQ(Top(Engine::GetLastRedoRequest()), "two") << "it still has something to redo";
+  first->HandleRedo();
+  EXPECT_EQ(counter->value, 2);
+  Engine::Empty();
+  EXPECT_EQ(Engine::GetTransactionCount(), 0);
+}
+
+TEST_F(GlobalEngineTest, ANewStepOpeningsAndChangesMadeAfterTheLastStep) {
+  TwoEngines();
+  // A new step: the redo stack emptied (told even when empty), a forced
+  // opening, the step stacked.
+  counter->Add(1);
+  heard->Take();
+  new ZEMUndoRequest(ZEMUnicodeString::FromUTF8("a"), ZEMUnicodeString::FromUTF8("a"), first, 1);
+  const int current = Engine::GetCurrentTransaction();
+  EXPECT_EQ(heard->Take(), (Lines{"ZEMDeleteAllRedoNotif", "ZEMNewTransactionNotif 1 " + std::to_string(current),
+                                  "ZEMStackUndoNotif a"}));
+  // Not forced, the empty unbound current transaction serves again.
+  EXPECT_EQ(Engine::NewTransaction(ZEMUnicodeString::FromUTF8("t"), 0), current);
+  EXPECT_EQ(heard->Take(), Lines{});
+  EXPECT_EQ(Engine::NewTransaction(ZEMUnicodeString::FromUTF8("t"), 1), current + 1);
+
+  // Changes made after the last step are undone with it, and drop the
+  // redo stack.
+  Change(first, "b", 2);
+  first->HandleNo(0, 1);
+  ASSERT_EQ(Top(Engine::GetLastRedoRequest()), "b");
+  counter->Add(4);
+  first->HandleNo(0, 1);
+  EXPECT_EQ(counter->value, 0);
+  EXPECT_EQ(Top(Engine::GetLastRedoRequest()), "a");
+  EXPECT_EQ(Engine::GetRedoStackSize(), 1) << "b went";
+}
+
+TEST_F(GlobalEngineTest, TheExportedFunctionsGoToTheGlobalEngineButForTheCurrentEditorsSwitches) {
+  ZEMFrmEditor* editor = frame.NewDocumentEditor("e");
+  ZEMFrmContext::GetContext()->SetEditor(editor);
+  ZEMDiaNoEngine* engine = editor->GetNoEngine();
+  ASSERT_NE(engine, nullptr);
+  EXPECT_EQ(ZEMAfrAddIUndoTransaction(counter.get(), 0), 0);
+  EXPECT_EQ(ZEMAfrAddIUndoTransaction(counter.get(), 0), 0) << "always 0 with the global engine";
+  int number = -1;
+  ZEMAfrNewTransaction(ZEMUnicodeString::FromUTF8("t"), 1, number);
+  EXPECT_EQ(number, Engine::GetCurrentTransaction());
+  Change(engine, "s", 4);
+  ZEMAfrExecuteUndo(0, 1);
+  EXPECT_EQ(counter->value, 0);
+  ZEMAfrUndoRedoMode mode = ZEMAfrRedoRunning;
+  ZEMAfrGetUndoRedoMode(mode);
+  EXPECT_EQ(mode, ZEMAfrNoUndoRedo);
+  ZEMAfrEmptyRedoStack();
+  EXPECT_EQ(Engine::GetLastRedoRequest(), nullptr);
+
+  // The lock flag asked of the exported function is the editor's own.
+  EXPECT_EQ(ZEMAfrLockUndoRedoTransactions(0), 0);
+  EXPECT_EQ(Engine::IsLocked(), 1);
+  unsigned char locked = 9;
+  ZEMAfrIsUndoRedoLocked(locked);
+  EXPECT_EQ(locked, 0);
+  EXPECT_EQ(ZEMAfrUnlockUndoRedoTransactions(), 0);
+  EXPECT_EQ(Engine::IsLocked(), 0);
+  ZEMAfrHideUndoStack();
+  ZEMAfrDisableNewTransaction();
+  EXPECT_EQ(ZEMAfrRemoveIUndoTransaction(counter.get()), 0);
+  EXPECT_EQ(Engine::GetIUndoTransactionList()->Locate(ZEMBaseUnknown_var(counter.get())), 0);
+}
+
+TEST_F(GlobalEngineTest, CommitKeepsBoundUndoneTransactionsAndDropsDiedOnesOnTheWay) {
+  SpyHandle a = NewSpy("a", &log);
+  Engine::AddIUndoTransaction(a.get(), 0, nullptr);
+  for (int n = 1; n <= 4; ++n) ASSERT_EQ(Engine::NewTransaction(ZEMUnicodeString::FromUTF8("t"), 1), n);
+  // 2 undone and let go (died); 3 undone and bound (a redo step holds it).
+  Engine::SetBusyTransaction(2);
+  Engine::SetBusyTransaction(3);
+  Engine::GetTransaction(2)->Abort();
+  Engine::GetTransaction(3)->Abort();
+  Engine::UnsetBusyTransaction(2);
+  log.clear();
+  Engine::CommitTransaction(3, 4);
+  EXPECT_NE(Engine::GetTransaction(3), nullptr) << "aborted and bound: never committed";
+  EXPECT_EQ(Engine::GetTransaction(4), nullptr);
+  EXPECT_EQ(Engine::GetTransaction(2), nullptr) << "died: committed for good, not merged into";
+  ASSERT_NE(Engine::GetTransaction(1), nullptr);
+  EXPECT_EQ(Engine::GetTransaction(1)->_participants.Size(), 1);
+  EXPECT_EQ(log, (Lines{"a Commit 2", "a Commit 4"}));
+  EXPECT_EQ(Engine::IsAliveTransaction(3), 0);
+  EXPECT_EQ(Engine::IsAliveTransaction(9), 0);
+  EXPECT_EQ(Engine::IsEmptyTransaction(0), 1);
+  EXPECT_EQ(Engine::AbortTransaction(3), 0) << "already aborted";
+}
+
+TEST_F(GlobalEngineTest, TheLimitPurgesAroundKeptStepsAndSendsNoStackStatus) {
+  struct Case {
+    const char* name;
+    int limit;
+    int keepFirst;
+    Lines left;
+  };
+  const Case cases[] = {
+      {"limit 2", 2, 0, {"s3", "s4"}},
+      {"a kept step does not stop the purge", 2, 1, {"s1", "s3", "s4"}},
+      {"limit 0: the new step alone", 0, 1, {"s4"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::ResetForTests();
+    counter = ZEMHandle<UndoCounter>::Take(new UndoCounter());
+    engines.clear();
+    TwoEngines();
+    Engine::SetCmdUndoMax(c.limit);
+    std::vector<ZEMWeakRef<ZEMUndoRequest>> steps;
+    EngineLogHandle told = EngineLogHandle::Take(new EngineLog());
+    told->Listen(Engine::GetUndoRedoEngine());
+    for (const char* title : {"s1", "s2", "s3", "s4"}) {
+      ZEMUndoRequest* step = Change(first, title, 1);
+      if (steps.empty()) step->SetPurgeable(!c.keepFirst);
+      steps.emplace_back(step);
+    }
+    const Lines all = told->Take();
+    Lines left;
+    for (int slot = 0; slot < Engine::GetUndoStackSize(); ++slot)
+      if (ZEMUndoRequest* step = Engine::GetUndoByNum(slot)) {
+        left.push_back(Top(step));
+        EXPECT_EQ(step->GetNumInStack(), slot);
+      }
+    EXPECT_EQ(left, c.left);
+    EXPECT_EQ(Engine::GetUndoCount(), static_cast<int>(c.left.size()));
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const std::string& l) { return l.rfind("ZEMUnstackUndoNotif", 0) == 0; }),
+              static_cast<long>(4 - c.left.size()))
+        << "each step let go is told";
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const std::string& l) { return l.rfind("ZEMChangeStackStatusNotif", 0) == 0; }), 0);
+    for (std::size_t i = 0; i < steps.size(); ++i)
+      EXPECT_EQ(steps[i].Get() != nullptr, std::find(c.left.begin(), c.left.end(), "s" + std::to_string(i + 1)) != c.left.end());
+  }
+}
+
+TEST_F(GlobalEngineTest, EmptySendsTwoNotificationsAndNumberingStartsAgain) {
+  TwoEngines();
+  Change(first, "a", 1);
+  Change(second, "b", 1);
+  first->HandleNo(0, 1);
+  heard->Take();
+  second->Empty();
+  EXPECT_EQ(heard->Take(), (Lines{"ZEMDeleteAllUndoNotif", "ZEMDeleteAllRedoNotif"}));
+  EXPECT_EQ(Engine::GetUndoCount(), 0);
+  EXPECT_EQ(Engine::GetLastRedoRequest(), nullptr);
+  EXPECT_EQ(Engine::GetTransactionCount(), 0);
+  EXPECT_EQ(Engine::NewTransaction(ZEMUnicodeString::FromUTF8("t"), 0), 1);
+}
+
+TEST_F(GlobalEngineTest, UndoAndRedoWithTheirNotifications) {
+  TwoEngines();
+  // Not redoable (nothing changed): released, its transaction deleted, the
+  // redo stack emptied after the undo is over.
+  ZEMWeakRef<ZEMUndoRequest> empty(Change(first, "empty", 0));
+  const int transaction = empty.Get()->GetFirstTransaction();
+  Change(first, "kept", 2);
+  first->HandleNo(0, 1);
+  EXPECT_EQ(Top(Engine::GetLastRedoRequest()), "kept");
+  heard->Take();
+  first->HandleNo(0, 1);
+  EXPECT_FALSE(empty.Get());
+  EXPECT_EQ(Engine::GetTransaction(transaction), nullptr);
+  EXPECT_EQ(heard->Take(), (Lines{"ZEMUnstackUndoNotif empty", "ZEMBeforeUndoNotif", "ZEMAfterUndoNotif",
+                                  "ZEMUnstackRedoNotif", "ZEMDeleteAllRedoNotif", "ZEMNewTransactionNotif 0 " +
+                                                                                      std::to_string(Engine::GetTransactionCount())}));
+  EXPECT_EQ(Engine::GetLastRedoRequest(), nullptr);
+
+  // A change since the undo: the redo stack goes and nothing is redone.
+  Change(first, "s", 5);
+  first->HandleNo(0, 1);
+  EXPECT_EQ(counter->value, 0);
+  counter->Add(1);
+  heard->Take();
+  second->HandleRedo();
+  Lines lines = heard->Take();
+  EXPECT_EQ(lines.front(), "ZEMUnstackRedoNotif");
+  EXPECT_EQ(lines[1], "ZEMDeleteAllRedoNotif");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "ZEMBeforeRedoNotif"), 0);
+  EXPECT_EQ(counter->value, 1);
+  EXPECT_EQ(Engine::GetLastRedoRequest(), nullptr);
+
+  // Nothing to undo or redo: nothing sent, no transaction opened.
+  Engine::Empty();
+  heard->Take();
+  const int count = Engine::GetTransactionCount();
+  Engine::ExecuteUndo(1, 1);
+  Engine::ExecuteRedo();
+  EXPECT_EQ(heard->Take(), Lines{});
+  EXPECT_EQ(Engine::GetTransactionCount(), count);
+}
+
+TEST_F(GlobalEngineTest, AnExceptionOutOfAStepLeavesNoModeStuck) {
+  TwoEngines();
+  Change(first, "base", 3);
+  counter->Add(5);
+  new Throwing(first, "bad");
+  heard->Take();
+  EXPECT_THROW(Engine::ExecuteUndo(0, 1), std::runtime_error);
+  EXPECT_EQ(Engine::GetUndoRedoMode(), Engine::NoUndoRedo);
+  Lines lines = heard->Take();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "ZEMAfterUndoNotif"), lines.end());
+  first->HandleNo(0, 1);
+  EXPECT_EQ(counter->value, 0) << "the engine still works";
+}
+
+TEST_F(GlobalEngineTest, ExclusiveStepsGoThroughATemporaryCommand) {
+  ZEMFrmEditor* editor = frame.NewDocumentEditor("e");
+  ZEMFrmContext::GetContext()->SetEditor(editor);
+  ZEMDiaNoEngine* engine = editor->GetNoEngine();
+  engine->AddIUndoTransaction(counter.get(), 0, 0);
+  engine->NewTransaction(ZEMUnicodeString::FromUTF8("start"), 0);
+  for (int keepRedo : {1, 0}) {
+    SCOPED_TRACE(keepRedo);
+    ZEMWeakRef<ZEMUndoRequest> step(Change(engine, "x", 5, 1));
+    ZEMEventLoop::Get().RunAsAnalysis([&] { ZEMAfrExecuteUndo(1, static_cast<unsigned char>(keepRedo)); });
+    ZEMUndoTempCommand* command = Engine::GetUndoTempCommand();
+    ASSERT_NE(command, nullptr) << "kept until it runs";
+    EXPECT_EQ(command->GetMode(), 1);
+    EXPECT_EQ(counter->value, 5);
+    ZEMEventLoop::Get().RunUntilIdle();
+    EXPECT_EQ(Engine::GetUndoTempCommand(), nullptr);
+    EXPECT_EQ(counter->value, 0);
+    EXPECT_EQ(Top(Engine::GetLastRedoRequest()), keepRedo ? "x" : "-");
+    EXPECT_EQ(step.Get() != nullptr, keepRedo == 1);
+  }
+  // Without clean: undone here.
+  Change(engine, "y", 2, 1);
+  Engine::ExecuteUndo(0, 1);
+  EXPECT_EQ(counter->value, 0);
+  EXPECT_EQ(Engine::GetUndoTempCommand(), nullptr);
+  // A redo always through a command, never kept.
+  ZEMEventLoop::Get().RunAsAnalysis([&] { Engine::ExecuteRedo(); });
+  EXPECT_EQ(Engine::GetUndoTempCommand(), nullptr);
+  EXPECT_EQ(counter->value, 0);
+  ZEMEventLoop::Get().RunUntilIdle();
+  EXPECT_EQ(counter->value, 2);
+  EXPECT_EQ(Top(Engine::GetLastUndoRequest()), "y");
+  EXPECT_EQ(Engine::GetLastUndoRequest()->GetNumInStack(), Engine::GetUndoNumber(Engine::GetLastUndoRequest()));
+}
+
+TEST_F(GlobalEngineTest, TheLockAsksUnderItsOwnTitleAndIsRefusedDuringAnUndo) {
+  frame.Main();
+  TwoEngines();
+  struct Case {
+    int answer;
+    long result;
+    const char* top;
+  };
+  for (const Case& c : {Case{2, 1, "s"}, Case{1, 0, "-"}}) {
+    SCOPED_TRACE(c.answer);
+    if (!Engine::GetLastUndoRequest()) Change(first, "s", 1);
+    ZEMInteractiveApplication::ClearMessageBoxRecords();
+    ZEMInteractiveApplication::QueueMessageBoxAnswer(c.answer);
+    EXPECT_EQ(ZEMAfrLockUndoRedoTransactions(1), c.result);
+    const auto& boxes = ZEMInteractiveApplication::GetMessageBoxRecords();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].name.str(), "lockTransactionsNfy");
+    EXPECT_EQ(boxes[0].title.ToUTF8(), "Undo Killer Command");
+    EXPECT_EQ(boxes[0].text.ToUTF8(), "Running this command will empty the Undo/Redo stack.");
+    EXPECT_EQ(Top(Engine::GetLastUndoRequest()), c.top);
+  }
+  EXPECT_EQ(Engine::LockTransactions(1), 1) << "already locked: no question";
+  Engine::ManualCommand(3);
+  EXPECT_EQ(Engine::IsLocked(), 1);
+  Engine::ManualCommand(10);
+  EXPECT_EQ(Engine::IsLocked(), 0);
+
+  // During an undo: refused.
+  Change(first, "t", 1);
+  unsigned char during = 9;
+  heard->AddCallback(Engine::GetUndoRedoEngine(), "ZEMBeforeUndoNotif",
+                     [&](const char*, void*, ZEMNotification*, void*, int) { during = Engine::LockTransactions(0); });
+  Engine::ExecuteUndo(0, 1);
+  EXPECT_EQ(during, 0);
+  EXPECT_EQ(Engine::IsLocked(), 0);
+}
+
+TEST_F(GlobalEngineTest, NotificationsReachTheEngineObjectThenTheCurrentEditor) {
+  ZEMFrmEditor* editor = frame.NewDocumentEditor("e");
+  ZEMFrmContext::GetContext()->SetEditor(editor);
+  Lines order;
+  EngineLogHandle listener = EngineLogHandle::Take(new EngineLog());
+  listener->AddCallback(Engine::GetUndoRedoEngine(), "ZEMChangeDoTitleNotif",
+                        [&](const char*, void*, ZEMNotification*, void*, int) { order.push_back("global"); });
+  listener->AddCallback(editor->GetNoEngine(), "ZEMChangeDoTitleNotif",
+                        [&](const char*, void*, ZEMNotification*, void*, int) { order.push_back("editor"); });
+  editor->GetNoEngine()->ChangeUndoRedoTitle();
+  EXPECT_EQ(order, (Lines{"global", "editor"}));
+  order.clear();
+  ZEMFrmContext::GetContext()->SetEditor(nullptr);
+  Engine::SetAvailability(0);
+  Engine::SetAvailability(0);
+  EXPECT_EQ(order, Lines{}) << "no title change";
+  EXPECT_EQ(Engine::GetAvailability(), 0);
+}
+
+TEST_F(GlobalEngineTest, AStepMadeInAnEditorClosedSinceIsUndoneWithoutIt) {
+  ZEMFrmEditor* gone = frame.NewDocumentEditor("gone");
+  ZEMFrmEditor* stays = frame.NewDocumentEditor("stays");
+  ZEMFrmContext::GetContext()->SetEditor(gone);
+  ZEMAfrAddIUndoTransaction(counter.get(), 0);
+  int number = 0;
+  ZEMAfrNewTransaction(ZEMUnicodeString::FromUTF8("t"), 1, number);
+  Change(stays->GetNoEngine(), "s", 3);
+  ZEMFrmContext::GetContext()->SetEditor(stays);
+  Change(stays->GetNoEngine(), "later", 1);
+  ZEMWeakRef<ZEMFrmEditor> closed(gone);
+  ZEMCommandDeletion(gone);
+  ZEMEventLoop::Get().RunUntilIdle();
+  ASSERT_FALSE(closed.Get());
+  ZEMAfrExecuteUndo(0, 1);
+  ZEMAfrExecuteUndo(0, 1);
+  EXPECT_EQ(counter->value, 0);
+  EXPECT_EQ(ZEMFrmEditor::GetCurrentEditor(), stays);
+}
+
+}  // namespace
