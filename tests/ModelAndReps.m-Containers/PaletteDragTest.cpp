@@ -1,0 +1,193 @@
+// Customising toolbars by dragging, driven as a user would: buttons moved
+// within and between toolbars, placed before or after the button under the
+// pointer, placeholders of emptied toolbars, icon boxes, the refusals, and
+// a drag that never ends.
+#include "ContainersTestSupport.h"
+#include "ZEMDlgCheckButton.h"
+#include "ZEMDlgLabel.h"
+#include "ZEMFrameDnDNotification.h"
+
+namespace {
+
+class PaletteDragTest : public ContainersTest {
+protected:
+  PaletteDragTest() { BeginCustomize(); }
+  // A toolbar shown while customising, its buttons taking drops.
+  ZEMCmdContainer* Bar(const char* name, const std::vector<std::string>& children,
+                       ZEMCmdContainer::ComponentPosition position = ZEMCmdContainer::Top) {
+    for (const std::string& child : children)
+      if (!ZEMCommandHeader::GetHeaderFromList(ZEMString(child), 0)) Declare(child.c_str());
+    ZEMCmdContainer* bar = Tree(name, children);
+    bar->AddView(0, position);
+    bar->FillViews(Window());
+    bar->GetPalette()->SetDragDropMode();
+    return bar;
+  }
+  static ZEMDialog* ButtonOf(ZEMCmdContainer* bar, const char* name) {
+    ZEMCmdAccess* node = bar->GetChild(ZEMString(name));
+    return node && node->GetRep() ? node->GetRep()->GetDialog() : nullptr;
+  }
+  // The commands of the model's children, blank-separated.
+  static std::string Commands(ZEMCmdContainer* bar) {
+    std::string out;
+    for (ZEMCmdAccess* child = bar->GetChild(); child; child = child->GetNext()) {
+      auto* starter = dynamic_cast<ZEMCmdStarter*>(child);
+      out += (out.empty() ? "" : " ") + (starter ? starter->GetHeaderIdentifier().str() : "[" + child->GetName().str() + "]");
+    }
+    return out;
+  }
+  HRESULT Drag(ZEMCmdContainer* from, const char* source, ZEMCmdContainer* to, const char* target, int x, int y = 0) {
+    const HRESULT hr = ZEMDialogDriver::DragAndDrop(ButtonOf(from, source), ButtonOf(to, target), x, y);
+    Turns();
+    return hr;
+  }
+};
+
+TEST_F(PaletteDragTest, DropsGoBeforeOrAfterTheButtonByThePointAndIconSize) {
+  struct Case {
+    const char* iconSize;
+    ZEMCmdContainer::ComponentPosition position;
+    const char* target;
+    int x, y;
+    const char* bar;
+  };
+  const Case cases[] = {
+      {"normal", ZEMCmdContainer::Top, "TstA", 13, 0, "TstMoved TstA TstB"},
+      {"normal", ZEMCmdContainer::Top, "TstA", 14, 0, "TstA TstMoved TstB"},
+      {"small", ZEMCmdContainer::Top, "TstA", 11, 0, "TstMoved TstA TstB"},
+      {"small", ZEMCmdContainer::Bottom, "TstA", 12, 0, "TstA TstMoved TstB"},
+      {"normal", ZEMCmdContainer::Left, "TstA", 40, 13, "TstMoved TstA TstB"},
+      {"normal", ZEMCmdContainer::Right, "TstA", 0, 14, "TstA TstMoved TstB"},
+      {"normal", ZEMCmdContainer::Top, "TstB", 20, 0, "TstA TstB TstMoved"},
+  };
+  for (const Case& c : cases) {
+    ZEMSettingRepository::GetRepository("FrameGeneral")->WriteSetting("IconSize", ZEMString(c.iconSize));
+    ZEMCmdContainer* from = Bar("From", {"TstMoved", "TstKept"});
+    ZEMCmdContainer* to = Bar("To", {"TstA", "TstB"}, c.position);
+    EXPECT_EQ(Drag(from, "TstMoved", to, c.target, c.x, c.y), S_OK);
+    EXPECT_EQ(Commands(to), c.bar) << c.iconSize << " " << c.x << "," << c.y;
+    EXPECT_EQ(Commands(from), "TstKept") << "a move takes the button away";
+    EXPECT_EQ(Model(to).find("CustoButton001"), Model(to).find("CustoButton")) << Model(to);
+    EXPECT_EQ(Shown(WindowOf(to)).find("TstMoved") == std::string::npos, true);
+    ZEMCmdAccess* made = to->GetChild(ZEMString("CustoButton001"));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetPersistence(), ZEMCmdAccess::User);
+    ZEMDialog* shown = ButtonOf(to, "CustoButton001");
+    EXPECT_NE(shown, nullptr) << "the new button shows";
+  }
+}
+
+TEST_F(PaletteDragTest, AMoveWithinOneToolbarIsOneBatch) {
+  ZEMCmdContainer* bar = Bar("Bar", {"TstA", "TstB", "TstC"});
+  int starts = 0, stops = 0;
+  ZEMHandle<ZEMEventSubscriber> watcher = ZEMHandle<ZEMEventSubscriber>::Take(new ZEMEventSubscriber());
+  watcher->AddCallback(bar, ZEMCmdContainer::StartTransaction(),
+                       [&](const char*, void*, ZEMNotification*, void*, int) { ++starts; });
+  watcher->AddCallback(bar, ZEMCmdContainer::StopTransaction(),
+                       [&](const char*, void*, ZEMNotification*, void*, int) { ++stops; });
+  EXPECT_EQ(Drag(bar, "TstC", bar, "TstA", 2), S_OK);
+  EXPECT_EQ(Commands(bar), "TstC TstA TstB");
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(stops, 1);
+  EXPECT_EQ(ZEMPalette::GetOneDndToolbar(), 0) << "reset by the end of the drag";
+}
+
+TEST_F(PaletteDragTest, TheOnlyButtonMovedOutLeavesAPlaceholderTheNextDropFills) {
+  ZEMCmdContainer* from = Bar("From", {"TstOnly"});
+  ZEMCmdContainer* to = Bar("To", {"TstA"});
+  ZEMCmdContainer* third = Bar("Third", {"TstNew", "TstOther"});
+  EXPECT_EQ(Drag(from, "TstOnly", to, "TstA", 20), S_OK);
+  EXPECT_EQ(Commands(from), "NoCmd");
+  EXPECT_EQ(Drag(third, "TstNew", from, "TstOnly", 2), S_OK);
+  EXPECT_EQ(Commands(from), "TstNew") << "the placeholder takes the command";
+  EXPECT_EQ(Model(from), "TstOnly");
+}
+
+TEST_F(PaletteDragTest, NewButtonsNeverTakeANameInUse) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= 999; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "CustoButton%.3d", i);
+    names.push_back(name);
+  }
+  ZEMCmdContainer* to = Tree("Full", {});
+  for (const std::string& name : names) to->AddChild(new ZEMCmdStarter(ZEMString(name), ZEMCmdAccess::User));
+  Declare("TstA");
+  to->AddChild(new ZEMCmdStarter(ZEMString("TstA"), ZEMCmdAccess::User));
+  to->AddView(0, ZEMCmdContainer::Top);
+  to->FillViews(Window());
+  to->GetPalette()->SetDragDropMode();
+  ZEMCmdContainer* from = Bar("From", {"TstMoved", "TstKept"});
+  ASSERT_EQ(Drag(from, "TstMoved", to, "TstA", 20), S_OK);
+  EXPECT_EQ(to->GetNumberOfChildren(), 1001) << "no button lost";
+  EXPECT_NE(to->GetChild(ZEMString("CustoButton1000")), nullptr);
+}
+
+TEST_F(PaletteDragTest, RefusedDragsAddAndBindNothing) {
+  ZEMCmdContainer* to = Bar("To", {"TstA"});
+  // From another process, with or without the prefix.
+  for (const char* text : {"ZEMCommandHeader:TstEvil", "TstEvil", "AddIconBox"}) {
+    int effect = -1;
+    EXPECT_EQ(ZEMDialogDriver::DropExternalText(ZEMString(ZEMCmdRep::CommandBindNativeFormat()),
+                                                ZEMUnicodeString::FromUTF8(text), ButtonOf(to, "TstA"), 2, 0, 0, &effect),
+              S_OK);
+    Turns();
+    EXPECT_EQ(effect, 0) << text;
+    EXPECT_EQ(Commands(to), "TstA") << text;
+  }
+  EXPECT_EQ(ZEMCommandHeader::GetHeaderFromList(ZEMString("TstEvil"), 0), nullptr);
+  // A command of the category "User" is taken on a toolbar of global
+  // commands.
+  ZEMCmdContainer* global = Bar("Global", {"TstGlobal"});
+  ZEMCmdContainer* from = Bar("From", {"TstWorkbench", "TstUser"});
+  ZEMCommandHeader* user = ZEMCommandHeader::GetHeaderFromList(ZEMString("TstUser"), 0);
+  ASSERT_NE(user, nullptr);
+  user->SetCategory2(ZEMUnicodeString::FromUTF8("User"));
+  EXPECT_EQ(Drag(from, "TstUser", global, "TstGlobal", 20), S_OK);
+  EXPECT_EQ(Commands(global), "TstGlobal TstUser") << "a user command is taken";
+}
+
+TEST_F(PaletteDragTest, IconBoxesMoveAndTheMarkerMakesOne) {
+  ZEMCmdContainer* to = Bar("To", {"TstA"});
+  ZEMCmdContainer* from = Tree("From", {"TstKept"});
+  ZEMCmdContainer* box = Tree("Box", {"TstIn1", "TstIn2"});
+  for (const char* id : {"TstIn1", "TstIn2"})
+    if (!ZEMCommandHeader::GetHeaderFromList(ZEMString(id), 0)) Declare(id);
+  if (!ZEMCommandHeader::GetHeaderFromList(ZEMString("TstKept"), 0)) Declare("TstKept");
+  box->AddRef();
+  from->AddChild(box);
+  from->AddView(0, ZEMCmdContainer::Top);
+  from->FillViews(Window());
+  from->GetPalette()->SetDragDropMode();
+  ZEMCmdAccess* inner = box->GetChild();
+  ASSERT_TRUE(inner && inner->GetRep());
+  EXPECT_EQ(ZEMDialogDriver::DragAndDrop(inner->GetRep()->GetDialog(), ButtonOf(to, "TstA"), 20, 0), S_OK);
+  Turns();
+  EXPECT_EQ(Commands(to), "TstA [CustoButton001]");
+  auto* moved = dynamic_cast<ZEMCmdContainer*>(to->GetChild(ZEMString("CustoButton001")));
+  ASSERT_NE(moved, nullptr);
+  EXPECT_EQ(Commands(moved), "TstIn1 TstIn2");
+  EXPECT_EQ(Commands(from), "TstKept") << "the icon box moved";
+  box->Release();
+}
+
+// A drag that starts and never ends: the next drag starts from nothing,
+// the batch a drop opened is closed and no clone is left.
+TEST_F(PaletteDragTest, ADragThatNeverEndsLeavesNothingBehind) {
+  ZEMCmdContainer* bar = Bar("Bar", {"TstA", "TstB"});
+  ZEMCmdStarterRep* rep = RepOf(bar->GetChild());
+  ASSERT_NE(rep, nullptr);
+  auto* started = new ZEMFrameDnDNotification(7);
+  started->SetDestroyMode(ZEMNotification::DeleteAfterDispatch);
+  rep->SendNotification(bar->GetPalette(), started);
+  EXPECT_EQ(Drag(bar, "TstB", bar, "TstA", 2), S_OK);
+  EXPECT_EQ(Commands(bar), "TstB TstA");
+  EXPECT_EQ(ZEMPalette::GetOneDndToolbar(), 0);
+  // The container's representation settled: a later change rebuilds.
+  Declare("TstA2");
+  bar->AddChild(new ZEMCmdStarter(ZEMString("TstA2"), ZEMCmdAccess::User));
+  Turns();
+  EXPECT_NE(Shown(WindowOf(bar)).find("TstA2"), std::string::npos) << Shown(WindowOf(bar));
+}
+
+}  // namespace
