@@ -191,3 +191,83 @@ TEST_F(PaletteDragTest, ADragThatNeverEndsLeavesNothingBehind) {
 }
 
 }  // namespace
+
+namespace {
+
+// The customise dialog with a list of commands to drag from.
+class ListingCustomize : public RecordingCustomize {
+public:
+  int AnalyseNotification(ZEMCommand* sender, ZEMNotification* notification) override {
+    if (sender == list && notification->IsAKindOf(list->GetDragButtonNotification()->IsA())) {
+      ZEMInteractiveApplication::OpenDrag();
+      ZEMInteractiveApplication::SetDragText(ZEMString(ZEMCmdRep::CommandBindNativeFormat()),
+                                             ZEMUnicodeString::FromUTF8("ZEMCommandHeader:TstListed"));
+      ZEMInteractiveApplication::CloseDrag();
+      if (auto* application = dynamic_cast<ZEMInteractiveApplication*>(ZEMApplication::MainApplication()))
+        application->StartDrag(ZEMDlgDropCopy);
+      return 1;
+    }
+    return RecordingCustomize::AnalyseNotification(sender, notification);
+  }
+  ZEMDialog* list = nullptr;
+};
+
+using CustomiseEndToEndTest = ContainersTest;
+
+// As a user would: with the customise dialog open, a button dragged to
+// another toolbar and a command dropped from the dialog's list; saved; the
+// next frame on the same settings shows both toolbars changed.
+TEST_F(CustomiseEndToEndTest, DraggedChangesComeBackInTheNextFrame) {
+  ZEMSettingRepository* config = ZEMSettingRepository::GetRepository("FrameConfig");
+  config->WriteSetting("Version", 12);
+  l_ZEMApplicationFrame* letter = l_ZEMApplicationFrame::GetFrame();
+  for (const char* id : {"TstA", "TstB", "TstC", "TstListed"}) Declare(id);
+  auto* first = new ZEMCmdContainer(ZEMString("TstFirst"), ZEMCmdAccess::Declared);
+  first->AddChild(new ZEMCmdStarter(ZEMString("TstA"), ZEMCmdAccess::Declared));
+  first->AddChild(new ZEMCmdStarter(ZEMString("TstB"), ZEMCmdAccess::Declared));
+  auto* second = new ZEMCmdContainer(ZEMString("TstSecond"), ZEMCmdAccess::Declared);
+  second->AddChild(new ZEMCmdStarter(ZEMString("TstC"), ZEMCmdAccess::Declared));
+  ASSERT_EQ(letter->AddChild(first), S_OK);
+  ASSERT_EQ(letter->AddChild(second), S_OK);
+
+  auto* dialog = new ListingCustomize();
+  auto* list = new ZEMDlgLabel(Window(), ZEMString("CommandsList"));
+  list->SetFather(dialog);
+  dialog->list = list;
+  for (ZEMCmdContainer* bar : {first, second}) {
+    bar->AddView(0, ZEMCmdContainer::Top);
+    bar->FillViews(Window());
+    bar->GetPalette()->SetDragDropMode();
+  }
+  auto button = [](ZEMCmdContainer* bar, const char* name) {
+    ZEMCmdAccess* node = bar->GetChild(ZEMString(name));
+    return node && node->GetRep() ? node->GetRep()->GetDialog() : nullptr;
+  };
+  int effect = 0;
+  ASSERT_EQ(ZEMDialogDriver::DragAndDrop(button(first, "TstA"), button(second, "TstC"), 20, 0, 0, &effect), S_OK);
+  EXPECT_EQ(effect, ZEMDlgDropMove);
+  Turns();
+  ASSERT_EQ(ZEMDialogDriver::DragAndDrop(list, button(first, "TstB"), 2, 0, 0, &effect), S_OK);
+  EXPECT_EQ(effect, ZEMDlgDropCopy);
+  Turns();
+  EXPECT_EQ(Model(first), "CustoButton001 TstB");
+  EXPECT_EQ(Model(second), "TstC CustoButton001");
+  ZEMCommandDeletion(dialog);
+  Turns();
+  l_ZEMApplicationFrame::ConfigurationModified = 1;
+  ASSERT_EQ(letter->SavePreferences(), S_OK);
+
+  auto* next = new l_ZEMApplicationFrame();
+  auto* firstBack = dynamic_cast<ZEMCmdContainer*>(next->GetChild(ZEMString("TstFirst")));
+  auto* secondBack = dynamic_cast<ZEMCmdContainer*>(next->GetChild(ZEMString("TstSecond")));
+  ASSERT_TRUE(firstBack && secondBack);
+  EXPECT_EQ(Model(firstBack), "CustoButton001 TstB");
+  EXPECT_EQ(Model(secondBack), "TstC CustoButton001");
+  auto* listed = dynamic_cast<ZEMCmdStarter*>(firstBack->GetChild());
+  ASSERT_NE(listed, nullptr);
+  EXPECT_EQ(listed->GetHeaderIdentifier(), "TstListed");
+  next->Release();
+  Turns();
+}
+
+}  // namespace
