@@ -12,6 +12,7 @@
 #include "ZEMCommandHeaderList.h"
 #include "ZEMDlgConstants.h"
 #include "ZEMDlgDragDropNotification.h"
+#include "ZEMDlgSelectorList.h"
 #include "ZEMDlgWindow.h"
 #include "ZEMDragCheckButton.h"
 #include "ZEMFrameDnDNotification.h"
@@ -492,9 +493,11 @@ ZEMString DraggedText() {
 
 bool IsFrameIconBox(const ZEMDialog* widget) { return dynamic_cast<const ZEMFrmIBox*>(widget) != nullptr; }
 
-// A widget of the open customise dialog (its list of commands among them).
+// The open customise dialog's list of commands, or one of its widgets (the
+// new icon box marker).
 bool IsCustomizeWidget(ZEMDialog* widget) {
-  ZEMCommand* dialog = ZEMCurrentCustomizeDialog;
+  ZEMDnDCustomize* dialog = ZEMCurrentCustomizeDialog;
+  if (dialog && widget == static_cast<ZEMDialog*>(dialog->GetCommandsList())) return true;
   for (ZEMCommand* up = widget; dialog && up; up = up->GetFather())
     if (up == dialog) return true;
   return false;
@@ -803,6 +806,9 @@ int ZEMPalette::AnalyseNotification(ZEMCommand* sender, ZEMNotification* notific
       break;
     case 4:
       // Choosing the button selects it in the customise dialog's page.
+      if (auto* starterRep = dynamic_cast<ZEMCmdStarterRep*>(rep))
+        if (ZEMCommandHeader* header = starterRep->GetHeader(); header && ZEMCurrentCustomizeDialog && model)
+          ZEMCurrentCustomizeDialog->ButtonSelected(header, model);
       break;
     case 12:
       if (model) model->SaveClone();
