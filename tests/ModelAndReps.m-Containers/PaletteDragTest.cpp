@@ -147,6 +147,33 @@ TEST_F(PaletteDragTest, RefusedDragsAddAndBindNothing) {
   EXPECT_EQ(Commands(global), "TstGlobal TstUser") << "a user command is taken";
 }
 
+// A workbench's list holds the global commands (copies) and its own: its
+// own may not go onto a toolbar whose first button is a global command.
+TEST_F(PaletteDragTest, AWorkbenchCommandIsRefusedOnAToolbarOfGlobalCommands) {
+  Declare("TstGlobalCmd");
+  ZEMCommandHeaderList* global = ZEMCommandHeaderList::GetCurrentList();
+  auto* workbench = new ZEMCommandHeaderList(*global, 1);
+  ZEMCommandHeaderList::SetCurrentList(workbench);
+  for (const char* id : {"TstWbCmd", "TstWbKept"}) Declare(id);
+  {
+    ZEMCmdContainer* globalBar = Bar("GlobalBar", {"TstGlobalCmd"});
+    ZEMCmdContainer* from = Bar("From", {"TstWbCmd", "TstWbKept"});
+    int effect = -1;
+    ASSERT_EQ(ZEMDialogDriver::DragAndDrop(ButtonOf(from, "TstWbCmd"), ButtonOf(globalBar, "TstGlobalCmd"), 20, 0, 0,
+                                           &effect),
+              S_OK);
+    Turns();
+    EXPECT_EQ(effect, 0) << "no drop effect: refused";
+    EXPECT_EQ(Commands(globalBar), "TstGlobalCmd");
+    EXPECT_EQ(Commands(from), "TstWbCmd TstWbKept") << "nothing moved";
+    for (ZEMCmdContainer* bar : {globalBar, from}) bar->ClearViews(1);
+    Turns();
+  }
+  ZEMCommandHeaderList::SetCurrentList(global);
+  delete workbench;
+  Turns();
+}
+
 TEST_F(PaletteDragTest, IconBoxesMoveAndTheMarkerMakesOne) {
   ZEMCmdContainer* to = Bar("To", {"TstA"});
   ZEMCmdContainer* from = Tree("From", {"TstKept"});

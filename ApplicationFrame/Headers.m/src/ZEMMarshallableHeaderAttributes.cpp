@@ -7,6 +7,7 @@
 #include "ZEMHeaderAttributes.h"
 #include "ZEMInterfaceDictionary.h"
 #include "ZEMMarshal.h"
+#include "ZEMMarshallableCmdAccess.h"
 
 ZEMImplementExtension(ZEMMarshallableHeaderAttributes, DataExtension, ZEMExtension, ZEMHeaderAttributes,
                       "ApplicationFrame");
@@ -85,11 +86,7 @@ ZEMBaseUnknown* ZEMMarshallableHeaderAttributes::Unmarshal(int stream, ZEMBaseUn
   if (name != ZEMMarshalNullPointer) {
     if (name != "ZEMHeaderAttributes" || ZEMUnmarshalIsBackReference(stream)) {
       ZEMUnmarshalSkipReference(stream);
-      std::fputs("UnmarshalReference NULL Unmarshal Pointer\n", stdout);
-      std::fputs("UnmarshalReference Unknown Interface: ZEMHeaderAttributes\n", stdout);
-      std::fflush(stdout);
-      ZEMSysMshLogUnmarshalError("reference", "ZEMHeaderAttributes", stream, "Unmarshaling interface not found",
-                                 name.ConvertToChar());
+      ZEMMarshallableCmdAccess::ReportUnknownReference(stream, "ZEMHeaderAttributes", name);
       return fail();
     }
     // Read after this record: a long chain costs no stack. A bad record

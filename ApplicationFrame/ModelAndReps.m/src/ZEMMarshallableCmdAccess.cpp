@@ -33,13 +33,14 @@ WorkshopGuard& Guard() {
 // A string item; false when it is not there.
 bool ReadString(int stream, std::string& out) { return ImportMarshalBuffer(stream, out) != 0; }
 
-void UnknownReference(int stream, const char* expected, const ZEMString& name) {
+}  // namespace
+
+void ZEMMarshallableCmdAccess::ReportUnknownReference(int stream, const char* expected, const ZEMString& name) {
   std::fputs("UnmarshalReference NULL Unmarshal Pointer\n", stdout);
   std::printf("UnmarshalReference Unknown Interface: %s\n", expected);
   std::fflush(stdout);
   ZEMSysMshLogUnmarshalError("reference", expected, stream, "Unmarshaling interface not found", name.ConvertToChar());
 }
-}  // namespace
 
 HRESULT ZEMMarshallableCmdAccess::QueryInterface(const IID& iid, void** out) {
   if (ZEMAnswerInterfaces<ZEMMarshallableCorba>(this, iid, out)) return S_OK;
@@ -150,7 +151,7 @@ bool ZEMMarshallableCmdAccess::ReadLink(int stream, ZEMCmdAccess* holder, Link l
   if (accepted && !ZEMUnmarshalIsBackReference(stream)) node = Make(name);
   if (!node) {
     ZEMUnmarshalSkipReference(stream);
-    UnknownReference(stream, expected, name);
+    ReportUnknownReference(stream, expected, name);
     return false;
   }
   // Linked now, read after the holder's record; a bad record is unlinked

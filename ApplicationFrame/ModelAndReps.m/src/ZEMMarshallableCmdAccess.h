@@ -40,6 +40,9 @@ public:
   // Reads the reference of a link of holder and sets it. False when the
   // record holding it must answer null (a class the link does not accept).
   static bool ReadLink(int stream, ZEMCmdAccess* holder, Link link);
+  // A reference of a class the link does not take: the messages on
+  // standard output and the error logged.
+  static void ReportUnknownReference(int stream, const char* expected, const ZEMString& name);
   // A new empty node of an access class, or null for another class name.
   static ZEMCmdAccess* Make(const ZEMString& className);
   // The workshop names met by the reads since the last reset; the frame

@@ -44,11 +44,7 @@ bool ReadPalette(int stream, ZEMCmdContainer* container) {
   if (name == ZEMMarshalNullPointer) return true;
   if (name != "ZEMPalette" || ZEMUnmarshalIsBackReference(stream)) {
     ZEMUnmarshalSkipReference(stream);
-    std::fputs("UnmarshalReference NULL Unmarshal Pointer\n", stdout);
-    std::fputs("UnmarshalReference Unknown Interface: ZEMPalette\n", stdout);
-    std::fflush(stdout);
-    ZEMSysMshLogUnmarshalError("reference", "ZEMPalette", stream, "Unmarshaling interface not found",
-                               name.ConvertToChar());
+    ZEMMarshallableCmdAccess::ReportUnknownReference(stream, "ZEMPalette", name);
     return false;
   }
   auto* palette = new ZEMPalette();

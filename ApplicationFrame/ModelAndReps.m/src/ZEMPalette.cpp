@@ -759,8 +759,10 @@ void ZEMPalette::DropCB(ZEMCommand* sender, ZEMNotification* notification, void*
   }
   if (!made) return;
   HRESULT added = E_FAIL;
-  if (before) {
-    added = target ? model->AddChild(made, &target->GetName()) : model->AddChild(made);
+  if (!target) {
+    added = model->AddChild(made);
+  } else if (before) {
+    added = model->AddChild(made, &target->GetName());
   } else if (ZEMCmdAccess* next = target->GetNext()) {
     const ZEMString anchor = next->GetName();
     added = model->AddChild(made, &anchor);
