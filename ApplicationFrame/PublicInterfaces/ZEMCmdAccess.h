@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMEventSubscriber.h"
@@ -165,6 +168,16 @@ public:
 
   // The node, its following siblings unless onlyThis, and what is below.
   virtual void FlatDump(DumpMode mode, int onlyThis) const;
+
+  // Source text: the declaration calls that make this node and, unless
+  // noNext, its following siblings (a same-named one right behind skipped),
+  // each with everything below it. *variable is the node's variable, made
+  // when null; the caller frees it (std::free). Texts are written as C
+  // string literals; a name that is no plain identifier is quoted too.
+  virtual void SaveAsSource(std::FILE* out, char** variable, int noNext);
+  // The prefix followed by the class's own counter (from 1, never reset);
+  // the caller frees it (std::free).
+  virtual char* GenerateVariableName(const char* prefix);
   // FlatDump of a node that may be null (an internal check then).
   static void FlatDump(const ZEMCmdAccess* current, DumpMode mode, int onlyThis);
 
@@ -172,6 +185,8 @@ public:
   void DispatchCallbacks(const char* event, ZEMNotification* notification, void* data);
 
 protected:
+  // The reader of stored trees makes empty nodes.
+  friend class ZEMMarshallableCmdAccess;
   // An unnamed node: "Unknown".
   explicit ZEMCmdAccess(Persistence persistence);
   // The copy of Clone: no links, no representation.
@@ -181,6 +196,18 @@ protected:
   void Announce(const char* event);
   // "name<Class> " and the like: brackets telling persistence and locality.
   ZEMString DumpName(DumpMode mode) const;
+  // Source text hooks: the declaration line (when *variable is null), the
+  // lines after the node's part, and the node that writes (a lazy
+  // workbench's loaded one).
+  virtual void SourceDeclaration(std::FILE* out, char** variable);
+  virtual void SourceCompletion(std::FILE*, const char*) {}
+  virtual ZEMCmdAccess* SourceNode() { return this; }
+  // The body of a C string literal holding text; a name as it stands when
+  // it is a plain identifier, else as a quoted literal; prefix followed by
+  // the counter once increased (malloc'd).
+  static std::string SourceText(std::string_view text);
+  static std::string SourceName(const ZEMString& name);
+  static char* NumberedVariable(const char* prefix, int& counter);
 
   // The owning links that a kind adds besides next (a container: its first
   // child and its menu).

@@ -118,6 +118,8 @@ public:
   void SetImmersiveState(int state);
   int GetImmersiveState();
   void SetType(const ZEMString& type) override;
+  // The counter of every container class.
+  char* GenerateVariableName(const char* prefix) override;
   // The add-in the frame was loading when the container was made, or null.
   ZEMBaseUnknown* GetAddinObject() const { return _addin.Get(); }
 
@@ -130,11 +132,17 @@ public:
   void EditingContextChanged() override;
 
 protected:
+  // The reader of stored trees makes empty nodes.
+  friend class ZEMMarshallableCmdAccess;
   explicit ZEMCmdContainer(Persistence persistence);
   // Node fields, selected child and add-in; no children, menu or view.
   ZEMCmdContainer(ZEMCmdContainer& source);
 
   void GetOwnedLinks(ZEMCmdAccess*& first, ZEMCmdAccess*& second) const override;
+  // Variables from "ZEMCmdContainer"; the view's line after the node part.
+  void SourceDeclaration(std::FILE* out, char** variable) override;
+  void SourceCompletion(std::FILE* out, const char* variable) override;
+  ZEMCmdAccess* SourceNode() override;
   void FilterOwnChildren(Persistence p, int keep, int depth) override;
 
 private:

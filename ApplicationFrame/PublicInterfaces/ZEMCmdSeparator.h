@@ -23,6 +23,7 @@ public:
   void DestroyCtxMenuRep() override;
 
   ZEMCmdAccess* Clone(int onlyThis, ZEMCmdAccess* into) override;
+  char* GenerateVariableName(const char* prefix) override;
 
 protected:
   ZEMCmdSeparator(ZEMCmdSeparator& source);

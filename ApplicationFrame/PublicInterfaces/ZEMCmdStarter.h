@@ -59,14 +59,20 @@ public:
   void DestroyToolbarVisRep() override;
 
   ZEMCmdAccess* Clone(int onlyThis, ZEMCmdAccess* into) override;
+  char* GenerateVariableName(const char* prefix) override;
 
 protected:
+  // The reader of stored trees makes empty nodes.
+  friend class ZEMMarshallableCmdAccess;
   // Name "Unknown", for readers that name the node afterwards.
   explicit ZEMCmdStarter(Persistence persistence);
   // Node fields, command and header origin; no header.
   ZEMCmdStarter(ZEMCmdStarter& source);
 
   void CreateOwnHeader() override;
+  // Always a new variable; the command's line after the node part.
+  void SourceDeclaration(std::FILE* out, char** variable) override;
+  void SourceCompletion(std::FILE* out, const char* variable) override;
 
 private:
   enum RepKind { MenuRep, ToolbarRep, CtxMenuRep };

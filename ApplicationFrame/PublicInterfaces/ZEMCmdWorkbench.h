@@ -98,6 +98,8 @@ protected:
   // The attributes of source (not its menu, loader or links).
   ZEMCmdWorkbench(ZEMCmdWorkbench& source);
 
+  // The container's lines, then the menu's block and its link.
+  void SourceCompletion(std::FILE* out, const char* variable) override;
   // The menu is filtered too, and goes when it is left empty.
   void FilterOwnChildren(Persistence p, int keep, int depth) override;
 

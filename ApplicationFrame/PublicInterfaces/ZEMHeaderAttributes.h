@@ -46,6 +46,8 @@ public:
   static ZEMHeaderAttributes* Find(ZEMHeaderAttributes* head, const ZEMString& id);
 
 private:
+  // Its marshalled form reads and writes the fields.
+  friend class ZEMMarshallableHeaderAttributes;
   ZEMString _id;
   ZEMString _loadName;
   ZEMString _className;

@@ -95,7 +95,10 @@ public:
   static void SetShownFromToolbarList(int shown) { _shownFromList = shown; }
   static int IsShownFromToolbarList() { return _shownFromList; }
 
-  // While customising, the palette handles the drops on the widget of rep.
+  // While customising, the palette handles the drops on the widget of rep:
+  // the widget is made sensitive and its drag notifications come to the
+  // callbacks below, with rep's access as data. Without rep: every child's
+  // representation (an icon box's children's too).
   void SetDragDropMode(ZEMCmdRep* rep);
   void UnsetDragDropMode(ZEMCmdRep* rep);
   // The same for the representation of every child of the model, in order:
@@ -105,12 +108,39 @@ public:
   void UnsetDragDropMode();
   int IsInDragDropMode(ZEMCmdRep* rep) const;
 
+  // 1 while a drop lands in the toolbar its drag started from.
+  static int GetOneDndToolbar();
+  static void SetOneDndToolbar(int one);
+  // The drag in progress forgotten: a batch a drop opened ends, a waiting
+  // icon-box clone goes. Each drag start does it first.
+  static void ResetDrag();
+
+  // On button widgets while customising; data is the access under the
+  // pointer. Only drags of this process's own drag sources (buttons, icon
+  // boxes, the customise dialog's widgets) carrying the header prefix (or
+  // the new icon box marker) are taken.
+  void DragEnterCB(ZEMCommand* sender, ZEMNotification* notification, void* data);
+  void DragOverCB(ZEMCommand* sender, ZEMNotification* notification, void* data);
+  void DragLeaveCB(ZEMCommand* sender, ZEMNotification* notification, void* data);
+  void DropCB(ZEMCommand* sender, ZEMNotification* notification, void* data);
+  // The frame's drag-and-drop notifications of the buttons (starts, ends,
+  // choices, clones), each answered 1; drags over a button of the main
+  // document window go to its external texts.
+  int AnalyseNotification(ZEMCommand* sender, ZEMNotification* notification) override;
+
   void DeleteCB(const char* event, void* sender, ZEMNotification* notification, void* data, int cookie);
   void HideCB(ZEMCommand* sender, ZEMNotification* notification, void* data);
   void PositionCB(ZEMCommand* sender, ZEMNotification* notification, void* data);
 
 private:
   void ReadPreferences();
+  // The drag's acceptance tests, the refusal of a workbench command on a
+  // toolbar of global commands (1 refuses), the effect given to the
+  // application, and the first free "CustoButton" name.
+  bool Accepts(ZEMCommand* sender, ZEMNotification* notification, const char* className) const;
+  int DropLocalCmdOnGlobalTb(ZEMNotification* notification) const;
+  void SetEffect(ZEMNotification* notification) const;
+  ZEMString FreeName() const;
   // Takes toolbar as the window: title, palette, father, close and dock.
   void Bind(ZEMDlgToolBar* toolbar);
   // The container's representation, bound to the window.

@@ -27,6 +27,7 @@ class ZEMHashTable;
 class ZEMHeaderAttributes;
 class ZEMInteractiveApplication;
 class ZEMNotification;
+class ZEMSettingRepository;
 class ZEMUnicodeString;
 
 // 1 once the main document window is being destroyed; cleared when a frame
@@ -268,6 +269,9 @@ private:
   bool AppendWorkshop(ZEMCmdWorkshop* workshop);
   // Construction steps.
   void ReadPreferences();
+  // "FrameConfiguration" (the user's nodes of a copy of the workshop
+  // chain) and "FrameCommands" into config.
+  HRESULT WriteTrees(ZEMSettingRepository* config);
   void LoadGeneralAddins();
   // The session is disconnected: the frame closes.
   void AutoDisconnectCB(const char* event, void* sender, ZEMNotification* notification, void* data, int cookie);

@@ -1,8 +1,12 @@
 #include "ZEMCmdAccess.h"
 
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -612,4 +616,112 @@ void ZEMCmdAccess::FlatDump(DumpMode mode, int onlyThis) const {
     levels.push_back({child, false});
   }
   if (print) std::fflush(stdout);
+}
+
+// ---------------------------------------------------------------- source text
+
+namespace {
+// A C string literal's body: quotes, backslashes and control characters
+// escaped, so that no text changes what the source does.
+std::string SourceLiteral(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\'': out += "\\'"; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (byte < 0x20 || byte == 0x7F) {
+          char octal[5];
+          std::snprintf(octal, sizeof octal, "\\%03o", byte);
+          out += octal;
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string ZEMCmdAccess::SourceName(const ZEMString& name) {
+  const std::string& text = name.str();
+  bool plain = !text.empty();
+  for (const char c : text)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) plain = false;
+  return plain ? text : "\"" + SourceLiteral(text) + "\"";
+}
+
+char* ZEMCmdAccess::NumberedVariable(const char* prefix, int& counter) {
+  const std::string name = std::string(prefix ? prefix : "") + std::to_string(++counter);
+  char* out = static_cast<char*>(std::malloc(name.size() + 1));
+  if (out) std::memcpy(out, name.c_str(), name.size() + 1);
+  return out;
+}
+
+std::string ZEMCmdAccess::SourceText(std::string_view text) { return SourceLiteral(text); }
+
+char* ZEMCmdAccess::GenerateVariableName(const char* prefix) {
+  static int counter = 0;
+  return NumberedVariable(prefix, counter);
+}
+
+void ZEMCmdAccess::SourceDeclaration(std::FILE* out, char** variable) {
+  if (*variable) return;
+  *variable = GenerateVariableName(IsA());
+  std::fprintf(out, "\nNewAccess(%s,%s,%s);\n", IsA(), *variable, SourceName(_name).c_str());
+}
+
+void ZEMCmdAccess::SaveAsSource(std::FILE* out, char** variable, int noNext) {
+  if (!out || !variable) return;
+  ZEMHandle<ZEMCmdAccess> hold(this);
+  // The chain's blocks nest (a node's block holds its next sibling's), but
+  // they are written along the chain, not by recursion: the nodes' parts
+  // first, then their ends from the last one back.
+  struct Pending {
+    ZEMCmdAccess* node;
+    char* variable;
+  };
+  std::vector<Pending> chain;
+  for (ZEMCmdAccess* link = this; link; link = noNext ? nullptr : link->GetNextVisible()) {
+    ZEMCmdAccess* node = link->SourceNode();
+    char* own = chain.empty() ? *variable : nullptr;
+    node->SourceDeclaration(out, &own);
+    if (!own) own = node->GenerateVariableName(node->IsA());
+    if (node->_iconName.IsNull() == false)
+      std::fprintf(out, "SetAccessIconName(%s,\"%s\");\n", own, SourceLiteral(node->_iconName.view()).c_str());
+    if (node->HasTitle())
+      std::fprintf(out, "SetAccessTitle(%s,\"%s\");\n", own, SourceLiteral(node->GetTitle().ToUTF8()).c_str());
+    if (!node->_customerName.IsNull() && node->_customerName != node->_name)
+      std::fprintf(out, "SetAccessCustomerName(%s,\"%s\");\n", own, SourceLiteral(node->_customerName.view()).c_str());
+    if (const char16_t mnemonic = node->GetMnemonic(); mnemonic != u'\0')
+      std::fprintf(out, "SetAccessMnemonic(%s,'%s');\n", own,
+                   SourceLiteral(ZEMUnicodeString(std::u16string(1, mnemonic)).ToUTF8()).c_str());
+    if (!node->_anchorName.IsNull())
+      std::fprintf(out, "SetAccessAnchorName(%s,\"%s\");\n", own, SourceLiteral(node->_anchorName.view()).c_str());
+    chain.push_back({node, own});
+  }
+  for (std::size_t i = chain.size(); i-- > 0;) {
+    ZEMCmdAccess* node = chain[i].node;
+    const char* own = chain[i].variable;
+    if (i + 1 < chain.size()) {
+      std::fprintf(out, "SetAccessNext(%s,%s);\n", own, chain[i + 1].variable);
+      std::free(chain[i + 1].variable);
+    }
+    if (ZEMCmdAccess* child = node->GetChild()) {
+      char* childVariable = nullptr;
+      child->SaveAsSource(out, &childVariable, 0);
+      std::fprintf(out, "SetAccessChild(%s,%s);\n", own, childVariable ? childVariable : "");
+      std::free(childVariable);
+    }
+    std::fputs("\n", out);
+    node->SourceCompletion(out, own);
+  }
+  *variable = chain.empty() ? *variable : chain.front().variable;
 }

@@ -1,5 +1,8 @@
 #include "ZEMCmdContainer.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <unordered_set>
 #include <vector>
 
@@ -765,4 +768,32 @@ void ZEMCmdContainer::ParentChanged() {
 
 void ZEMCmdContainer::EditingContextChanged() {
   for (const ZEMHandle<ZEMCmdAccess>& child : Children(_child)) child->EditingContextChanged();
+}
+
+// ---------------------------------------------------------------- source text
+
+char* ZEMCmdContainer::GenerateVariableName(const char* prefix) {
+  static int counter = 0;
+  return NumberedVariable(prefix, counter);
+}
+
+ZEMCmdAccess* ZEMCmdContainer::SourceNode() {
+  ZEMCmdContainer* loaded = LoadedAfterLoad();
+  return loaded ? loaded : this;
+}
+
+void ZEMCmdContainer::SourceDeclaration(std::FILE* out, char** variable) {
+  if (*variable) return;
+  *variable = GenerateVariableName("ZEMCmdContainer");
+  std::fprintf(out, "\nNewAccess(%s,%s,%s);\n", IsA(), *variable, SourceName(GetName()).c_str());
+}
+
+void ZEMCmdContainer::SourceCompletion(std::FILE* out, const char* variable) {
+  ZEMPalette* palette = GetViewCount() ? GetPalette() : nullptr;
+  if (!palette) return;
+  static const char* const words[] = {"Top", "Bottom", "Left"};
+  const int position = static_cast<int>(palette->GetPosition());
+  std::fprintf(out, "AddToolbarView(%s,%d,%s);\n", variable, palette->GetNbColumns(),
+               position >= 0 && position <= 2 ? words[position] : "Right");
+  std::fputs("\n", out);
 }

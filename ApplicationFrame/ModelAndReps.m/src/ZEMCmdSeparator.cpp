@@ -1,5 +1,8 @@
 #include "ZEMCmdSeparator.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "ZEMCmdSeparatorRep.h"
 #include "ZEMTrace.h"
 
@@ -57,4 +60,9 @@ void ZEMCmdSeparator::DestroyToolbarRep() {
 ZEMCmdAccess* ZEMCmdSeparator::Clone(int onlyThis, ZEMCmdAccess* into) {
   if (!into) into = new ZEMCmdSeparator(*this);
   return ZEMCmdAccess::Clone(onlyThis, into);
+}
+
+char* ZEMCmdSeparator::GenerateVariableName(const char* prefix) {
+  static int counter = 0;
+  return NumberedVariable(prefix, counter);
 }

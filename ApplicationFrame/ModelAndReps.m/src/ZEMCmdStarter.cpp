@@ -1,5 +1,8 @@
 #include "ZEMCmdStarter.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "ZEMAfrRepCreation.h"
 #include "ZEMCmdRep.h"
 #include "ZEMCmdStarterRep.h"
@@ -221,4 +224,22 @@ ZEMCmdAccess* ZEMCmdStarter::Clone(int onlyThis, ZEMCmdAccess* into) {
   if (HasCommand())
     if (auto* copy = dynamic_cast<ZEMCmdStarter*>(into)) copy->SetCommand(_command, 0);
   return into;
+}
+
+// ---------------------------------------------------------------- source text
+
+char* ZEMCmdStarter::GenerateVariableName(const char* prefix) {
+  static int counter = 0;
+  return NumberedVariable(prefix, counter);
+}
+
+void ZEMCmdStarter::SourceDeclaration(std::FILE* out, char** variable) {
+  std::free(*variable);
+  *variable = GenerateVariableName("ZEMCmdStarter");
+  std::fprintf(out, "\nNewAccess(ZEMCmdStarter,%s,%s);\n", *variable, SourceName(GetName()).c_str());
+}
+
+void ZEMCmdStarter::SourceCompletion(std::FILE* out, const char* variable) {
+  if (HasCommand()) std::fprintf(out, "SetAccessCommand(%s,\"%s\");\n", variable, SourceText(_command.view()).c_str());
+  std::fputs("\n", out);
 }

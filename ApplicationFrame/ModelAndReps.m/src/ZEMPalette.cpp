@@ -1,8 +1,24 @@
 #include "ZEMPalette.h"
 
+#include <cstdio>
 #include <string>
 
 #include "ZEMAfrRepCreation.h"
+#include "ZEMApplication.h"
+#include "ZEMApplicationDocument.h"
+#include "ZEMCmdStarter.h"
+#include "ZEMCmdStarterRep.h"
+#include "ZEMCommandHeader.h"
+#include "ZEMCommandHeaderList.h"
+#include "ZEMDlgConstants.h"
+#include "ZEMDlgDragDropNotification.h"
+#include "ZEMDlgSelectorList.h"
+#include "ZEMDlgWindow.h"
+#include "ZEMDragCheckButton.h"
+#include "ZEMFrameDnDNotification.h"
+#include "ZEMFrmIBox.h"
+#include "ZEMInteractiveApplication.h"
+#include "ZEMMsgCatalog.h"
 #include "ZEMAfrTraces.h"
 #include "ZEMCmdContainerRep.h"
 #include "ZEMCmdRep.h"
@@ -436,13 +452,108 @@ int ZEMPalette::IsReallyDisplayed() const {
 
 // ---------------------------------------------------------------- drag and drop
 
+namespace {
+// The drag in progress, shared by all palettes: one drag at a time.
+struct DragState {
+  int oneDndToolbar = 0;
+  ZEMWeakRef<ZEMCmdContainer> source;
+  int structureBuilding = 0;
+  // The clone of a dragged icon box waiting for the drop; owned.
+  ZEMCmdAccess* containerToBuild = nullptr;
+  // The container whose batch a drop opened, until the drag's end closes it.
+  ZEMWeakRef<ZEMCmdContainer> batch;
+};
+DragState& Drag() {
+  static DragState state;
+  return state;
+}
+
+void EndBatch() {
+  if (ZEMCmdContainer* open = Drag().batch.Get()) {
+    Drag().batch.Reset();
+    open->EndTransaction();
+  }
+}
+
+ZEMString StripHeaderPrefix(const ZEMString& text) {
+  const std::string& raw = text.str();
+  const std::size_t colon = raw.find(':');
+  if (colon != std::string::npos && raw.compare(0, colon + 1, ZEMCmdStarter::HeaderPrefix) == 0)
+    return ZEMString(raw.substr(colon + 1));
+  return text;
+}
+
+// The text dragged in the command binding format, empty when none.
+ZEMString DraggedText() {
+  ZEMUnicodeString text;
+  if (FAILED(ZEMInteractiveApplication::GetDragText(ZEMString(ZEMCmdRep::CommandBindNativeFormat()), text)))
+    return ZEMString("");
+  return text.ConvertToChar();
+}
+
+bool IsFrameIconBox(const ZEMDialog* widget) { return dynamic_cast<const ZEMFrmIBox*>(widget) != nullptr; }
+
+// The open customise dialog's list of commands, or one of its widgets (the
+// new icon box marker).
+bool IsCustomizeWidget(ZEMDialog* widget) {
+  ZEMDnDCustomize* dialog = ZEMCurrentCustomizeDialog;
+  if (dialog && widget == static_cast<ZEMDialog*>(dialog->GetCommandsList())) return true;
+  for (ZEMCommand* up = widget; dialog && up; up = up->GetFather())
+    if (up == dialog) return true;
+  return false;
+}
+
+const ZEMTrace& CustoTrace() { return ZEMAfrCustoFrameTrace(); }
+
+void TraceText(const char* label, const ZEMString& text) {
+  CustoTrace().Trace("IText %s\n", text.ConvertToChar());
+  CustoTrace().Trace("%s%s\n", label, text.ConvertToChar());
+}
+}  // namespace
+
+int ZEMPalette::GetOneDndToolbar() { return Drag().oneDndToolbar; }
+
+void ZEMPalette::SetOneDndToolbar(int one) { Drag().oneDndToolbar = one ? 1 : 0; }
+
+void ZEMPalette::ResetDrag() {
+  DragState& state = Drag();
+  EndBatch();
+  state.oneDndToolbar = 0;
+  state.source.Reset();
+  state.structureBuilding = 0;
+  if (ZEMCmdAccess* clone = state.containerToBuild) {
+    state.containerToBuild = nullptr;
+    clone->Release();
+  }
+}
+
 void ZEMPalette::SetDragDropMode(ZEMCmdRep* rep) {
   if (!rep || IsInDragDropMode(rep)) return;
   _dragDropReps.emplace_back(rep);
+  ZEMDialog* widget = rep->GetDialog();
+  if (!widget) return;
+  widget->SetSensitivity(ZEMDlgEnable);
+  void* access = rep->GetAccess();
+  AddAnalyseNotificationCB(widget, widget->GetDragOverNotification()->IsA(), ZEMCommandMethodCast(&ZEMPalette::DragOverCB),
+                           access);
+  AddAnalyseNotificationCB(widget, widget->GetDragEnterNotification()->IsA(),
+                           ZEMCommandMethodCast(&ZEMPalette::DragEnterCB), access);
+  AddAnalyseNotificationCB(widget, widget->GetDragLeaveNotification()->IsA(),
+                           ZEMCommandMethodCast(&ZEMPalette::DragLeaveCB), access);
+  AddAnalyseNotificationCB(widget, widget->GetDropNotification()->IsA(), ZEMCommandMethodCast(&ZEMPalette::DropCB),
+                           access);
 }
 
 void ZEMPalette::UnsetDragDropMode(ZEMCmdRep* rep) {
   std::erase_if(_dragDropReps, [rep](const ZEMWeakRef<ZEMCmdRep>& held) { return !held.Get() || held.Get() == rep; });
+  ZEMDialog* widget = rep ? rep->GetDialog() : nullptr;
+  if (!widget) return;
+  for (ZEMNotification* kind : {widget->GetDragOverNotification(), widget->GetDragEnterNotification(),
+                                widget->GetDragLeaveNotification(), widget->GetDropNotification()})
+    RemoveAnalyseNotificationCB(widget, kind->IsA());
+  if (auto* starterRep = dynamic_cast<ZEMCmdStarterRep*>(rep))
+    if (ZEMCommandHeader* header = starterRep->GetHeader(); header && !header->IsAvailable())
+      widget->SetSensitivity(ZEMDlgDisable);
 }
 
 namespace {
@@ -476,4 +587,272 @@ int ZEMPalette::IsInDragDropMode(ZEMCmdRep* rep) const {
   for (const ZEMWeakRef<ZEMCmdRep>& held : _dragDropReps)
     if (held.Get() == rep) return 1;
   return 0;
+}
+
+bool ZEMPalette::Accepts(ZEMCommand* sender, ZEMNotification* notification, const char* className) const {
+  ZEMCmdContainer* model = _model.Get();
+  auto* drag = dynamic_cast<ZEMDlgDragDropNotification*>(notification);
+  if (!drag || !notification->IsAKindOf(className) || !model || model->IsNoCusto()) return false;
+  auto* widget = dynamic_cast<ZEMDialog*>(sender);
+  if (!ZEMDragCheckButton::IsDragButton(widget) && !IsFrameIconBox(widget)) return false;
+  // Only this process's own drag sources: a text from elsewhere binds
+  // nothing.
+  ZEMDialog* source = drag->GetSource();
+  if (!source || !ZEMInteractiveApplication::IsDragFromThisProcess()) return false;
+  if (!ZEMDragCheckButton::IsDragButton(source) && !IsFrameIconBox(source) && !IsCustomizeWidget(source))
+    return false;
+  const ZEMString text = DraggedText();
+  return text == "AddIconBox" || text.StartsWith(ZEMCmdStarter::HeaderPrefix);
+}
+
+int ZEMPalette::DropLocalCmdOnGlobalTb(ZEMNotification*) const {
+  const ZEMString text = DraggedText();
+  if (text.IsEmpty()) return 0;
+  TraceText("  DragOver String ", text);
+  const ZEMString id = StripHeaderPrefix(text);
+  if (ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(id, 1)) {
+    const ZEMUnicodeString category = header->GetCategory2();
+    const ZEMMsgCatalog* catalog = ZEMMsgCatalog::Get("ZEMDnDCustomize");
+    ZEMUnicodeString macros = ZEMUnicodeString::FromUTF8("Macros"), catalogs = ZEMUnicodeString::FromUTF8("Catalogs");
+    if (catalog) {
+      catalog->GetMessage("Macros.Category.Title", macros);
+      catalog->GetMessage("Catalog.Category.Title", catalogs);
+    }
+    if (category == ZEMUnicodeString::FromUTF8("User") || category == macros || category == catalogs) return 0;
+  }
+  ZEMCmdContainer* model = _model.Get();
+  auto* first = model ? dynamic_cast<ZEMCmdStarter*>(model->GetChild()) : nullptr;
+  if (!first || !ZEMFrmHeaderList) return 0;
+  ZEMCommandHeader* firstHeader = first->GetHeader(0);
+  if (!firstHeader || firstHeader->GetID() == "NoCmd") return 0;
+  const unsigned char noLoad = 0;
+  const bool firstIsGlobal = ZEMFrmHeaderList->GetHeader(firstHeader->GetID(), noLoad) != nullptr;
+  const bool draggedIsGlobal = ZEMFrmHeaderList->GetHeader(id, noLoad) != nullptr;
+  return firstIsGlobal && !draggedIsGlobal ? 1 : 0;
+}
+
+void ZEMPalette::SetEffect(ZEMNotification* notification) const {
+  auto* drag = dynamic_cast<ZEMDlgDragDropNotification*>(notification);
+  if (!drag || DropLocalCmdOnGlobalTb(notification) || !(drag->GetAllowedEffects() & ZEMDlgDropCopy)) return;
+  const int effect =
+      (drag->GetKeyState() & 0x8) || !(drag->GetAllowedEffects() & ZEMDlgDropMove) ? ZEMDlgDropCopy : ZEMDlgDropMove;
+  if (auto* application = dynamic_cast<ZEMInteractiveApplication*>(ZEMApplication::MainApplication()))
+    application->SetDropEffect(effect);
+  ZEMAfrFrameTrace().Trace("   CurrentEffect %d\n", effect);
+}
+
+void ZEMPalette::DragEnterCB(ZEMCommand* sender, ZEMNotification* notification, void*) {
+  CustoTrace().Trace("ZEMPalette::DragEnterCB\n");
+  if (Accepts(sender, notification, "ZEMDlgDragEnterNotification")) SetEffect(notification);
+}
+
+void ZEMPalette::DragOverCB(ZEMCommand* sender, ZEMNotification* notification, void*) {
+  CustoTrace().Trace("ZEMPalette::DragOverCB\n");
+  if (!Accepts(sender, notification, "ZEMDlgDragOverNotification")) return;
+  auto* drag = static_cast<ZEMDlgDragDropNotification*>(notification);
+  CustoTrace().Trace("x=%d y=%d\n", drag->GetX(), drag->GetY());
+  SetEffect(notification);
+}
+
+void ZEMPalette::DragLeaveCB(ZEMCommand* sender, ZEMNotification* notification, void*) {
+  CustoTrace().Trace("ZEMPalette::DragLeaveCB\n");
+  if (!Accepts(sender, notification, "ZEMDlgDragLeaveNotification")) return;
+  if (auto* application = dynamic_cast<ZEMInteractiveApplication*>(ZEMApplication::MainApplication()))
+    application->SetDropEffect(0);
+}
+
+ZEMString ZEMPalette::FreeName() const {
+  ZEMCmdContainer* model = _model.Get();
+  // Past 999 the numbers go on: a name taken would replace its button.
+  for (int number = 1;; ++number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "CustoButton%.3d", number);
+    if (!model || !model->GetChild(ZEMString(name))) return ZEMString(name);
+  }
+}
+
+void ZEMPalette::DropCB(ZEMCommand* sender, ZEMNotification* notification, void* data) {
+  CustoTrace().Trace("ZEMPalette::DropCB\n");
+  ZEMCmdContainer* model = _model.Get();
+  if (!sender || !notification || !model || DropLocalCmdOnGlobalTb(notification) ||
+      !Accepts(sender, notification, "ZEMDlgDropNotification"))
+    return;
+  ZEMHandle<ZEMCmdContainer> hold(model);
+  ZEMHandle<ZEMPalette> holdThis(this);
+  DragState& state = Drag();
+  // The access under the pointer, when it is still one of the model's.
+  ZEMCmdAccess* target = nullptr;
+  for (ZEMCmdAccess* child = model->GetChild(); child; child = child->GetNext())
+    if (child == data) target = child;
+  auto* first = dynamic_cast<ZEMCmdStarter*>(model->GetChild());
+  ZEMCmdStarter* placeholder = first && first->GetCommand() == "NoCmd" ? first : nullptr;
+  const ZEMString dropped = DraggedText();
+  TraceText("  DragEnter String ", dropped);
+  SetEffect(notification);
+  auto* drag = static_cast<ZEMDlgDragDropNotification*>(notification);
+  const int x = drag->GetX(), y = drag->GetY();
+  CustoTrace().Trace("x=%d y=%d\n", x, y);
+
+  // Before or after the target, by the drop point and the icon size.
+  ZEMString iconSize("normal");
+  if (ZEMSettingRepository* general = ZEMSettingRepository::GetRepository(kGeneral))
+    general->ReadSetting("IconSize", iconSize);
+  const int half = iconSize == "small" ? 11 : 13;
+  bool before = true;
+  switch (GetPosition()) {
+    case ZEMCmdContainer::Top:
+    case ZEMCmdContainer::Bottom: before = x <= half; break;
+    case ZEMCmdContainer::Left:
+    case ZEMCmdContainer::Right: before = y <= half; break;
+    case ZEMCmdContainer::Undocked:
+      if (ZEMDlgToolBar* window = _toolbar.Get()) {
+        int wx = 0, wy = 0, width = 0, height = 0;
+        window->GetRectangle(wx, wy, width, height);
+        before = width > height ? x <= half : height > width ? y <= half : true;
+      }
+      break;
+  }
+  // A drop from another toolbar, or from the dialog's list, opens no batch:
+  // no end of drag of this toolbar would close it.
+  state.oneDndToolbar = state.source.Get() == model && ZEMDragCheckButton::IsDragButton(drag->GetSource()) ? 1 : 0;
+  CustoTrace().Trace("ZEMPalette::DropCB OneToolbar : %d\n", state.oneDndToolbar);
+  const ZEMString text = StripHeaderPrefix(dropped);
+  const ZEMString name = FreeName();
+
+  ZEMCmdAccess* made = nullptr;
+  if (text == "AddIconBox") {
+    auto* box = new ZEMCmdContainer(name, ZEMCmdAccess::User);
+    auto* firstButton = new ZEMCmdStarter(ZEMString("IBoxFirstButton"), ZEMCmdAccess::User);
+    firstButton->SetCommand(ZEMString("NoCmd"), 0);
+    box->AddChild(firstButton);
+    made = box;
+  } else if (state.structureBuilding && state.containerToBuild) {
+    made = state.containerToBuild;
+    state.containerToBuild = nullptr;
+    made->SetName(name, 0);
+    made->SetParent(model);
+  } else if (!placeholder) {
+    auto* starter = new ZEMCmdStarter(name, ZEMCmdAccess::User);
+    starter->SetParent(model);
+    starter->SetCommand(text, 0);
+    made = starter;
+  }
+  if (made && l_ZEMApplicationFrame::GetFrame() && l_ZEMApplicationFrame::GetFrame()->GetCurrentWorkshop())
+    made->MakeLocal();
+  if (state.oneDndToolbar) {
+    EndBatch();
+    model->BeginTransaction();
+    state.batch = model;
+  }
+  if (ZEMCurrentCustomizeDialog) model->SaveClone();
+  CustoTrace().Trace("ZEMPalette::DropCB NoCmdIsHere : %d\n", placeholder ? 1 : 0);
+  if (placeholder) {
+    if (made) {
+      model->BeginTransaction();
+      model->RemoveChild(placeholder->GetName());
+      if (FAILED(model->AddChild(made))) made->Release();
+      model->EndTransaction();
+    } else {
+      placeholder->SetCommand(text, 0);
+    }
+    return;
+  }
+  if (!made) return;
+  HRESULT added = E_FAIL;
+  if (!target) {
+    added = model->AddChild(made);
+  } else if (before) {
+    added = model->AddChild(made, &target->GetName());
+  } else if (ZEMCmdAccess* next = target->GetNext()) {
+    const ZEMString anchor = next->GetName();
+    added = model->AddChild(made, &anchor);
+  } else {
+    added = target->SetNext(made);
+  }
+  if (FAILED(added)) made->Release();
+}
+
+int ZEMPalette::AnalyseNotification(ZEMCommand* sender, ZEMNotification* notification) {
+  auto* dnd = dynamic_cast<ZEMFrameDnDNotification*>(notification);
+  if (!dnd) {
+    // A drag over a button of the main document window: its external text.
+    auto* widget = dynamic_cast<ZEMDialog*>(sender);
+    ZEMDialog* window = widget ? widget->GetParent() : nullptr;
+    while (window && !dynamic_cast<ZEMDlgWindow*>(window)) window = window->GetParent();
+    auto* document = dynamic_cast<ZEMApplicationDocument*>(window);
+    if (!document || !dynamic_cast<ZEMDlgDragDropNotification*>(notification)) return ZEMNotifTransmitToFather;
+    if (notification->IsAKindOf("ZEMDlgDragEnterNotification") || notification->IsAKindOf("ZEMDlgDragOverNotification"))
+      document->ExternalTextDragOver();
+    else if (notification->IsAKindOf("ZEMDlgDropNotification"))
+      document->ExternalTextDrop();
+    else
+      return ZEMNotifTransmitToFather;
+    return ZEMNotifDontTransmitToFather;
+  }
+  ZEMCmdContainer* model = _model.Get();
+  DragState& state = Drag();
+  auto* rep = dynamic_cast<ZEMCmdRep*>(sender);
+  ZEMCmdAccess* access = rep ? rep->GetAccess() : nullptr;
+  ZEMHandle<ZEMPalette> holdThis(this);
+  ZEMHandle<ZEMCmdContainer> hold(model);
+  switch (dnd->GetType()) {
+    case 1:
+      ResetDrag();
+      state.source = model;
+      break;
+    case 7:
+      ResetDrag();
+      state.source = model;
+      state.structureBuilding = 1;
+      if (access) state.containerToBuild = access->Clone(1, nullptr);
+      break;
+    case 4:
+      // Choosing the button selects it in the customise dialog's page.
+      if (auto* starterRep = dynamic_cast<ZEMCmdStarterRep*>(rep))
+        if (ZEMCommandHeader* header = starterRep->GetHeader(); header && ZEMCurrentCustomizeDialog && model)
+          ZEMCurrentCustomizeDialog->ButtonSelected(header, model);
+      break;
+    case 12:
+      if (model) model->SaveClone();
+      break;
+    case 2:
+    case 8: {
+      CustoTrace().Trace("Palette::Analyse,OneToolbar %d\n", state.oneDndToolbar);
+      if (dnd->GetType() == 8)
+        CustoTrace().Trace("this : %p SourceContainer : %p\n", static_cast<void*>(this),
+                           static_cast<void*>(state.source.Get()));
+      if (!model) {
+        ResetDrag();
+        break;
+      }
+      if (!state.oneDndToolbar && ZEMCurrentCustomizeDialog) model->SaveClone();
+      if (dnd->GetEffect() == ZEMDlgDropMove && access) {
+        const ZEMString name = access->GetName();
+        if (dnd->GetType() == 2) {
+          if (auto* moved = dynamic_cast<ZEMCmdStarter*>(model->GetChild(name)))
+            if (ZEMCommandHeader* header = moved->GetHeader(0); header && header->NbRep() == 1 && ZEMCurrentCustomizeDialog)
+              ZEMCurrentCustomizeDialog->UpdateAcceleratorEditor(header, ZEMDlgDisable);
+        }
+        if (model->GetNumberOfChildren() == 1 && dnd->GetType() == 2) {
+          // The toolbar keeps a placeholder rather than becoming empty.
+          if (auto* only = dynamic_cast<ZEMCmdStarter*>(model->GetChild())) only->SetCommand(ZEMString("NoCmd"), 0);
+        } else if (model->GetNumberOfChildren() == 1) {
+          model->BeginTransaction();
+          model->RemoveChild(name);
+          auto* placeholder = new ZEMCmdStarter(FreeName(), ZEMCmdAccess::User);
+          placeholder->SetCommand(ZEMString("NoCmd"), 0);
+          if (FAILED(model->AddChild(placeholder))) placeholder->Release();
+          model->EndTransaction();
+        } else {
+          CustoTrace().Trace("Palette RemoveChild de : %s\n", name.ConvertToChar());
+          model->RemoveChild(name);
+        }
+      }
+      ResetDrag();
+      break;
+    }
+    default:
+      break;
+  }
+  return ZEMNotifDontTransmitToFather;
 }

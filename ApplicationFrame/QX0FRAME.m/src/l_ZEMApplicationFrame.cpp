@@ -48,6 +48,8 @@
 #include "ZEMMsgCatalog.h"
 #include "ZEMInteractiveApplication.h"
 #include "ZEMKeepAlive.h"
+#include "ZEMMarshal.h"
+#include "ZEMMarshallableCmdAccess.h"
 #include "ZEMObject.h"
 #include "ZEMPalette.h"
 #include "ZEMRscCatalog.h"
@@ -259,6 +261,38 @@ void l_ZEMApplicationFrame::ReadPreferences() {
   general->WriteSetting("Balloons", ZEMFrmBalloons);
   if (!config) return;
   if (SUCCEEDED(config->ReadSetting("Version", version))) currentVersion = version;
+  // The stored trees, read into "Preferences": the stored global workshop
+  // first. A stream that cannot be read gives nothing, and the built trees
+  // stay as they are.
+  ZEMCmdWorkshop* stored = nullptr;
+  std::vector<std::uint8_t> bytes;
+  if (config->IsPresent("FrameConfiguration", "ZEMCmdWorkshop") &&
+      SUCCEEDED(config->ReadMarshalled("FrameConfiguration", "ZEMCmdWorkshop", bytes))) {
+    ZEMMarshallableCmdAccess::ResetWorkshopGuard();
+    stored = new ZEMCmdWorkshop(ZEMString("Preferences"), User);
+    ZEMMarshal archive(std::move(bytes));
+    if (!archive.ReadObject(stored)) {
+      FrameTrace("FrameConfiguration : unreadable%s%s\n", "");
+      stored->Release();
+      stored = nullptr;
+    }
+  }
+  // The user headers; a first record without identifier means none.
+  FrameTrace("FrameCommands : ReadSetting %s%s\n", "");
+  if (config->IsPresent("FrameCommands", "ZEMHeaderAttributes") &&
+      SUCCEEDED(config->ReadMarshalled("FrameCommands", "ZEMHeaderAttributes", bytes))) {
+    auto* head = new ZEMHeaderAttributes();
+    ZEMMarshal archive(std::move(bytes));
+    if (archive.ReadObject(head) && !head->GetID().IsEmpty()) {
+      FrameTrace("FrameCommands : le setting est plein%s%s\n", "");
+      SetUserHeaders(head);
+      for (ZEMHeaderAttributes* record = head; record; record = record->GetNext()) CreateInstanceFromAttributes(record);
+    } else {
+      FrameTrace("FrameCommands : le setting est vide%s%s\n", "");
+      head->Release();
+    }
+  }
+  if (stored) SetPreferences(stored);
 }
 
 int l_ZEMApplicationFrame::GetBalloons() const { return ZEMFrmBalloons; }
@@ -939,7 +973,10 @@ HRESULT l_ZEMApplicationFrame::SavePreferences() {
       }
     }
     if (DropDuplicateWorkshops(this)) ConfigurationModified = 1;
-    if (config) ZEMWorkbench::WriteForbiddenWkbsInSettings();
+    if (config) {
+      if (FAILED(WriteTrees(config))) result = E_FAIL;
+      ZEMWorkbench::WriteForbiddenWkbsInSettings();
+    }
   }
   if ((changed || newVersion) && config) {
     if (FAILED(config->SaveRepository())) result = E_FAIL;
@@ -970,6 +1007,31 @@ HRESULT l_ZEMApplicationFrame::SavePreferences() {
 }
 
 // ---------------------------------------------------------------- stored configuration
+
+HRESULT l_ZEMApplicationFrame::WriteTrees(ZEMSettingRepository* config) {
+  HRESULT result = S_OK;
+  // What the user made, from a copy: the trees of the session stay whole.
+  ZEMCmdAccess* copy = Clone(0, nullptr);
+  if (copy) {
+    copy->FilterPersistence(Dynamic, 0, -1);
+    copy->FilterPersistence(User, 1, 1);
+    ZEMMarshal archive;
+    if (SUCCEEDED(archive.WriteObject(copy))) config->WriteMarshalled("FrameConfiguration", "ZEMCmdWorkshop", archive.GetBytes());
+    else result = E_FAIL;
+    copy->Release();
+  }
+  // The user headers; without any, the key goes, so that the last header
+  // deleted stays deleted.
+  if (_userHeaders) {
+    ZEMMarshal archive;
+    if (SUCCEEDED(archive.WriteObject(_userHeaders)))
+      config->WriteMarshalled("FrameCommands", "ZEMHeaderAttributes", archive.GetBytes());
+    else result = E_FAIL;
+  } else {
+    config->RemoveSetting("FrameCommands");
+  }
+  return result;
+}
 
 int l_ZEMApplicationFrame::ConfigurationModified = 0;
 

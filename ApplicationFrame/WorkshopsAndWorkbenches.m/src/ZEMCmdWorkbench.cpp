@@ -1,6 +1,9 @@
 #include "ZEMCmdWorkbench.h"
 
 #include <cstdio>
+#include <cstdlib>
+
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -519,4 +522,16 @@ void ZEMCmdWorkbench::ExtractMenus(ZEMCmdContainer* menuBar, LocalMode mode) {
     top->Release();  // gone
     top = following;
   }
+}
+
+// ---------------------------------------------------------------- source text
+
+void ZEMCmdWorkbench::SourceCompletion(std::FILE* out, const char* variable) {
+  ZEMCmdContainer::SourceCompletion(out, variable);
+  ZEMCmdContainer* menu = GetMenu();
+  if (!menu) return;
+  char* menuVariable = nullptr;
+  menu->SaveAsSource(out, &menuVariable, 1);
+  std::fprintf(out, "SetWorkbenchMenu(%s,%s);\n", variable, menuVariable ? menuVariable : "");
+  std::free(menuVariable);
 }

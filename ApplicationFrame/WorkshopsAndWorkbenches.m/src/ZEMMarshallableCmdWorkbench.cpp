@@ -1,0 +1,48 @@
+#include "ZEMMarshallableCmdWorkbench.h"
+
+#include "ZEMAfrTraces.h"
+#include "ZEMInterfaceDictionary.h"
+#include "ZEMMarshal.h"
+#include "ZEMMarshallableCmdAccess.h"
+#include "ZEMCmdWorkbench.h"
+#include "ZEMMarshallableCmdContainer.h"
+
+ZEMImplementExtension(ZEMMarshallableCmdWorkbench, DataExtension, ZEMExtension, ZEMCmdWorkbench, "ApplicationFrame");
+ZEMImplementTIE(ZEMMarshallableCorba, ZEMCmdWorkbench, ZEMMarshallableCmdWorkbench);
+
+HRESULT ZEMMarshallableCmdWorkbench::QueryInterface(const IID& iid, void** out) {
+  if (ZEMAnswerInterfaces<ZEMMarshallableCorba>(this, iid, out)) return S_OK;
+  return ZEMExtension::QueryInterface(iid, out);
+}
+
+int ZEMMarshallableCmdWorkbench::Marshal(int stream, int flag) {
+  if (auto* node = dynamic_cast<ZEMCmdWorkbench*>(GetComponent())) Write(stream, flag, node);
+  return 0;
+}
+
+ZEMBaseUnknown* ZEMMarshallableCmdWorkbench::Unmarshal(int stream, ZEMBaseUnknown* into, int flag) {
+  ZEMCmdWorkbench* made = into ? nullptr : static_cast<ZEMCmdWorkbench*>(ZEMMarshallableCmdAccess::Make(ZEMString("ZEMCmdWorkbench")));
+  auto* node = into ? dynamic_cast<ZEMCmdWorkbench*>(into) : made;
+  if (node && Read(stream, node, flag)) return node;
+  if (made) made->Release();
+  return nullptr;
+}
+
+bool ZEMMarshallableCmdWorkbench::Write(int stream, int flag, ZEMCmdWorkbench* node) {
+  if (!ZEMMakeMarshalIdent(stream, flag, "ZEMCmdWorkbench", node)) return false;
+  ZEMAfrFrameTrace().Trace("Marshal ZEMCmdWorkbench %s\n", node->GetName().ConvertToChar());
+  ZEMMarshalBaseClass(stream, "ZEMCmdContainer");
+  if (!ZEMMarshallableCmdContainer::Write(stream, 1, node)) return false;
+  ZEMCmdContainer* menu = node->GetMenu();
+  if (menu) menu->FlatDump(ZEMCmdAccess::Trace, 0);
+  if (!ZEMMarshalReference(menu, stream)) return false;
+  ZEMMakeMarshalEnd("ZEMCmdWorkbench", node, stream);
+  return true;
+}
+
+bool ZEMMarshallableCmdWorkbench::Read(int stream, ZEMCmdWorkbench* node, int flag) {
+  return ZEMCreateBegin(stream, flag, "ZEMCmdWorkbench", node) &&
+         ZEMMarshallableCmdAccess::ReadBase(stream, "ZEMCmdContainer") &&
+         ZEMMarshallableCmdContainer::Read(stream, node, 1) &&
+         ZEMMarshallableCmdAccess::ReadLink(stream, node, ZEMMarshallableCmdAccess::Menu) && ZEMMakeUnmarshalEnd(stream);
+}

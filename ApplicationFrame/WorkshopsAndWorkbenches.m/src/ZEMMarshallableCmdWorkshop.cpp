@@ -1,0 +1,49 @@
+#include "ZEMMarshallableCmdWorkshop.h"
+
+#include "ZEMAfrTraces.h"
+#include "ZEMInterfaceDictionary.h"
+#include "ZEMMarshal.h"
+#include "ZEMMarshallableCmdAccess.h"
+#include "ZEMCmdWorkshop.h"
+#include "ZEMMarshallableCmdWorkbench.h"
+
+ZEMImplementExtension(ZEMMarshallableCmdWorkshop, DataExtension, ZEMExtension, ZEMCmdWorkshop, "ApplicationFrame");
+ZEMImplementTIE(ZEMMarshallableCorba, ZEMCmdWorkshop, ZEMMarshallableCmdWorkshop);
+
+HRESULT ZEMMarshallableCmdWorkshop::QueryInterface(const IID& iid, void** out) {
+  if (ZEMAnswerInterfaces<ZEMMarshallableCorba>(this, iid, out)) return S_OK;
+  return ZEMExtension::QueryInterface(iid, out);
+}
+
+int ZEMMarshallableCmdWorkshop::Marshal(int stream, int flag) {
+  if (auto* node = dynamic_cast<ZEMCmdWorkshop*>(GetComponent())) Write(stream, flag, node);
+  return 0;
+}
+
+ZEMBaseUnknown* ZEMMarshallableCmdWorkshop::Unmarshal(int stream, ZEMBaseUnknown* into, int flag) {
+  ZEMCmdWorkshop* made = into ? nullptr : static_cast<ZEMCmdWorkshop*>(ZEMMarshallableCmdAccess::Make(ZEMString("ZEMCmdWorkshop")));
+  auto* node = into ? dynamic_cast<ZEMCmdWorkshop*>(into) : made;
+  if (node && Read(stream, node, flag)) return node;
+  if (made) made->Release();
+  return nullptr;
+}
+
+bool ZEMMarshallableCmdWorkshop::Write(int stream, int flag, ZEMCmdWorkshop* node) {
+  if (!ZEMMakeMarshalIdent(stream, flag, "ZEMCmdWorkshop", node)) return false;
+  ZEMAfrFrameTrace().Trace("Marshal ZEMCmdWorkshop %s\n", node->GetName().ConvertToChar());
+  ZEMMarshalBaseClass(stream, "ZEMCmdWorkbench");
+  if (!ZEMMarshallableCmdWorkbench::Write(stream, 1, node)) return false;
+  ZEMCmdWorkbench* first = node->GetWorkbench();
+  if (first) first->FlatDump(ZEMCmdAccess::Trace, 0);
+  if (!ZEMMarshalReference(first, stream)) return false;
+  ZEMMakeMarshalEnd("ZEMCmdWorkshop", node, stream);
+  return true;
+}
+
+bool ZEMMarshallableCmdWorkshop::Read(int stream, ZEMCmdWorkshop* node, int flag) {
+  return ZEMCreateBegin(stream, flag, "ZEMCmdWorkshop", node) &&
+         ZEMMarshallableCmdAccess::ReadBase(stream, "ZEMCmdWorkbench") &&
+         ZEMMarshallableCmdWorkbench::Read(stream, node, 1) &&
+         ZEMMarshallableCmdAccess::ReadLink(stream, node, ZEMMarshallableCmdAccess::FirstWorkbench) &&
+         ZEMMakeUnmarshalEnd(stream);
+}

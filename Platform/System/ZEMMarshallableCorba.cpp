@@ -1,0 +1,4 @@
+#include "ZEMMarshallableCorba.h"
+
+ZEMDefineIID(ZEMMarshallableCorba, 0x6c2f41a8, 0x93d5, 0x4e17, 0xb0, 0x4a, 0x71, 0x5e, 0x2c, 0x88, 0x19, 0xd3);
+ZEMImplementInterface(ZEMMarshallableCorba, System);
