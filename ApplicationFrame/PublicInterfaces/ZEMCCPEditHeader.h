@@ -36,7 +36,7 @@ protected:
 private:
   void CheckCSOCB(const char* event, void* sender, ZEMNotification* notification, void* data, int cookie);
   void CheckClipboardCB(const char* event, void* sender, ZEMNotification* notification, void* data, int cookie);
-  void Init(int clone);
+  void Follow(int clone);
   void Apply(int value);
   int ValueFromSelection(ZEMCSO* selection);
 

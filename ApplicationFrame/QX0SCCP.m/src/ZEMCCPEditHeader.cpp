@@ -29,7 +29,7 @@ ZEMCCPEditHeader::ZEMCCPEditHeader(ZEMCommandHeader* source) : ZEMCommandHeaderW
     _availability = edit->_availability;
   }
   _editor = ZEMFrmEditor::GetCurrentEditor();
-  Init(1);
+  Follow(1);
 }
 
 ZEMCCPEditHeader::ZEMCCPEditHeader(const ZEMString& identifier, const ZEMString& library, const ZEMString& className,
@@ -37,7 +37,7 @@ ZEMCCPEditHeader::ZEMCCPEditHeader(const ZEMString& identifier, const ZEMString&
     : ZEMCommandHeaderWithCSO(identifier, library, className, nullptr, 1), _mode(mode) {
   _editor = ZEMFrmEditor::GetCurrentEditor();
   if (IsAvailable()) BecomeUnavailable();
-  Init(0);
+  Follow(0);
 }
 
 ZEMCCPEditHeader::~ZEMCCPEditHeader() {
@@ -47,7 +47,8 @@ ZEMCCPEditHeader::~ZEMCCPEditHeader() {
 
 ZEMCommandHeader* ZEMCCPEditHeader::Clone() { return new (std::nothrow) ZEMCCPEditHeader(this); }
 
-void ZEMCCPEditHeader::Init(int clone) {
+// Subscribes to the clipboard and the editor, then takes the first state.
+void ZEMCCPEditHeader::Follow(int clone) {
   AddCallback(ZEMGetObjectClipboard(), ZEMCLE::IsModifiedEvent(),
               ZEMSubscriberMethodCast(&ZEMCCPEditHeader::CheckClipboardCB));
   if (ZEMFrmEditor* editor = _editor.Get())
