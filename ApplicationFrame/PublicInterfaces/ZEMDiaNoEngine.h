@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "ZEMApplicationFrameExport.h"
@@ -203,6 +204,10 @@ private:
   // Transaction n when 1 <= n <= the list's length (traced otherwise).
   bool InRange(int n, const char* operation) const;
   void SetSlot(int n, ZEMFrmTransaction* transaction);
+  // The highest filled transaction slot at or below n, 0 when none.
+  int FilledAtOrBelow(int n) const;
+  // The lowest filled transaction slot above n, 0 when none.
+  int FilledAbove(int n) const;
   int OpenTransaction(ZEMListValZEMBaseUnknown_var* given, const ZEMUnicodeString& name, unsigned char forced);
   // Answers 1 when this engine was emptied by the data model's report.
   int CheckIntegrity(int warn);
@@ -258,6 +263,9 @@ private:
   std::int32_t _oldestTransaction = 1;
   // Every transaction slot below it is empty.
   std::int32_t _lowestTransaction = 1;
+  // The numbers of the filled transaction slots: every undo or redo leaves
+  // an empty slot, so the scans step over the filled ones only.
+  std::set<int> _filledTransactions;
   unsigned char _documentPending = 1;
   UndoRedoMode _undoRedoMode = NoUndoRedo;
   unsigned char _ended = 0;

@@ -196,6 +196,7 @@ void ZEMDiaNoEngine::End() {
   if (ZEMListPtrZEMFrmTransaction* transactions = std::exchange(_transactionList, nullptr)) {
     for (ZEMFrmTransaction* transaction : *transactions) delete transaction;
     delete transactions;
+    _filledTransactions.clear();
   }
   // The participants may call back while they go: the list is gone first.
   if (ZEMListValZEMBaseUnknown_var* participants = std::exchange(_IUndoTransactionCustomerList, nullptr)) {
@@ -279,7 +280,20 @@ int ZEMDiaNoEngine::GetTransactionCount() const {
 }
 
 void ZEMDiaNoEngine::SetSlot(int n, ZEMFrmTransaction* transaction) {
-  if (_transactionList && n >= 1 && n <= _transactionList->Size()) (*_transactionList)[n] = transaction;
+  if (!_transactionList || n < 1 || n > _transactionList->Size()) return;
+  (*_transactionList)[n] = transaction;
+  if (transaction) _filledTransactions.insert(n);
+  else _filledTransactions.erase(n);
+}
+
+int ZEMDiaNoEngine::FilledAtOrBelow(int n) const {
+  auto above = _filledTransactions.upper_bound(n);
+  return above == _filledTransactions.begin() ? 0 : *std::prev(above);
+}
+
+int ZEMDiaNoEngine::FilledAbove(int n) const {
+  auto above = _filledTransactions.upper_bound(n);
+  return above == _filledTransactions.end() ? 0 : *above;
 }
 
 bool ZEMDiaNoEngine::InRange(int n, const char* operation) const {
@@ -346,12 +360,14 @@ int ZEMDiaNoEngine::OpenTransaction(ZEMListValZEMBaseUnknown_var* given, const Z
   // A copy: the opening may take participants out of the engine's list.
   const ZEMListValZEMBaseUnknown_var over = participants;
   _transactionList->Append(new ZEMFrmTransaction(this, over, n + 1, name));
+  _filledTransactions.insert(_transactionList->Size());
   int number = n + 1;
   if (CheckIntegrity(!given)) {
     ZEMCheckReturn(_transactionList && _IUndoTransactionCustomerList, 0);
     const ZEMListValZEMBaseUnknown_var own = *_IUndoTransactionCustomerList;
     _transactionList->Append(new ZEMFrmTransaction(this, own, _transactionList->Size() + 1, name));
     number = _transactionList->Size();
+    _filledTransactions.insert(number);
   }
   Send<ZEMNewTransactionNotif>(this, forced, number);
   DumpTransactions();
@@ -403,7 +419,7 @@ void ZEMDiaNoEngine::WarnIntegrity(int identifier, int everyTime) {
 int ZEMDiaNoEngine::GetCurrentTransaction() {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetCurrentTransaction();
   if (Refuses()) return 0;
-  for (int n = GetTransactionCount(); n >= 1; --n)
+  for (int n = FilledAtOrBelow(GetTransactionCount()); n >= 1; n = FilledAtOrBelow(n - 1))
     if (IsAliveTransaction(n)) return n;
   return 0;
 }
@@ -468,7 +484,13 @@ int ZEMDiaNoEngine::AbortTransaction(int n) {
     if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  !!! transaction already aborted\n");
     return 0;
   }
-  if (const int bound = ZEMAfrFirstBoundAbove(_transactionList, n); bound - 1 > n) CommitTransaction(n + 1, bound - 1, 0);
+  int bound = GetTransactionCount() + 1;
+  for (int above = FilledAbove(n); above >= 1; above = FilledAbove(above))
+    if (const ZEMFrmTransaction* t = GetTransaction(above); t && t->_busy && !t->_aborted) {
+      bound = above;
+      break;
+    }
+  if (bound - 1 > n) CommitTransaction(n + 1, bound - 1, 0);
   transaction = GetTransaction(n);
   return transaction ? transaction->Abort() : 0;
 }
@@ -497,12 +519,8 @@ void ZEMDiaNoEngine::CommitTransaction(int from, int to, unsigned char keepBusy)
     }
   };
   int k = to;
-  while (k >= from) {
+  while ((k = FilledAtOrBelow(k)) >= from) {
     ZEMFrmTransaction* transaction = GetTransaction(k);
-    if (!transaction) {
-      --k;
-      continue;
-    }
     if (transaction->_aborted) {
       if (transaction->_busy) {
         if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  aborted => stop committing\n");
@@ -513,9 +531,8 @@ void ZEMDiaNoEngine::CommitTransaction(int from, int to, unsigned char keepBusy)
       continue;
     }
     int previous = 0;
-    for (int p = k - 1; p >= 1; --p) {
+    for (int p = FilledAtOrBelow(k - 1); p >= 1; p = FilledAtOrBelow(p - 1)) {
       ZEMFrmTransaction* below = GetTransaction(p);
-      if (!below) continue;
       if (!below->_aborted) {
         previous = p;
         break;
@@ -563,6 +580,7 @@ void ZEMDiaNoEngine::EmptyOwnTransactions() {
       delete transaction;
     }
   _transactionList->RemoveAll();
+  _filledTransactions.clear();
   _lowestTransaction = 1;
   _oldestTransaction = 1;
 }
@@ -609,12 +627,13 @@ void ZEMDiaNoEngine::CommitUpTo(int t) {
   // Slots are only ever emptied (new transactions come at the end), so
   // those below the lowest one in use stay empty: a purge at every push of
   // a long session does not walk them again.
-  for (int n = _lowestTransaction; n <= t && n <= GetTransactionCount(); ++n)
+  for (int n = FilledAbove(_lowestTransaction - 1); n >= 1 && n <= t && n <= GetTransactionCount(); n = FilledAbove(n))
     if (ZEMFrmTransaction* transaction = GetTransaction(n); transaction && !transaction->_busy && transaction->Commit(nullptr)) {
       SetSlot(n, nullptr);
       delete transaction;
     }
-  while (_lowestTransaction <= GetTransactionCount() && !GetTransaction(_lowestTransaction)) ++_lowestTransaction;
+  if (const int filled = FilledAbove(_lowestTransaction - 1)) _lowestTransaction = filled;
+  else _lowestTransaction = GetTransactionCount() + 1;
   _oldestTransaction = t + 1;
 }
 
@@ -1099,7 +1118,7 @@ void ZEMDiaNoEngine::CleanCurrentTransaction(int redo) {
   if (!(redo ? GetLastRedoRequest() : GetLastUndoRequest())) return;
   ZEMHandle<ZEMDiaNoEngine> hold(this);
   bool allAlive = true;
-  for (int k = GetTransactionCount(); k >= 1; --k) {
+  for (int k = FilledAtOrBelow(GetTransactionCount()); k >= 1; k = FilledAtOrBelow(k - 1)) {
     ZEMFrmTransaction* transaction = GetTransaction(k);
     if (!transaction) continue;
     allAlive = allAlive && !transaction->_aborted;
