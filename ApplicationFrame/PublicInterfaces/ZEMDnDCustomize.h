@@ -75,6 +75,11 @@ public:
   void NotifyModeCB(ZEMCommand* from, ZEMNotification* notification, void* data);
   // The tab-select notification.
   void PageSelectionCB(ZEMCommand* from, ZEMNotification* notification, void* data);
+  // The command list's drag button: drags "ZEMCommandHeader:" and the
+  // selected command's identifier (copy or move); nothing without one.
+  void ListDragCB(ZEMCommand* from, ZEMNotification* notification, void* data);
+  // End of a drop or a cancelled drag: the dragged text is forgotten.
+  void ListEndDropCB(ZEMCommand* from, ZEMNotification* notification, void* data);
 
   // --- calls of the frame, the representations and the satellite dialogs
   // on the open dialog (ZEMCurrentCustomizeDialog) -------------------------

@@ -4,7 +4,9 @@
 // a drag that never ends.
 #include "ContainersTestSupport.h"
 #include "ZEMDlgCheckButton.h"
-#include "ZEMDlgLabel.h"
+#include "ZEMDlgSelectorList.h"
+#include "ZEMDlgTabContainer.h"
+#include "ZEMDlgTabPage.h"
 #include "ZEMFrameDnDNotification.h"
 
 namespace {
@@ -221,24 +223,6 @@ TEST_F(PaletteDragTest, ADragThatNeverEndsLeavesNothingBehind) {
 
 namespace {
 
-// The customise dialog with a list of commands to drag from.
-class ListingCustomize : public RecordingCustomize {
-public:
-  int AnalyseNotification(ZEMCommand* sender, ZEMNotification* notification) override {
-    if (sender == list && notification->IsAKindOf(list->GetDragButtonNotification()->IsA())) {
-      ZEMInteractiveApplication::OpenDrag();
-      ZEMInteractiveApplication::SetDragText(ZEMString(ZEMCmdRep::CommandBindNativeFormat()),
-                                             ZEMUnicodeString::FromUTF8("ZEMCommandHeader:TstListed"));
-      ZEMInteractiveApplication::CloseDrag();
-      if (auto* application = dynamic_cast<ZEMInteractiveApplication*>(ZEMApplication::MainApplication()))
-        application->StartDrag(ZEMDlgDropCopy);
-      return 1;
-    }
-    return RecordingCustomize::AnalyseNotification(sender, notification);
-  }
-  ZEMDialog* list = nullptr;
-};
-
 using CustomiseEndToEndTest = ContainersTest;
 
 // As a user would: with the customise dialog open, a button dragged to
@@ -257,10 +241,19 @@ TEST_F(CustomiseEndToEndTest, DraggedChangesComeBackInTheNextFrame) {
   ASSERT_EQ(letter->AddChild(first), S_OK);
   ASSERT_EQ(letter->AddChild(second), S_OK);
 
-  auto* dialog = new ListingCustomize();
-  auto* list = new ZEMDlgLabel(Window(), ZEMString("CommandsList"));
-  list->SetFather(dialog);
-  dialog->list = list;
+  auto* dialog = new ZEMDnDCustomize();
+  ZEMDlgTabContainer* tabs = dialog->GetTabContainer();
+  for (int i = 1; i <= tabs->GetPageCount(); ++i)
+    if (tabs->GetPage(i)->GetName() == "commandPage") {
+      ASSERT_EQ(ZEMDialogDriver::SelectTabPage(tabs->GetPage(i)), S_OK);
+    }
+  Turns();
+  ZEMDlgSelectorList* list = dialog->GetCommandsList();
+  ASSERT_NE(list, nullptr);
+  int line = -1;
+  for (int i = 1; i <= dialog->GetCommandIds().Size(); ++i)
+    if (dialog->GetCommandIds()[i] == "TstListed") line = i - 1;
+  ASSERT_GE(line, 0) << "the command is in the list";
   for (ZEMCmdContainer* bar : {first, second}) {
     bar->AddView(0, ZEMCmdContainer::Top);
     bar->FillViews(Window());
@@ -274,9 +267,16 @@ TEST_F(CustomiseEndToEndTest, DraggedChangesComeBackInTheNextFrame) {
   ASSERT_EQ(ZEMDialogDriver::DragAndDrop(button(first, "TstA"), button(second, "TstC"), 20, 0, 0, &effect), S_OK);
   EXPECT_EQ(effect, ZEMDlgDropMove);
   Turns();
+  list->SetSelect(-1, 0);
+  EXPECT_EQ(ZEMDialogDriver::DragAndDrop(list, button(first, "TstB"), 2, 0, 0, &effect), S_FALSE)
+      << "nothing selected, nothing dragged";
+  ASSERT_EQ(ZEMDialogDriver::SelectListLine(list, line), S_OK);
   ASSERT_EQ(ZEMDialogDriver::DragAndDrop(list, button(first, "TstB"), 2, 0, 0, &effect), S_OK);
-  EXPECT_EQ(effect, ZEMDlgDropCopy);
+  EXPECT_EQ(effect, ZEMDlgDropMove);
   Turns();
+  ZEMUnicodeString left;
+  ZEMInteractiveApplication::GetDragText(ZEMString(ZEMCmdRep::CommandBindNativeFormat()), left);
+  EXPECT_TRUE(left.IsEmpty()) << "the end of the drop forgets the text";
   EXPECT_EQ(Model(first), "CustoButton001 TstB");
   EXPECT_EQ(Model(second), "TstC CustoButton001");
   ZEMCommandDeletion(dialog);

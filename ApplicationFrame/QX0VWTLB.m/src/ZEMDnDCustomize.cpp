@@ -9,6 +9,8 @@
 #include "ZEMApplicationFrame.h"
 #include "ZEMCheck.h"
 #include "ZEMCmdContainer.h"
+#include "ZEMCmdRep.h"
+#include "ZEMCmdStarter.h"
 #include "ZEMCmdWorkbench.h"
 #include "ZEMCmdWorkshop.h"
 #include "ZEMCommandHeader.h"
@@ -430,6 +432,10 @@ void ZEMDnDCustomize::BuildCommandsPage() {
                            ZEMAnalyseFunction([this](ZEMCommand*, ZEMNotification*, void*) {
                              if (_resources) _resources->SetHeader(GetSelectedCommand());
                            }));
+  AddAnalyseNotificationCB(_comList, _comList->GetDragButtonNotification()->IsA(),
+                           ZEMCommandMethodCast(&ZEMDnDCustomize::ListDragCB));
+  for (ZEMNotification* end : {_comList->GetCancelDragNotification(), _comList->GetEndDropNotification()})
+    AddAnalyseNotificationCB(_comList, end->IsA(), ZEMCommandMethodCast(&ZEMDnDCustomize::ListEndDropCB));
   _thePB = Label(_commandPage, "thePB");
   _theLab = Label(_commandPage, "theLab");
   _properties = Button(_commandPage, "properties");
@@ -506,6 +512,25 @@ ZEMCommandHeader* ZEMDnDCustomize::GetSelectedCommand() {
   constexpr std::string_view prefix = "ZEMCommandHeader:";
   if (id.compare(0, prefix.size(), prefix) == 0) id.erase(0, prefix.size());
   return ZEMCommandHeader::GetHeaderFromList(ZEMString(id), 1);
+}
+
+void ZEMDnDCustomize::ListDragCB(ZEMCommand*, ZEMNotification*, void*) {
+  if (!_comList) return;
+  Step("ListDragCB");
+  ZEMCommandHeader* header = GetSelectedCommand();
+  if (!header) return;
+  ZEMInteractiveApplication::OpenDrag();
+  ZEMInteractiveApplication::SetDragText(ZEMString(ZEMCmdRep::CommandBindNativeFormat()),
+                                         ZEMUnicodeString::FromUTF8(std::string(ZEMCmdStarter::HeaderPrefix) +
+                                                                    header->GetID().str()));
+  ZEMInteractiveApplication::CloseDrag();
+  if (auto* application = dynamic_cast<ZEMInteractiveApplication*>(ZEMApplication::MainApplication()))
+    application->StartDrag(ZEMDlgDropCopy | ZEMDlgDropMove);
+}
+
+void ZEMDnDCustomize::ListEndDropCB(ZEMCommand*, ZEMNotification*, void*) {
+  ZEMInteractiveApplication::OpenDrag();
+  ZEMInteractiveApplication::CloseDrag();
 }
 
 void ZEMDnDCustomize::SelectCommand(ZEMCommandHeader* header) {
