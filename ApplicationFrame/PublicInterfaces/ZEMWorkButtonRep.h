@@ -8,7 +8,9 @@
 // come from the workbench catalogue, else from the catalogues named after
 // the workbench (or the workshop without workbench), and, without a
 // workshop, from "General". Refreshed at every change of context; a click
-// starts the header's command as any toolbar button does.
+// starts the header's command as any toolbar button does. Beyond the
+// desktop user-interface class the button carries the contextual menu
+// "WorkbenchMenu" (ZEMWorkbenchCtx) as its child.
 class ExportedByZEMApplicationFrame ZEMWorkButtonRep : public ZEMCmdStarterRepTBar {
   ZEMDeclareClass;
 

@@ -6,15 +6,20 @@
 
 #include "WbCatalogueSupport.h"
 #include "ZEMCheck.h"
+#include "ZEMCommandHeader.h"
 #include "ZEMDialogDriver.h"
+#include "ZEMDlgDocument.h"
 #include "ZEMDlgSelectorList.h"
 #include "ZEMDlgSubMenu.h"
 #include "ZEMEventLoop.h"
 #include "ZEMFrmWindow.h"
+#include "ZEMFrmToolBar.h"
 #include "ZEMFrmWindowCtxItem.h"
 #include "ZEMGetActiveWorkshops.h"
+#include "ZEMInteractiveApplication.h"
 #include "ZEMMoreWindowCtxItem.h"
 #include "ZEMUIActivateTestSupport.h"
+#include "ZEMWorkButtonRep.h"
 #include "ZEMWorkbenchAndWindowSelector.h"
 #include "ZEMWorkbenchCtx.h"
 
@@ -93,10 +98,11 @@ protected:
   }
   // Opens the menu and shows it: an item by its name, a submenu as
   // "name(2 3 more guess)" with the window items by their names.
-  std::string Shown() {
-    ZEMWorkbenchCtx* menu = Menu();
+  std::string Shown() { return Shown(Menu()); }
+  // The same for menu opened on the widget on (its parent when null).
+  static std::string Shown(ZEMWorkbenchCtx* menu, ZEMDialog* on = nullptr) {
     ZEMDialogDriver::CloseContextualMenu(menu);
-    EXPECT_EQ(ZEMDialogDriver::OpenContextualMenu(menu), S_OK);
+    EXPECT_EQ(ZEMDialogDriver::OpenContextualMenu(menu, on), S_OK);
     std::string text;
     for (int i = 1; i <= menu->GetChildCount(); ++i) {
       ZEMDialog* child = menu->GetChildFromChildNumber(i);
@@ -371,6 +377,52 @@ TEST_F(WorkbenchCtxTest, TheActiveWorkbenchesAndWorkshopsAreNullWithoutAnEditor)
   workshops.reset(ZEMGetActiveWorkshops());
   ASSERT_NE(workshops, nullptr);
   EXPECT_EQ(*workshops, (ZEMListPtrZEMCmdAccess{current, other})) << "the current one first, each once";
+}
+
+TEST_F(WorkbenchCtxTest, TheWorkButtonCarriesTheMenuBeyondTheDesktopClass) {
+  const struct {
+    int uiClass;
+    const char* shown;  // "" for no menu on the button
+  } cases[] = {{1, ""}, {2, "TstCatA1(2 guess) TstCatB1"}, {3, "TstCatA1(2 guess) TstCatB1"}};
+  Favourites({"TstCatA1", "TstCatB1"});
+  ZEMWeakRef<ZEMInteractiveApplication> application(new ZEMInteractiveApplication());
+  ZEMWeakRef<ZEMDlgDocument> main(new ZEMDlgDocument(nullptr, ZEMString("Main")));
+  main->SetVisibility(ZEMDlgShow);
+  ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(ZEMString("CurrentWorkbench"), 0);
+  ASSERT_NE(header, nullptr);
+  for (const auto& c : cases) {
+    application->SetUIClass(c.uiClass);
+    ZEMFrmWindow* first = Open("/d/a.model", Editor({"TstCatWsA"}));
+    Open("/d/b.model", Editor({"Elsewhere"}));
+    auto* toolbar = new ZEMFrmToolBar(main.Get(), ZEMString("Workbench"));
+    auto* starter = new ZEMCmdStarter(ZEMString("CurrentWorkbench"), ZEMCmdAccess::Declared);
+    auto* rep = dynamic_cast<ZEMWorkButtonRep*>(header->CreateToolbarRep(starter, toolbar));
+    ASSERT_NE(rep, nullptr) << c.uiClass;
+    starter->SetRep(rep);
+    ZEMDialog* button = rep->GetDialog();
+    ASSERT_NE(button, nullptr) << c.uiClass;
+    auto* menu = dynamic_cast<ZEMWorkbenchCtx*>(ZEMDialogDriver::Find(button, "WorkbenchMenu"));
+    EXPECT_EQ(menu != nullptr, *c.shown != 0) << c.uiClass;
+    if (menu) {
+      EXPECT_EQ(menu->GetParent(), button);
+      EXPECT_EQ(Shown(menu, button), c.shown) << c.uiClass;
+      ZEMDialog* item = ZEMDialogDriver::Find(menu, "TstCatA1/2");
+      ASSERT_NE(item, nullptr) << c.uiClass;
+      ZEMEventLoop::Get().RunAsAnalysis([&] { EXPECT_EQ(ZEMDialogDriver::ChooseMenuItem(item), S_OK); });
+      Turn();
+      EXPECT_EQ(Current(), first) << c.uiClass << ": the chosen window is activated";
+    }
+    ZEMWeakRef<ZEMWorkbenchCtx> held(menu);
+    header->DestroyToolbarRep(starter);
+    starter->Release();
+    toolbar->Deletion();
+    Turn();
+    EXPECT_EQ(held.Get(), nullptr) << c.uiClass << ": the menu goes with its button";
+    CloseAll();
+  }
+  main->Deletion();
+  ZEMCommandDeletion(application.Get());
+  Turn();
 }
 
 }  // namespace

@@ -3,16 +3,19 @@
 #include <string>
 
 #include "ZEMAfrToolbarStyleBit.h"
+#include "ZEMApplication.h"
 #include "ZEMCheck.h"
 #include "ZEMCmdStarter.h"
 #include "ZEMCmdWorkbench.h"
 #include "ZEMCmdWorkshop.h"
 #include "ZEMDragCheckButton.h"
 #include "ZEMFrmBalloons.h"
+#include "ZEMInteractiveApplication.h"
 #include "ZEMMsgCatalog.h"
 #include "ZEMNotification.h"
 #include "ZEMRscCatalog.h"
 #include "ZEMWorkbench.h"
+#include "ZEMWorkbenchCtx.h"
 #include "l_ZEMApplicationFrame.h"
 
 ZEMImplementClass(ZEMWorkButtonRep, Component, ZEMCmdStarterRep, "ApplicationFrame");
@@ -58,6 +61,9 @@ ZEMWorkButtonRep::ZEMWorkButtonRep(ZEMCmdStarter* starter, ZEMDialog* parentTool
   SetEventType(button->GetChkBModifyNotification());
   SetDialog(button);
   Refresh();
+  // The menu is the button's child: it lives and goes with the button.
+  auto* application = dynamic_cast<ZEMInteractiveApplication*>(ZEMApplication::MainApplication());
+  if (application && application->GetUIClass() > 1) new ZEMWorkbenchCtx(button);
 }
 
 ZEMWorkButtonRep::~ZEMWorkButtonRep() = default;
