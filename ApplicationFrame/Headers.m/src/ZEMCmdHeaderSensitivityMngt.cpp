@@ -1,20 +1,20 @@
 #include "ZEMCmdHeaderSensitivityMngt.h"
 
+#include "ZEMAfrFrameServices.h"
 #include "ZEMCmdContainer.h"
 #include "ZEMCmdRep.h"
-#include "ZEMCmdWorkshop.h"
 #include "ZEMDialog.h"
 
 HRESULT ZEMCmdHeaderSensitivityMngt::GetSensitivityManager(ZEMBaseUnknown*& out) {
-  ZEMCmdWorkshop* global = ZEMCmdWorkshop::GetGlobal();
+  ZEMCmdContainer* global = ZEMAfrFrameServices::Get().GetGlobalWorkshop();
   out = global;
   return global ? S_OK : E_FAIL;
 }
 
 HRESULT ZEMCmdHeaderSensitivityMngt::SetSensitivity(ZEMString& container, ZEMString& starter, unsigned long state) {
-  ZEMCmdWorkshop* global = ZEMCmdWorkshop::GetGlobal();
+  ZEMCmdContainer* global = ZEMAfrFrameServices::Get().GetGlobalWorkshop();
   if (!global) return E_FAIL;
-  ZEMCmdContainer* toolbar = global->GetContainer(container);
+  ZEMCmdContainer* toolbar = ZEMAfrFrameServices::Get().GetContainer(global, container);
   if (!toolbar) return E_FAIL;
   ZEMCmdAccess* child = toolbar->GetChild(starter);
   if (!child) return E_FAIL;

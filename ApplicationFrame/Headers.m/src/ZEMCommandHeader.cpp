@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "ZEMAfrCommandArgument.h"
+#include "ZEMAfrCustomizeMarks.h"
 #include "ZEMAfrEvents.h"
+#include "ZEMAfrFrameServices.h"
 #include "ZEMAfrToolbarStyleBit.h"
 #include "ZEMAfrGetCatalogMsg.h"
-#include "ZEMApplicationFrame.h"
 #include "ZEMCmdAccess.h"
 #include "ZEMCmdRep.h"
 #include "ZEMCmdStarter.h"
@@ -23,21 +24,13 @@
 #include "ZEMFrmBalloons.h"
 #include "ZEMFrmToolBar.h"
 #include "ZEMPalette.h"
-#include "ZEMCmdWorkbench.h"
-#include "ZEMCmdWorkshop.h"
 #include "ZEMCommand.h"
 #include "ZEMCommandHeaderList.h"
 #include "ZEMCommandStopper.h"
-#include "ZEMDnDCustomize.h"
 #include "ZEMEnvironment.h"
-#include "ZEMFrmAbendInfo.h"
-#include "ZEMFrmContext.h"
-#include "ZEMFrmEditor.h"
-#include "ZEMFrmLayout.h"
 #include "ZEMHandle.h"
 #include "ZEMHashFrmString.h"
 #include "ZEMHelpIdToURL.h"
-#include "ZEMIUIActivate.h"
 #include "ZEMOmbAutoSaveManager.h"
 #include "ZEMPathElement.h"
 #include "ZEMIAfrCommandHeaderArgument.h"
@@ -47,12 +40,10 @@
 #include "ZEMNotification.h"
 #include "ZEMNotifierTransactionRecorder.h"
 #include "ZEMNotifyCancel.h"
-#include "ZEMRedoOrRepeatHeader.h"
 #include "ZEMStarterCommand.h"
 #include "ZEMStatisticsManager.h"
 #include "ZEMTrace.h"
 #include "ZEMHeaderAttributes.h"
-#include "l_ZEMApplicationFrame.h"
 #include "l_ZEMCmdHeader.h"
 #include "l_ZEMCommandHeader.h"
 #include "l_ZEMCommandHeaderTable.h"
@@ -231,10 +222,10 @@ void ZEMCommandHeader::Init(const ZEMString& identifier, const ZEMString& librar
 
   if (_origin.IsEmpty()) {
     _origin = ZEMString("default");
-    if (l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame()) _origin = frame->GetAccessUnderConstruction();
+    if (const ZEMString* access = ZEMAfrFrameServices::Get().GetAccessUnderConstruction()) _origin = *access;
   }
 
-  _editor = ZEMFrmEditor::GetCurrentEditor();
+  ZEMAfrFrameServices::Get().TakeCurrentEditor(_editor);
   HeaderTrace();
 
   if (!_letter)
@@ -295,13 +286,14 @@ void ZEMCommandHeader::ReplaceHeader(ZEMCommandHeader* old) {
     // representation left on the old header would lose it.
     std::unordered_set<ZEMCmdAccess*> seen;
     std::vector<ZEMCmdStarterRep*> reps;
-    CollectStarterReps(ZEMCmdWorkshop::GetGlobalMenu(), old, seen, reps);
-    if (ZEMCmdWorkshop* global = ZEMCmdWorkshop::GetGlobal()) CollectStarterReps(global->GetChild(), old, seen, reps);
-    if (l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame())
-      if (ZEMCmdWorkshop* current = frame->GetCurrentWorkshop(); current && current != ZEMCmdWorkshop::GetGlobal()) {
-        CollectStarterReps(current->GetMenu(), old, seen, reps);
-        CollectStarterReps(current->GetChild(), old, seen, reps);
-      }
+    ZEMAfrFrameServices& services = ZEMAfrFrameServices::Get();
+    CollectStarterReps(services.GetGlobalMenu(), old, seen, reps);
+    ZEMCmdContainer* global = services.GetGlobalWorkshop();
+    if (global) CollectStarterReps(global->GetChild(), old, seen, reps);
+    if (ZEMCmdContainer* current = services.GetCurrentWorkshop(); current && current != global) {
+      CollectStarterReps(current->GetMenu(), old, seen, reps);
+      CollectStarterReps(current->GetChild(), old, seen, reps);
+    }
     for (ZEMCmdStarterRep* rep : reps) {
       rep->SetHeader(this);
       AddRep();
@@ -427,12 +419,7 @@ void ZEMCommandHeader::SetCurrentArgument(const ZEMString& argument) { CurrentAr
 int ZEMCommandHeader::IsAvailable() {
   if (_availability == 0xFFFFFFFFu) return 1;
   if (!(_availability & 1)) return 0;
-  unsigned int status = 0;
-  if (ZEMFrmContext* context = ZEMFrmContext::GetContext()) {
-    ZEMCmdWorkshop* workshop = context->GetWorkshop();
-    if (!workshop) workshop = ZEMCmdWorkshop::GetGlobal();
-    if (workshop) status = workshop->GetAvailabilitiesStatus();
-  }
+  const unsigned int status = ZEMAfrFrameServices::Get().GetAvailabilityStatus();
   return ((status | _availability) & kNeeded) == kNeeded ? 1 : 0;
 }
 
@@ -497,8 +484,8 @@ namespace {
 // changes on it; null for every other header.
 ZEMHeaderAttributes* UserHeaderRecord(ZEMCommandHeader* header) {
   if (!header->IsAKindOf("ZEMRuntimeHeader")) return nullptr;
-  l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
-  return frame ? ZEMHeaderAttributes::Find(frame->GetUserHeaders(), header->GetID()) : nullptr;
+  ZEMHeaderAttributes* records = ZEMAfrFrameServices::Get().GetUserHeaders();
+  return records ? ZEMHeaderAttributes::Find(records, header->GetID()) : nullptr;
 }
 }  // namespace
 
@@ -724,7 +711,7 @@ void ZEMCommandHeader::SetDragDropModeForCommand(ZEMDialog* parent, ZEMCmdRep* r
   auto* toolbar = dynamic_cast<ZEMFrmToolBar*>(parent);
   if (!ZEMCustomizeMode || !toolbar || !rep) return;
   if (ZEMPalette* palette = toolbar->GetPalette()) palette->SetDragDropMode(rep);
-  if (ZEMCurrentCustomizeDialog) ZEMCurrentCustomizeDialog->UpdateAcceleratorEditor(this, 8);
+  ZEMAfrFrameServices::Get().CustomizeUpdateAccelerator(this, 8);
 }
 
 void ZEMCommandHeader::UnsetDragDropModeForCommand(ZEMCmdRep* rep) {
@@ -757,7 +744,7 @@ ZEMCommand* ZEMCommandHeader::StartCommand() {
   // the same identifier declared meanwhile replaces this one).
   ZEMHandle<ZEMCommandHeader> hold(this);
 
-  ZEMApplicationFrame::SetBusyCursor();
+  ZEMAfrFrameServices::Get().SetBusyCursor();
   SetCurrentArgument(_argument);
   OpenStatisticRecord();
   LastHeaderHelp() = GetShortHelp();
@@ -777,7 +764,7 @@ ZEMCommand* ZEMCommandHeader::StartCommand() {
     ZEMMakeStartPoint(command, GetClass().ConvertToChar(), 1);
     // Recorded only once a command exists: a start that made nothing is no
     // start, neither for the crash context nor for the last command.
-    ZEMFrmAbendInfo::SetCommand(GetTitle(), GetID(), GetClass(), GetName());
+    ZEMAfrFrameServices::Get().NoteCommand(GetTitle(), GetID(), GetClass(), GetName());
     Send(CommandStarted());
     // Destroyed by a subscriber of the start: its end was announced already.
     if (command->IsDestroyed()) command = nullptr;
@@ -785,12 +772,9 @@ ZEMCommand* ZEMCommandHeader::StartCommand() {
 
   if (command) {
     _startMode = command->GetStartMode();
-    if (_startMode == ZEMCommandModeExclusive)
-      if (ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout())
-        if (ZEMCallbackManager* manager = layout->GetCallbackManager())
-          manager->DispatchCallbacks(ZEMFrmEditor::ZEMFRM_CURRENT_COMMAND_END(), nullptr);
+    if (_startMode == ZEMCommandModeExclusive) ZEMAfrFrameServices::Get().DispatchCurrentCommandEnd();
     FollowCommand(command);
-    ZEMFrmAbendInfo::UpdateCurrentCommand(command);
+    ZEMAfrFrameServices::Get().NoteCurrentCommand(command);
     void* help = nullptr;
     if (SUCCEEDED(command->QueryInterface(IID_ZEMIHelp, &help)) && help) {
       const ZEMUnicodeString helpId = GetContextualHelp();
@@ -854,7 +838,7 @@ ZEMCommand* ZEMCommandHeader::ExecuteCommand() {
   if (text.IsEmpty()) text = ZEMUStr(" is an unaccessible command");
   const ZEMUnicodeString message = GetTitle() + text;
   Send(CommandFailed());
-  if (ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame()) frame->SetMessage(0, message);
+  ZEMAfrFrameServices::Get().SetMessage(0, message);
   return nullptr;
 }
 
@@ -878,9 +862,9 @@ void ZEMCommandHeader::OpenStatisticRecord() {
   _statisticRecord = category->OpenRecord("Command", GetID().ConvertToChar());
   if (_statisticRecord == -1) return;
   category->AddText(_statisticRecord, "NLS", GetTitle().ToUTF8().c_str());
-  l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
-  if (ZEMCmdWorkshop* workshop = frame ? frame->GetCurrentWorkshop() : nullptr) {
-    if (ZEMCmdWorkbench* workbench = workshop->GetCurrentWorkbench()) {
+  ZEMAfrFrameServices& services = ZEMAfrFrameServices::Get();
+  if (ZEMCmdContainer* workshop = services.GetCurrentWorkshop()) {
+    if (ZEMCmdContainer* workbench = services.GetCurrentWorkbench(workshop)) {
       category->AddText(_statisticRecord, "CurrentWorkbench", workbench->GetAliasName().ConvertToChar());
       category->AddText(_statisticRecord, "NLS_CurrentWorkbench", workbench->GetTitle().ToUTF8().c_str());
     } else {
@@ -903,10 +887,8 @@ void ZEMCommandHeader::RecordLastCommand() {
   LastCommandArgument = GetCurrentArgument();
   LastCommandName = GetID();
   DevelopmentTrace("AfrUndoHeader", " ZEMCommandHeader::LastCommandName", LastCommandName.str());
-  if (auto* redo = dynamic_cast<ZEMRedoOrRepeatHeader*>(GetHeaderFromList(ZEMString("RedoOrRepeat"), 0))) {
-    redo->ChangeAvailabilityCB(nullptr, nullptr, nullptr, nullptr, 0);
-    redo->UpdateTitleAndHelps();
-  }
+  if (ZEMCommandHeader* redo = GetHeaderFromList(ZEMString("RedoOrRepeat"), 0))
+    ZEMAfrFrameServices::Get().UpdateRedoOrRepeat(redo);
 }
 
 const ZEMUnicodeString& ZEMCommandHeader::GetLastHeaderHelp() { return LastHeaderHelp(); }
@@ -934,11 +916,9 @@ void ZEMCommandHeader::DropCommand(void* sender, bool removeCallbacks) {
 }
 
 void ZEMCommandHeader::LifeMessage(const char* key, const char* fallback) {
-  ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame();
-  if (!frame) return;
   ZEMUnicodeString text = ZEMAfrGetCatalogMsg("ZEMCommandHeader", key);
   if (text.IsEmpty()) text = ZEMUStr(fallback);
-  frame->SetMessage(4, GetTitle() + text);
+  ZEMAfrFrameServices::Get().SetMessage(4, GetTitle() + text);
 }
 
 void ZEMCommandHeader::ShowOnStartCommandHeader(const ZEMUnicodeString& title) {
@@ -947,11 +927,12 @@ void ZEMCommandHeader::ShowOnStartCommandHeader(const ZEMUnicodeString& title) {
 }
 
 void ZEMCommandHeader::ActivateCB(const char*, void* sender, ZEMNotification*, void*, int) {
-  ZEMFrmAbendInfo::UpdateCommandState(static_cast<ZEMCommand*>(sender), ZEMFrmAbendInfo::On);
+  ZEMAfrFrameServices& services = ZEMAfrFrameServices::Get();
+  services.NoteCommandState(static_cast<ZEMCommand*>(sender), ZEMAfrFrameServices::CommandOn);
   if (_startMode == ZEMCommandModeExclusive) {
     if (ZEMFrmEditor* editor = GetEditor())
-      if (const ZEMString* repeated = editor->GetRepeatedCommand(); repeated && *repeated != GetID())
-        editor->UnsetRepeatedCommand();
+      if (const ZEMString* repeated = services.GetRepeatedCommand(editor); repeated && *repeated != GetID())
+        services.UnsetRepeatedCommand(editor);
     ShowOnStartCommandHeader(GetTitle());
   }
   _cmdState = 1;
@@ -962,7 +943,8 @@ void ZEMCommandHeader::ActivateCB(const char*, void* sender, ZEMNotification*, v
 }
 
 void ZEMCommandHeader::DeactivateCB(const char*, void* sender, ZEMNotification*, void*, int) {
-  ZEMFrmAbendInfo::UpdateCommandState(static_cast<ZEMCommand*>(sender), ZEMFrmAbendInfo::Deactivated);
+  ZEMAfrFrameServices::Get().NoteCommandState(static_cast<ZEMCommand*>(sender),
+                                              ZEMAfrFrameServices::CommandDeactivated);
   _cmdState = 2;
   LifeMessage("suspended", " suspended");
   Send(Deactivate());
@@ -985,7 +967,7 @@ void ZEMCommandHeader::DeleteCB(const char*, void* sender, ZEMNotification*, voi
 }
 
 void ZEMCommandHeader::CommandEnded(void* sender, const char* eventName) {
-  ZEMFrmAbendInfo::UpdateCommandState(static_cast<ZEMCommand*>(sender), ZEMFrmAbendInfo::Off);
+  ZEMAfrFrameServices::Get().NoteCommandState(static_cast<ZEMCommand*>(sender), ZEMAfrFrameServices::CommandOff);
   LifeMessage("canceled", " canceled");
   if (_startMode == ZEMCommandModeExclusive) ShowOnStartCommandHeader(ZEMUStr(std::string(20, ' ')));
   _startMode = 3;
@@ -998,9 +980,10 @@ void ZEMCommandHeader::CommandEnded(void* sender, const char* eventName) {
 // ---------------------------------------------------------------- stopping
 
 void ZEMCommandHeader::StopCommand() {
+  ZEMAfrFrameServices& services = ZEMAfrFrameServices::Get();
   if (ZEMFrmEditor* editor = GetEditor())
-    if (const ZEMString* repeated = editor->GetRepeatedCommand(); repeated && *repeated == GetID())
-      editor->UnsetRepeatedCommand();
+    if (const ZEMString* repeated = services.GetRepeatedCommand(editor); repeated && *repeated == GetID())
+      services.UnsetRepeatedCommand(editor);
   if (!_runningCommands || _runningCommands->IsEmpty()) return;
   HeaderTrace().Trace("Header %s : stop command %s\n", GetID().ConvertToChar(), GetName().ConvertToChar());
   ZEMCommand* command = (*_runningCommands)[_runningCommands->Size()];
@@ -1034,7 +1017,7 @@ void ZEMCommandHeader::Repeat() {
   if (_startMode != ZEMCommandModeExclusive) {
     StartCommand();
   } else if (ZEMFrmEditor* editor = GetEditor()) {
-    editor->SetRepeatedCommand(GetID());
+    ZEMAfrFrameServices::Get().SetRepeatedCommand(editor, GetID());
   }
 }
 
@@ -1088,10 +1071,7 @@ ZEMCommandHeader* ZEMCommandHeader::GetHeaderFromList(const ZEMString& identifie
 ZEMCommandHeader* ZEMCommandHeader::GetHeaderFromNoCurrentList(const ZEMString& identifier, ZEMFrmEditor* editor,
                                                                 unsigned char load) {
   if (!editor) return GetHeaderFromList(identifier, load);
-  void* found = nullptr;
-  if (FAILED(editor->GetUIActiveObject().Search(IID_ZEMIUIActivate, &found)) || !found) return nullptr;
-  auto activable = ZEMIUIActivate_var::Take(static_cast<ZEMIUIActivate*>(found));
-  ZEMCommandHeaderList* list = editor->GetHeaderList(activable->GetWorkshop());
+  ZEMCommandHeaderList* list = ZEMAfrFrameServices::Get().GetUIActiveHeaderList(editor);
   return list && !identifier.IsEmpty() ? list->GetHeader(identifier, load) : nullptr;
 }
 

@@ -1,9 +1,8 @@
 #include "ZEMCommandHeaderForInsert.h"
 
+#include "ZEMAfrFrameServices.h"
 #include "ZEMAfrHeaderFamily.h"
 #include "ZEMAfrHeaderDeclaredState.h"
-#include "ZEMFrmEditor.h"
-#include "ZEMFrmLayout.h"
 #include "ZEMDocument.h"
 #include "ZEMIOleInsertion.h"
 
@@ -26,8 +25,7 @@ void ZEMCommandHeaderForInsert::Check() {
 }
 
 void ZEMCommandHeaderForInsert::CheckEditor() {
-  ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor();
-  ZEMDocument* document = editor ? editor->GetDocument() : nullptr;
+  ZEMDocument* document = ZEMAfrFrameServices::Get().GetCurrentDocument();
   ZEMIOleInsertion_var insertion(document);
   if (insertion && ZEMAfrDeclaredAvailable(this)) BecomeAvailable();
   else BecomeUnavailable();

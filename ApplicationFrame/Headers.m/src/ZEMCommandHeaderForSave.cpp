@@ -1,9 +1,8 @@
 #include "ZEMCommandHeaderForSave.h"
 
+#include "ZEMAfrFrameServices.h"
 #include "ZEMAfrHeaderFamily.h"
 #include "ZEMAfrHeaderDeclaredState.h"
-#include "ZEMFrmEditor.h"
-#include "ZEMFrmLayout.h"
 
 ZEMImplementClass(ZEMCommandHeaderForSave, Component, ZEMCommandHeader, "ApplicationFrame");
 ZEMAfrImplementHeaderResourceFile(ZEMCommandHeaderForSave, ZEMCommandHeader, "ZEMCommandHeaderForSave")
@@ -17,14 +16,14 @@ ZEMCommandHeaderForSave::ZEMCommandHeaderForSave(const ZEMString& identifier, co
 
 ZEMCommandHeaderForSave::ZEMCommandHeaderForSave(ZEMCommandHeader* source) : ZEMCommandHeader(source) { Check(); }
 
-ZEMCommandHeaderForSave::~ZEMCommandHeaderForSave() { _layout = nullptr; }
+ZEMCommandHeaderForSave::~ZEMCommandHeaderForSave() { _layout = ZEMWeakRef<ZEMFrmLayout>(); }
 
 void ZEMCommandHeaderForSave::Check() {
-  _layout = ZEMFrmLayout::GetCurrentLayout();
+  ZEMAfrFrameServices::Get().TakeCurrentLayout(_layout);
   CheckEditor();
 }
 
 void ZEMCommandHeaderForSave::CheckEditor() {
-  if (_layout.Get() && ZEMFrmEditor::GetCurrentEditor() && ZEMAfrDeclaredAvailable(this)) BecomeAvailable();
+  if (_layout.Get() && ZEMAfrFrameServices::Get().GetCurrentEditor() && ZEMAfrDeclaredAvailable(this)) BecomeAvailable();
   else BecomeUnavailable();
 }

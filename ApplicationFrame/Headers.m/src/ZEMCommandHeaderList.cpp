@@ -6,17 +6,17 @@
 #include <cstdlib>
 #include <vector>
 
+#include "ZEMAfrCustomizeMarks.h"
+#include "ZEMAfrFrameServices.h"
 #include "ZEMApplication.h"
 #include "ZEMCheck.h"
-#include "ZEMCmdWorkshop.h"
+#include "ZEMCmdContainer.h"
 #include "ZEMCommandHeader.h"
-#include "ZEMDnDCustomize.h"
 #include "ZEMEnvironment.h"
 #include "ZEMFrmCtxMenu.h"
 #include "ZEMHandle.h"
 #include "ZEMHashFrmString.h"
 #include "ZEMHashTabZEMCommandHeader.h"
-#include "l_ZEMApplicationFrame.h"
 #include "l_ZEMCommandHeaderTable.h"
 
 ZEMCommandHeaderList* ZEMFrmHeaderList = nullptr;
@@ -150,8 +150,7 @@ ZEMCommandHeader* ZEMCommandHeaderList::GetHeaderFromKey(const ZEMString& identi
 }
 
 unsigned char ZEMCommandHeaderList::GetHeaderLoaded() const {
-  ZEMCmdWorkshop* workshop = l_ZEMApplicationFrame::GetFrame() ? l_ZEMApplicationFrame::GetFrame()->GetCurrentWorkshop()
-                                                                 : nullptr;
+  ZEMCmdContainer* workshop = ZEMAfrFrameServices::Get().GetCurrentWorkshop();
   for (const ZEMSysWeakRef& loaded : _headersLoaded)
     if (loaded.Get() && loaded.Get() == static_cast<ZEMBaseUnknown*>(workshop)) return 1;
   return 0;
@@ -162,8 +161,7 @@ void ZEMCommandHeaderList::SetHeaderLoaded(unsigned char loaded) {
     _headersLoaded.clear();
     return;
   }
-  l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
-  ZEMCmdWorkshop* workshop = frame ? frame->GetCurrentWorkshop() : nullptr;
+  ZEMCmdContainer* workshop = ZEMAfrFrameServices::Get().GetCurrentWorkshop();
   if (!workshop || GetHeaderLoaded()) return;
   std::erase_if(_headersLoaded, [](const ZEMSysWeakRef& ref) { return !ref.IsAlive(); });
   _headersLoaded.emplace_back(static_cast<ZEMBaseUnknown*>(workshop));
@@ -186,8 +184,8 @@ ZEMCommandHeader* ZEMCommandHeaderList::GetHeader(const ZEMString& identifier, u
   // The frame's own headers never make workbenches load.
   if (load == 1 && (IsFrameIdentifier(identifier) || (isAlias && IsFrameIdentifier(target)))) load = 0;
 
-  l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
-  ZEMCmdWorkshop* workshop = frame ? frame->GetCurrentWorkshop() : nullptr;
+  ZEMAfrFrameServices& services = ZEMAfrFrameServices::Get();
+  ZEMCmdContainer* workshop = services.GetCurrentWorkshop();
   if (found || load != 1 || ZEMCustomizeDialogExists || GetHeaderLoaded() || ZEMApplicationStartMode != 0 ||
       !workshop)
     return found;
@@ -213,14 +211,14 @@ ZEMCommandHeader* ZEMCommandHeaderList::GetHeader(const ZEMString& identifier, u
 
   SetHeaderLoaded(1);
   // Hold the workshop while its workbenches declare headers.
-  ZEMHandle<ZEMCmdWorkshop> hold(workshop);
-  workshop->LoadWorkbenches();
+  ZEMHandle<ZEMCmdContainer> hold(workshop);
+  services.LoadWorkbenches(workshop);
   found = GetHeader(identifier, 1);
-  if (!found && !l_ZEMApplicationFrame::GetLoadAllWorkbenches()) {
-    l_ZEMApplicationFrame::SetLoadAllWorkbenches(1);
-    workshop->LoadWorkbenches();
+  if (!found && !ZEMAfrFrameServices::Get().GetLoadAllWorkbenches()) {
+    ZEMAfrFrameServices::Get().SetLoadAllWorkbenches(1);
+    ZEMAfrFrameServices::Get().LoadWorkbenches(workshop);
     found = GetHeader(identifier, 1);
-    l_ZEMApplicationFrame::SetLoadAllWorkbenches(0);
+    ZEMAfrFrameServices::Get().SetLoadAllWorkbenches(0);
   }
   if (ZEMDevelopmentStage())
     std::fprintf(stderr, "Workbenches loaded: Header [%s] %s.\n", identifier.ConvertToChar(),
@@ -251,20 +249,20 @@ std::vector<ZEMCommandHeader*> ZEMCommandHeaderList::GetHeaders() const {
 int ZEMCommandHeaderList::GetCount(unsigned char load) {
   if (_destroying) return 0;
   ZEMCheckReturn(_subscribedHeaders, 0);
-  l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
-  ZEMCmdWorkshop* workshop = frame ? frame->GetCurrentWorkshop() : nullptr;
-  if (load == 1 && workshop && !(workshop->WorkbenchesLoaded() && !workshop->GetWorkbenchesHeadersToReload())) {
+  ZEMAfrFrameServices& services = ZEMAfrFrameServices::Get();
+  ZEMCmdContainer* workshop = services.GetCurrentWorkshop();
+  if (load == 1 && workshop && services.WorkbenchesToLoad(workshop)) {
     if (PerfosAssert()) {
       std::printf(
           "A call to ZEMCommandHeaderList::GetCount(1) was performed: it is an error when environment variable "
           "ZEMWorkbenchPerfosAssert is set. The code should avoid loading all workbenches.\n");
       std::fflush(stdout);
     } else {
-      const unsigned char saved = l_ZEMApplicationFrame::GetLoadAllWorkbenches();
-      l_ZEMApplicationFrame::SetLoadAllWorkbenches(0);
-      ZEMHandle<ZEMCmdWorkshop> hold(workshop);
-      workshop->LoadWorkbenches();
-      l_ZEMApplicationFrame::SetLoadAllWorkbenches(saved);
+      const unsigned char saved = services.GetLoadAllWorkbenches();
+      services.SetLoadAllWorkbenches(0);
+      ZEMHandle<ZEMCmdContainer> hold(workshop);
+      services.LoadWorkbenches(workshop);
+      ZEMAfrFrameServices::Get().SetLoadAllWorkbenches(saved);
     }
   }
   return _subscribedHeaders ? _subscribedHeaders->Size() : 0;

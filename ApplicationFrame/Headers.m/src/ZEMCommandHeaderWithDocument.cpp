@@ -1,9 +1,8 @@
 #include "ZEMCommandHeaderWithDocument.h"
 
+#include "ZEMAfrFrameServices.h"
 #include "ZEMAfrHeaderFamily.h"
 #include "ZEMAfrHeaderDeclaredState.h"
-#include "ZEMFrmEditor.h"
-#include "ZEMFrmLayout.h"
 
 ZEMImplementClass(ZEMCommandHeaderWithDocument, Component, ZEMCommandHeader, "ApplicationFrame");
 ZEMAfrImplementHeaderResourceFile(ZEMCommandHeaderWithDocument, ZEMCommandHeader, "ZEMCommandHeaderWithDocument")
@@ -12,15 +11,14 @@ ZEMCommandHeader* ZEMCommandHeaderWithDocument::Clone() { return new (std::nothr
 
 ZEMAfrImplementHeaderFormsThen(ZEMCommandHeaderWithDocument, ZEMCommandHeader, Check)
 
-ZEMCommandHeaderWithDocument::~ZEMCommandHeaderWithDocument() { _layout = nullptr; }
+ZEMCommandHeaderWithDocument::~ZEMCommandHeaderWithDocument() { _layout = ZEMWeakRef<ZEMFrmLayout>(); }
 
 void ZEMCommandHeaderWithDocument::Check() {
-  _layout = ZEMFrmLayout::GetCurrentLayout();
+  ZEMAfrFrameServices::Get().TakeCurrentLayout(_layout);
   CheckEditor();
 }
 
 void ZEMCommandHeaderWithDocument::CheckEditor() {
-  ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor();
-  if (_layout.Get() && editor && editor->GetDocument() && ZEMAfrDeclaredAvailable(this)) BecomeAvailable();
+  if (_layout.Get() && ZEMAfrFrameServices::Get().GetCurrentDocument() && ZEMAfrDeclaredAvailable(this)) BecomeAvailable();
   else BecomeUnavailable();
 }

@@ -1,9 +1,8 @@
 #include "ZEMCommandHeaderWithEditor.h"
 
+#include "ZEMAfrFrameServices.h"
 #include "ZEMAfrHeaderFamily.h"
 #include "ZEMAfrHeaderDeclaredState.h"
-#include "ZEMFrmEditor.h"
-#include "ZEMFrmLayout.h"
 
 ZEMImplementClass(ZEMCommandHeaderWithEditor, Component, ZEMCommandHeader, "ApplicationFrame");
 ZEMAfrImplementHeaderResourceFile(ZEMCommandHeaderWithEditor, ZEMCommandHeader, "ZEMCommandHeaderWithEditor")
@@ -12,14 +11,14 @@ ZEMCommandHeader* ZEMCommandHeaderWithEditor::Clone() { return new (std::nothrow
 
 ZEMAfrImplementHeaderFormsThen(ZEMCommandHeaderWithEditor, ZEMCommandHeader, Check)
 
-ZEMCommandHeaderWithEditor::~ZEMCommandHeaderWithEditor() { _layout = nullptr; }
+ZEMCommandHeaderWithEditor::~ZEMCommandHeaderWithEditor() { _layout = ZEMWeakRef<ZEMFrmLayout>(); }
 
 void ZEMCommandHeaderWithEditor::Check() {
-  _layout = ZEMFrmLayout::GetCurrentLayout();
+  ZEMAfrFrameServices::Get().TakeCurrentLayout(_layout);
   CheckEditor();
 }
 
 void ZEMCommandHeaderWithEditor::CheckEditor() {
-  if (_layout.Get() && ZEMFrmEditor::GetCurrentEditor() && ZEMAfrDeclaredAvailable(this)) BecomeAvailable();
+  if (_layout.Get() && ZEMAfrFrameServices::Get().GetCurrentEditor() && ZEMAfrDeclaredAvailable(this)) BecomeAvailable();
   else BecomeUnavailable();
 }

@@ -1,8 +1,7 @@
 #include "ZEMGroundHeader.h"
 
+#include "ZEMAfrFrameServices.h"
 #include "ZEMApplication.h"
-#include "ZEMFrmLayout.h"
-#include "ZEMFrmWindow.h"
 #include "ZEMInteractiveApplication.h"
 #include "ZEMNavigation3DViewer.h"
 
@@ -13,9 +12,7 @@ namespace {
 ZEMNavigation3DViewer* CurrentNavigationViewer() {
   auto* application = dynamic_cast<ZEMInteractiveApplication*>(ZEMApplication::MainApplication());
   if (!application || application->GetUIClass() < 3) return nullptr;
-  ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
-  ZEMFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
-  return window ? dynamic_cast<ZEMNavigation3DViewer*>(window->GetViewer()) : nullptr;
+  return dynamic_cast<ZEMNavigation3DViewer*>(ZEMAfrFrameServices::Get().GetCurrentWindowViewer());
 }
 }  // namespace
 

@@ -1,24 +1,25 @@
 #include "ZEMMessageLogHeader.h"
 
-#include "l_ZEMApplicationFrame.h"
+#include "ZEMAfrFrameServices.h"
 
 ZEMImplementClass(ZEMMessageLogHeader, Component, ZEMCheckHeader, "ApplicationFrame");
 
 ZEMMessageLogHeader::ZEMMessageLogHeader(const ZEMString& identifier)
-    : ZEMCheckHeader(identifier, ZEMString("")), _frame(l_ZEMApplicationFrame::GetFrame()) {
-  if (l_ZEMApplicationFrame* frame = _frame.Get()) SetCheck(frame->IsMessageLogVisible() ? 1 : 0, 0);
+    : ZEMCheckHeader(identifier, ZEMString("")) {
+  // The log is the frame letter's; without one the header stays unchecked.
+  ZEMAfrFrameServices& services = ZEMAfrFrameServices::Get();
+  if (services.GetGlobalWorkshop()) SetCheck(services.IsMessageLogVisible() ? 1 : 0, 0);
 }
 
 ZEMMessageLogHeader::ZEMMessageLogHeader(ZEMMessageLogHeader* source)
-    : ZEMCheckHeader(source), _frame(l_ZEMApplicationFrame::GetFrame()) {}
+    : ZEMCheckHeader(source) {}
 
 ZEMMessageLogHeader::~ZEMMessageLogHeader() = default;
 
 ZEMCommandHeader* ZEMMessageLogHeader::Clone() { return new ZEMMessageLogHeader(this); }
 
 ZEMCommand* ZEMMessageLogHeader::StartCommand() {
-  if (!_frame.Get()) _frame = l_ZEMApplicationFrame::GetFrame();
-  if (l_ZEMApplicationFrame* frame = _frame.Get()) frame->ToggleMessageLog();
+  ZEMAfrFrameServices::Get().ToggleMessageLog();
   return nullptr;
 }
 

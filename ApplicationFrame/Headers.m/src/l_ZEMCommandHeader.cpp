@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "ZEMAfrCustomizeMarks.h"
 #include "ZEMAfrEvents.h"
 #include "ZEMCommandHeader.h"
-#include "ZEMDnDCustomize.h"
 #include "ZEMHashFrmString.h"
 #include "ZEMMsgCatalog.h"
 #include "ZEMRscCatalog.h"

@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "ZEM3DViewpoint.h"
-#include "ZEMFrmLayout.h"
-#include "ZEMFrmWindow.h"
+#include "ZEMAfrFrameServices.h"
 #include "ZEMGraphicWindow.h"
 #include "ZEMNavigation3DViewer.h"
 #include "ZEMViewer.h"
@@ -12,22 +11,14 @@
 
 ZEMImplementClass(ZEMVisContainer, Component, ZEMVisDialog, "ApplicationFrame");
 
-namespace {
-ZEMFrmWindow* CurrentWindow() {
-  ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
-  return layout ? layout->GetCurrentWindow() : nullptr;
-}
-}  // namespace
-
 ZEMVisContainer::ZEMVisContainer(float scale) : ZEMVisDialog(nullptr), _viewpoint(new ZEM3DViewpoint()), _scale(scale) {
   _visibility = ZEMVisHidden;
   _viewpoint->SetOrigin(ZEMMathPoint(0, 0, 300));
   _viewpoint->SetFocus(300);
   _viewpoint->SetSightDirection(ZEMMathDirection(0, 0, -1));
   _viewpoint->SetUpDirection(ZEMMathDirection(0, 1, 0));
-  if (ZEMFrmWindow* window = CurrentWindow())
-    if (ZEMViewer* viewer = window->GetViewer())
-      if (AttachToViewer(viewer) == ZEMVisShown) _visibility = ZEMVisShown;
+  if (ZEMViewer* viewer = ZEMAfrFrameServices::Get().GetCurrentWindowViewer())
+    if (AttachToViewer(viewer) == ZEMVisShown) _visibility = ZEMVisShown;
   GetPixelFromOrigin(_origin, _pixelX, _pixelY);
 }
 
@@ -119,9 +110,9 @@ float ZEMVisContainer::GetPixelFromModelRatio(ZEMMathPoint& point) {
 
 void ZEMVisContainer::SetVisibility(ZEMVisVisibility visibility) {
   if (visibility == ZEMVisShown) {
-    ZEMFrmWindow* window = CurrentWindow();
-    if (!window) return;
-    if (ZEMViewer* viewer = window->GetViewer(); viewer && AttachToViewer(viewer) == ZEMVisShown)
+    ZEMAfrFrameServices& services = ZEMAfrFrameServices::Get();
+    if (!services.HasCurrentWindow()) return;
+    if (ZEMViewer* viewer = services.GetCurrentWindowViewer(); viewer && AttachToViewer(viewer) == ZEMVisShown)
       _visibility = ZEMVisShown;
     for (ZEMVisDialog* child : Children()) child->SetVisibility(ZEMVisShown);
     Draw();

@@ -1,8 +1,8 @@
 #include "ZEMAfrDialogHeaderRep.h"
 
 #include "ZEMAfrCommandHeaderRep.h"
+#include "ZEMAfrFrameServices.h"
 #include "ZEMCommandHeader.h"
-#include "ZEMFrmContext.h"
 #include "ZEMHandle.h"
 #include "ZEMIAfrCommandHeaderRep.h"
 
@@ -36,6 +36,5 @@ void ZEMAfrDialogHeaderRep::Build(Kind kind) {
 }
 
 int ZEMAfrDialogHeaderRep::ContextCanChange() {
-  const ZEMFrmContext* context = ZEMFrmContext::GetContext();
-  return context && (context->GetTransaction() & 1) ? 1 : ZEMCmdStarterRep::ContextCanChange();
+  return (ZEMAfrFrameServices::Get().GetContextTransaction() & 1) ? 1 : ZEMCmdStarterRep::ContextCanChange();
 }

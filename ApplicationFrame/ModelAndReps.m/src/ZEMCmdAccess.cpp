@@ -10,12 +10,11 @@
 #include <unordered_set>
 #include <vector>
 
+#include "ZEMAfrFrameServices.h"
 #include "ZEMCallbackManager.h"
 #include "ZEMCheck.h"
+#include "ZEMCmdContainer.h"
 #include "ZEMCmdRep.h"
-#include "ZEMCmdWorkbench.h"
-#include "ZEMCmdWorkbenchLoader.h"
-#include "ZEMCmdWorkshop.h"
 #include "ZEMEnvironment.h"
 #include "ZEMHandle.h"
 #include "ZEMMetaClass.h"
@@ -23,7 +22,6 @@
 #include "ZEMAfrTraces.h"
 #include "ZEMTrace.h"
 #include "ZEMVisDialog.h"
-#include "l_ZEMApplicationFrame.h"
 
 ZEMImplementClass(ZEMCmdAccess, Component, ZEMBaseUnknown, "ApplicationFrame");
 
@@ -184,14 +182,13 @@ void ZEMCmdAccess::TrackLife(const char* what) const {
 }
 
 void ZEMCmdAccess::TranslateName() {
-  l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
-  if (!frame) return;
+  ZEMAfrFrameServices& services = ZEMAfrFrameServices::Get();
   ZEMString out;
-  if (SUCCEEDED(frame->GetNameId(_name, out))) {
+  if (SUCCEEDED(services.GetNameId(_name, out))) {
     _name = out;
     return;
   }
-  if (FAILED(frame->GetAliasId(_name, out))) frame->UpdateTables(_name);
+  if (FAILED(services.GetAliasId(_name, out))) services.UpdateTables(_name);
 }
 
 // ---------------------------------------------------------------- links
@@ -284,10 +281,7 @@ void ZEMCmdAccess::SetParent(ZEMCmdAccess* parent) {
 }
 
 ZEMCmdWorkbench* ZEMCmdAccess::GetLoadedWorkbench(const ZEMCmdAccess* node) {
-  auto* workbench = dynamic_cast<const ZEMCmdWorkbench*>(node);
-  ZEMCmdWorkbenchLoader* loader = workbench ? workbench->GetLoader() : nullptr;
-  ZEMCmdWorkbench* loaded = loader ? loader->GetDelegate() : nullptr;
-  return loaded == node ? nullptr : loaded;
+  return ZEMAfrFrameServices::Get().GetLoadedWorkbenchOf(node);
 }
 
 // ---------------------------------------------------------------- names
@@ -299,8 +293,7 @@ void ZEMCmdAccess::SetName(const ZEMString& name, int userChange) {
 
 ZEMString ZEMCmdAccess::GetAliasName() const {
   ZEMString out;
-  if (l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame())
-    if (SUCCEEDED(frame->GetAliasId(_name, out))) return out;
+  if (SUCCEEDED(ZEMAfrFrameServices::Get().GetAliasId(_name, out))) return out;
   return _name;
 }
 
@@ -312,8 +305,7 @@ void ZEMCmdAccess::SetAnchorName(const ZEMString& anchor) {
   _originalAnchorName = anchor;
   _anchorName = anchor;
   ZEMString out;
-  if (l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame())
-    if (SUCCEEDED(frame->GetNameId(anchor, out))) _anchorName = out;
+  if (SUCCEEDED(ZEMAfrFrameServices::Get().GetNameId(anchor, out))) _anchorName = out;
 }
 
 // ---------------------------------------------------------------- texts
@@ -321,13 +313,13 @@ void ZEMCmdAccess::SetAnchorName(const ZEMString& anchor) {
 void ZEMCmdAccess::CatalogueNames(bool forMnemonic, ZEMString* names, int& count) const {
   count = 0;
   names[count++] = ZEMString("General");
-  l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
-  ZEMCmdWorkshop* workshop = frame ? frame->GetCurrentWorkshop() : nullptr;
-  if (!workshop && forMnemonic && frame) workshop = frame->GetWorkshopBeingReloaded();
+  ZEMAfrFrameServices& services = ZEMAfrFrameServices::Get();
+  ZEMCmdContainer* workshop = services.GetCurrentWorkshop();
+  if (!workshop && forMnemonic) workshop = services.GetWorkshopBeingReloaded();
   if (workshop) {
     names[count++] = workshop->GetName();
-    ZEMCmdWorkbench* workbench = workshop->GetCurrentWorkbench();
-    if (!workbench && forMnemonic) workbench = workshop->GetWorkbench();
+    ZEMCmdContainer* workbench = services.GetCurrentWorkbench(workshop);
+    if (!workbench && forMnemonic) workbench = services.GetFirstWorkbench(workshop);
     if (workbench) names[count++] = workbench->GetName();
   }
   if (!_addinName.IsNull()) names[count++] = _addinName;
@@ -429,7 +421,7 @@ ZEMCmdAccess::Persistence ZEMCmdAccess::GetPersistence() const {
   const ZEMCmdAccess* node = this;
   // Bounded: loaders that point at each other must not hang the caller.
   for (int step = 0; node->_persistence != User && step < 64; ++step) {
-    const ZEMCmdAccess* loaded = GetLoadedWorkbench(node);
+    const ZEMCmdAccess* loaded = ZEMAfrFrameServices::Get().GetLoadedWorkbench(node, false);
     if (!loaded) break;
     node = loaded;
   }
@@ -505,13 +497,13 @@ ZEMCmdAccess* ZEMCmdAccess::Clone(int onlyThis, ZEMCmdAccess* into) {
 void ZEMCmdAccess::SaveClone() {
   if (GetPersistence() == User) return;
   ZEMHandle<ZEMCmdAccess> hold(this);
-  if (!dynamic_cast<ZEMCmdWorkshop*>(this)) {
-    l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
-    ZEMCmdWorkshop* workshop = frame ? frame->GetWorkshopBeingReloaded() : nullptr;
-    if (!workshop) workshop = ZEMCmdWorkshop::GetGlobal();
+  ZEMAfrFrameServices& services = ZEMAfrFrameServices::Get();
+  if (!services.IsWorkshop(this)) {
+    ZEMCmdContainer* workshop = services.GetWorkshopBeingReloaded();
+    if (!workshop) workshop = services.GetGlobalWorkshop();
     if (workshop) {
       workshop->SaveClone();
-      ZEMCmdWorkbench* workbench = workshop->GetCurrentWorkbench();
+      ZEMCmdContainer* workbench = services.GetCurrentWorkbench(workshop);
       if (workbench && workbench != this) workbench->SaveClone();
     }
   }
@@ -542,8 +534,8 @@ void ZEMCmdAccess::FilterPersistence(Persistence p, int keep, int depth) {
       // Placeholders whose loaded workbenches are chained likewise: the
       // removed one's loaded workbench leaves that chain too (its loader
       // keeps its own reference).
-      ZEMCmdWorkbench* loaded = GetLoadedWorkbench(current);
-      ZEMCmdWorkbench* removedLoaded = GetLoadedWorkbench(next);
+      ZEMCmdContainer* loaded = ZEMAfrFrameServices::Get().GetLoadedWorkbench(current, false);
+      ZEMCmdContainer* removedLoaded = ZEMAfrFrameServices::Get().GetLoadedWorkbench(next, false);
       if (loaded && removedLoaded && loaded->_next == removedLoaded)
         ReleaseTree(loaded->RelinkNext(CutNext(removedLoaded)));
       current->RelinkNext(CutNext(next));

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
+#include "ZEMAfrCustomizeMarks.h"
+#include "ZEMAfrFrameServices.h"
 #include "ZEMAfrToolbarStyleBit.h"
 #include "ZEMCheck.h"
 #include "ZEMCheckHeader.h"
 #include "ZEMCmdAccess.h"
 #include "ZEMCmdStarter.h"
-#include "ZEMDnDCustomize.h"
-#include "ZEMFrmContext.h"
 #include "ZEMDragCheckButton.h"
 #include "ZEMFrmBalloons.h"
 #include "ZEMKeepAlive.h"
@@ -21,8 +21,7 @@ constexpr int kClick = 1;
 constexpr int kDoubleClick = 2;
 // Bit 1 a workbench change, bit 2 a workshop change in progress.
 int ContextTransaction() {
-  const ZEMFrmContext* context = ZEMFrmContext::GetContext();
-  return context ? context->GetTransaction() : 0;
+  return ZEMAfrFrameServices::Get().GetContextTransaction();
 }
 }  // namespace
 

@@ -6,12 +6,11 @@
 #include <unordered_set>
 #include <vector>
 
+#include "ZEMAfrCustomizeMarks.h"
+#include "ZEMAfrFrameServices.h"
 #include "ZEMAfrRepCreation.h"
 #include "ZEMCmdContainerRep.h"
 #include "ZEMCmdStarter.h"
-#include "ZEMCmdWorkbench.h"
-#include "ZEMCmdWorkbenchLoader.h"
-#include "ZEMDnDCustomize.h"
 #include "ZEMFrmIBox.h"
 #include "ZEMFrmSubMenu.h"
 #include "ZEMFrmToolBar.h"
@@ -22,7 +21,6 @@
 #include "ZEMAfrTraces.h"
 #include "ZEMTrace.h"
 #include "ZEMVisIconBox.h"
-#include "l_ZEMApplicationFrame.h"
 
 ZEMImplementClass(ZEMCmdContainer, Component, ZEMCmdAccess, "ApplicationFrame");
 
@@ -78,12 +76,12 @@ const char* ZEMCmdContainer::StopTransaction() {
 
 ZEMCmdContainer::ZEMCmdContainer(Persistence persistence) : ZEMCmdAccess(persistence) {
   SetTypeField(ZEMString("Toolbar"));
-  if (l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame()) _addin = frame->GetAddinBeingLoaded();
+  _addin = ZEMAfrFrameServices::Get().GetAddinBeingLoaded();
 }
 
 ZEMCmdContainer::ZEMCmdContainer(const ZEMString& name, Persistence persistence) : ZEMCmdAccess(name, persistence, 0) {
   SetTypeField(ZEMString("Toolbar"));
-  if (l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame()) _addin = frame->GetAddinBeingLoaded();
+  _addin = ZEMAfrFrameServices::Get().GetAddinBeingLoaded();
 }
 
 ZEMCmdContainer::ZEMCmdContainer(ZEMCmdContainer& source)
@@ -105,23 +103,18 @@ void ZEMCmdContainer::GetOwnedLinks(ZEMCmdAccess*& first, ZEMCmdAccess*& second)
 // ---------------------------------------------------------------- placeholders
 
 ZEMCmdContainer* ZEMCmdContainer::Loaded() const {
-  return forwardingDepth < MaxForwarding ? GetLoadedWorkbench(this) : nullptr;
+  return forwardingDepth < MaxForwarding ? ZEMAfrFrameServices::Get().GetLoadedWorkbench(this, false) : nullptr;
 }
 
 ZEMCmdContainer* ZEMCmdContainer::LoadedAfterLoad() {
   if (forwardingDepth >= MaxForwarding) return nullptr;
-  auto* workbench = dynamic_cast<ZEMCmdWorkbench*>(this);
-  ZEMCmdWorkbenchLoader* loader = workbench ? workbench->GetLoader() : nullptr;
-  if (!loader) return nullptr;
-  ZEMHandle<ZEMCmdContainer> hold(this);
-  loader->EnsureLoaded();
-  return GetLoadedWorkbench(this);
+  return ZEMAfrFrameServices::Get().GetLoadedWorkbench(this, true);
 }
 
 ZEMCmdContainer* ZEMCmdContainer::Followed() const {
   const ZEMCmdContainer* container = this;
   for (int step = 0; step < MaxForwarding; ++step) {
-    ZEMCmdContainer* loaded = GetLoadedWorkbench(container);
+    ZEMCmdContainer* loaded = ZEMAfrFrameServices::Get().GetLoadedWorkbench(container, false);
     if (!loaded) break;
     container = loaded;
   }
@@ -464,7 +457,7 @@ int ZEMCmdContainer::Show(ZEMDialog* parent) {
   }
   ZEMHandle<ZEMCmdContainer> hold(this);
   Announce(ShowEvent());
-  l_ZEMApplicationFrame::TlbVisHasChanged = 1;
+  ZEMAfrFrameServices::Get().NoteToolbarVisibilityChanged();
   ZEMPalette* view = _view.Get();
   if (!view) return 0;
   view->Show(parent, this);
@@ -479,7 +472,7 @@ void ZEMCmdContainer::Hide(int mode) {
   }
   ZEMHandle<ZEMCmdContainer> hold(this);
   Announce(HideEvent());
-  l_ZEMApplicationFrame::TlbVisHasChanged = 1;
+  ZEMAfrFrameServices::Get().NoteToolbarVisibilityChanged();
   if (ZEMPalette* view = _view.Get()) view->Hide(mode);
 }
 
@@ -505,10 +498,7 @@ ZEMDlgStyle MenuStyle(const ZEMString& name) {
 
 // Representations made and destroyed while the frame is being torn down
 // go at once.
-bool FrameDestroying() {
-  l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
-  return frame && frame->IsDestroying();
-}
+bool FrameDestroying() { return ZEMAfrFrameServices::Get().IsDestroying(); }
 }  // namespace
 
 ZEMCmdRep* ZEMCmdContainer::CreateMenuRep(ZEMDialog* parent) {

@@ -1,5 +1,6 @@
 #include "ZEMCmdContainerRep.h"
 
+#include "ZEMAfrCustomizeMarks.h"
 #include "ZEMAfrTraces.h"
 #include "ZEMCheck.h"
 #include "ZEMCleaner.h"
@@ -7,7 +8,6 @@
 #include "ZEMCmdStarter.h"
 #include "ZEMDialog.h"
 #include "ZEMDlgEndDropNotification.h"
-#include "ZEMDnDCustomize.h"
 #include "ZEMFrameDnDNotification.h"
 #include "ZEMFrmBarMenu.h"
 #include "ZEMFrmIBox.h"

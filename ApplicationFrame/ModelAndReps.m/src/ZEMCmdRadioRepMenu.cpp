@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "ZEMAfrFrameServices.h"
 #include "ZEMCheck.h"
 #include "ZEMDlgRadioItem.h"
 #include "ZEMKeepAlive.h"
 #include "ZEMNotification.h"
 #include "ZEMRadioHeader.h"
 #include "ZEMTrace.h"
-#include "l_ZEMApplicationFrame.h"
 
 ZEMImplementClass(ZEMCmdRadioRepMenu, Component, ZEMCmdStarterRep, "ApplicationFrame");
 
@@ -62,7 +62,7 @@ void ZEMCmdRadioRepMenu::CreateRadio(ZEMDialog* parent, int i) {
   auto* item = new ZEMDlgRadioItem(parent, ZEMString(name), 0x80000000UL);
   ShowItem(item, i);
   item->SetFather(this);
-  if (!ZEMAfrMainWindowClosing)
+  if (!ZEMAfrFrameServices::Get().IsMainWindowClosing())
     AddAnalyseNotificationCB(item, item->GetRadIModifyNotification()->IsA(),
                              ZEMCommandMethodCast(&ZEMCmdRadioRepMenu::ToggleCB), item);
   _items.emplace_back(item);
@@ -70,7 +70,7 @@ void ZEMCmdRadioRepMenu::CreateRadio(ZEMDialog* parent, int i) {
 
 void ZEMCmdRadioRepMenu::DestroyRadio(ZEMDlgRadioItem* item) {
   // While the main window closes, it takes its items itself.
-  if (!item || ZEMAfrMainWindowClosing) return;
+  if (!item || ZEMAfrFrameServices::Get().IsMainWindowClosing()) return;
   RemoveAnalyseNotificationCB(item);
   item->Deletion();
 }

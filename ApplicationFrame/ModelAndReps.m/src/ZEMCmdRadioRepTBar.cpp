@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ZEMAfrFrameServices.h"
 #include "ZEMAfrToolbarStyleBit.h"
 #include "ZEMCheck.h"
 #include "ZEMCmdAccess.h"
@@ -12,7 +13,6 @@
 #include "ZEMKeepAlive.h"
 #include "ZEMNotification.h"
 #include "ZEMRadioHeader.h"
-#include "l_ZEMApplicationFrame.h"
 
 ZEMImplementClass(ZEMCmdRadioRepTBar, Component, ZEMCmdStarterRep, "ApplicationFrame");
 
@@ -73,7 +73,7 @@ void ZEMCmdRadioRepTBar::Make(unsigned long style) {
   box->SetTitle(_header->GetTitle());
   SetDialogMember(box);
   box->SetFather(this);
-  if (!ZEMAfrMainWindowClosing)
+  if (!ZEMAfrFrameServices::Get().IsMainWindowClosing())
     AddAnalyseNotificationCB(box, box->GetIconBoxSelectNotification()->IsA(),
                              ZEMCommandMethodCast(&ZEMCmdRadioRepTBar::SelectCB));
   for (int i = 1; i <= _header->GetSize(); ++i) {

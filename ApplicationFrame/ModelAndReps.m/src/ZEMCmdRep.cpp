@@ -1,10 +1,10 @@
 #include "ZEMCmdRep.h"
 
+#include "ZEMAfrCustomizeMarks.h"
 #include "ZEMApplication.h"
 #include "ZEMCleaner.h"
 #include "ZEMCmdAccess.h"
 #include "ZEMDialog.h"
-#include "ZEMDnDCustomize.h"
 #include "ZEMFrameDnDNotification.h"
 #include "ZEMInteractiveApplication.h"
 #include "ZEMNotification.h"

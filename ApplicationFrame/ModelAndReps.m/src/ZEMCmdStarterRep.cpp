@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "ZEMAfrCustomizeMarks.h"
+#include "ZEMAfrFrameServices.h"
 #include "ZEMCleaner.h"
 #include "ZEMCmdAccess.h"
 #include "ZEMCmdStarter.h"
@@ -10,7 +12,6 @@
 #include "ZEMDialog.h"
 #include "ZEMDlgCheckButton.h"
 #include "ZEMDlgEndDropNotification.h"
-#include "ZEMDnDCustomize.h"
 #include "ZEMDragCheckButton.h"
 #include "ZEMFrameDnDNotification.h"
 #include "ZEMFrmBalloons.h"
@@ -171,10 +172,11 @@ void ZEMCmdStarterRep::ActivateCommandCB(ZEMCommand*, ZEMNotification*, void*) {
       widget->SetSensitivity(ZEMDlgEnable);
       if (auto* button = dynamic_cast<ZEMDlgCheckButton*>(widget)) button->SetState(ZEMDlgUnchecked, 0);
     }
-    if (header && header->GetID() == "ZEMHelpOnCurrentCommand" && ZEMCurrentCustomizeDialog) {
+    ZEMCommand* dialog = ZEMAfrFrameServices::Get().GetCustomizeDialog();
+    if (header && header->GetID() == "ZEMHelpOnCurrentCommand" && dialog) {
       auto* help = new ZEMCurrentCommandHelpNotification();
       help->SetDestroyMode(ZEMNotification::DeleteAfterDispatch);
-      SendNotification(ZEMCurrentCustomizeDialog, help);
+      SendNotification(dialog, help);
     }
     return;
   }
@@ -274,8 +276,7 @@ void ZEMCmdStarterRep::SetAcceleratorCB(const char*, void*, ZEMNotification* not
   if (!header) return;
   const bool frameParent = ParentIsFrameSubMenu() || ParentIsFrameToolBar() || ParentIsFrameIconBox();
   if (dynamic_cast<ZEMFrameDnDNotification*>(notification)) {
-    if (frameParent && header->NbRep() >= 1 && ZEMCurrentCustomizeDialog)
-      ZEMCurrentCustomizeDialog->EnableAcceleratorEditor();
+    if (frameParent && header->NbRep() >= 1) ZEMAfrFrameServices::Get().CustomizeEnableAccelerator();
     return;
   }
   ZEMDialog* widget = GetDialog();

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "ZEMAfrCustomizeMarks.h"
 #include "ZEMCmdAccess.h"
 #include "ZEMCommandHeader.h"
 #include "ZEMDlgPushItem.h"
-#include "ZEMDnDCustomize.h"
 
 ZEMImplementClass(ZEMCmdStarterRepMenu, Component, ZEMCmdStarterRep, "ApplicationFrame");
 

@@ -1,12 +1,12 @@
 #include "ZEMCmdStarterRepTBar.h"
 
+#include "ZEMAfrCustomizeMarks.h"
+#include "ZEMAfrFrameServices.h"
 #include "ZEMCmdContainer.h"
 #include "ZEMCmdStarter.h"
 #include "ZEMCommandHeader.h"
 #include "ZEMDlgCheckButton.h"
 #include "ZEMDlgIconBox.h"
-#include "ZEMDnDCustomize.h"
-#include "ZEMFrmContext.h"
 #include "ZEMNotification.h"
 #include "ZEMTrace.h"
 
@@ -15,8 +15,7 @@ ZEMImplementClass(ZEMCmdStarterRepTBar, Component, ZEMCmdStarterRep, "Applicatio
 namespace {
 // Bit 1 a workbench change, bit 2 a workshop change in progress.
 int ContextTransaction() {
-  const ZEMFrmContext* context = ZEMFrmContext::GetContext();
-  return context ? context->GetTransaction() : 0;
+  return ZEMAfrFrameServices::Get().GetContextTransaction();
 }
 }  // namespace
 

@@ -1,12 +1,11 @@
 #include "ZEMCmdTlbRep.h"
+#include "ZEMAfrFrameServices.h"
 #include "ZEMToolbarsHeader.h"
 
 #include "ZEMAfrTraces.h"
 #include "ZEMCheck.h"
 #include "ZEMCmdContainer.h"
 #include "ZEMCmdStarter.h"
-#include "ZEMCmdWorkbench.h"
-#include "ZEMCmdWorkshop.h"
 #include "ZEMCommandHeader.h"
 #include "ZEMDialog.h"
 #include "ZEMDlgCheckItem.h"
@@ -15,7 +14,6 @@
 #include "ZEMHandle.h"
 #include "ZEMNotification.h"
 #include "ZEMPalette.h"
-#include "l_ZEMApplicationFrame.h"
 
 ZEMImplementClass(ZEMCmdTlbRep, Component, ZEMCmdStarterRep, "ApplicationFrame");
 
@@ -65,16 +63,17 @@ void ZEMCmdTlbRep::SubscribeOnce(ZEMCmdContainer* container, ZEMSysWeakRef& subs
 }
 
 void ZEMCmdTlbRep::Make() {
-  l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
+  ZEMAfrFrameServices& services = ZEMAfrFrameServices::Get();
+  ZEMCmdContainer* frame = services.GetGlobalWorkshop();
   ZEMCheckReturnVoid(frame != nullptr);
   ZEMDialog* menu = GetParent();
-  ZEMCmdWorkshop* workshop = frame->GetCurrentWorkshop();
-  ZEMCmdWorkbench* workbench = workshop ? workshop->GetCurrentWorkbench() : nullptr;
+  ZEMCmdContainer* workshop = services.GetCurrentWorkshop();
+  ZEMCmdContainer* workbench = services.GetCurrentWorkbench(workshop);
   _items.clear();
   _toolbars.clear();
   SubscribeOnce(frame, _globalSubscribed);
-  const bool exclusive = workbench && workbench->GetToolbarsExclusivity() == 1;
-  const ZEMString removed = workbench ? workbench->GetRemovedToolbar() : ZEMString();
+  const bool exclusive = workbench && services.GetToolbarsExclusivity(workbench) == 1;
+  const ZEMString removed = workbench ? services.GetRemovedToolbar(workbench) : ZEMString();
 
   std::vector<ZEMHandle<ZEMCmdContainer>> global;
   for (ZEMCmdAccess* child = frame->GetChild(); child; child = child->GetNextVisible())
@@ -200,8 +199,8 @@ void ZEMCmdTlbRep::TitleCB(const char*, void*, ZEMNotification*, void* data, int
 }
 
 void ZEMCmdTlbRep::ChangeCB(const char*, void*, ZEMNotification*, void*, int) {
-  l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
-  if (!frame || frame->IsDestroying()) return;
+  ZEMAfrFrameServices& services = ZEMAfrFrameServices::Get();
+  if (!services.GetGlobalWorkshop() || services.IsDestroying()) return;
   ZEMCmdAccess* access = GetAccess();
   if (!access) return;
   ZEMHandle<ZEMCmdTlbRep> hold(this);
@@ -223,8 +222,7 @@ void ZEMCmdTlbRep::ChangeCB(const char*, void*, ZEMNotification*, void*, int) {
 void ZEMCmdTlbRep::ToggleCB(ZEMCommand* sender, ZEMNotification*, void* data) {
   ZEMCheckReturnVoid(sender != nullptr);
   ZEMCheckReturnVoid(data != nullptr);
-  l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
-  ZEMCheckReturnVoid(frame != nullptr);
+  ZEMCheckReturnVoid(ZEMAfrFrameServices::Get().GetGlobalWorkshop() != nullptr);
   // Only a toolbar still listed: the data may name one gone meanwhile.
   ZEMCmdContainer* container = nullptr;
   for (const auto& toolbar : _toolbars)

@@ -2,19 +2,18 @@
 
 #include <vector>
 
+#include "ZEMAfrFrameServices.h"
 #include "ZEMAfrTraces.h"
 #include "ZEMCmdContainer.h"
 #include "ZEMCmdRep.h"
 #include "ZEMCmdSeparator.h"
 #include "ZEMCommandOptionsHeader.h"
 #include "ZEMCmdStarter.h"
-#include "ZEMCmdWorkshop.h"
 #include "ZEMCommandHeader.h"
 #include "ZEMDlgIconBox.h"
 #include "ZEMHandle.h"
 #include "ZEMKeepAlive.h"
 #include "ZEMNotification.h"
-#include "l_ZEMApplicationFrame.h"
 
 ZEMImplementClass(ZEMFrameCtxMenu, Component, ZEMDlgContextualMenu, "ApplicationFrame");
 
@@ -60,8 +59,7 @@ ZEMCmdStarter* FindStarterShowing(ZEMCmdContainer* root, const ZEMDialog* widget
 
 ZEMFrameCtxMenu::ZEMFrameCtxMenu(ZEMDialog* parent)
     : ZEMDlgContextualMenu(parent, ZEMString("FrameContextualMenu"), 0x20000UL) {
-  l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
-  _advanced = frame ? frame->IsAdvanced() : 0;
+  _advanced = ZEMAfrFrameServices::Get().IsAdvanced();
   AddAnalyseNotificationCB(this, GetVisibilityNotification()->IsA(),
                            ZEMCommandMethodCast(&ZEMFrameCtxMenu::VisibilityCB));
 }
@@ -116,10 +114,9 @@ ZEMCommandHeader* ZEMFrameCtxMenu::FindHeaderOfWidget(ZEMDialog* widget) {
   if (auto* box = dynamic_cast<ZEMDlgIconBox*>(widget); box && box->GetSelect() >= 0)
     widget = box->GetSelectedChild();
   if (!widget) return nullptr;
-  ZEMCmdWorkshop* workshop = nullptr;
-  if (l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame()) workshop = frame->GetCurrentWorkshop();
-  ZEMCmdContainer* places[] = {ZEMCmdWorkshop::GetGlobal(), workshop,
-                               workshop ? workshop->GetCurrentWorkbench() : nullptr};
+  ZEMAfrFrameServices& services = ZEMAfrFrameServices::Get();
+  ZEMCmdContainer* workshop = services.GetCurrentWorkshop();
+  ZEMCmdContainer* places[] = {services.GetGlobalWorkshop(), workshop, services.GetCurrentWorkbench(workshop)};
   for (ZEMCmdContainer* place : places)
     if (ZEMCmdStarter* starter = FindStarterShowing(place, widget)) return starter->GetHeader(0);
   return nullptr;

@@ -4,15 +4,13 @@
 #include <string>
 #include <unordered_map>
 
+#include "ZEMAfrFrameServices.h"
 #include "ZEMAfrTraces.h"
 #include "ZEMCmdContainer.h"
 #include "ZEMCmdSeparator.h"
 #include "ZEMCmdStarter.h"
-#include "ZEMCmdWorkbench.h"
-#include "ZEMCmdWorkshop.h"
 #include "ZEMInterfaceDictionary.h"
 #include "ZEMMarshal.h"
-#include "l_ZEMApplicationFrame.h"
 
 ZEMImplementExtension(ZEMMarshallableCmdAccess, DataExtension, ZEMExtension, ZEMCmdAccess, "ApplicationFrame");
 ZEMImplementTIE(ZEMMarshallableCorba, ZEMCmdAccess, ZEMMarshallableCmdAccess);
@@ -58,9 +56,8 @@ ZEMCmdAccess* ZEMMarshallableCmdAccess::Make(const ZEMString& className) {
   if (className == "ZEMCmdContainer") return new ZEMCmdContainer(ZEMCmdAccess::User);
   if (className == "ZEMCmdSeparator") return new ZEMCmdSeparator(ZEMCmdAccess::User);
   if (className == "ZEMCmdStarter") return new ZEMCmdStarter(ZEMCmdAccess::User);
-  if (className == "ZEMCmdWorkbench") return new ZEMCmdWorkbench(ZEMString("Unknown"), ZEMCmdAccess::User);
-  if (className == "ZEMCmdWorkshop") return new ZEMCmdWorkshop(ZEMString("Unknown"), ZEMCmdAccess::User);
-  return nullptr;
+  // The workshop and its workbenches are made above the command model.
+  return ZEMAfrFrameServices::Get().MakeAccess(className);
 }
 
 void ZEMMarshallableCmdAccess::WriteString(int stream, const ZEMString& text) {
@@ -104,7 +101,7 @@ bool ZEMMarshallableCmdAccess::ReadAccess(int stream, ZEMCmdAccess* node, int fl
     if (!text.u16().empty()) node->SetMnemonic(text.u16()[0], 0);
   }
   if (!anchor.empty() && anchor != "NA") node->SetAnchorName(ZEMString(anchor));
-  if (dynamic_cast<ZEMCmdWorkshop*>(node)) {
+  if (ZEMAfrFrameServices::Get().IsWorkshop(node)) {
     // A stream that repeats workshops ends at the repeat past the guard.
     // Each archive is a read of its own.
     WorkshopGuard& guard = Guard();
@@ -165,11 +162,9 @@ bool ZEMMarshallableCmdAccess::ReadLink(int stream, ZEMCmdAccess* holder, Link l
       done = container->GetChild() == read ? container->SetChild(nullptr) : E_FAIL;
     else if (container && link == Menu)
       done = container->GetMenu() == read ? container->SetMenu(nullptr) : E_FAIL;
-    else if (auto* workshop = dynamic_cast<ZEMCmdWorkshop*>(holder);
-             workshop && link == FirstWorkbench && workshop->GetWorkbench() == read) {
-      workshop->SetWorkbench(nullptr);
+    else if (link == FirstWorkbench && container && ZEMAfrFrameServices::Get().GetFirstWorkbench(container) == read &&
+             ZEMAfrFrameServices::Get().SetFirstWorkbench(container, nullptr))
       done = S_OK;
-    }
     if (SUCCEEDED(done)) read->Release();
   };
   HRESULT linked = E_FAIL;
@@ -183,10 +178,9 @@ bool ZEMMarshallableCmdAccess::ReadLink(int stream, ZEMCmdAccess* holder, Link l
         linked = container->SetMenu(static_cast<ZEMCmdContainer*>(node));
       break;
     case FirstWorkbench:
-      if (auto* workshop = dynamic_cast<ZEMCmdWorkshop*>(holder)) {
-        workshop->SetWorkbench(static_cast<ZEMCmdWorkbench*>(node));
+      if (auto* container = dynamic_cast<ZEMCmdContainer*>(holder);
+          container && ZEMAfrFrameServices::Get().SetFirstWorkbench(container, node))
         linked = S_OK;
-      }
       break;
   }
   if (FAILED(linked)) {

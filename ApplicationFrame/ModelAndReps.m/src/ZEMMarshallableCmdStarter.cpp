@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <string>
 
+#include "ZEMAfrFrameServices.h"
 #include "ZEMAfrTraces.h"
 #include "ZEMInterfaceDictionary.h"
 #include "ZEMMarshal.h"
 #include "ZEMMarshallableCmdAccess.h"
 #include "ZEMCmdStarter.h"
-#include "l_ZEMApplicationFrame.h"
 
 ZEMImplementExtension(ZEMMarshallableCmdStarter, DataExtension, ZEMExtension, ZEMCmdStarter, "ApplicationFrame");
 ZEMImplementTIE(ZEMMarshallableCorba, ZEMCmdStarter, ZEMMarshallableCmdStarter);
@@ -52,7 +52,7 @@ bool ZEMMarshallableCmdStarter::Read(int stream, ZEMCmdStarter* node, int flag) 
   ZEMAfrFrameTrace().Trace("Unmarshal ZEMCmdStarter %s\n", command.c_str());
   // Stored as it is: no header is looked up or made here.
   if (!command.empty() && command != "NoCommand") node->SetCommandOnly(ZEMString(command));
-  if (l_ZEMApplicationFrame::GetCurrentVersion() >= 10) {
+  if (ZEMAfrFrameServices::Get().GetCurrentVersion() >= 10) {
     std::string origin;
     if (!ImportMarshalBuffer(stream, origin)) return false;
     if (!origin.empty() && origin != "NoOrigin") node->SetHeaderOrigin(ZEMString(origin));

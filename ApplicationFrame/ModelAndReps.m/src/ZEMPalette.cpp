@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <string>
 
+#include "ZEMAfrCustomizeMarks.h"
+#include "ZEMAfrFrameServices.h"
 #include "ZEMAfrRepCreation.h"
 #include "ZEMApplication.h"
-#include "ZEMApplicationDocument.h"
 #include "ZEMCmdStarter.h"
 #include "ZEMCmdStarterRep.h"
 #include "ZEMCommandHeader.h"
@@ -25,7 +26,6 @@
 #include "ZEMDialog.h"
 #include "ZEMDlgLabel.h"
 #include "ZEMDlgToolBarProtected.h"
-#include "ZEMDnDCustomize.h"
 #include "ZEMFrameCtxMenu.h"
 #include "ZEMFrmToolBar.h"
 #include "ZEMHandle.h"
@@ -33,7 +33,6 @@
 #include "ZEMSettingRepository.h"
 #include "ZEMTrace.h"
 #include "ZEMVisToolbar.h"
-#include "l_ZEMApplicationFrame.h"
 
 ZEMImplementClass(ZEMPalette, Component, ZEMCommand, "ApplicationFrame");
 
@@ -62,8 +61,7 @@ unsigned long DockBit(ZEMCmdContainer::ComponentPosition position) {
 }
 
 bool FrameDestroying() {
-  l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
-  return frame && frame->IsDestroying();
+  return ZEMAfrFrameServices::Get().IsDestroying();
 }
 
 bool IsContextOptions(const ZEMCmdContainer* model) {
@@ -495,13 +493,7 @@ bool IsFrameIconBox(const ZEMDialog* widget) { return dynamic_cast<const ZEMFrmI
 
 // The open customise dialog's list of commands, or one of its widgets (the
 // new icon box marker).
-bool IsCustomizeWidget(ZEMDialog* widget) {
-  ZEMDnDCustomize* dialog = ZEMCurrentCustomizeDialog;
-  if (dialog && widget == static_cast<ZEMDialog*>(dialog->GetCommandsList())) return true;
-  for (ZEMCommand* up = widget; dialog && up; up = up->GetFather())
-    if (up == dialog) return true;
-  return false;
-}
+bool IsCustomizeWidget(ZEMDialog* widget) { return ZEMAfrFrameServices::Get().IsCustomizeWidget(widget); }
 
 const ZEMTrace& CustoTrace() { return ZEMAfrCustoFrameTrace(); }
 
@@ -737,7 +729,7 @@ void ZEMPalette::DropCB(ZEMCommand* sender, ZEMNotification* notification, void*
     starter->SetCommand(text, 0);
     made = starter;
   }
-  if (made && l_ZEMApplicationFrame::GetFrame() && l_ZEMApplicationFrame::GetFrame()->GetCurrentWorkshop())
+  if (made && ZEMAfrFrameServices::Get().GetCurrentWorkshop())
     made->MakeLocal();
   if (state.oneDndToolbar) {
     EndBatch();
@@ -777,17 +769,15 @@ int ZEMPalette::AnalyseNotification(ZEMCommand* sender, ZEMNotification* notific
   if (!dnd) {
     // A drag over a button of the main document window: its external text.
     auto* widget = dynamic_cast<ZEMDialog*>(sender);
-    ZEMDialog* window = widget ? widget->GetParent() : nullptr;
-    while (window && !dynamic_cast<ZEMDlgWindow*>(window)) window = window->GetParent();
-    auto* document = dynamic_cast<ZEMApplicationDocument*>(window);
-    if (!document || !dynamic_cast<ZEMDlgDragDropNotification*>(notification)) return ZEMNotifTransmitToFather;
-    if (notification->IsAKindOf("ZEMDlgDragEnterNotification") || notification->IsAKindOf("ZEMDlgDragOverNotification"))
-      document->ExternalTextDragOver();
-    else if (notification->IsAKindOf("ZEMDlgDropNotification"))
-      document->ExternalTextDrop();
-    else
+    if (!widget || !dynamic_cast<ZEMDlgDragDropNotification*>(notification)) return ZEMNotifTransmitToFather;
+    bool drop = false;
+    if (notification->IsAKindOf("ZEMDlgDropNotification"))
+      drop = true;
+    else if (!notification->IsAKindOf("ZEMDlgDragEnterNotification") &&
+             !notification->IsAKindOf("ZEMDlgDragOverNotification"))
       return ZEMNotifTransmitToFather;
-    return ZEMNotifDontTransmitToFather;
+    return ZEMAfrFrameServices::Get().ExternalTextDrag(widget, drop) ? ZEMNotifDontTransmitToFather
+                                                                     : ZEMNotifTransmitToFather;
   }
   ZEMCmdContainer* model = _model.Get();
   DragState& state = Drag();
@@ -809,8 +799,8 @@ int ZEMPalette::AnalyseNotification(ZEMCommand* sender, ZEMNotification* notific
     case 4:
       // Choosing the button selects it in the customise dialog's page.
       if (auto* starterRep = dynamic_cast<ZEMCmdStarterRep*>(rep))
-        if (ZEMCommandHeader* header = starterRep->GetHeader(); header && ZEMCurrentCustomizeDialog && model)
-          ZEMCurrentCustomizeDialog->ButtonSelected(header, model);
+        if (ZEMCommandHeader* header = starterRep->GetHeader(); header && model)
+          ZEMAfrFrameServices::Get().CustomizeButtonSelected(header, model);
       break;
     case 12:
       if (model) model->SaveClone();
@@ -830,8 +820,8 @@ int ZEMPalette::AnalyseNotification(ZEMCommand* sender, ZEMNotification* notific
         const ZEMString name = access->GetName();
         if (dnd->GetType() == 2) {
           if (auto* moved = dynamic_cast<ZEMCmdStarter*>(model->GetChild(name)))
-            if (ZEMCommandHeader* header = moved->GetHeader(0); header && header->NbRep() == 1 && ZEMCurrentCustomizeDialog)
-              ZEMCurrentCustomizeDialog->UpdateAcceleratorEditor(header, ZEMDlgDisable);
+            if (ZEMCommandHeader* header = moved->GetHeader(0); header && header->NbRep() == 1)
+              ZEMAfrFrameServices::Get().CustomizeUpdateAccelerator(header, ZEMDlgDisable);
         }
         if (model->GetNumberOfChildren() == 1 && dnd->GetType() == 2) {
           // The toolbar keeps a placeholder rather than becoming empty.

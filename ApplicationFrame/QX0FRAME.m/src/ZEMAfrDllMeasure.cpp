@@ -165,7 +165,7 @@ void EndDllMeasure(int level, const ZEMString& name) {
     Mode() = "2";
     ::setenv("ZEMAfrDllMeasure", "2", 1);
   }
-  // 2.
+  // Nothing to measure without a snapshot.
   if (!Snapshot()) return;
   const std::string step = name.ConvertToChar();
   // 3. Each step once per output file.
@@ -182,7 +182,7 @@ void EndDllMeasure(int level, const ZEMString& name) {
   for (const std::string& library : now)
     if (std::find(Snapshot()->begin(), Snapshot()->end(), library) == Snapshot()->end()) ++added;
   const int total = static_cast<int>(now.size());
-  // 5.
+  // The step and its count into the output file.
   if (!out.empty()) {
     const std::string indent(static_cast<std::size_t>(2 * std::clamp(level, 0, 2)), ' ');
     WriteFile(out + "/" + kMeasureFile, indent + step + " " + std::to_string(added) + "\n", true);
@@ -211,6 +211,6 @@ void EndDllMeasure(int level, const ZEMString& name) {
     }
   }
   std::fflush(stdout);
-  // 7.
+  // A new snapshot for the next step.
   Snapshot().reset();
 }

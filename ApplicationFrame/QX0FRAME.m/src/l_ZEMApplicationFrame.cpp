@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "ZEMAfrBuildGlobalAccessTree.h"
 #include "ZEMAfrDllMeasure.h"
+#include "ZEMAfrFrameLetterServices.h"
 #include "ZEMAfrCreateGlobalHeaders.h"
 #include "ZEMAliasName.h"
 #include "ZEMApplication.h"
@@ -62,6 +64,8 @@ int ZEMAfrMainWindowClosing = 0;
 
 namespace {
 l_ZEMApplicationFrame* theFrame = nullptr;
+// What the command model asks of the process's letter.
+std::unique_ptr<ZEMAfrFrameLetterServices> letterServices;
 unsigned char loadAllWorkbenches = 0;
 int currentVersion = -1;
 ZEMSysWeakRef workshopUnderCreation;
@@ -185,8 +189,13 @@ l_ZEMApplicationFrame::l_ZEMApplicationFrame(ZEMInteractiveApplication* applicat
   // 2. The editing context; the user-interface class of the application.
   _context = new ZEMFrmContext();
   if (application) _uiClass = application->GetUIClass();
-  // 3. The process's letter, unless there is one.
-  if (!theFrame) theFrame = this;
+  // 3. The process's letter, unless there is one; the command model asks it
+  // through its services.
+  if (!theFrame) {
+    theFrame = this;
+    letterServices = std::make_unique<ZEMAfrFrameLetterServices>(*this);
+    ZEMAfrFrameServices::Install(letterServices.get());
+  }
   // The power input of the status bar, for the classes that have one.
   if (theFrame == this && _uiClass >= 2 && !ZEMFrmPowerInput::GetFrmPowerInput()) new ZEMFrmPowerInput();
   ZEMAfrMainWindowClosing = 0;
@@ -620,6 +629,8 @@ l_ZEMApplicationFrame::~l_ZEMApplicationFrame() {
   _aliasTable = _nameTable = nullptr;
   if (theFrame == this) {
     theFrame = nullptr;
+    ZEMAfrFrameServices::Remove(letterServices.get());
+    letterServices.reset();
     if (ZEMFrameMessageDispatcher* dispatcher = ZEMFrameMessageDispatcher::GetDispatcher()) dispatcher->Release();
     if (ZEMFrmPowerInput* powerInput = ZEMFrmPowerInput::GetFrmPowerInput()) powerInput->Release();
   }
@@ -778,10 +789,10 @@ void l_ZEMApplicationFrame::SetCurrentWorkshopFromContext(ZEMCmdWorkshop* worksh
 unsigned char l_ZEMApplicationFrame::SetCurrentWorkshopFromContext(const ZEMString& name) {
   // The factories' code may drop references to the frame or to workshops.
   ZEMHandle<l_ZEMApplicationFrame> hold(this);
-  // 1.
+  // A workshop met again is reentered.
   ZEMCmdWorkshop* workshop = name.IsEmpty() ? nullptr : GetWorkshop(name);
   workshopReentered = workshop ? 1 : 0;
-  // 2.
+  // Nothing to do for the same editor in the same workshop.
   ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor();
   ZEMCmdWorkshop* current = _currentWorkshop.Get();
   if (editor == _lastEditor.Get() && current && current->GetName() == name) {
@@ -898,7 +909,7 @@ unsigned char l_ZEMApplicationFrame::SetCurrentWorkshopFromContext(const ZEMStri
       ZEMCommandHeaderList::SetCurrentList(copy);
     }
   }
-  // 10.
+  // The frame context follows.
   if (_context) _context->SetWorkshop(name.IsEmpty() ? nullptr : workshop, 0);
   workshopReentered = 0;
   return 1;

@@ -39,12 +39,6 @@
 #include "ZEMUserWorkPage.h"
 #include "l_ZEMApplicationFrame.h"
 
-int ZEMCustomizeMode = 0;
-ZEMDnDCustomize* ZEMCurrentCustomizeDialog = nullptr;
-unsigned char ZEMCustomizeDialogExists = 0;
-ZEMCmdContainer* ZEMCurrentContainer = nullptr;
-unsigned char ZEMConfigurationChanged = 0;
-
 ZEMImplementClass(ZEMDnDCustomize, Component, ZEMFrmDialog, "ApplicationFrame");
 
 namespace {

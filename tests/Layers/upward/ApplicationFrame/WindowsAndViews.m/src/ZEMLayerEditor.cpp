@@ -1,0 +1,3 @@
+#include "ZEMLayerEditor.h"
+
+#include "ZEMLayerHeader.h"
