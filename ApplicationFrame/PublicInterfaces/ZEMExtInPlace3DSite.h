@@ -21,7 +21,7 @@ public:
   // The parent's model matrix times this site's local transformation (with
   // the parent as context); 1 and nothing changed for a null parent.
   HRESULT ComputeModelMatrix(ZEMInPlace3DSite* parent) override;
-  // 1.
+  // Answers 1.
   HRESULT CanDrawBoundingBox(ZEMBaseUnknown* context) override;
 
 private:

@@ -21,7 +21,7 @@ public:
 
   HRESULT QueryInterface(const IID& iid, void** out) override;
 
-  // 1.
+  // Each answers 1.
   int CanInPlaceActivate() override;
   int OnInPlaceActivate() override;
   int OnInPlaceDeactivate() override;

@@ -58,8 +58,8 @@ TEST_F(DocumentWindowTest, LifeEventsGoToTheLayoutWithTheWindow) {
   one->SetViewer(nullptr);
 }
 
-// The Part sends these only to a single layout service; every listener of
-// the layout's manager hears them here.
+// The user's arrangement of the windows reaches every listener of the
+// layout's manager, not one layout service alone.
 TEST_F(DocumentWindowTest, TheUsersArrangementReachesEverySubscriber) {
   ZEMFrmWindow* window = OpenWindow("a.model");
   WindowEvents first;
@@ -135,8 +135,8 @@ TEST_F(DocumentWindowTest, TheMDIActivationOfTheCurrentWindowOnlyAnnouncesIt) {
   EXPECT_EQ(Layout()->GetCurrentWindow(), two);
 }
 
-// The Part clears the closing flag only: a second deletion in the same turn
-// announced and released the window twice.
+// A window deleted twice in one turn is announced and released once: the
+// second deletion finds it going already.
 TEST_F(DocumentWindowTest, DeletingHidesAtOnceReleasesNextTurnAndHappensOnce) {
   ZEMFrmWindow* window = OpenWindow("a.model");
   WindowEvents events;

@@ -157,7 +157,7 @@ void Orvix::BeginApplication() {
       _visible = 0;
     }
   }
-  // 4.
+  // The OLE class factories and the command server, unless in batch.
   if (!_batch) {
     CClassFactory::DeclareAllTheOLEClassFactories(this);
     ZEMSimpleCommandServer::Connect();
@@ -165,7 +165,7 @@ void Orvix::BeginApplication() {
   // 5. The frame.
   _frame = new ZEMApplicationFrame(this, ZEMString("Orvix"));
   _frame->SetApplicationName(ZEMUnicodeString::FromUTF8(_applicationName.view()));
-  // 6.
+  // No forbidden library loaded by the global add-ins.
   if (ZEMDevelopmentStage() && !CheckForbiddenLibraries(ZEMAfrForbiddenLibraries())) {
     ShowBox(this, "ForbiddenLibraries", ZEMUnicodeString::FromUTF8(_applicationName.view()),
             ZEMUnicodeString::FromUTF8("A global addin loads some libraries which must not be loaded at this time.\n"
@@ -174,7 +174,7 @@ void Orvix::BeginApplication() {
             kErrorIcon);
     return End(28);
   }
-  // 7.
+  // Batch: nothing shown, no alerts.
   if (_batch) {
     _visible = 0;
     _frame->SetDisplayAlertsMode(0);
@@ -188,7 +188,7 @@ void Orvix::BeginApplication() {
   // Through the frame, so that the window comes back where the user left it.
   _frame->SetViewer(layout);
   _frame->SetVisibility(_visible ? ZEMDlgShow : ZEMDlgHide);
-  // 9.
+  // Whether a start document is wanted.
   const bool noStartDocument = ZEMGetEnv("ZEMNoStartDocument") != nullptr;
   // 10. Auto save or warm start.
   bool fullPass = true;
@@ -213,7 +213,7 @@ void Orvix::BeginApplication() {
   _startArgs = start.arguments;
   _startWorkbench = start.startWorkbench;
   TypedStartWorkbench() = ZEMUnicodeString::FromUTF8(start.startWorkbench.view());
-  // 12.
+  // The start document.
   QueueStartDocument(fullPass, start.macro, noStartDocument);
   // 13. The idle chain, then the modules' initializers.
   Subscribe(2, this, nullptr, &Orvix::OnIdleAutoSaveCB);

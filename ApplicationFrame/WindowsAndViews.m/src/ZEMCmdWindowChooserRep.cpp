@@ -27,7 +27,6 @@ namespace {
 constexpr unsigned long kItemStyle = 0x80000000UL;
 constexpr int kNumbered = 9;
 constexpr int kMoreWindows = 10;
-constexpr const char* kSource = "ApplicationFrame/WindowsAndViews.m/src/ZEMCmdWindowChooserRep";
 
 void* Data(int value) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(value)); }
 int Value(void* data) { return static_cast<int>(reinterpret_cast<std::intptr_t>(data)); }
@@ -37,7 +36,7 @@ int Value(void* data) { return static_cast<int>(reinterpret_cast<std::intptr_t>(
 ZEMDlgCheckItem* ChosenChecked(ZEMCommand* sender, int line) {
   auto* item = dynamic_cast<ZEMDlgCheckItem*>(sender);
   if (!item) {
-    ZEMReportCheck("sendObject", kSource, line);
+    ZEMReportCheck("sendObject", __FILE__, line);
     return nullptr;
   }
   if (item->GetState() == ZEMDlgChecked) return item;
@@ -200,7 +199,7 @@ void ZEMCmdWindowChooserRep::SetCheck(ZEMFrmWindow* window) {
 }
 
 void ZEMCmdWindowChooserRep::WindowItemCB(ZEMCommand* sender, ZEMNotification*, void* data) {
-  if (!ChosenChecked(sender, 113)) return;
+  if (!ChosenChecked(sender, __LINE__)) return;
   const int entry = Value(data);
   ZEMFrmWindow* window = entry >= 1 && entry <= static_cast<int>(_windows.size())
                              ? _windows[static_cast<std::size_t>(entry - 1)].Get()
@@ -209,7 +208,7 @@ void ZEMCmdWindowChooserRep::WindowItemCB(ZEMCommand* sender, ZEMNotification*, 
 }
 
 void ZEMCmdWindowChooserRep::AuxWindowItemCB(ZEMCommand* sender, ZEMNotification*, void* data) {
-  if (!ChosenChecked(sender, 113)) return;
+  if (!ChosenChecked(sender, __LINE__)) return;
   const int entry = Value(data);
   ZEMFrmAuxWindow* window = entry >= 1 && entry <= static_cast<int>(_auxWindows.size())
                                 ? _auxWindows[static_cast<std::size_t>(entry - 1)].Get()
@@ -218,7 +217,7 @@ void ZEMCmdWindowChooserRep::AuxWindowItemCB(ZEMCommand* sender, ZEMNotification
 }
 
 void ZEMCmdWindowChooserRep::MoreWindowsCB(ZEMCommand* sender, ZEMNotification*, void* data) {
-  if (!ChosenChecked(sender, 137)) return;
+  if (!ChosenChecked(sender, __LINE__)) return;
   ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame();
   new ZEMCmdWindowSelector(frame ? frame->GetApplicationDocument() : nullptr, Value(data));
 }

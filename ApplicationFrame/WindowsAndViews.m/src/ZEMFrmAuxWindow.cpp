@@ -39,7 +39,7 @@ ZEMFrmAuxWindow::ZEMFrmAuxWindow(ZEMFrmWindow* main, const ZEMUnicodeString& tit
     : ZEMDlgDialog(ParentOf(main), ZEMString("ZEMFrmAuxWindow" + std::to_string(ZEMFrmLayout::GetWindowIDCount())),
                    0x24000),
       _main(main) {
-  // 2-3.
+  // The current layout and the main window's editor.
   ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
   _layout = layout;
   ZEMFrmEditor* editor = main ? main->GetEditor() : nullptr;
@@ -47,13 +47,13 @@ ZEMFrmAuxWindow::ZEMFrmAuxWindow(ZEMFrmWindow* main, const ZEMUnicodeString& tit
   _events = layout ? layout->GetCallbackManager() : nullptr;
   if (editor)
     if (ZEMCommandSelector* selector = editor->GetCommandSelector()) SetFather(selector);
-  // 4-5.
+  // Its title and close callback.
   SetTitle(title);
   AddAnalyseNotificationCB(this, GetWindCloseNotification()->IsA(), ZEMCommandMethodCast(&ZEMFrmAuxWindow::CloseCB));
   if (_events)
     AddCallback(_events, ZEMFrmWindow::WINDOW_DEACTIVATED(),
                 ZEMSubscriberMethodCast(&ZEMFrmAuxWindow::MainDeactivatedCB));
-  // 6.
+  // Known to the main window, then announced.
   if (main) main->AddAuxWindow(this);
   Send(AUXWINDOW_CREATED());
 }

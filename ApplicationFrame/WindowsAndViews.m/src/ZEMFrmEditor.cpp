@@ -141,19 +141,19 @@ ZEMFrmEditor::ZEMFrmEditor(ZEMBaseUnknown* container, ZEMFrmEditor* parent)
 }
 
 void ZEMFrmEditor::InitEditor(ZEMFrmEditor* parent) {
-  // 1-3.
+  // The editing context, registered with the frame context.
   _editingContext = ZEMHandle<ZEMEditingContext>::Take(new ZEMEditingContext(this));
   if (FrameTrace().IsActive()) FrameTrace().Trace("ZEMFrmEditor::ZEMFrmEditor %d %p\n", creationCounter, (void*)this);
   if (ZEMFrmContext* context = ZEMFrmContext::GetContext()) context->AddEditor(this);
-  // 5-7.
+  // Counted, under its parent.
   ++creationCounter;
   _parent = parent;
   ++selectorCounter;
-  // 8.
+  // Contextual menu, drag source and drop target.
   BuildContextualMenu();
   _dropSource = ZEMHandle<ZEMFrmDropSource>::Take(new ZEMFrmDropSource(this));
   _dropTarget = ZEMHandle<ZEMFrmDropTarget>::Take(new ZEMFrmDropTarget(this));
-  // 9-11.
+  // Its command selector, under the parent's (else the process's).
   ZEMCommandSelector* father = parent ? parent->GetCommandSelector() : nullptr;
   if (!father) father = ZEMCommandSelector::GetCommandSelectorInstance();
   auto* selector =
@@ -179,13 +179,13 @@ void ZEMFrmEditor::InitEditor(ZEMFrmEditor* parent) {
     _backgroundIso = ZEMHandle<ZEMISO>::Take(new ZEMISO(this, 2));
     _sdo = ZEMHandle<ZEMSDO>::Take(new ZEMSDO());
   }
-  // 13-14.
+  // The selection callbacks and the undo engine.
   OpenCBPSO();
   _undoEngine = ZEMHandle<ZEMDiaNoEngine>::Take(new ZEMDiaNoEngine(this));
   if (_cso) _cso->SetNoEngine(_undoEngine.get());
   // 15. The journal participant lives in the engine's list only.
   _undoEngine->AddIUndoTransaction(ZEMHandle<ZEMJournalUndo>::Take(new ZEMJournalUndo(this)).get(), 0, 0);
-  // 16.
+  // The active object.
   _activeObject = ZEMHandle<ZEMActiveObject>::Take(new ZEMActiveObject(this));
   // 17. The decorator goes with the selector at the latest.
   ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame();
@@ -193,7 +193,7 @@ void ZEMFrmEditor::InitEditor(ZEMFrmEditor* parent) {
   auto* decorator = new ZEMDlgDecorator(main, ZEMString((GetName().str() + "Decorator").c_str()), 0);
   decorator->SetFather(selector);
   _decorator = decorator;
-  // 18.
+  // The OLE document of its document.
   if (ZEMDocument* document = _document.Get(); document && !initByOleDocument) {
     _oleDocument = new ZEMOleDocument(document->IsA(), this);
     _oleDocument->AddRef();  // the editor's, for its whole life
@@ -238,7 +238,7 @@ int ZEMFrmEditor::Close() {
   if (_closed || IsDestroyed()) return 0;
   _closed = 1;
   ZEMHandle<ZEMFrmEditor> hold(this);
-  // 1.
+  // Out of the frame context.
   if (ZEMFrmContext* context = ZEMFrmContext::GetContext()) context->RemoveEditor(this);
   // 3. The UI-active object lets go of this editor's drag and drop, and
   // no record says it is UI-active here any more.
@@ -252,7 +252,7 @@ int ZEMFrmEditor::Close() {
     if (active->IsObjectStacked()) active->CancelStackedObject();
   }
   unregisterEditorUI(this);
-  // 5-6.
+  // Closing: the compass goes.
   _closing = 1;
   if (ZEMFrmCompassCommand* compass = _compass.Get()) {
     compass->DestroyCompass();
@@ -279,7 +279,7 @@ int ZEMFrmEditor::Close() {
   }
   if (!keptAlive)
     if (ZEMDocument* document = _document.Get()) document->ChangeEditorCount(-1);
-  // 11.
+  // Off the command selector.
   ZEMCommandSelector* selector = GetCommandSelector();
   if (selector && _selectorCallback) RemoveCallback(selector, _selectorCallback);
   _selectorCallback = 0;
@@ -296,17 +296,17 @@ int ZEMFrmEditor::Close() {
       }
     }
   _windowCount = 0;
-  // 13.
+  // No longer the current editor.
   if (currentEditor == this) {
     if (ZEMFrmContext* context = ZEMFrmContext::GetContext()) context->SetEditor(nullptr);
     else SetCurrentEditorFromContext(nullptr);
     if (ZEMFrmEditor* parent = _parent.Get()) parent->EditorActivate();
   }
-  // 14-15.
+  // Closed: the layout hears of it.
   _closing = 0;
   if (ZEMCallbackManager* manager = LayoutManager())
     manager->DispatchCallbacks(EDITOR_CLOSE_ENDED(), nullptr, static_cast<ZEMEventSubscriber*>(this));
-  // 16-17.
+  // The end waits while someone keeps the editor alive.
   if (keptAlive) {
     _closeKeptAlive = 1;
     return 0;

@@ -24,7 +24,7 @@ ZEMCfgRep::ZEMCfgRep(ZEMCmdStarter* starter, ZEMDialog* parent, ZEMCommandHeader
   }();
   l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
   if (!frame) {
-    ZEMReportCheck("l_ZEMApplicationFrame::GetFrame()", "ApplicationFrame/ModelAndReps.m/src/ZEMCfgRep", 22);
+    ZEMReportCheck("l_ZEMApplicationFrame::GetFrame()", __FILE__, __LINE__);
     return;
   }
   ZEMCmdWorkshop* workshop = frame->GetCurrentWorkshop();

@@ -201,7 +201,7 @@ bool ZEMCmdWorkshop::SetCurrentWorkbenchFromContext(const ZEMString& name) {
 }
 
 bool ZEMCmdWorkshop::SetCurrentWorkbenchFromContext(ZEMCmdWorkbench* workbench) {
-  // 1.
+  // No workbench waits any more; nothing without a frame.
   ZEMWorkbench::ResetNextWorkbench();
   l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
   if (!frame) return false;
@@ -210,7 +210,7 @@ bool ZEMCmdWorkshop::SetCurrentWorkbenchFromContext(ZEMCmdWorkbench* workbench) 
   ZEMHandle<ZEMCmdWorkbench> holdWorkbench(workbench);
   ZEMCmdWorkbench* old = _currentWorkbench.Get();
   ZEMHandle<ZEMCmdWorkbench> holdOld(old);
-  // 2.
+  // A change closes the old workbench.
   const bool changed = old && old != workbench;
   if (changed) ZEMCmdWorkshopSwitch::CloseWorkbenchEvent();
   // 3. Leaving the workbench the user is in.
@@ -222,9 +222,9 @@ bool ZEMCmdWorkshop::SetCurrentWorkbenchFromContext(ZEMCmdWorkbench* workbench) 
     loader->ReloadOnActivation();
     ZEMCmdWorkshopSwitch::ReleaseDuplicateHeaders(1);
   }
-  // 5.
+  // Entering the new workbench.
   if (workbench) ZEMCmdWorkshopSwitch::Enter(workbench->GetName());
-  // 6.
+  // The crash record names the place.
   ZEMFrmAbendInfo::SetWorkshop(GetName(), workbench ? workbench->GetName() : ZEMString(""));
   // 7. The previous place: the frame's current workbench, else its workshop.
   if (workbench) {
@@ -250,9 +250,9 @@ bool ZEMCmdWorkshop::SetCurrentWorkbenchFromContext(ZEMCmdWorkbench* workbench) 
   } else {
     _currentWorkbench = workbench;
   }
-  // 10.
+  // Remembered for the next session.
   RememberWorkbench();
-  // 12.
+  // A change opens the new workbench; the customise dialog follows.
   if (changed) ZEMCmdWorkshopSwitch::OpenWorkbenchEvent(this);
   if (ZEMDnDCustomize* dialog = ZEMCurrentCustomizeDialog) dialog->UpdatePages();
   return true;

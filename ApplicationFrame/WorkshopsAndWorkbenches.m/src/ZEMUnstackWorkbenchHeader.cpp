@@ -27,7 +27,6 @@ ZEMCommandHeader* ZEMUnstackWorkbenchHeader::Clone() { return new (std::nothrow)
 ZEMAfrImplementHeaderResourceFile(ZEMUnstackWorkbenchHeader, ZEMCommandHeader, "ZEMUnstackWorkbenchHeader")
 
 namespace {
-constexpr const char* kSource = "ZEMUnstackWorkbenchHeader";
 
 ZEMCallbackManager* LayoutManager() {
   ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
@@ -176,7 +175,7 @@ ZEMCommand* ZEMUnstackWorkbenchHeader::StartCommand() {
 void ZEMUnstackWorkbenchHeader::CreateButton(RepHandler& handler) {
   ZEMCmdRep* rep = handler._rep.Get();
   if (!rep) {
-    ZEMReportCheck("_rep", kSource, 160);
+    ZEMReportCheck("_rep", __FILE__, __LINE__);
     return;
   }
   auto* starter = dynamic_cast<ZEMCmdStarter*>(rep->GetAccess());
@@ -193,7 +192,7 @@ void ZEMUnstackWorkbenchHeader::CreateButton(RepHandler& handler) {
 void ZEMUnstackWorkbenchHeader::DestroyButton(RepHandler& handler) {
   ZEMCmdRep* rep = handler._rep.Get();
   if (!rep) {
-    ZEMReportCheck("_rep", kSource, 180);
+    ZEMReportCheck("_rep", __FILE__, __LINE__);
     return;
   }
   ZEMDialog* button = rep->GetDialog();

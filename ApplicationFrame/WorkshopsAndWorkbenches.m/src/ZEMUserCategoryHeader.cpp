@@ -24,7 +24,7 @@ ZEMCmdRep* ZEMUserCategoryHeader::CreateMenuRep(ZEMCmdStarter* starter, ZEMDialo
 
 void ZEMUserCategoryHeader::DestroyMenuRep(ZEMCmdStarter* starter) {
   if (!starter) {
-    ZEMReportCheck("item", "ZEMUserCategoryHeader", 62);
+    ZEMReportCheck("item", __FILE__, __LINE__);
     return;
   }
   ZEMCmdRep* rep = starter->GetRep();

@@ -21,7 +21,6 @@
 ZEMImplementClass(ZEMWorkButtonRep, Component, ZEMCmdStarterRep, "ApplicationFrame");
 
 namespace {
-constexpr const char* kSource = "ApplicationFrame/ModelAndReps.m/src/ZEMWorkButtonRep";
 
 // The message of key name + suffix in the catalogue named after name; the
 // name itself when missing or empty.
@@ -40,7 +39,7 @@ ZEMString NamedIcon(const ZEMString& name, const char* suffix) {
 ZEMWorkButtonRep::ZEMWorkButtonRep(ZEMCmdStarter* starter, ZEMDialog* parentToolbar, ZEMCommandHeader* header)
     : ZEMCmdStarterRepTBar(starter, parentToolbar, header) {
   if (!starter) {
-    ZEMReportCheck("description", kSource, 43);
+    ZEMReportCheck("description", __FILE__, __LINE__);
     return;
   }
   if (ZEMMsgCatalog* general = ZEMMsgCatalog::Get("General")) {
@@ -77,12 +76,12 @@ int ZEMWorkButtonRep::UpdateContext() {
 void ZEMWorkButtonRep::Refresh() {
   l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
   if (!frame) {
-    ZEMReportCheck("l_ZEMApplicationFrame::GetFrame()", kSource, 80);
+    ZEMReportCheck("l_ZEMApplicationFrame::GetFrame()", __FILE__, __LINE__);
     return;
   }
   ZEMDialog* button = GetDialog();
   if (!button) {
-    ZEMReportCheck("_dialog", kSource, 85);
+    ZEMReportCheck("_dialog", __FILE__, __LINE__);
     return;
   }
   ZEMCmdWorkshop* workshop = frame->GetCurrentWorkshop();

@@ -361,7 +361,7 @@ void ZEMWorkbenchCatalogue::Build() {
       manager->Release();
     }
   }
-  // 2.
+  // The stored count of favourites.
   const ZEMSettingRepository* config = Config();
   const int stored = ReadCount(config, "nb");
   // 3. The workshops.
@@ -377,7 +377,7 @@ void ZEMWorkbenchCatalogue::Build() {
     if (ZEMWorkbench::IsTransient(name.ConvertToChar())) continue;
     workshops.Append(name);
   }
-  // 4.
+  // The workbenches of each workshop.
   ZEMListValZEMString multi;
   bool multiCollected = false;
   for (const ZEMString& workshop : workshops) {

@@ -76,16 +76,16 @@ void ZEMWorkbenchCtx::Empty() {
 }
 
 void ZEMWorkbenchCtx::Fill() {
-  // 1.
+  // The current window of the current layout.
   ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
   if (ZEMCheckFailed(layout)) return;
   ZEMFrmWindow* current = layout->GetCurrentWindow();
   const ZEMListPtrZEMFrmWindow windows = layout->GetWindowList(0, 2);
-  // 2.
+  // One entry per favourite workbench.
   const ZEMListPtrZEMWorkbench favourites = ZEMWorkbench::GetFavWorkbenches(1);
   for (ZEMWorkbench* favourite : favourites) {
     if (ZEMCheckFailed(favourite)) return;
-    // 3.
+    // The windows of its workshop, with their numbers.
     const ZEMString workshop = favourite->GetFather() ? favourite->GetFather()->GetName() : favourite->GetName();
     std::vector<ZEMFrmWindow*> ofWorkshop;
     std::vector<int> numbers;
@@ -99,14 +99,14 @@ void ZEMWorkbenchCtx::Fill() {
       numbers.push_back(k);
     }
     const ZEMString& name = favourite->GetName();
-    // 4.
+    // No other window: a plain item.
     if (ofWorkshop.empty() || (ofWorkshop.size() == 1 && ofWorkshop.front() == current)) {
       auto* item = new ZEMDlgPushItem(this, name);
       item->SetHelp(favourite->GetHelp());
       item->SetIconName(favourite->GetIconName(ZEMWorkbench::NormalCtx));
       continue;
     }
-    // 5.
+    // Else a submenu of those windows.
     auto* submenu = new ZEMDlgSubMenu(this, name);
     submenu->SetIconName(favourite->GetIconName(ZEMWorkbench::NormalCtx));
     int made = 0;
@@ -157,7 +157,7 @@ void ZEMWorkbenchCtx::ItemActivateCB(ZEMCommand* sender, ZEMNotification*, void*
 
 void ZEMWorkbenchCtx::ActivateWindowInWorkbench(const ZEMString& workbench, ZEMFrmWindow* window) {
   if (!window || window->IsDestroyed()) return;
-  // 1.
+  // The current layout and the frame letter.
   ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
   if (ZEMCheckFailed(layout)) return;
   l_ZEMApplicationFrame* letter = l_ZEMApplicationFrame::GetFrame();
@@ -165,7 +165,7 @@ void ZEMWorkbenchCtx::ActivateWindowInWorkbench(const ZEMString& workbench, ZEMF
   ZEMFrmWindow* current = layout->GetCurrentWindow();
   if (ZEMCheckFailed(current)) return;
   if (window->GetEditor() == current->GetEditor()) {
-    // 2.
+    // The workbench the user is in now.
     ZEMCmdWorkshop* workshop = letter->GetCurrentWorkshop();
     if (ZEMCheckFailed(workshop)) return;
     ZEMCmdWorkbench* now = workshop->GetCurrentWorkbench();
@@ -179,6 +179,6 @@ void ZEMWorkbenchCtx::ActivateWindowInWorkbench(const ZEMString& workbench, ZEMF
     // 3. The workshop takes it when the window's document becomes current.
     ZEMWorkbench::SetNextWorkbench(entry->GetFather()->GetName(), workbench);
   }
-  // 4.
+  // The window becomes current.
   new ZEMFrmActivateWindowCmd(window);
 }
