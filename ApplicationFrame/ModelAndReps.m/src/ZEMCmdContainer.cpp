@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "ZEMAfrCustomizeMarks.h"
@@ -47,6 +48,11 @@ std::vector<ZEMHandle<ZEMCmdAccess>> Children(ZEMCmdAccess* first) {
   std::vector<ZEMHandle<ZEMCmdAccess>> children;
   for (ZEMCmdAccess* child = first; child; child = child->GetNext()) children.emplace_back(child);
   return children;
+}
+
+// The workbench a placeholder loaded, while forwarding may go on.
+ZEMCmdContainer* ForwardedTo(const ZEMCmdContainer* container) {
+  return forwardingDepth < MaxForwarding ? ZEMAfrFrameServices::Get().GetLoadedWorkbench(container, false) : nullptr;
 }
 
 }  // namespace
@@ -102,9 +108,7 @@ void ZEMCmdContainer::GetOwnedLinks(ZEMCmdAccess*& first, ZEMCmdAccess*& second)
 
 // ---------------------------------------------------------------- placeholders
 
-ZEMCmdContainer* ZEMCmdContainer::Loaded() const {
-  return forwardingDepth < MaxForwarding ? ZEMAfrFrameServices::Get().GetLoadedWorkbench(this, false) : nullptr;
-}
+ZEMCmdContainer* ZEMCmdContainer::Loaded() const { return ForwardedTo(this); }
 
 ZEMCmdContainer* ZEMCmdContainer::LoadedAfterLoad() {
   if (forwardingDepth >= MaxForwarding) return nullptr;
@@ -499,144 +503,147 @@ ZEMDlgStyle MenuStyle(const ZEMString& name) {
 // Representations made and destroyed while the frame is being torn down
 // go at once.
 bool FrameDestroying() { return ZEMAfrFrameServices::Get().IsDestroying(); }
+
+using CreateOne = ZEMCmdRep* (ZEMCmdAccess::*)(ZEMDialog*);
+using DestroyOne = void (ZEMCmdAccess::*)();
+
+// The make of one kind of representation: forwarded to the workbench a
+// placeholder loaded; else make(parent) gives the container's own
+// representation and its widget (both null for none), the children make
+// theirs in that widget (each then given to child), ready(rep) ends it and
+// the container keeps it. Without a representation, the children are asked
+// only if childrenAlone.
+template <class Make, class Child, class Ready>
+ZEMCmdRep* CreateKind(ZEMCmdContainer* container, ZEMDialog* parent, const char* trace, CreateOne createOne,
+                      bool childrenAlone, Make make, Child child, Ready ready) {
+  if (ZEMCmdContainer* loaded = ForwardedTo(container)) {
+    Forwarding forwarding;
+    return (loaded->*createOne)(parent);
+  }
+  ZEMAfrMoreFrameTrace().Trace(trace, container->GetName().ConvertToChar());
+  ZEMHandle<ZEMCmdContainer> hold(container);
+  auto [rep, widget] = make(parent);
+  if (!rep && !childrenAlone) return nullptr;
+  for (const ZEMHandle<ZEMCmdAccess>& each : Children(container->GetChild())) {
+    (each.get()->*createOne)(widget);
+    child(each.get());
+  }
+  if (!rep) return nullptr;
+  ready(rep);
+  container->SetRep(rep);
+  return rep;
+}
+
+// The destroy of one kind: forwarded likewise; else the children's first,
+// then the container's own, taken off its widget and ended by
+// finish(rep, widget).
+template <class Finish>
+void DestroyKind(ZEMCmdContainer* container, const char* trace, DestroyOne destroyOne, Finish finish) {
+  if (ZEMCmdContainer* loaded = ForwardedTo(container)) {
+    Forwarding forwarding;
+    (loaded->*destroyOne)();
+    return;
+  }
+  ZEMAfrMoreFrameTrace().Trace(trace, container->GetName().ConvertToChar());
+  ZEMHandle<ZEMCmdContainer> hold(container);
+  for (const ZEMHandle<ZEMCmdAccess>& each : Children(container->GetChild())) (each.get()->*destroyOne)();
+  if (auto* rep = dynamic_cast<ZEMCmdContainerRep*>(container->GetRep())) {
+    ZEMDialog* widget = rep->GetDialog();
+    rep->SetDialog(nullptr);
+    finish(rep, widget);
+  }
+  container->SetRep(nullptr);
+}
 }  // namespace
 
 ZEMCmdRep* ZEMCmdContainer::CreateMenuRep(ZEMDialog* parent) {
-  if (ZEMCmdContainer* loaded = Loaded()) {
-    Forwarding forwarding;
-    return loaded->CreateMenuRep(parent);
-  }
-  ZEMAfrMoreFrameTrace().Trace(" ZEMCmdContainer::CreateMenuRep for : %s\n", GetName().ConvertToChar());
-  ZEMHandle<ZEMCmdContainer> hold(this);
   // Without a parent there is no widget to live in: the children are asked
   // all the same.
-  ZEMCmdContainerRep* rep = nullptr;
-  ZEMDialog* widget = nullptr;
-  if (parent) {
-    rep = new ZEMCmdContainerRep(this, parent);
-    auto* menu = new ZEMFrmSubMenu(parent, GetCustomerName(), MenuStyle(GetName()));
-    const ZEMString icon = GetIconName();
-    if (!icon.IsNull() && !icon.IsEmpty()) menu->SetIconName(icon);
-    menu->SetTitle(GetTitle());
-    if (const char16_t mnemonic = GetMnemonic(); mnemonic != u'\0') menu->SetMnemonic(static_cast<char>(mnemonic));
-    rep->SetDialog(menu);
-    widget = menu;
-  }
-  for (const ZEMHandle<ZEMCmdAccess>& child : Children(_child)) {
-    child->CreateMenuRep(widget);
-    child->SetParent(this);
-  }
-  if (rep) SetRep(rep);
-  return rep;
+  return CreateKind(
+      this, parent, " ZEMCmdContainer::CreateMenuRep for : %s\n", &ZEMCmdAccess::CreateMenuRep, true,
+      [this](ZEMDialog* in) -> std::pair<ZEMCmdContainerRep*, ZEMDialog*> {
+        if (!in) return {nullptr, nullptr};
+        auto* rep = new ZEMCmdContainerRep(this, in);
+        auto* menu = new ZEMFrmSubMenu(in, GetCustomerName(), MenuStyle(GetName()));
+        const ZEMString icon = GetIconName();
+        if (!icon.IsNull() && !icon.IsEmpty()) menu->SetIconName(icon);
+        menu->SetTitle(GetTitle());
+        if (const char16_t mnemonic = GetMnemonic(); mnemonic != u'\0') menu->SetMnemonic(static_cast<char>(mnemonic));
+        rep->SetDialog(menu);
+        return {rep, menu};
+      },
+      [this](ZEMCmdAccess* child) { child->SetParent(this); }, [](ZEMCmdRep*) {});
 }
 
 void ZEMCmdContainer::DestroyMenuRep() {
-  if (ZEMCmdContainer* loaded = Loaded()) {
-    Forwarding forwarding;
-    loaded->DestroyMenuRep();
-    return;
-  }
-  ZEMAfrMoreFrameTrace().Trace("ZEMCmdContainer::DestroyMenuRep for %s\n", GetName().ConvertToChar());
-  ZEMHandle<ZEMCmdContainer> hold(this);
-  for (const ZEMHandle<ZEMCmdAccess>& child : Children(_child)) child->DestroyMenuRep();
-  if (auto* rep = dynamic_cast<ZEMCmdContainerRep*>(GetRep())) {
-    ZEMDialog* widget = rep->GetDialog();
-    rep->SetDialog(nullptr);
-    if (widget) widget->Deletion();
-    rep->RemCBs();
-    rep->RequestDelayedDestruction();
-  }
-  SetRep(nullptr);
+  DestroyKind(this, "ZEMCmdContainer::DestroyMenuRep for %s\n", &ZEMCmdAccess::DestroyMenuRep,
+              [](ZEMCmdContainerRep* rep, ZEMDialog* widget) {
+                if (widget) widget->Deletion();
+                rep->RemCBs();
+                rep->RequestDelayedDestruction();
+              });
 }
 
 ZEMCmdRep* ZEMCmdContainer::CreateToolbarRep(ZEMDialog* parent) {
-  if (ZEMCmdContainer* loaded = Loaded()) {
-    Forwarding forwarding;
-    return loaded->CreateToolbarRep(parent);
-  }
-  ZEMAfrMoreFrameTrace().Trace("ZEMCmdContainer::CreateToolbarRep for : %s\n", GetName().ConvertToChar());
-  if (!ZEMAfrIsRepCreationOn() || !parent) return nullptr;
-  ZEMHandle<ZEMCmdContainer> hold(this);
-  auto* rep = new ZEMCmdContainerRep(this, parent);
-  auto* box = new ZEMFrmIBox(parent, GetCustomerName(), 0x80000000UL);
-  box->SetTitle(GetTitle());
-  rep->SetDialog(box);
-  for (const ZEMHandle<ZEMCmdAccess>& child : Children(_child)) child->CreateToolbarRep(box);
-  if (auto* toolbar = dynamic_cast<ZEMFrmToolBar*>(parent); toolbar && ZEMCustomizeMode)
-    if (ZEMPalette* palette = toolbar->GetPalette()) palette->SetDragDropMode(rep);
-  SetRep(rep);
-  return rep;
+  return CreateKind(
+      this, parent, "ZEMCmdContainer::CreateToolbarRep for : %s\n", &ZEMCmdAccess::CreateToolbarRep, false,
+      [this](ZEMDialog* in) -> std::pair<ZEMCmdContainerRep*, ZEMDialog*> {
+        if (!ZEMAfrIsRepCreationOn() || !in) return {nullptr, nullptr};
+        auto* rep = new ZEMCmdContainerRep(this, in);
+        auto* box = new ZEMFrmIBox(in, GetCustomerName(), 0x80000000UL);
+        box->SetTitle(GetTitle());
+        rep->SetDialog(box);
+        return {rep, box};
+      },
+      [](ZEMCmdAccess*) {},
+      [parent](ZEMCmdRep* rep) {
+        if (auto* toolbar = dynamic_cast<ZEMFrmToolBar*>(parent); toolbar && ZEMCustomizeMode)
+          if (ZEMPalette* palette = toolbar->GetPalette()) palette->SetDragDropMode(rep);
+      });
 }
 
 void ZEMCmdContainer::DestroyToolbarRep() {
-  if (ZEMCmdContainer* loaded = Loaded()) {
-    Forwarding forwarding;
-    loaded->DestroyToolbarRep();
-    return;
-  }
-  ZEMAfrMoreFrameTrace().Trace("ZEMCmdContainer::DestroyToolbarRep for %s\n", GetName().ConvertToChar());
-  ZEMHandle<ZEMCmdContainer> hold(this);
-  for (const ZEMHandle<ZEMCmdAccess>& child : Children(_child)) child->DestroyToolbarRep();
-  if (auto* rep = dynamic_cast<ZEMCmdContainerRep*>(GetRep())) {
-    ZEMDialog* widget = rep->GetDialog();
-    rep->SetDialog(nullptr);
-    SetRep(nullptr);
-    if (FrameDestroying() || ZEMCustomizeMode) {
-      if (widget) widget->Deletion();
-      ZEMCommandDeletion(rep);
-    } else {
-      if (widget) {
-        // Out of the toolbar at once; the memory goes at the end of the turn.
-        widget->Detach();
-        widget->RequestDelayedDestruction();
-      }
-      rep->RemCBs();
-      rep->RequestDelayedDestruction();
-    }
-  }
-  SetRep(nullptr);
+  DestroyKind(this, "ZEMCmdContainer::DestroyToolbarRep for %s\n", &ZEMCmdAccess::DestroyToolbarRep,
+              [this](ZEMCmdContainerRep* rep, ZEMDialog* widget) {
+                SetRep(nullptr);
+                if (FrameDestroying() || ZEMCustomizeMode) {
+                  if (widget) widget->Deletion();
+                  ZEMCommandDeletion(rep);
+                } else {
+                  if (widget) {
+                    // Out of the toolbar at once; the memory goes at the end of the turn.
+                    widget->Detach();
+                    widget->RequestDelayedDestruction();
+                  }
+                  rep->RemCBs();
+                  rep->RequestDelayedDestruction();
+                }
+              });
 }
 
 ZEMCmdRep* ZEMCmdContainer::CreateCtxMenuRep(ZEMDialog* parent) {
-  if (ZEMCmdContainer* loaded = Loaded()) {
-    Forwarding forwarding;
-    return loaded->CreateCtxMenuRep(parent);
-  }
-  ZEMAfrMoreFrameTrace().Trace(" ZEMCmdContainer::CreateCtxMenuRep for : %s\n", GetName().ConvertToChar());
-  ZEMHandle<ZEMCmdContainer> hold(this);
-  ZEMCmdContainerRep* rep = nullptr;
-  ZEMDialog* widget = nullptr;
-  if (parent) {
-    rep = new ZEMCmdContainerRep(this, parent);
-    auto* menu = new ZEMFrmSubMenu(parent, GetCustomerName(), 0x80040000UL);
-    menu->SetTitle(GetTitle());
-    if (const char16_t mnemonic = GetMnemonic(); mnemonic != u'\0') menu->SetMnemonic(static_cast<char>(mnemonic));
-    rep->SetDialog(menu);
-    widget = menu;
-  }
-  for (const ZEMHandle<ZEMCmdAccess>& child : Children(_child)) child->CreateCtxMenuRep(widget);
-  if (rep) SetRep(rep);
-  return rep;
+  return CreateKind(
+      this, parent, " ZEMCmdContainer::CreateCtxMenuRep for : %s\n", &ZEMCmdAccess::CreateCtxMenuRep, true,
+      [this](ZEMDialog* in) -> std::pair<ZEMCmdContainerRep*, ZEMDialog*> {
+        if (!in) return {nullptr, nullptr};
+        auto* rep = new ZEMCmdContainerRep(this, in);
+        auto* menu = new ZEMFrmSubMenu(in, GetCustomerName(), 0x80040000UL);
+        menu->SetTitle(GetTitle());
+        if (const char16_t mnemonic = GetMnemonic(); mnemonic != u'\0') menu->SetMnemonic(static_cast<char>(mnemonic));
+        rep->SetDialog(menu);
+        return {rep, menu};
+      },
+      [](ZEMCmdAccess*) {}, [](ZEMCmdRep*) {});
 }
 
 void ZEMCmdContainer::DestroyCtxMenuRep() {
-  if (ZEMCmdContainer* loaded = Loaded()) {
-    Forwarding forwarding;
-    loaded->DestroyCtxMenuRep();
-    return;
-  }
-  ZEMAfrMoreFrameTrace().Trace("ZEMCmdContainer::DestroyCtxMenuRep for %s\n", GetName().ConvertToChar());
-  ZEMHandle<ZEMCmdContainer> hold(this);
-  for (const ZEMHandle<ZEMCmdAccess>& child : Children(_child)) child->DestroyCtxMenuRep();
-  if (auto* rep = dynamic_cast<ZEMCmdContainerRep*>(GetRep())) {
-    ZEMDialog* widget = rep->GetDialog();
-    rep->SetDialog(nullptr);
-    SetRep(nullptr);
-    ZEMCommandDeletion(rep);
-    // A menu opened again makes a new submenu: the old one must not stay.
-    if (widget) widget->Deletion();
-  }
-  SetRep(nullptr);
+  DestroyKind(this, "ZEMCmdContainer::DestroyCtxMenuRep for %s\n", &ZEMCmdAccess::DestroyCtxMenuRep,
+              [this](ZEMCmdContainerRep* rep, ZEMDialog* widget) {
+                SetRep(nullptr);
+                ZEMCommandDeletion(rep);
+                // A menu opened again makes a new submenu: the old one must not stay.
+                if (widget) widget->Deletion();
+              });
 }
 
 ZEMVisDialog* ZEMCmdContainer::CreateToolbarVisRep(ZEMVisDialog* visDialog) {
