@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ZEMAfrMarshalNode.h"
 #include "ZEMAfrTraces.h"
 #include "ZEMInterfaceDictionary.h"
 #include "ZEMMarshal.h"
@@ -14,22 +15,16 @@
 ZEMImplementExtension(ZEMMarshallableCmdContainer, DataExtension, ZEMExtension, ZEMCmdContainer, "ApplicationFrame");
 ZEMImplementTIE(ZEMMarshallableCorba, ZEMCmdContainer, ZEMMarshallableCmdContainer);
 
-HRESULT ZEMMarshallableCmdContainer::QueryInterface(const IID& iid, void** out) {
-  if (ZEMAnswerInterfaces<ZEMMarshallableCorba>(this, iid, out)) return S_OK;
-  return ZEMExtension::QueryInterface(iid, out);
-}
+namespace {
+using Skeleton = ZEMAfrMarshalNode<ZEMMarshallableCmdContainer, ZEMCmdContainer>;
+}  // namespace
 
-int ZEMMarshallableCmdContainer::Marshal(int stream, int flag) {
-  if (auto* node = dynamic_cast<ZEMCmdContainer*>(GetComponent())) Write(stream, flag, node);
-  return 0;
-}
+HRESULT ZEMMarshallableCmdContainer::QueryInterface(const IID& iid, void** out) { return Skeleton::QueryInterface(this, iid, out); }
+
+int ZEMMarshallableCmdContainer::Marshal(int stream, int flag) { return Skeleton::Marshal(this, stream, flag); }
 
 ZEMBaseUnknown* ZEMMarshallableCmdContainer::Unmarshal(int stream, ZEMBaseUnknown* into, int flag) {
-  ZEMCmdContainer* made = into ? nullptr : static_cast<ZEMCmdContainer*>(ZEMMarshallableCmdAccess::Make(ZEMString("ZEMCmdContainer")));
-  auto* node = into ? dynamic_cast<ZEMCmdContainer*>(into) : made;
-  if (node && Read(stream, node, flag)) return node;
-  if (made) made->Release();
-  return nullptr;
+  return Skeleton::Unmarshal(stream, into, flag, "ZEMCmdContainer");
 }
 
 namespace {

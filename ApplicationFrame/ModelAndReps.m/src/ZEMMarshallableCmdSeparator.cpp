@@ -1,5 +1,6 @@
 #include "ZEMMarshallableCmdSeparator.h"
 
+#include "ZEMAfrMarshalNode.h"
 #include "ZEMAfrTraces.h"
 #include "ZEMInterfaceDictionary.h"
 #include "ZEMMarshal.h"
@@ -9,22 +10,16 @@
 ZEMImplementExtension(ZEMMarshallableCmdSeparator, DataExtension, ZEMExtension, ZEMCmdSeparator, "ApplicationFrame");
 ZEMImplementTIE(ZEMMarshallableCorba, ZEMCmdSeparator, ZEMMarshallableCmdSeparator);
 
-HRESULT ZEMMarshallableCmdSeparator::QueryInterface(const IID& iid, void** out) {
-  if (ZEMAnswerInterfaces<ZEMMarshallableCorba>(this, iid, out)) return S_OK;
-  return ZEMExtension::QueryInterface(iid, out);
-}
+namespace {
+using Skeleton = ZEMAfrMarshalNode<ZEMMarshallableCmdSeparator, ZEMCmdSeparator>;
+}  // namespace
 
-int ZEMMarshallableCmdSeparator::Marshal(int stream, int flag) {
-  if (auto* node = dynamic_cast<ZEMCmdSeparator*>(GetComponent())) Write(stream, flag, node);
-  return 0;
-}
+HRESULT ZEMMarshallableCmdSeparator::QueryInterface(const IID& iid, void** out) { return Skeleton::QueryInterface(this, iid, out); }
+
+int ZEMMarshallableCmdSeparator::Marshal(int stream, int flag) { return Skeleton::Marshal(this, stream, flag); }
 
 ZEMBaseUnknown* ZEMMarshallableCmdSeparator::Unmarshal(int stream, ZEMBaseUnknown* into, int flag) {
-  ZEMCmdSeparator* made = into ? nullptr : static_cast<ZEMCmdSeparator*>(ZEMMarshallableCmdAccess::Make(ZEMString("ZEMCmdSeparator")));
-  auto* node = into ? dynamic_cast<ZEMCmdSeparator*>(into) : made;
-  if (node && Read(stream, node, flag)) return node;
-  if (made) made->Release();
-  return nullptr;
+  return Skeleton::Unmarshal(stream, into, flag, "ZEMCmdSeparator");
 }
 
 bool ZEMMarshallableCmdSeparator::Write(int stream, int flag, ZEMCmdSeparator* node) {

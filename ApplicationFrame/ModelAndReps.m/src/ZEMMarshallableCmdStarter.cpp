@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ZEMAfrFrameServices.h"
+#include "ZEMAfrMarshalNode.h"
 #include "ZEMAfrTraces.h"
 #include "ZEMInterfaceDictionary.h"
 #include "ZEMMarshal.h"
@@ -13,22 +14,16 @@
 ZEMImplementExtension(ZEMMarshallableCmdStarter, DataExtension, ZEMExtension, ZEMCmdStarter, "ApplicationFrame");
 ZEMImplementTIE(ZEMMarshallableCorba, ZEMCmdStarter, ZEMMarshallableCmdStarter);
 
-HRESULT ZEMMarshallableCmdStarter::QueryInterface(const IID& iid, void** out) {
-  if (ZEMAnswerInterfaces<ZEMMarshallableCorba>(this, iid, out)) return S_OK;
-  return ZEMExtension::QueryInterface(iid, out);
-}
+namespace {
+using Skeleton = ZEMAfrMarshalNode<ZEMMarshallableCmdStarter, ZEMCmdStarter>;
+}  // namespace
 
-int ZEMMarshallableCmdStarter::Marshal(int stream, int flag) {
-  if (auto* node = dynamic_cast<ZEMCmdStarter*>(GetComponent())) Write(stream, flag, node);
-  return 0;
-}
+HRESULT ZEMMarshallableCmdStarter::QueryInterface(const IID& iid, void** out) { return Skeleton::QueryInterface(this, iid, out); }
+
+int ZEMMarshallableCmdStarter::Marshal(int stream, int flag) { return Skeleton::Marshal(this, stream, flag); }
 
 ZEMBaseUnknown* ZEMMarshallableCmdStarter::Unmarshal(int stream, ZEMBaseUnknown* into, int flag) {
-  ZEMCmdStarter* made = into ? nullptr : static_cast<ZEMCmdStarter*>(ZEMMarshallableCmdAccess::Make(ZEMString("ZEMCmdStarter")));
-  auto* node = into ? dynamic_cast<ZEMCmdStarter*>(into) : made;
-  if (node && Read(stream, node, flag)) return node;
-  if (made) made->Release();
-  return nullptr;
+  return Skeleton::Unmarshal(stream, into, flag, "ZEMCmdStarter");
 }
 
 bool ZEMMarshallableCmdStarter::Write(int stream, int flag, ZEMCmdStarter* node) {

@@ -1,5 +1,6 @@
 #include "ZEMMarshallablePalette.h"
 
+#include "ZEMAfrMarshalNode.h"
 #include "ZEMAfrTraces.h"
 #include "ZEMInterfaceDictionary.h"
 #include "ZEMMarshal.h"
@@ -9,23 +10,18 @@
 ZEMImplementExtension(ZEMMarshallablePalette, DataExtension, ZEMExtension, ZEMPalette, "ApplicationFrame");
 ZEMImplementTIE(ZEMMarshallableCorba, ZEMPalette, ZEMMarshallablePalette);
 
-HRESULT ZEMMarshallablePalette::QueryInterface(const IID& iid, void** out) {
-  if (ZEMAnswerInterfaces<ZEMMarshallableCorba>(this, iid, out)) return S_OK;
-  return ZEMExtension::QueryInterface(iid, out);
-}
+namespace {
+using Skeleton = ZEMAfrMarshalNode<ZEMMarshallablePalette, ZEMPalette>;
+}  // namespace
 
-int ZEMMarshallablePalette::Marshal(int stream, int flag) {
-  if (auto* node = dynamic_cast<ZEMPalette*>(GetComponent())) Write(stream, flag, node);
-  return 0;
-}
+HRESULT ZEMMarshallablePalette::QueryInterface(const IID& iid, void** out) { return Skeleton::QueryInterface(this, iid, out); }
+
+int ZEMMarshallablePalette::Marshal(int stream, int flag) { return Skeleton::Marshal(this, stream, flag); }
 
 ZEMBaseUnknown* ZEMMarshallablePalette::Unmarshal(int stream, ZEMBaseUnknown* into, int flag) {
-  ZEMPalette* made = into ? nullptr : new ZEMPalette();
-  auto* node = into ? dynamic_cast<ZEMPalette*>(into) : made;
-  if (node && Read(stream, node, flag)) return node;
   // A palette is a command: it goes through the command tree.
-  if (made) ZEMCommandDeletion(made);
-  return nullptr;
+  return Skeleton::Unmarshal(
+      stream, into, flag, [] { return new ZEMPalette(); }, [](ZEMPalette* made) { ZEMCommandDeletion(made); });
 }
 
 bool ZEMMarshallablePalette::Write(int stream, int flag, ZEMPalette* node) {

@@ -1,5 +1,6 @@
 #include "ZEMMarshallableCmdWorkbench.h"
 
+#include "ZEMAfrMarshalNode.h"
 #include "ZEMAfrTraces.h"
 #include "ZEMInterfaceDictionary.h"
 #include "ZEMMarshal.h"
@@ -10,22 +11,16 @@
 ZEMImplementExtension(ZEMMarshallableCmdWorkbench, DataExtension, ZEMExtension, ZEMCmdWorkbench, "ApplicationFrame");
 ZEMImplementTIE(ZEMMarshallableCorba, ZEMCmdWorkbench, ZEMMarshallableCmdWorkbench);
 
-HRESULT ZEMMarshallableCmdWorkbench::QueryInterface(const IID& iid, void** out) {
-  if (ZEMAnswerInterfaces<ZEMMarshallableCorba>(this, iid, out)) return S_OK;
-  return ZEMExtension::QueryInterface(iid, out);
-}
+namespace {
+using Skeleton = ZEMAfrMarshalNode<ZEMMarshallableCmdWorkbench, ZEMCmdWorkbench>;
+}  // namespace
 
-int ZEMMarshallableCmdWorkbench::Marshal(int stream, int flag) {
-  if (auto* node = dynamic_cast<ZEMCmdWorkbench*>(GetComponent())) Write(stream, flag, node);
-  return 0;
-}
+HRESULT ZEMMarshallableCmdWorkbench::QueryInterface(const IID& iid, void** out) { return Skeleton::QueryInterface(this, iid, out); }
+
+int ZEMMarshallableCmdWorkbench::Marshal(int stream, int flag) { return Skeleton::Marshal(this, stream, flag); }
 
 ZEMBaseUnknown* ZEMMarshallableCmdWorkbench::Unmarshal(int stream, ZEMBaseUnknown* into, int flag) {
-  ZEMCmdWorkbench* made = into ? nullptr : static_cast<ZEMCmdWorkbench*>(ZEMMarshallableCmdAccess::Make(ZEMString("ZEMCmdWorkbench")));
-  auto* node = into ? dynamic_cast<ZEMCmdWorkbench*>(into) : made;
-  if (node && Read(stream, node, flag)) return node;
-  if (made) made->Release();
-  return nullptr;
+  return Skeleton::Unmarshal(stream, into, flag, "ZEMCmdWorkbench");
 }
 
 bool ZEMMarshallableCmdWorkbench::Write(int stream, int flag, ZEMCmdWorkbench* node) {

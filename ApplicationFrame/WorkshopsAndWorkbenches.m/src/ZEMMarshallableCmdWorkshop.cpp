@@ -1,5 +1,6 @@
 #include "ZEMMarshallableCmdWorkshop.h"
 
+#include "ZEMAfrMarshalNode.h"
 #include "ZEMAfrTraces.h"
 #include "ZEMInterfaceDictionary.h"
 #include "ZEMMarshal.h"
@@ -10,22 +11,16 @@
 ZEMImplementExtension(ZEMMarshallableCmdWorkshop, DataExtension, ZEMExtension, ZEMCmdWorkshop, "ApplicationFrame");
 ZEMImplementTIE(ZEMMarshallableCorba, ZEMCmdWorkshop, ZEMMarshallableCmdWorkshop);
 
-HRESULT ZEMMarshallableCmdWorkshop::QueryInterface(const IID& iid, void** out) {
-  if (ZEMAnswerInterfaces<ZEMMarshallableCorba>(this, iid, out)) return S_OK;
-  return ZEMExtension::QueryInterface(iid, out);
-}
+namespace {
+using Skeleton = ZEMAfrMarshalNode<ZEMMarshallableCmdWorkshop, ZEMCmdWorkshop>;
+}  // namespace
 
-int ZEMMarshallableCmdWorkshop::Marshal(int stream, int flag) {
-  if (auto* node = dynamic_cast<ZEMCmdWorkshop*>(GetComponent())) Write(stream, flag, node);
-  return 0;
-}
+HRESULT ZEMMarshallableCmdWorkshop::QueryInterface(const IID& iid, void** out) { return Skeleton::QueryInterface(this, iid, out); }
+
+int ZEMMarshallableCmdWorkshop::Marshal(int stream, int flag) { return Skeleton::Marshal(this, stream, flag); }
 
 ZEMBaseUnknown* ZEMMarshallableCmdWorkshop::Unmarshal(int stream, ZEMBaseUnknown* into, int flag) {
-  ZEMCmdWorkshop* made = into ? nullptr : static_cast<ZEMCmdWorkshop*>(ZEMMarshallableCmdAccess::Make(ZEMString("ZEMCmdWorkshop")));
-  auto* node = into ? dynamic_cast<ZEMCmdWorkshop*>(into) : made;
-  if (node && Read(stream, node, flag)) return node;
-  if (made) made->Release();
-  return nullptr;
+  return Skeleton::Unmarshal(stream, into, flag, "ZEMCmdWorkshop");
 }
 
 bool ZEMMarshallableCmdWorkshop::Write(int stream, int flag, ZEMCmdWorkshop* node) {
