@@ -6,9 +6,10 @@
 #
 # An included file belongs to the module whose src folder holds it; an
 # exported header to the module whose src folder holds the source of the
-# same name; an exported header without a source ("header-only") to no
-# module, and every module may include it. Other includes (the standard
-# library, the system) are not judged.
+# same name, and its own includes are judged as that module's; an exported
+# header without a source ("header-only") to no module: every module may
+# include it, and it includes what the command model may. Other includes
+# (the standard library, the system) are not judged.
 cmake_minimum_required(VERSION 3.25)
 
 # The layers, lowest first. A module may include its own layer and the
@@ -28,9 +29,10 @@ set(_layers
 set(_command_model Platform HelpAndDoc.m Headers.m ModelAndReps.m ImmersiveToolbars.m)
 set(_rows_Headers.m ${_command_model})
 set(_rows_ModelAndReps.m ${_command_model})
+set(_rows_header-only ${_command_model})
 # The rows that fail the test. The others are written down and reported;
 # each is held once its module no longer reaches upwards.
-set(_strict Headers.m ModelAndReps.m)
+set(_strict Headers.m ModelAndReps.m header-only)
 
 if(NOT ROOT)
   message(FATAL_ERROR "ROOT (the source tree) is not set")
@@ -71,8 +73,10 @@ foreach(_file IN LISTS _exported)
   get_filename_component(_stem ${_file} NAME_WE)
   if(DEFINED _owner_${_stem}.cpp)
     set(_owner_${_name} ${_owner_${_stem}.cpp})
+    list(APPEND _sources_${_owner_${_stem}.cpp} ${_file})
   else()
     set(_owner_${_name} "")
+    list(APPEND _sources_header-only ${_file})
   endif()
 endforeach()
 file(GLOB_RECURSE _platform ${ROOT}/Platform/*.h ${ROOT}/Platform/*.cpp)
@@ -83,6 +87,7 @@ foreach(_file IN LISTS _platform)
   endif()
 endforeach()
 set(_sources_Platform ${_platform})
+list(APPEND _modules header-only)
 
 set(_refused 0)
 set(_reported 0)
