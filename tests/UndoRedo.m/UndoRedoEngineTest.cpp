@@ -388,6 +388,41 @@ TEST_F(GlobalEngineTest, TheLimitPurgesAroundKeptStepsAndSendsNoStackStatus) {
   }
 }
 
+// A long session at the limit 10 keeps a few transaction slots, not one
+// for every step it made, in either engine; numbers and positions go on.
+TEST_F(GlobalEngineTest, ALongSessionAtTheLimitKeepsAFewTransactionSlots) {
+  const ZEMUnicodeString title = ZEMUnicodeString::FromUTF8("step");
+  for (const int global : {0, 1}) {
+    SCOPED_TRACE(global ? "global engine" : "per-editor engine");
+    Engine::ResetForTests();
+    ZEMGlobalUndo = global;
+    auto participant = ZEMHandle<UndoCounter>::Take(new UndoCounter());
+    auto engine = ZEMHandle<ZEMDiaNoEngine>::Take(new ZEMDiaNoEngine(nullptr));
+    ZEMDiaNoEngine::SetCmdUndoMax(10, 0);
+    engine->AddIUndoTransaction(participant.get(), 0, 0);
+    engine->NewTransaction(0);
+    const int steps = 100000;
+    int most = 0;
+    for (int step = 1; step <= steps; ++step) {
+      participant->Add(1);
+      new ZEMUndoRequest(title, title, engine.get(), 1);
+      // Undoing and redoing leaves empty slots behind too.
+      if (step % 1000 == 0) {
+        engine->HandleNo(0, 1);
+        engine->HandleRedo();
+      }
+      most = std::max(most, engine->GetTransactionSlotCount());
+    }
+    EXPECT_EQ(engine->GetUndoNumber(), 10);
+    EXPECT_GT(engine->GetTransactionCount(), steps) << "numbers only grow";
+    EXPECT_LE(most, 40);
+    for (int i = 0; i < 10; ++i) engine->HandleNo(0, 1);
+    EXPECT_EQ(participant->value, steps - 10) << "the ten kept steps undone, the purged ones kept";
+    EXPECT_EQ(engine->GetUndoNumber(), 0);
+    engine->End();
+  }
+}
+
 TEST_F(GlobalEngineTest, EmptySendsTwoNotificationsAndNumberingStartsAgain) {
   TwoEngines();
   Change(first, "a", 1);
