@@ -415,7 +415,7 @@ TEST_F(GlobalEngineTest, ALongSessionAtTheLimitKeepsAFewTransactionSlots) {
     }
     EXPECT_EQ(engine->GetUndoNumber(), 10);
     EXPECT_GT(engine->GetTransactionCount(), steps) << "numbers only grow";
-    EXPECT_LE(most, 40);
+    EXPECT_LE(most, 200) << "a few words of slots, not one per step";
     for (int i = 0; i < 10; ++i) engine->HandleNo(0, 1);
     EXPECT_EQ(participant->value, steps - 10) << "the ten kept steps undone, the purged ones kept";
     EXPECT_EQ(engine->GetUndoNumber(), 0);

@@ -1,7 +1,14 @@
 #include "ZEMAfrUndoTrace.h"
 
+#include "ZEMCallbackManager.h"
+#include "ZEMEventSubscriber.h"
 #include "ZEMFrmTransaction.h"
 #include "ZEMUndoRequest.h"
+
+bool ZEMAfrUndoHeard(ZEMEventSubscriber* sender) {
+  ZEMCallbackManager* manager = sender ? sender->GetCallbackManager() : nullptr;
+  return manager && manager->GetCallbackCount() > 0;
+}
 
 void ZEMAfrUndoWarn(const char* text) {
   static const ZEMTrace warning("AfrWarning");

@@ -11,6 +11,11 @@ inline const ZEMTrace& AfrUndoTrace() {
   return trace;
 }
 
+class ZEMEventSubscriber;
+
+// Whether anyone subscribed to what sender sends.
+bool ZEMAfrUndoHeard(ZEMEventSubscriber* sender);
+
 // A line on the "AfrWarning" channel (nothing to undo or redo).
 void ZEMAfrUndoWarn(const char* text);
 

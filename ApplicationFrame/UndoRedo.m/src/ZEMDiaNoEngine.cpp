@@ -91,12 +91,19 @@ ZEMUnicodeString Message(const char* key, const char* fallback) { return ZEMAfrU
 
 template <class N, class... A>
 void Send(ZEMDiaNoEngine* engine, A... arguments) {
+  // Nobody listens: the notification is not even made.
+  if (!ZEMAfrUndoHeard(engine)) return;
   ZEMHandle<N> notification = ZEMHandle<N>::Take(new N(arguments...));
   engine->DispatchNotification(notification.get());
 }
 
 int Notify(const char* name, unsigned long long style, const ZEMUnicodeString& text, const ZEMUnicodeString& title) {
   return ZEMAfrUndoNotify(name, style, text, title);
+}
+
+const ZEMUnicodeString& UnnamedTransaction() {
+  static const ZEMUnicodeString name = ZEMUnicodeString::FromUTF8("?");
+  return name;
 }
 
 // Shows text in the frame's message area.
@@ -304,7 +311,7 @@ int ZEMDiaNoEngine::NewTransaction(const ZEMUnicodeString& name, unsigned char f
 }
 
 int ZEMDiaNoEngine::NewTransaction(int forced) {
-  return OpenTransaction(nullptr, ZEMUnicodeString::FromUTF8("?"), forced ? 1 : 0);
+  return OpenTransaction(nullptr, UnnamedTransaction(), forced ? 1 : 0);
 }
 
 int ZEMDiaNoEngine::NewTransaction(ZEMListValZEMBaseUnknown_var& participants, const ZEMUnicodeString& name,
@@ -313,7 +320,7 @@ int ZEMDiaNoEngine::NewTransaction(ZEMListValZEMBaseUnknown_var& participants, c
 }
 
 int ZEMDiaNoEngine::NewTransaction(ZEMListValZEMBaseUnknown_var& participants, int forced) {
-  return OpenTransaction(&participants, ZEMUnicodeString::FromUTF8("?"), forced ? 1 : 0);
+  return OpenTransaction(&participants, UnnamedTransaction(), forced ? 1 : 0);
 }
 
 int ZEMDiaNoEngine::OpenTransaction(ZEMListValZEMBaseUnknown_var* given, const ZEMUnicodeString& name,

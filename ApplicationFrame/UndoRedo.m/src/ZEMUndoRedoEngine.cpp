@@ -99,8 +99,19 @@ bool Works() { return S().isActive && !S().undoLocked; }
 
 bool Listed() { return Works() && S().transactions && S().participants && S().origins; }
 
+// Whether a notification would reach anyone: the engine object's
+// subscribers or the current editor's engine's.
+bool Heard() {
+  if (S().object && ZEMAfrUndoHeard(S().object)) return true;
+  ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor();
+  ZEMDiaNoEngine* engine = editor ? editor->GetNoEngine() : nullptr;
+  return engine && ZEMAfrUndoHeard(engine);
+}
+
 template <class N, class... A>
 void Send(A... arguments) {
+  // Nobody listens: the notification is not even made.
+  if (!Heard()) return;
   ZEMHandle<N> notification = ZEMHandle<N>::Take(new N(arguments...));
   Engine::DispatchNotification(notification.get());
 }
