@@ -85,10 +85,10 @@ struct State {
   unsigned char availability = 1;
 };
 
-State& S() {
-  static State state;
-  return state;
-}
+// Made before any code runs, so that reaching it costs no guard.
+constinit State state;
+
+State& S() { return state; }
 
 // Releases the engine object when the library goes.
 struct ZEMUndoRedoEngineGC {
