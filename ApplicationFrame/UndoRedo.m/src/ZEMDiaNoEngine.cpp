@@ -354,9 +354,9 @@ int ZEMDiaNoEngine::OpenTransaction(ZEMListValZEMBaseUnknown_var* given, const Z
         AfrUndoTrace().Trace("  current transaction #%d is usable, no new transaction needed\n", n);
       return n;
     }
-  // A copy: the opening may take participants out of the engine's list.
-  const ZEMListValZEMBaseUnknown_var over = participants;
-  _transactionList->Append(new ZEMFrmTransaction(this, over, n + 1, name));
+  // The transaction copies the list before its opening may take
+  // participants out of the engine's.
+  _transactionList->Append(new ZEMFrmTransaction(this, participants, n + 1, name));
   int number = n + 1;
   if (CheckIntegrity(!given)) {
     ZEMCheckReturn(_transactionList && _IUndoTransactionCustomerList, 0);
@@ -1119,7 +1119,7 @@ void ZEMDiaNoEngine::CleanCurrentTransaction(int redo) {
   int visited = GetTransactionCount() + 1;
   for (int k = next(visited); k >= 1; visited = k, k = next(k)) {
     // One passed over since the last visited: what lies below is not new.
-    if (FilledAtOrBelow(visited - 1) != k) allAlive = false;
+    if (allAlive && !redo && FilledAtOrBelow(visited - 1) != k) allAlive = false;
     ZEMFrmTransaction* transaction = GetTransaction(k);
     if (!transaction) continue;
     allAlive = allAlive && !transaction->_aborted;

@@ -420,9 +420,9 @@ int ZEMUndoRedoEngine::GetTransactionSlotCount() { return S().transactions ? S()
 int ZEMUndoRedoEngine::Open(const ZEMListValZEMBaseUnknown_var& participants, const ZEMUnicodeString& name,
                             unsigned char forced) {
   const int n = S().transactions->Count();
-  // A copy: the opening may take participants out of the list.
-  const ZEMListValZEMBaseUnknown_var over = participants;
-  auto* transaction = new ZEMFrmTransaction(nullptr, over, n + 1, name);
+  // The transaction copies the list before its opening may take
+  // participants out of the engine's.
+  auto* transaction = new ZEMFrmTransaction(nullptr, participants, n + 1, name);
   if (!S().transactions) {
     delete transaction;
     return 0;
