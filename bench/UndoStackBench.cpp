@@ -1,8 +1,9 @@
-// The per-editor undo engine's push, undo and redo, one participant change
-// per step, at stack sizes 10, 1,000 and 100,000 with the limit above the
-// size, and pushes past a small limit. Built with Qt 6, Qt's QUndoStack runs
-// the same steps in the same run (a command flipping an int, first run
-// inside push).
+// The per-editor and the global undo engine's push, undo and redo, one
+// participant change per step, at stack sizes 10, 1,000 and 100,000 with the
+// limit above the size; pushes past a small limit, and along a long session
+// at that limit; undoing a whole history one step after another. Built with
+// Qt 6, Qt's QUndoStack runs the same steps in the same run (a command
+// flipping an int, first run inside push).
 //
 // Each measured batch leaves the stack as it found it: pushes are taken
 // back untimed (the next batch's first push then drops them from the redo
@@ -16,8 +17,10 @@
 #include <vector>
 
 #include "ZEMDiaNoEngine.h"
+#include "ZEMGlobalUndo.h"
 #include "ZEMHandle.h"
 #include "ZEMIUndoTransaction.h"
+#include "ZEMUndoRedoEngine.h"
 #include "ZEMUndoRequest.h"
 #include "ZEMUnicodeString.h"
 
@@ -60,19 +63,31 @@ private:
   std::vector<std::uint8_t> _changed = {0};
 };
 
-class OurStack {
+// An editor's engine; with Global, the global engine it forwards to.
+template <bool Global>
+class OurStackT {
 public:
-  explicit OurStack(int limit) {
+  explicit OurStackT(int limit) {
+    if (Global) {
+      ZEMUndoRedoEngine::ResetForTests();
+      ZEMGlobalUndo = 1;
+    }
+    _engine = ZEMHandle<ZEMDiaNoEngine>::Take(new ZEMDiaNoEngine(nullptr));
     ZEMDiaNoEngine::SetCmdUndoMax(limit, 0);
     _engine->AddIUndoTransaction(_participant.get(), 0, 0);
     _engine->NewTransaction(0);
   }
-  ~OurStack() {
-    _engine->End();
+  ~OurStackT() {
     ZEMDiaNoEngine::SetCmdUndoMax(10, 0);
+    _engine->End();
+    _engine = nullptr;
+    if (Global) {
+      ZEMUndoRedoEngine::ResetForTests();
+      ZEMGlobalUndo = 0;
+    }
   }
-  OurStack(const OurStack&) = delete;
-  OurStack& operator=(const OurStack&) = delete;
+  OurStackT(const OurStackT&) = delete;
+  OurStackT& operator=(const OurStackT&) = delete;
 
   void Push() {
     _participant->Change();
@@ -85,10 +100,12 @@ public:
   int Count() const { return _engine->GetUndoNumber(); }
 
 private:
-  ZEMHandle<ZEMDiaNoEngine> _engine = ZEMHandle<ZEMDiaNoEngine>::Take(new ZEMDiaNoEngine(nullptr));
+  ZEMHandle<ZEMDiaNoEngine> _engine;
   ZEMHandle<FlipParticipant> _participant = ZEMHandle<FlipParticipant>::Take(new FlipParticipant());
   const ZEMUnicodeString _title = ZEMUnicodeString::FromUTF8("Flip");
 };
+using OurStack = OurStackT<false>;
+using GlobalStack = OurStackT<true>;
 
 #if ZEM_BENCH_WITH_QT
 class FlipCommand : public QUndoCommand {
@@ -185,13 +202,50 @@ void BM_PastLimit(benchmark::State& state) {
   PerOperation(state, batch);
 }
 
+// Undoes the whole history of size steps (limit above it), one step after
+// another; it is redone untimed for the next batch.
+template <class Stack>
+void BM_DeepUndo(benchmark::State& state) {
+  const int size = static_cast<int>(state.range(0));
+  Stack stack(size + 10);
+  for (int i = 0; i < size; ++i) stack.Push();
+  for (auto _ : state) {
+    TimedBatch(state, size, [&] { stack.Undo(); });
+    if (stack.Count() != 0 || stack.Value() != 0) {
+      state.SkipWithError("the history was not undone");
+      return;
+    }
+    for (int i = 0; i < size; ++i) stack.Redo();
+  }
+  PerOperation(state, size);
+}
+
+// A session of steps pushes at the limit 10, each past it dropping the
+// oldest step: per_op is one push, the same along any session.
+template <class Stack>
+void BM_LongSession(benchmark::State& state) {
+  const int steps = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    Stack stack(10);
+    TimedBatch(state, steps, [&] { stack.Push(); });
+    if (stack.Count() != 10) {
+      state.SkipWithError("the limit did not hold");
+      return;
+    }
+  }
+  PerOperation(state, steps);
+}
+
 #define ZEM_UNDO_BENCH(Stack)                                                                            \
   BENCHMARK_TEMPLATE(BM_AtSize, Stack, Operation::Push)->Arg(10)->Arg(1000)->Arg(100000)->UseManualTime(); \
   BENCHMARK_TEMPLATE(BM_AtSize, Stack, Operation::Undo)->Arg(10)->Arg(1000)->Arg(100000)->UseManualTime(); \
   BENCHMARK_TEMPLATE(BM_AtSize, Stack, Operation::Redo)->Arg(10)->Arg(1000)->Arg(100000)->UseManualTime(); \
-  BENCHMARK_TEMPLATE(BM_PastLimit, Stack)->Arg(10)->UseManualTime()
+  BENCHMARK_TEMPLATE(BM_PastLimit, Stack)->Arg(10)->UseManualTime();                                     \
+  BENCHMARK_TEMPLATE(BM_DeepUndo, Stack)->Arg(1000)->Arg(10000)->UseManualTime()->Iterations(3);          \
+  BENCHMARK_TEMPLATE(BM_LongSession, Stack)->Arg(5000)->Arg(50000)->UseManualTime()->Iterations(2)
 
 ZEM_UNDO_BENCH(OurStack);
+ZEM_UNDO_BENCH(GlobalStack);
 #if ZEM_BENCH_WITH_QT
 ZEM_UNDO_BENCH(QtStack);
 #endif

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <set>
 #include <vector>
 
 #include "ZEMApplicationFrameExport.h"
@@ -10,6 +9,7 @@
 #include "ZEMSysWeakRef.h"
 #include "ZEMUnicodeString.h"
 
+class ZEMAfrTransactionList;
 class ZEMCSO;
 class ZEMFrmEditor;
 class ZEMFrmTransaction;
@@ -94,6 +94,9 @@ public:
   // The transaction of number n, or null.
   ZEMFrmTransaction* GetTransaction(int n) const;
   int GetTransactionCount() const;
+  // The transaction slots kept: those from the oldest transaction in use
+  // up, not one for every transaction the session opened.
+  int GetTransactionSlotCount() const;
 
   // --- stacks ----------------------------------------------------------
   // The position, or -1 when refused.
@@ -113,7 +116,7 @@ public:
   // The used slots (some may be empty).
   int GetUndoStackSize() const;
   // The lowest slot that may hold a request: every slot below it is empty.
-  int GetLowestUndoSlot() const { return _stackUndoLow; }
+  int GetLowestUndoSlot() const;
   int GetRedoStackSize() const;
   ZEMUndoRequest* GetLastUndoRequest() const;
   ZEMUndoRequest* GetLastRedoRequest() const;
@@ -203,7 +206,9 @@ private:
   void EmptyOwnTransactions();
   // Transaction n when 1 <= n <= the list's length (traced otherwise).
   bool InRange(int n, const char* operation) const;
-  void SetSlot(int n, ZEMFrmTransaction* transaction);
+  void ClearSlot(int n);
+  // Transaction n was undone, redone, bound or let go.
+  void NoteSlot(int n);
   // The highest filled transaction slot at or below n, 0 when none.
   int FilledAtOrBelow(int n) const;
   // The lowest filled transaction slot above n, 0 when none.
@@ -225,6 +230,8 @@ private:
   SlotsView UndoSlots() const;
   SlotsView RedoSlots() const;
   friend class ZEMUndoTempCommand;
+  // This engine's side of the shared undo and redo of the top request.
+  struct TopSteps;
   // The undo of request, taken off the undo stack (its stack reference is
   // held here), with message shown in the frame. A temporary command
   // empties the selection first and, when it does not keep the request for
@@ -258,14 +265,9 @@ private:
   std::int32_t _undoNumber = 0;
   std::int32_t _transactionSet = 1;
   unsigned char _locked = 0;
-  ZEMListPtrZEMFrmTransaction* _transactionList;
+  ZEMAfrTransactionList* _transactionList;
   ZEMListValZEMBaseUnknown_var* _IUndoTransactionCustomerList;
   std::int32_t _oldestTransaction = 1;
-  // Every transaction slot below it is empty.
-  std::int32_t _lowestTransaction = 1;
-  // The numbers of the filled transaction slots: every undo or redo leaves
-  // an empty slot, so the scans step over the filled ones only.
-  std::set<int> _filledTransactions;
   unsigned char _documentPending = 1;
   UndoRedoMode _undoRedoMode = NoUndoRedo;
   unsigned char _ended = 0;

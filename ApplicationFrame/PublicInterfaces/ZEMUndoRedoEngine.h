@@ -72,6 +72,9 @@ public:
   static void EmptyTransactions();
   static ZEMFrmTransaction* GetTransaction(int n);
   static int GetTransactionCount();
+  // The transaction slots kept: those from the oldest transaction in use
+  // up, not one for every transaction the session opened.
+  static int GetTransactionSlotCount();
 
   // --- stacks ----------------------------------------------------------
   static ZEMUndoRequest* GetLastUndoRequest();
@@ -128,6 +131,8 @@ public:
 private:
   friend class ZEMDiaNoEngine;
   friend class ZEMUndoTempCommand;
+  // This engine's side of the shared undo and redo of the top request.
+  struct TopSteps;
 
   ZEMUndoRedoEngine();
   ~ZEMUndoRedoEngine() override;
@@ -144,6 +149,8 @@ private:
   static ZEMUndoRequest* UnstackRedo();
   static ZEMUndoRequest* RemoveUndo(int position);
   static ZEMUndoRequest* RemoveRedo(int position);
+  // The lowest undo slot that may hold a request.
+  static int GetLowestUndoSlot();
   static ZEMUnicodeString GetUndoTitle();
   static ZEMUnicodeString GetRedoTitle();
   static void ChangeUndoRedoTitle();

@@ -99,6 +99,7 @@ void ZEMCallbackManager::RemoveAllCallbacks() {
 }
 
 int ZEMCallbackManager::DispatchCallbacks(const char* eventName, ZEMNotification* notification, void* data) {
+  if (_entries.empty()) return 0;
   std::vector<int> cookies;
   const bool byName = eventName && *eventName;
   if (byName) {

@@ -45,7 +45,8 @@ ZEMTrace::ZEMTrace(const char* channel, const char* title, Stream stream, int)
 bool ZEMTrace::IsChannelActive(const char* channel) {
   if (!channel || !*channel) return false;
   const Activation& a = CurrentActivation();
-  return a.all || a.channels.count(std::string_view(channel)) != 0;
+  if (a.all) return true;
+  return !a.channels.empty() && a.channels.count(std::string_view(channel)) != 0;
 }
 
 void ZEMTrace::ResetActivation() { TheActivation().reset(); }

@@ -42,6 +42,7 @@ public:
     }
     std::vector<int> moved = std::move(it->second);
     changes.erase(it);
+    if (moved.empty()) return;
     for (auto below = changes.lower_bound(local); below != changes.begin();) {
       --below;
       if (aborted.count(below->first)) continue;

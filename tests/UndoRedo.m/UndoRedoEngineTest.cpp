@@ -388,6 +388,83 @@ TEST_F(GlobalEngineTest, TheLimitPurgesAroundKeptStepsAndSendsNoStackStatus) {
   }
 }
 
+// A long session at the limit 10 keeps a few transaction slots, not one
+// for every step it made, in either engine; numbers and positions go on.
+TEST_F(GlobalEngineTest, ALongSessionAtTheLimitKeepsAFewTransactionSlots) {
+  const ZEMUnicodeString title = ZEMUnicodeString::FromUTF8("step");
+  for (const int global : {0, 1}) {
+    SCOPED_TRACE(global ? "global engine" : "per-editor engine");
+    Engine::ResetForTests();
+    ZEMGlobalUndo = global;
+    auto participant = ZEMHandle<UndoCounter>::Take(new UndoCounter());
+    auto engine = ZEMHandle<ZEMDiaNoEngine>::Take(new ZEMDiaNoEngine(nullptr));
+    ZEMDiaNoEngine::SetCmdUndoMax(10, 0);
+    engine->AddIUndoTransaction(participant.get(), 0, 0);
+    engine->NewTransaction(0);
+    const int steps = 100000;
+    int most = 0;
+    for (int step = 1; step <= steps; ++step) {
+      participant->Add(1);
+      new ZEMUndoRequest(title, title, engine.get(), 1);
+      // Undoing and redoing leaves empty slots behind too.
+      if (step % 1000 == 0) {
+        engine->HandleNo(0, 1);
+        engine->HandleRedo();
+      }
+      most = std::max(most, engine->GetTransactionSlotCount());
+    }
+    EXPECT_EQ(engine->GetUndoNumber(), 10);
+    EXPECT_GT(engine->GetTransactionCount(), steps) << "numbers only grow";
+    EXPECT_LE(most, 200) << "a few words of slots, not one per step";
+    for (int i = 0; i < 10; ++i) engine->HandleNo(0, 1);
+    EXPECT_EQ(participant->value, steps - 10) << "the ten kept steps undone, the purged ones kept";
+    EXPECT_EQ(engine->GetUndoNumber(), 0);
+    engine->End();
+  }
+}
+
+// A deep history undone to its start and redone to its end, one step after
+// another, in either engine; then a new step in its middle drops the steps
+// undone above it.
+TEST_F(GlobalEngineTest, ADeepHistoryIsUndoneAndRedoneStepByStep) {
+  const ZEMUnicodeString title = ZEMUnicodeString::FromUTF8("step");
+  const int steps = 5000;
+  for (const int global : {0, 1}) {
+    SCOPED_TRACE(global ? "global engine" : "per-editor engine");
+    Engine::ResetForTests();
+    ZEMGlobalUndo = global;
+    auto participant = ZEMHandle<UndoCounter>::Take(new UndoCounter());
+    auto engine = ZEMHandle<ZEMDiaNoEngine>::Take(new ZEMDiaNoEngine(nullptr));
+    ZEMDiaNoEngine::SetCmdUndoMax(steps + 10, 0);
+    engine->AddIUndoTransaction(participant.get(), 0, 0);
+    engine->NewTransaction(0);
+    for (int step = 1; step <= steps; ++step) {
+      participant->Add(1);
+      new ZEMUndoRequest(title, title, engine.get(), 1);
+    }
+    for (int left = steps - 1; left >= 0; --left) {
+      engine->HandleNo(0, 1);
+      if (participant->value != left) FAIL() << "undo to " << left << " left " << participant->value;
+    }
+    EXPECT_EQ(engine->GetUndoNumber(), 0);
+    for (int done = 1; done <= steps; ++done) {
+      engine->HandleRedo();
+      if (participant->value != done) FAIL() << "redo to " << done << " left " << participant->value;
+    }
+    EXPECT_EQ(engine->GetLastRedoRequest(), nullptr);
+    for (int i = 0; i < steps / 2; ++i) engine->HandleNo(0, 1);
+    participant->Add(1);
+    new ZEMUndoRequest(title, title, engine.get(), 1);
+    EXPECT_EQ(engine->GetLastRedoRequest(), nullptr) << "the undone steps are dropped";
+    EXPECT_EQ(engine->GetUndoNumber(), steps / 2 + 1);
+    engine->HandleNo(0, 1);
+    engine->HandleNo(0, 1);
+    EXPECT_EQ(participant->value, steps / 2 - 1);
+    engine->End();
+    ZEMDiaNoEngine::SetCmdUndoMax(10, 0);
+  }
+}
+
 TEST_F(GlobalEngineTest, EmptySendsTwoNotificationsAndNumberingStartsAgain) {
   TwoEngines();
   Change(first, "a", 1);

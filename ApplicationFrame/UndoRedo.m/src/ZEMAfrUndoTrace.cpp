@@ -1,7 +1,19 @@
 #include "ZEMAfrUndoTrace.h"
 
+#include "ZEMCallbackManager.h"
+#include "ZEMEventSubscriber.h"
 #include "ZEMFrmTransaction.h"
 #include "ZEMUndoRequest.h"
+
+bool ZEMAfrUndoHeard(ZEMEventSubscriber* sender) {
+  ZEMCallbackManager* manager = sender ? sender->GetCallbackManager() : nullptr;
+  return manager && manager->GetCallbackCount() > 0;
+}
+
+void ZEMAfrUndoWarn(const char* text) {
+  static const ZEMTrace warning("AfrWarning");
+  if (warning.IsActive()) warning.Trace("%s\n", text);
+}
 
 const char* ZEMAfrTransactionState(const ZEMFrmTransaction& transaction) {
   return transaction._aborted ? (transaction._busy ? ".Aborted" : ".Died...")
@@ -19,11 +31,4 @@ void ZEMAfrDumpUndoRequest(int slot, ZEMUndoRequest& request, bool withRedo) {
     for (ZEMUndoRequest* sub : *subs) AfrUndoTrace().Trace(" %s", sub->GetUndoTitle().ToUTF8().c_str());
     AfrUndoTrace().Trace("\n");
   }
-}
-
-int ZEMAfrFirstBoundAbove(const ZEMListPtrT<ZEMFrmTransaction>* transactions, int n) {
-  const int count = transactions ? transactions->Size() : 0;
-  for (int above = n + 1; above <= count; ++above)
-    if (const ZEMFrmTransaction* t = (*transactions)[above]; t && t->_busy && !t->_aborted) return above;
-  return count + 1;
 }

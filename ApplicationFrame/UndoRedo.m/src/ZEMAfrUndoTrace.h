@@ -11,13 +11,17 @@ inline const ZEMTrace& AfrUndoTrace() {
   return trace;
 }
 
+class ZEMEventSubscriber;
+
+// Whether anyone subscribed to what sender sends.
+bool ZEMAfrUndoHeard(ZEMEventSubscriber* sender);
+
+// A line on the "AfrWarning" channel (nothing to undo or redo).
+void ZEMAfrUndoWarn(const char* text);
+
 // ".Aborted" (aborted and bound), ".Died..." (aborted only), ".Busy..."
 // (bound only) or "........".
 const char* ZEMAfrTransactionState(const ZEMFrmTransaction& transaction);
 // One line of a stack dump for the request in slot (with whether it wants
 // redo on the undo stack), then its absorbed requests.
 void ZEMAfrDumpUndoRequest(int slot, ZEMUndoRequest& request, bool withRedo);
-
-// The first number above n whose transaction is bound to a request and not
-// undone, or the list's length + 1: the unbound ones between belong to n.
-int ZEMAfrFirstBoundAbove(const ZEMListPtrT<ZEMFrmTransaction>* transactions, int n);

@@ -13,6 +13,8 @@
 #include "ZEMAfrDropRedoSteps.h"
 #include "ZEMAfrParseUndoLimit.h"
 #include "ZEMAfrRunUndoStep.h"
+#include "ZEMAfrTransactionList.h"
+#include "ZEMAfrUndoTop.h"
 #include "ZEMAfrUndoErrorText.h"
 #include "ZEMAfterRedoNotif.h"
 #include "ZEMAfterUndoNotif.h"
@@ -89,6 +91,8 @@ ZEMUnicodeString Message(const char* key, const char* fallback) { return ZEMAfrU
 
 template <class N, class... A>
 void Send(ZEMDiaNoEngine* engine, A... arguments) {
+  // Nobody listens: the notification is not even made.
+  if (!ZEMAfrUndoHeard(engine)) return;
   ZEMHandle<N> notification = ZEMHandle<N>::Take(new N(arguments...));
   engine->DispatchNotification(notification.get());
 }
@@ -97,13 +101,9 @@ int Notify(const char* name, unsigned long long style, const ZEMUnicodeString& t
   return ZEMAfrUndoNotify(name, style, text, title);
 }
 
-const ZEMTrace& AfrWarningTrace() {
-  static const ZEMTrace trace("AfrWarning");
-  return trace;
-}
-
-void Warn(const char* text) {
-  if (AfrWarningTrace().IsActive()) AfrWarningTrace().Trace("%s\n", text);
+const ZEMUnicodeString& UnnamedTransaction() {
+  static const ZEMUnicodeString name = ZEMUnicodeString::FromUTF8("?");
+  return name;
 }
 
 // Shows text in the frame's message area.
@@ -137,7 +137,7 @@ ZEMDiaNoEngine::ZEMDiaNoEngine(ZEMFrmEditor* editor)
     : _editor(editor),
       _stackUndoInteractions(kInitialSlots, nullptr),
       _stackRedoInteractions(kInitialSlots, nullptr),
-      _transactionList(new ZEMListPtrZEMFrmTransaction()),
+      _transactionList(new ZEMAfrTransactionList()),
       _IUndoTransactionCustomerList(new ZEMListValZEMBaseUnknown_var()) {
   ProcessOnce& once = Once();
   if (!once.recordLevelSet) {
@@ -193,10 +193,9 @@ void ZEMDiaNoEngine::End() {
   EmptyOwn();
   _locked = locked;
   _ended = 1;
-  if (ZEMListPtrZEMFrmTransaction* transactions = std::exchange(_transactionList, nullptr)) {
-    for (ZEMFrmTransaction* transaction : *transactions) delete transaction;
+  if (ZEMAfrTransactionList* transactions = std::exchange(_transactionList, nullptr)) {
+    for (int n = transactions->FilledAbove(0); n; n = transactions->FilledAbove(n)) delete transactions->At(n);
     delete transactions;
-    _filledTransactions.clear();
   }
   // The participants may call back while they go: the list is gone first.
   if (ZEMListValZEMBaseUnknown_var* participants = std::exchange(_IUndoTransactionCustomerList, nullptr)) {
@@ -258,8 +257,7 @@ int ZEMDiaNoEngine::RemoveIUndoTransaction(ZEMIUndoTransaction* participant) {
   ZEMBaseUnknown_var removed = (*_IUndoTransactionCustomerList)[position];
   _IUndoTransactionCustomerList->RemovePosition(position);
   if (_transactionList)
-    for (ZEMFrmTransaction* transaction : *_transactionList)
-      if (transaction) transaction->RemoveParticipant(removed.get());
+    for (int n = FilledAbove(0); n; n = FilledAbove(n)) _transactionList->At(n)->RemoveParticipant(removed.get());
   if (ZEMBaseUnknown* impl = participant->GetImpl(); impl && impl->IsAKindOf("ZEMDocument"))
     OmbUndoManagementPH1()->RegisterDocumentRemoveEditor(dynamic_cast<ZEMDocument*>(impl));
   if (position == 1) _selectionFirst = 0;
@@ -270,30 +268,29 @@ int ZEMDiaNoEngine::RemoveIUndoTransaction(ZEMIUndoTransaction* participant) {
 
 ZEMFrmTransaction* ZEMDiaNoEngine::GetTransaction(int n) const {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetTransaction(n);
-  if (!_transactionList || n < 1 || n > _transactionList->Size()) return nullptr;
-  return (*_transactionList)[n];
+  return _transactionList ? _transactionList->At(n) : nullptr;
 }
 
 int ZEMDiaNoEngine::GetTransactionCount() const {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetTransactionCount();
-  return _transactionList ? _transactionList->Size() : 0;
+  return _transactionList ? _transactionList->Count() : 0;
 }
 
-void ZEMDiaNoEngine::SetSlot(int n, ZEMFrmTransaction* transaction) {
-  if (!_transactionList || n < 1 || n > _transactionList->Size()) return;
-  (*_transactionList)[n] = transaction;
-  if (transaction) _filledTransactions.insert(n);
-  else _filledTransactions.erase(n);
+void ZEMDiaNoEngine::ClearSlot(int n) {
+  if (_transactionList) _transactionList->Clear(n);
 }
 
-int ZEMDiaNoEngine::FilledAtOrBelow(int n) const {
-  auto above = _filledTransactions.upper_bound(n);
-  return above == _filledTransactions.begin() ? 0 : *std::prev(above);
+void ZEMDiaNoEngine::NoteSlot(int n) {
+  if (_transactionList) _transactionList->Noted(n);
 }
 
-int ZEMDiaNoEngine::FilledAbove(int n) const {
-  auto above = _filledTransactions.upper_bound(n);
-  return above == _filledTransactions.end() ? 0 : *above;
+int ZEMDiaNoEngine::FilledAtOrBelow(int n) const { return _transactionList ? _transactionList->FilledAtOrBelow(n) : 0; }
+
+int ZEMDiaNoEngine::FilledAbove(int n) const { return _transactionList ? _transactionList->FilledAbove(n) : 0; }
+
+int ZEMDiaNoEngine::GetTransactionSlotCount() const {
+  if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetTransactionSlotCount();
+  return _transactionList ? _transactionList->SlotCount() : 0;
 }
 
 bool ZEMDiaNoEngine::InRange(int n, const char* operation) const {
@@ -314,7 +311,7 @@ int ZEMDiaNoEngine::NewTransaction(const ZEMUnicodeString& name, unsigned char f
 }
 
 int ZEMDiaNoEngine::NewTransaction(int forced) {
-  return OpenTransaction(nullptr, ZEMUnicodeString::FromUTF8("?"), forced ? 1 : 0);
+  return OpenTransaction(nullptr, UnnamedTransaction(), forced ? 1 : 0);
 }
 
 int ZEMDiaNoEngine::NewTransaction(ZEMListValZEMBaseUnknown_var& participants, const ZEMUnicodeString& name,
@@ -323,7 +320,7 @@ int ZEMDiaNoEngine::NewTransaction(ZEMListValZEMBaseUnknown_var& participants, c
 }
 
 int ZEMDiaNoEngine::NewTransaction(ZEMListValZEMBaseUnknown_var& participants, int forced) {
-  return OpenTransaction(&participants, ZEMUnicodeString::FromUTF8("?"), forced ? 1 : 0);
+  return OpenTransaction(&participants, UnnamedTransaction(), forced ? 1 : 0);
 }
 
 int ZEMDiaNoEngine::OpenTransaction(ZEMListValZEMBaseUnknown_var* given, const ZEMUnicodeString& name,
@@ -346,7 +343,7 @@ int ZEMDiaNoEngine::OpenTransaction(ZEMListValZEMBaseUnknown_var* given, const Z
     return given ? ZEMUndoRedoEngine::NewTransaction(*given, name, forced) : ZEMUndoRedoEngine::NewTransaction(name, forced);
   ZEMListValZEMBaseUnknown_var& participants = given ? *given : *_IUndoTransactionCustomerList;
   if (participants.IsEmpty()) return 0;
-  const int n = _transactionList->Size();
+  const int n = _transactionList->Count();
   if (_newTransactionDisabled) {
     if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  NewTransaction disabled, no new transaction created\n");
     return n;
@@ -357,17 +354,14 @@ int ZEMDiaNoEngine::OpenTransaction(ZEMListValZEMBaseUnknown_var* given, const Z
         AfrUndoTrace().Trace("  current transaction #%d is usable, no new transaction needed\n", n);
       return n;
     }
-  // A copy: the opening may take participants out of the engine's list.
-  const ZEMListValZEMBaseUnknown_var over = participants;
-  _transactionList->Append(new ZEMFrmTransaction(this, over, n + 1, name));
-  _filledTransactions.insert(_transactionList->Size());
+  // The transaction copies the list before its opening may take
+  // participants out of the engine's.
+  _transactionList->Append(new ZEMFrmTransaction(this, participants, n + 1, name));
   int number = n + 1;
   if (CheckIntegrity(!given)) {
     ZEMCheckReturn(_transactionList && _IUndoTransactionCustomerList, 0);
     const ZEMListValZEMBaseUnknown_var own = *_IUndoTransactionCustomerList;
-    _transactionList->Append(new ZEMFrmTransaction(this, own, _transactionList->Size() + 1, name));
-    number = _transactionList->Size();
-    _filledTransactions.insert(number);
+    number = _transactionList->Append(new ZEMFrmTransaction(this, own, _transactionList->Count() + 1, name));
   }
   Send<ZEMNewTransactionNotif>(this, forced, number);
   DumpTransactions();
@@ -419,7 +413,9 @@ void ZEMDiaNoEngine::WarnIntegrity(int identifier, int everyTime) {
 int ZEMDiaNoEngine::GetCurrentTransaction() {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetCurrentTransaction();
   if (Refuses()) return 0;
-  for (int n = FilledAtOrBelow(GetTransactionCount()); n >= 1; n = FilledAtOrBelow(n - 1))
+  // Those undone and bound (the redo stack's) are passed over at once.
+  for (int n = _transactionList ? _transactionList->OpenAtOrBelow(GetTransactionCount()) : 0; n >= 1;
+       n = _transactionList->OpenAtOrBelow(n - 1))
     if (IsAliveTransaction(n)) return n;
   return 0;
 }
@@ -464,12 +460,18 @@ int ZEMDiaNoEngine::IsEmptyLocalTransaction(int n) {
 
 void ZEMDiaNoEngine::SetBusyTransaction(int n) {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::SetBusyTransaction(n);
-  if (ZEMFrmTransaction* transaction = GetTransaction(n)) ++transaction->_busy;
+  if (ZEMFrmTransaction* transaction = GetTransaction(n)) {
+    ++transaction->_busy;
+    NoteSlot(n);
+  }
 }
 
 void ZEMDiaNoEngine::UnsetBusyTransaction(int n) {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::UnsetBusyTransaction(n);
-  if (ZEMFrmTransaction* transaction = GetTransaction(n); transaction && transaction->_busy > 0) --transaction->_busy;
+  if (ZEMFrmTransaction* transaction = GetTransaction(n); transaction && transaction->_busy > 0) {
+    --transaction->_busy;
+    NoteSlot(n);
+  }
 }
 
 int ZEMDiaNoEngine::AbortTransaction(int n) {
@@ -485,14 +487,16 @@ int ZEMDiaNoEngine::AbortTransaction(int n) {
     return 0;
   }
   int bound = GetTransactionCount() + 1;
-  for (int above = FilledAbove(n); above >= 1; above = FilledAbove(above))
+  for (int above = _transactionList->OpenAbove(n); above >= 1; above = _transactionList->OpenAbove(above))
     if (const ZEMFrmTransaction* t = GetTransaction(above); t && t->_busy && !t->_aborted) {
       bound = above;
       break;
     }
   if (bound - 1 > n) CommitTransaction(n + 1, bound - 1, 0);
   transaction = GetTransaction(n);
-  return transaction ? transaction->Abort() : 0;
+  const int aborted = transaction ? transaction->Abort() : 0;
+  NoteSlot(n);
+  return aborted;
 }
 
 int ZEMDiaNoEngine::RedoTransaction(int n) {
@@ -503,7 +507,9 @@ int ZEMDiaNoEngine::RedoTransaction(int n) {
     if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  !!! ZEMDiaNoEngine::RedoTransaction : NULL transaction\n");
     return 0;
   }
-  return transaction->_aborted ? transaction->Redo() : 0;
+  const int redone = transaction->_aborted ? transaction->Redo() : 0;
+  NoteSlot(n);
+  return redone;
 }
 
 void ZEMDiaNoEngine::CommitTransaction(int from, int to, unsigned char keepBusy) {
@@ -515,7 +521,7 @@ void ZEMDiaNoEngine::CommitTransaction(int from, int to, unsigned char keepBusy)
     ZEMFrmTransaction* died = GetTransaction(n);
     if (died->Commit(nullptr)) {
       delete died;
-      SetSlot(n, nullptr);
+      ClearSlot(n);
     }
   };
   int k = to;
@@ -543,14 +549,14 @@ void ZEMDiaNoEngine::CommitTransaction(int from, int to, unsigned char keepBusy)
     if (!previous) {
       if (transaction->Commit(nullptr)) {
         delete transaction;
-        SetSlot(k, nullptr);
+        ClearSlot(k);
       }
       break;
     }
     const bool keep = keepBusy && transaction->_busy && !transaction->IsEmpty(0, 0);
     if (!keep && transaction->Commit(GetTransaction(previous))) {
       delete transaction;
-      SetSlot(k, nullptr);
+      ClearSlot(k);
     }
     k = previous;
   }
@@ -560,7 +566,7 @@ void ZEMDiaNoEngine::CommitTransaction(int from, int to, unsigned char keepBusy)
 void ZEMDiaNoEngine::DeleteTransaction(int n) {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::DeleteTransaction(n);
   if (ZEMFrmTransaction* transaction = GetTransaction(n)) {
-    SetSlot(n, nullptr);
+    ClearSlot(n);
     delete transaction;
   }
 }
@@ -572,16 +578,14 @@ void ZEMDiaNoEngine::EmptyTransaction() {
 
 void ZEMDiaNoEngine::EmptyOwnTransactions() {
   if (!_transactionList) return;
-  for (int n = 1; n <= _transactionList->Size(); ++n)
-    if (ZEMFrmTransaction* transaction = (*_transactionList)[n]) {
-      transaction->Commit(nullptr);
-      // Deleted even when still undone and bound: the list forgets it.
-      (*_transactionList)[n] = nullptr;
-      delete transaction;
-    }
+  for (int n = FilledAbove(0); n; n = FilledAbove(n)) {
+    ZEMFrmTransaction* transaction = _transactionList->At(n);
+    transaction->Commit(nullptr);
+    // Deleted even when still undone and bound: the list forgets it.
+    _transactionList->Clear(n);
+    delete transaction;
+  }
   _transactionList->RemoveAll();
-  _filledTransactions.clear();
-  _lowestTransaction = 1;
   _oldestTransaction = 1;
 }
 
@@ -624,16 +628,13 @@ void ZEMDiaNoEngine::ShowStackFullWarning() {
 void ZEMDiaNoEngine::CommitUpTo(int t) {
   // A transaction still held by a request on a stack stays: that request
   // can still be undone.
-  // Slots are only ever emptied (new transactions come at the end), so
-  // those below the lowest one in use stay empty: a purge at every push of
-  // a long session does not walk them again.
-  for (int n = FilledAbove(_lowestTransaction - 1); n >= 1 && n <= t && n <= GetTransactionCount(); n = FilledAbove(n))
+  // From the lowest one in use: a purge at every push of a long session
+  // does not walk the slots earlier purges emptied.
+  for (int n = FilledAbove(0); n >= 1 && n <= t; n = FilledAbove(n))
     if (ZEMFrmTransaction* transaction = GetTransaction(n); transaction && !transaction->_busy && transaction->Commit(nullptr)) {
-      SetSlot(n, nullptr);
+      ClearSlot(n);
       delete transaction;
     }
-  if (const int filled = FilledAbove(_lowestTransaction - 1)) _lowestTransaction = filled;
-  else _lowestTransaction = GetTransactionCount() + 1;
   _oldestTransaction = t + 1;
 }
 
@@ -1003,34 +1004,47 @@ void ZEMDiaNoEngine::DumpUndoRequests() {
 
 // --- undo and redo ------------------------------------------------------
 
+// What the shared undo and redo of the top request ask of this engine.
+struct ZEMDiaNoEngine::TopSteps {
+  static const ZEMUnicodeString& UndoName() {
+    static const ZEMUnicodeString name = ZEMUnicodeString::FromUTF8("ZEMDiaNoEngine::HandleNo");
+    return name;
+  }
+  static const ZEMUnicodeString& RedoName() {
+    static const ZEMUnicodeString name = ZEMUnicodeString::FromUTF8("ZEMDiaNoEngine::HandleRedo");
+    return name;
+  }
+  explicit TopSteps(ZEMDiaNoEngine& engine) : engine(engine), hold(&engine) {}
+  bool Refuses() const { return engine.Refuses() || engine._undoRedoMode != NoUndoRedo; }
+  void Dump() {
+    engine.DumpTransactions();
+    engine.DumpUndoRequests();
+  }
+  ZEMUndoRequest* GetLastUndoRequest() const { return engine.GetLastUndoRequest(); }
+  ZEMUndoRequest* GetLastRedoRequest() const { return engine.GetLastRedoRequest(); }
+  ZEMUndoRequest* UnstackUndo() { return engine.UnstackUndo(); }
+  ZEMUndoRequest* UnstackRedo() { return engine.UnstackRedo(); }
+  void Settle(int redo) { engine.CleanCurrentTransaction(redo); }
+  void UndoStep(ZEMUndoRequest* request, int keepRedo) {
+    engine.UndoStep(request, keepRedo, request->GetUndoTitle(), false);
+  }
+  void RedoStep(ZEMUndoRequest* request) { engine.RedoStep(request, request->GetRedoTitle(), false); }
+  ZEMDiaNoEngine* CommandEngine() { return &engine; }
+  void SetUndoTempCommand(ZEMUndoTempCommand* command) { engine.SetUndoTempCommand(command); }
+  bool RedoDropPostponed() const { return engine._postponeDeleteAllRedo; }
+  void DeleteAllRedo() { engine.DeleteAllRedo(); }
+  void NewTransaction(const ZEMUnicodeString& name) { engine.NewTransaction(name, 0); }
+  // The stack status follows every undo.
+  void AfterUndo() { engine.CheckStackSize(); }
+
+  ZEMDiaNoEngine& engine;
+  ZEMHandle<ZEMDiaNoEngine> hold;
+};
+
 void ZEMDiaNoEngine::HandleNo(int clean, int keepRedo) {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::ExecuteUndo(clean ? 1 : 0, keepRedo ? 1 : 0);
-  if (Refuses() || _undoRedoMode != NoUndoRedo) return;
-  if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("ZEMDiaNoEngine::HandleNo Clean %d KeepRedo %d\n", clean, keepRedo);
-  DumpTransactions();
-  DumpUndoRequests();
-  ZEMUndoRequest* last = GetLastUndoRequest();
-  if (!last) {
-    Warn("  !!! Undo is not allowed");
-    return;
-  }
-  ZEMHandle<ZEMDiaNoEngine> hold(this);
-  if (clean && last->IsExclusive()) {
-    auto* command = new ZEMUndoTempCommand(this, 1);
-    SetUndoTempCommand(command);
-    command->SetKeepRedo(keepRedo);
-    command->RequestStatusChange(ZEMCommandMsgRequestExclusiveMode);
-    CheckStackSize();
-    return;
-  }
-  CleanCurrentTransaction(0);
-  if (ZEMUndoRequest* request = UnstackUndo())
-    UndoStep(request, keepRedo, request->GetUndoTitle(), false);
-  else
-    Warn("  !!! Undo is not allowed");
-  if (_postponeDeleteAllRedo) DeleteAllRedo();
-  NewTransaction(ZEMUnicodeString::FromUTF8("ZEMDiaNoEngine::HandleNo"), 0);
-  CheckStackSize();
+  TopSteps steps(*this);
+  ZEMAfrUndoTop(steps, clean, keepRedo);
 }
 
 void ZEMDiaNoEngine::UndoStep(ZEMUndoRequest* request, int keepRedo, const ZEMUnicodeString& message, bool temporary) {
@@ -1067,29 +1081,8 @@ void ZEMDiaNoEngine::UndoStep(ZEMUndoRequest* request, int keepRedo, const ZEMUn
 
 void ZEMDiaNoEngine::HandleRedo() {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::ExecuteRedo();
-  if (Refuses() || _undoRedoMode != NoUndoRedo) return;
-  if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("ZEMDiaNoEngine::HandleRedo\n");
-  DumpTransactions();
-  DumpUndoRequests();
-  ZEMUndoRequest* last = GetLastRedoRequest();
-  if (!last) {
-    Warn("  !!! Redo is not allowed");
-    return;
-  }
-  ZEMHandle<ZEMDiaNoEngine> hold(this);
-  if (last->IsExclusive()) {
-    if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  Exclusive Redo...\n");
-    auto* command = new ZEMUndoTempCommand(this, 2);
-    command->RequestStatusChange(ZEMCommandMsgRequestExclusiveMode);
-    if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  ...ZEMUndoTempCommand created\n");
-    return;
-  }
-  CleanCurrentTransaction(1);
-  if (ZEMUndoRequest* request = UnstackRedo())
-    RedoStep(request, request->GetRedoTitle(), false);
-  else
-    Warn("  !!! Redo is not allowed");
-  NewTransaction(ZEMUnicodeString::FromUTF8("ZEMDiaNoEngine::HandleRedo"), 0);
+  TopSteps steps(*this);
+  ZEMAfrRedoTop(steps);
 }
 
 void ZEMDiaNoEngine::RedoStep(ZEMUndoRequest* request, const ZEMUnicodeString& message, bool temporary) {
@@ -1118,7 +1111,15 @@ void ZEMDiaNoEngine::CleanCurrentTransaction(int redo) {
   if (!(redo ? GetLastRedoRequest() : GetLastUndoRequest())) return;
   ZEMHandle<ZEMDiaNoEngine> hold(this);
   bool allAlive = true;
-  for (int k = FilledAtOrBelow(GetTransactionCount()); k >= 1; k = FilledAtOrBelow(k - 1)) {
+  // Before an undo, those undone and bound (the redo stack's) are passed
+  // over at once: an undo deep in a long history does not walk them all.
+  const auto next = [this, redo](int k) {
+    return redo ? FilledAtOrBelow(k - 1) : _transactionList->OpenAtOrBelow(k - 1);
+  };
+  int visited = GetTransactionCount() + 1;
+  for (int k = next(visited); k >= 1; visited = k, k = next(k)) {
+    // One passed over since the last visited: what lies below is not new.
+    if (allAlive && !redo && FilledAtOrBelow(visited - 1) != k) allAlive = false;
     ZEMFrmTransaction* transaction = GetTransaction(k);
     if (!transaction) continue;
     allAlive = allAlive && !transaction->_aborted;
@@ -1204,6 +1205,10 @@ int ZEMDiaNoEngine::GetUndoNumber() const {
 
 int ZEMDiaNoEngine::GetUndoStackSize() const {
   return ZEMUndoRedoEngine::IsActive() ? ZEMUndoRedoEngine::GetUndoStackSize() : _stackUndoSize;
+}
+
+int ZEMDiaNoEngine::GetLowestUndoSlot() const {
+  return ZEMUndoRedoEngine::IsActive() ? ZEMUndoRedoEngine::GetLowestUndoSlot() : _stackUndoLow;
 }
 
 int ZEMDiaNoEngine::GetRedoStackSize() const {

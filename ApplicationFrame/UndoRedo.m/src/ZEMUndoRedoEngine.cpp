@@ -11,6 +11,8 @@
 #include "ZEMAfrDropRedoSteps.h"
 #include "ZEMAfrParseUndoLimit.h"
 #include "ZEMAfrRunUndoStep.h"
+#include "ZEMAfrTransactionList.h"
+#include "ZEMAfrUndoTop.h"
 #include "ZEMUndoSlots.h"
 #include "ZEMAfrUndoTrace.h"
 #include "ZEMAfterRedoNotif.h"
@@ -71,7 +73,7 @@ struct State {
   int undoCount = 0;
   ZEMUndoSlots redo;
   int cmdUndoMax = kDefaultLimit;
-  ZEMListPtrZEMFrmTransaction* transactions = nullptr;
+  ZEMAfrTransactionList* transactions = nullptr;
   int oldestTransaction = 1;
   ZEMListValZEMBaseUnknown_var* participants = nullptr;
   // Beside the participants: the per-editor engine each one came through.
@@ -83,10 +85,10 @@ struct State {
   unsigned char availability = 1;
 };
 
-State& S() {
-  static State state;
-  return state;
-}
+// Made before any code runs, so that reaching it costs no guard.
+constinit State state;
+
+State& S() { return state; }
 
 // Releases the engine object when the library goes.
 struct ZEMUndoRedoEngineGC {
@@ -97,19 +99,25 @@ bool Works() { return S().isActive && !S().undoLocked; }
 
 bool Listed() { return Works() && S().transactions && S().participants && S().origins; }
 
+// Whether a notification would reach anyone: the engine object's
+// subscribers or the current editor's engine's.
+bool Heard() {
+  if (S().object && ZEMAfrUndoHeard(S().object)) return true;
+  ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor();
+  ZEMDiaNoEngine* engine = editor ? editor->GetNoEngine() : nullptr;
+  return engine && ZEMAfrUndoHeard(engine);
+}
+
 template <class N, class... A>
 void Send(A... arguments) {
+  // Nobody listens: the notification is not even made.
+  if (!Heard()) return;
   ZEMHandle<N> notification = ZEMHandle<N>::Take(new N(arguments...));
   Engine::DispatchNotification(notification.get());
 }
 
 void Trace(const char* text) {
   if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("%s\n", text);
-}
-
-void Warn(const char* text) {
-  static const ZEMTrace warning("AfrWarning");
-  if (warning.IsActive()) warning.Trace("%s\n", text);
 }
 
 void ShowMessage(const ZEMUnicodeString& text) {
@@ -130,9 +138,9 @@ void RemoveAt(int position) {
   ZEMBaseUnknown_var removed = (*S().participants)[position];
   S().participants->RemovePosition(position);
   S().origins->RemovePosition(position);
-  if (S().transactions)
-    for (ZEMFrmTransaction* transaction : *S().transactions)
-      if (transaction) transaction->RemoveParticipant(removed.get());
+  if (ZEMAfrTransactionList* transactions = S().transactions)
+    for (int n = transactions->FilledAbove(0); n; n = transactions->FilledAbove(n))
+      transactions->At(n)->RemoveParticipant(removed.get());
   if (position <= Engine::_TransCSO && Engine::_TransCSO > 0) --Engine::_TransCSO;
 }
 
@@ -150,26 +158,36 @@ bool InRange(int n, const char* operation) {
   return true;
 }
 
-void SetSlot(int n, ZEMFrmTransaction* transaction) {
-  if (S().transactions && n >= 1 && n <= S().transactions->Size()) (*S().transactions)[n] = transaction;
+void ClearSlot(int n) {
+  if (S().transactions) S().transactions->Clear(n);
 }
+
+// Transaction n was undone, redone, bound or let go.
+void NoteSlot(int n) {
+  if (S().transactions) S().transactions->Noted(n);
+}
+
+// The next number below n (above it when up) to visit, 0 when none: those
+// undone and bound (the redo stack's) are passed over at once.
+int OpenAtOrBelow(int n) { return S().transactions ? S().transactions->OpenAtOrBelow(n) : 0; }
 
 // Commits transaction n for good and clears its slot; true when done.
 bool CommitForGood(int n) {
   ZEMFrmTransaction* transaction = Engine::GetTransaction(n);
   if (!transaction || !transaction->Commit(nullptr)) return false;
-  SetSlot(n, nullptr);
+  ClearSlot(n);
   delete transaction;
   return true;
 }
 
 // The purged steps can no longer be undone: their transactions, and the
 // unbound ones below, are committed for good. A transaction still bound to
-// a request on a stack stays.
+// a request on a stack stays. From the lowest one in use: a purge at every
+// push of a long session does not walk the slots earlier purges emptied.
 void CommitUpTo(int t) {
-  for (int n = 1; n <= t && n <= Engine::GetTransactionCount(); ++n)
-    if (ZEMFrmTransaction* transaction = Engine::GetTransaction(n); transaction && !transaction->_busy)
-      CommitForGood(n);
+  ZEMAfrTransactionList* transactions = S().transactions;
+  for (int n = transactions ? transactions->FilledAbove(0) : 0; n >= 1 && n <= t; n = transactions->FilledAbove(n))
+    if (ZEMFrmTransaction* transaction = transactions->At(n); transaction && !transaction->_busy) CommitForGood(n);
   S().oldestTransaction = std::max(S().oldestTransaction, t + 1);
 }
 
@@ -251,7 +269,7 @@ void ZEMUndoRedoEngine::Init() {
   s.cmdUndoMax = limit;
   s.undoLocked = std::getenv("ZEMNoTrans") ? 1 : 0;
   s.engines = new EngineList();
-  s.transactions = new ZEMListPtrZEMFrmTransaction();
+  s.transactions = new ZEMAfrTransactionList();
   s.oldestTransaction = 1;
   s.participants = new ZEMListValZEMBaseUnknown_var();
   s.origins = new EngineList();
@@ -295,8 +313,8 @@ void ZEMUndoRedoEngine::Clean() {
   delete std::exchange(s.participants, nullptr);
   delete std::exchange(s.origins, nullptr);
   _TransCSO = 0;
-  if (ZEMListPtrZEMFrmTransaction* transactions = std::exchange(s.transactions, nullptr)) {
-    for (ZEMFrmTransaction* transaction : *transactions) delete transaction;
+  if (ZEMAfrTransactionList* transactions = std::exchange(s.transactions, nullptr)) {
+    for (int n = transactions->FilledAbove(0); n; n = transactions->FilledAbove(n)) delete transactions->At(n);
     delete transactions;
   }
   delete std::exchange(s.engines, nullptr);
@@ -392,18 +410,19 @@ void ZEMUndoRedoEngine::RemoveDocumentCB(const char*, void*, ZEMNotification* no
 // --- transactions -------------------------------------------------------
 
 ZEMFrmTransaction* ZEMUndoRedoEngine::GetTransaction(int n) {
-  if (!S().transactions || n < 1 || n > S().transactions->Size()) return nullptr;
-  return (*S().transactions)[n];
+  return S().transactions ? S().transactions->At(n) : nullptr;
 }
 
-int ZEMUndoRedoEngine::GetTransactionCount() { return S().transactions ? S().transactions->Size() : 0; }
+int ZEMUndoRedoEngine::GetTransactionCount() { return S().transactions ? S().transactions->Count() : 0; }
+
+int ZEMUndoRedoEngine::GetTransactionSlotCount() { return S().transactions ? S().transactions->SlotCount() : 0; }
 
 int ZEMUndoRedoEngine::Open(const ZEMListValZEMBaseUnknown_var& participants, const ZEMUnicodeString& name,
                             unsigned char forced) {
-  const int n = S().transactions->Size();
-  // A copy: the opening may take participants out of the list.
-  const ZEMListValZEMBaseUnknown_var over = participants;
-  auto* transaction = new ZEMFrmTransaction(nullptr, over, n + 1, name);
+  const int n = S().transactions->Count();
+  // The transaction copies the list before its opening may take
+  // participants out of the engine's.
+  auto* transaction = new ZEMFrmTransaction(nullptr, participants, n + 1, name);
   if (!S().transactions) {
     delete transaction;
     return 0;
@@ -421,7 +440,7 @@ int ZEMUndoRedoEngine::NewTransaction(const ZEMUnicodeString& name, unsigned cha
                          forced ? ", forced if empty" : "");
   Subscribe();
   if (S().participants->IsEmpty()) return 0;
-  const int n = S().transactions->Size();
+  const int n = S().transactions->Count();
   if (!forced)
     if (ZEMFrmTransaction* current = GetTransaction(n); current && current->IsReusable(*S().participants)) {
       if (AfrUndoTrace().IsActive())
@@ -434,7 +453,7 @@ int ZEMUndoRedoEngine::NewTransaction(const ZEMUnicodeString& name, unsigned cha
 int ZEMUndoRedoEngine::NewTransaction(ZEMListValZEMBaseUnknown_var& participants, const ZEMUnicodeString& name,
                                       unsigned char forced) {
   if (!IsActive() || !Listed() || participants.IsEmpty()) return 0;
-  const int n = S().transactions->Size();
+  const int n = S().transactions->Count();
   if (!forced)
     if (ZEMFrmTransaction* current = GetTransaction(n); current && current->IsReusable(*S().participants))
       return n;
@@ -443,7 +462,7 @@ int ZEMUndoRedoEngine::NewTransaction(ZEMListValZEMBaseUnknown_var& participants
 
 int ZEMUndoRedoEngine::GetCurrentTransaction() {
   if (!Works()) return 0;
-  for (int n = GetTransactionCount(); n >= 1; --n)
+  for (int n = OpenAtOrBelow(GetTransactionCount()); n >= 1; n = OpenAtOrBelow(n - 1))
     if (ZEMFrmTransaction* transaction = GetTransaction(n); transaction && !transaction->_aborted) return n;
   return 0;
 }
@@ -483,12 +502,18 @@ int ZEMUndoRedoEngine::IsEmptyLocalTransaction(int n) {
 
 void ZEMUndoRedoEngine::SetBusyTransaction(int n) {
   if (!Works()) return;
-  if (ZEMFrmTransaction* transaction = GetTransaction(n)) ++transaction->_busy;
+  if (ZEMFrmTransaction* transaction = GetTransaction(n)) {
+    ++transaction->_busy;
+    NoteSlot(n);
+  }
 }
 
 void ZEMUndoRedoEngine::UnsetBusyTransaction(int n) {
   if (!Works()) return;
-  if (ZEMFrmTransaction* transaction = GetTransaction(n); transaction && transaction->_busy > 0) --transaction->_busy;
+  if (ZEMFrmTransaction* transaction = GetTransaction(n); transaction && transaction->_busy > 0) {
+    --transaction->_busy;
+    NoteSlot(n);
+  }
 }
 
 int ZEMUndoRedoEngine::AbortTransaction(int n) {
@@ -502,9 +527,19 @@ int ZEMUndoRedoEngine::AbortTransaction(int n) {
     Trace("  !!! transaction already aborted");
     return 0;
   }
-  if (const int bound = ZEMAfrFirstBoundAbove(S().transactions, n); bound - 1 > n) CommitTransaction(n + 1, bound - 1);
+  // The first bound one not undone above n: the unbound ones between
+  // belong to n.
+  int bound = GetTransactionCount() + 1;
+  for (int above = S().transactions->OpenAbove(n); above >= 1; above = S().transactions->OpenAbove(above))
+    if (const ZEMFrmTransaction* t = GetTransaction(above); t->_busy && !t->_aborted) {
+      bound = above;
+      break;
+    }
+  if (bound - 1 > n) CommitTransaction(n + 1, bound - 1);
   transaction = GetTransaction(n);
-  return transaction ? transaction->Abort() : 0;
+  const int aborted = transaction ? transaction->Abort() : 0;
+  NoteSlot(n);
+  return aborted;
 }
 
 int ZEMUndoRedoEngine::RedoTransaction(int n) {
@@ -514,17 +549,19 @@ int ZEMUndoRedoEngine::RedoTransaction(int n) {
     Trace("  !!! ZEMUndoRedoEngine::RedoTransaction : NULL transaction");
     return 0;
   }
-  return transaction->_aborted ? transaction->Redo() : 0;
+  const int redone = transaction->_aborted ? transaction->Redo() : 0;
+  NoteSlot(n);
+  return redone;
 }
 
 void ZEMUndoRedoEngine::CommitTransaction(int from, int to) {
   if (!Works() || !S().transactions) return;
   if (from < 1 || from > to || to > GetTransactionCount()) return;
   int k = to;
-  while (k >= from) {
+  while ((k = OpenAtOrBelow(k)) >= from) {
     ZEMFrmTransaction* transaction = GetTransaction(k);
     // A request on the redo stack owns an aborted, bound one.
-    if (!transaction || (transaction->_aborted && transaction->_busy)) {
+    if (transaction->_aborted && transaction->_busy) {
       --k;
       continue;
     }
@@ -536,9 +573,9 @@ void ZEMUndoRedoEngine::CommitTransaction(int from, int to) {
       continue;
     }
     int previous = 0;
-    for (int p = k - 1; p >= 1; --p) {
+    for (int p = OpenAtOrBelow(k - 1); p >= 1; p = OpenAtOrBelow(p - 1)) {
       ZEMFrmTransaction* below = GetTransaction(p);
-      if (!below || (below->_aborted && below->_busy)) continue;
+      if (below->_aborted && below->_busy) continue;
       if (below->_aborted) {
         CommitForGood(p);
         continue;
@@ -547,7 +584,7 @@ void ZEMUndoRedoEngine::CommitTransaction(int from, int to) {
       break;
     }
     if (transaction->Commit(previous ? GetTransaction(previous) : nullptr)) {
-      SetSlot(k, nullptr);
+      ClearSlot(k);
       delete transaction;
     }
     k = previous;
@@ -558,7 +595,8 @@ void ZEMUndoRedoEngine::CommitTransaction(int from, int to) {
 void ZEMUndoRedoEngine::CommitLastTransactions(int mode) {
   if (!Works() || !S().transactions) return;
   if (mode == RedoRunning ? !GetLastRedoRequest() : !GetLastUndoRequest()) return;
-  for (int k = GetTransactionCount(); k >= 1; --k) {
+  for (int k = S().transactions->FilledAtOrBelow(GetTransactionCount()); k >= 1;
+       k = S().transactions ? S().transactions->FilledAtOrBelow(k - 1) : 0) {
     ZEMFrmTransaction* transaction = GetTransaction(k);
     if (!transaction) continue;
     if (transaction->_busy) break;
@@ -577,7 +615,7 @@ void ZEMUndoRedoEngine::CommitLastTransactions(int mode) {
 void ZEMUndoRedoEngine::DeleteTransaction(int n) {
   if (!Works()) return;
   if (ZEMFrmTransaction* transaction = GetTransaction(n)) {
-    SetSlot(n, nullptr);
+    ClearSlot(n);
     delete transaction;
   }
 }
@@ -585,14 +623,15 @@ void ZEMUndoRedoEngine::DeleteTransaction(int n) {
 void ZEMUndoRedoEngine::EmptyTransactions() {
   if (!Works() || !S().transactions) return;
   if (const int count = GetTransactionCount()) CommitTransaction(1, count);
-  if (!S().transactions) return;
-  for (int n = 1; n <= S().transactions->Size(); ++n)
-    if (ZEMFrmTransaction* transaction = (*S().transactions)[n]) {
-      transaction->Commit(nullptr);
-      (*S().transactions)[n] = nullptr;
-      delete transaction;
-    }
-  S().transactions->RemoveAll();
+  ZEMAfrTransactionList* transactions = S().transactions;
+  if (!transactions) return;
+  for (int n = transactions->FilledAbove(0); n; n = transactions->FilledAbove(n)) {
+    ZEMFrmTransaction* transaction = transactions->At(n);
+    transaction->Commit(nullptr);
+    transactions->Clear(n);
+    delete transaction;
+  }
+  transactions->RemoveAll();
   S().oldestTransaction = 1;
 }
 
@@ -697,6 +736,8 @@ int ZEMUndoRedoEngine::GetUndoCount() { return S().undoCount; }
 
 int ZEMUndoRedoEngine::GetUndoStackSize() { return S().undo.size; }
 
+int ZEMUndoRedoEngine::GetLowestUndoSlot() { return S().undo.low; }
+
 int ZEMUndoRedoEngine::GetRedoStackSize() { return S().redo.size; }
 
 ZEMUnicodeString ZEMUndoRedoEngine::GetUndoTitle() {
@@ -782,37 +823,46 @@ void ZEMUndoRedoEngine::SetUndoTempCommand(ZEMUndoTempCommand* command) { S().ex
 
 unsigned char ZEMUndoRedoEngine::IsLocked() { return S().undoLocked; }
 
+// What the shared undo and redo of the top request ask of this engine.
+struct ZEMUndoRedoEngine::TopSteps {
+  static const ZEMUnicodeString& UndoName() {
+    static const ZEMUnicodeString name = ZEMUnicodeString::FromUTF8("ZEMUndoRedoEngine::ExecuteUndo");
+    return name;
+  }
+  static const ZEMUnicodeString& RedoName() {
+    static const ZEMUnicodeString name = ZEMUnicodeString::FromUTF8("ZEMUndoRedoEngine::ExecuteRedo");
+    return name;
+  }
+  bool Refuses() const {
+    if (!IsActive() || S().undoLocked || S().mode != NoUndoRedo) return true;
+    ZEMCheckReturn(S().redo.max > 0, true);
+    return false;
+  }
+  void Dump() {
+    DumpTransactions();
+    DumpUndoRequests();
+  }
+  ZEMUndoRequest* GetLastUndoRequest() const { return Engine::GetLastUndoRequest(); }
+  ZEMUndoRequest* GetLastRedoRequest() const { return Engine::GetLastRedoRequest(); }
+  ZEMUndoRequest* UnstackUndo() { return Engine::UnstackUndo(); }
+  ZEMUndoRequest* UnstackRedo() { return Engine::UnstackRedo(); }
+  void Settle(int redo) { CommitLastTransactions(redo ? RedoRunning : UndoRunning); }
+  void UndoStep(ZEMUndoRequest* request, int keepRedo) {
+    Engine::UndoStep(request, keepRedo, request->GetUndoTitle(), false);
+  }
+  void RedoStep(ZEMUndoRequest* request) { Engine::RedoStep(request, request->GetRedoTitle(), false); }
+  ZEMDiaNoEngine* CommandEngine() { return nullptr; }
+  void SetUndoTempCommand(ZEMUndoTempCommand* command) { Engine::SetUndoTempCommand(command); }
+  bool RedoDropPostponed() const { return S().postponeDeleteAllRedo; }
+  void DeleteAllRedo() { Engine::DeleteAllRedo(); }
+  void NewTransaction(const ZEMUnicodeString& name) { Engine::NewTransaction(name, 0); }
+  // No stack status here.
+  void AfterUndo() {}
+};
+
 void ZEMUndoRedoEngine::ExecuteUndo(unsigned char clean, unsigned char keepRedo) {
-  if (!IsActive() || S().undoLocked || S().mode != NoUndoRedo) return;
-  ZEMCheckReturnVoid(S().redo.max > 0);
-  DumpTransactions();
-  DumpUndoRequests();
-  ZEMUndoRequest* last = GetLastUndoRequest();
-  if (!last) {
-    Warn("  !!! Undo is not allowed");
-    return;
-  }
-  if (clean && last->IsExclusive()) {
-    auto* command = new ZEMUndoTempCommand(nullptr, 1);
-    SetUndoTempCommand(command);
-    command->SetKeepRedo(keepRedo);
-    command->RequestStatusChange(ZEMCommandMsgRequestExclusiveMode);
-    return;
-  }
-  CommitLastTransactions(UndoRunning);
-  std::exception_ptr failure;
-  if (ZEMUndoRequest* request = UnstackUndo()) {
-    try {
-      UndoStep(request, keepRedo, request->GetUndoTitle(), false);
-    } catch (...) {
-      failure = std::current_exception();
-    }
-  } else {
-    Warn("  !!! Undo is not allowed");
-  }
-  if (S().postponeDeleteAllRedo) DeleteAllRedo();
-  NewTransaction(ZEMUnicodeString::FromUTF8("ZEMUndoRedoEngine::ExecuteUndo"), 0);
-  if (failure) std::rethrow_exception(failure);
+  TopSteps steps;
+  ZEMAfrUndoTop(steps, clean, keepRedo);
 }
 
 void ZEMUndoRedoEngine::UndoStep(ZEMUndoRequest* request, int keepRedo, const ZEMUnicodeString& message,
@@ -847,32 +897,8 @@ void ZEMUndoRedoEngine::UndoStep(ZEMUndoRequest* request, int keepRedo, const ZE
 }
 
 void ZEMUndoRedoEngine::ExecuteRedo() {
-  if (!IsActive() || S().undoLocked || S().mode != NoUndoRedo) return;
-  ZEMCheckReturnVoid(S().redo.max > 0);
-  DumpTransactions();
-  DumpUndoRequests();
-  ZEMUndoRequest* last = GetLastRedoRequest();
-  if (!last) {
-    Warn("  !!! Redo is not allowed");
-    return;
-  }
-  if (last->IsExclusive()) {
-    (new ZEMUndoTempCommand(nullptr, 2))->RequestStatusChange(ZEMCommandMsgRequestExclusiveMode);
-    return;
-  }
-  CommitLastTransactions(RedoRunning);
-  std::exception_ptr failure;
-  if (ZEMUndoRequest* request = UnstackRedo()) {
-    try {
-      RedoStep(request, request->GetRedoTitle(), false);
-    } catch (...) {
-      failure = std::current_exception();
-    }
-  } else {
-    Warn("  !!! Redo is not allowed");
-  }
-  NewTransaction(ZEMUnicodeString::FromUTF8("ZEMUndoRedoEngine::ExecuteRedo"), 0);
-  if (failure) std::rethrow_exception(failure);
+  TopSteps steps;
+  ZEMAfrRedoTop(steps);
 }
 
 void ZEMUndoRedoEngine::RedoStep(ZEMUndoRequest* request, const ZEMUnicodeString& message, bool temporary) {
@@ -956,7 +982,8 @@ void ZEMUndoRedoEngine::ManageRedoErrorCaught(ZEMError* error) {
 void ZEMUndoRedoEngine::DumpTransactions() {
   if (!AfrUndoTrace().IsActive()) return;
   AfrUndoTrace().Trace(" Dump Transactions :\n");
-  for (int n = std::max(1, S().oldestTransaction); n <= GetTransactionCount(); ++n)
+  for (int n = S().transactions ? S().transactions->FilledAbove(std::max(0, S().oldestTransaction - 1)) : 0; n;
+       n = S().transactions->FilledAbove(n))
     if (ZEMFrmTransaction* transaction = GetTransaction(n))
       AfrUndoTrace().Trace(" #%d%s %s\n", n, ZEMAfrTransactionState(*transaction),
                            transaction->_name.ToUTF8().c_str());

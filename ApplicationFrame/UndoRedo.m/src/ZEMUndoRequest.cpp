@@ -63,7 +63,8 @@ void ZEMUndoRequest::Init() {
   }
   engine->DeleteAllRedo();
   const int before = engine->GetCurrentTransaction();
-  engine->NewTransaction(ZEMUnicodeString::FromUTF8("ZEMUndoRequest::Init FORCED"), 1);
+  static const ZEMUnicodeString forcedName = ZEMUnicodeString::FromUTF8("ZEMUndoRequest::Init FORCED");
+  engine->NewTransaction(forcedName, 1);
   _num_in_stack = engine->StackUndo(this);
   // Refused by the engine: nobody holds the creation reference but the
   // list, as for a request without engine.

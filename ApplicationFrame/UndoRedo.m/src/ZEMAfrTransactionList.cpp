@@ -1,0 +1,174 @@
+#include "ZEMAfrTransactionList.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "ZEMFrmTransaction.h"
+
+namespace {
+
+constexpr std::size_t kWord = 64;
+
+// Undone and bound: a scan looking for a live or an unbound transaction
+// passes over it.
+bool Passed(const ZEMFrmTransaction* transaction) { return transaction->_aborted && transaction->_busy; }
+
+std::uint64_t Bit(std::size_t bit) { return std::uint64_t{1} << (bit % kWord); }
+
+}  // namespace
+
+// --- bits ---------------------------------------------------------------
+
+void ZEMAfrTransactionList::Bits::Grow(std::size_t bits) {
+  const std::size_t words = (bits + kWord - 1) / kWord;
+  if (levels.empty()) levels.emplace_back();
+  if (levels[0].size() >= words) return;
+  // The words added are empty: the levels above only grow, or gain a top.
+  levels[0].resize(words, 0);
+  for (std::size_t level = 1; levels[level - 1].size() > 1; ++level) {
+    const std::size_t above = (levels[level - 1].size() + kWord - 1) / kWord;
+    if (level == levels.size()) {
+      std::vector<std::uint64_t> top(above, 0);
+      for (std::size_t index = 0; index < levels[level - 1].size(); ++index)
+        if (levels[level - 1][index]) top[index / kWord] |= Bit(index);
+      levels.push_back(std::move(top));
+    } else if (levels[level].size() < above) {
+      levels[level].resize(above, 0);
+    }
+  }
+}
+
+void ZEMAfrTransactionList::Bits::Set(std::size_t bit) {
+  for (std::size_t level = 0; level < levels.size(); ++level, bit /= kWord) {
+    std::uint64_t& word = levels[level][bit / kWord];
+    const bool wasEmpty = word == 0;
+    word |= Bit(bit);
+    if (!wasEmpty) return;
+  }
+}
+
+void ZEMAfrTransactionList::Bits::Reset(std::size_t bit) {
+  for (std::size_t level = 0; level < levels.size(); ++level, bit /= kWord) {
+    std::uint64_t& word = levels[level][bit / kWord];
+    word &= ~Bit(bit);
+    if (word != 0) return;
+  }
+}
+
+long ZEMAfrTransactionList::Bits::LastAt(std::size_t level, long bit) const {
+  if (bit < 0 || level >= levels.size() || levels[level].empty()) return -1;
+  const std::vector<std::uint64_t>& words = levels[level];
+  bit = std::min<long>(bit, static_cast<long>(words.size() * kWord) - 1);
+  const auto index = static_cast<std::size_t>(bit) / kWord;
+  const unsigned offset = static_cast<unsigned>(bit % kWord);
+  const std::uint64_t below = offset == kWord - 1 ? ~std::uint64_t{0} : (std::uint64_t{2} << offset) - 1;
+  if (const std::uint64_t word = words[index] & below)
+    return static_cast<long>(index * kWord) + 63 - std::countl_zero(word);
+  const long previous = LastAt(level + 1, static_cast<long>(index) - 1);
+  if (previous < 0) return -1;
+  return previous * static_cast<long>(kWord) + 63 - std::countl_zero(words[static_cast<std::size_t>(previous)]);
+}
+
+long ZEMAfrTransactionList::Bits::FirstAt(std::size_t level, long bit) const {
+  if (level >= levels.size()) return -1;
+  const std::vector<std::uint64_t>& words = levels[level];
+  bit = std::max<long>(bit, 0);
+  const auto index = static_cast<std::size_t>(bit) / kWord;
+  if (index >= words.size()) return -1;
+  const std::uint64_t from = ~std::uint64_t{0} << (bit % kWord);
+  if (const std::uint64_t word = words[index] & from)
+    return static_cast<long>(index * kWord) + std::countr_zero(word);
+  const long next = FirstAt(level + 1, static_cast<long>(index) + 1);
+  if (next < 0) return -1;
+  return next * static_cast<long>(kWord) + std::countr_zero(words[static_cast<std::size_t>(next)]);
+}
+
+void ZEMAfrTransactionList::Bits::DropWords(std::size_t words) {
+  if (levels.empty()) return;
+  std::vector<std::uint64_t>& bottom = levels[0];
+  bottom.erase(bottom.begin(), bottom.begin() + static_cast<std::ptrdiff_t>(std::min(words, bottom.size())));
+  Rebuild();
+}
+
+void ZEMAfrTransactionList::Bits::Rebuild() {
+  levels.resize(1);
+  for (std::size_t level = 0; levels[level].size() > 1; ++level) {
+    const std::vector<std::uint64_t>& below = levels[level];
+    std::vector<std::uint64_t> above((below.size() + kWord - 1) / kWord, 0);
+    for (std::size_t index = 0; index < below.size(); ++index)
+      if (below[index]) above[index / kWord] |= Bit(index);
+    levels.push_back(std::move(above));
+  }
+}
+
+// --- the list -----------------------------------------------------------
+
+int ZEMAfrTransactionList::Append(ZEMFrmTransaction* transaction) {
+  _slots.push_back(transaction);
+  const int n = ++_count;
+  const std::size_t slot = _slots.size() - 1;
+  _filled.Grow(_slots.size());
+  _open.Grow(_slots.size());
+  if (transaction) {
+    _filled.Set(slot);
+    if (!Passed(transaction)) _open.Set(slot);
+  }
+  return n;
+}
+
+void ZEMAfrTransactionList::Clear(int n) {
+  if (!At(n)) return;
+  const auto slot = static_cast<std::size_t>(n - _base - 1);
+  _slots[slot] = nullptr;
+  _filled.Reset(slot);
+  _open.Reset(slot);
+  DropEmptyBottom();
+}
+
+void ZEMAfrTransactionList::Noted(int n) {
+  const ZEMFrmTransaction* transaction = At(n);
+  if (!transaction) return;
+  const auto slot = static_cast<std::size_t>(n - _base - 1);
+  if (Passed(transaction)) _open.Reset(slot);
+  else _open.Set(slot);
+}
+
+void ZEMAfrTransactionList::RemoveAll() {
+  std::vector<ZEMFrmTransaction*>().swap(_slots);
+  _base = _count = 0;
+  _filled.Clear();
+  _open.Clear();
+}
+
+void ZEMAfrTransactionList::DropEmptyBottom() {
+  const long lowest = _filled.First(0);
+  if (lowest < 0) {
+    // None left: nothing below the next number is kept.
+    _base = _count;
+    _slots.clear();
+    if (_slots.capacity() > 4 * kWord) std::vector<ZEMFrmTransaction*>().swap(_slots);
+    _filled.Clear();
+    _open.Clear();
+    return;
+  }
+  // Whole words of empty slots, so that the bits move with them.
+  const std::size_t words = static_cast<std::size_t>(lowest) / kWord;
+  const std::size_t empty = words * kWord;
+  if (words == 0 || empty * 2 < _slots.size()) return;
+  _slots.erase(_slots.begin(), _slots.begin() + static_cast<std::ptrdiff_t>(empty));
+  _base += static_cast<int>(empty);
+  _filled.DropWords(words);
+  _open.DropWords(words);
+}
+
+int ZEMAfrTransactionList::Below(const Bits& bits, int n) const {
+  if (n <= _base) return 0;
+  const long slot = bits.Last(static_cast<long>(std::min(n, _count) - _base - 1));
+  return slot < 0 ? 0 : _base + 1 + static_cast<int>(slot);
+}
+
+int ZEMAfrTransactionList::Above(const Bits& bits, int n) const {
+  if (n >= _count) return 0;
+  const long slot = bits.First(static_cast<long>(std::max(n, _base) - _base));
+  return slot < 0 ? 0 : _base + 1 + static_cast<int>(slot);
+}

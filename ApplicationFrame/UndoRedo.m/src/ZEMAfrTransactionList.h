@@ -1,0 +1,85 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+class ZEMFrmTransaction;
+
+// The numbered transactions of an undo engine. Numbers only grow until
+// RemoveAll: transaction n is the n-th opened, and Count is the list's
+// length. A slot once emptied is never filled again, so the slots below
+// the lowest filled one are not kept: a long session whose oldest steps
+// are committed keeps only the slots from its oldest live step up.
+//
+// The filled slots are indexed so that scans step over empty ones, and so
+// are those not known to be undone and bound to a request (normally the
+// redo stack's): an undo deep in a long history passes over those at once.
+// The engine tells the list (Noted) after each abort, redo and binding it
+// makes; a transaction it was not told about is only visited, never passed
+// over.
+class ZEMAfrTransactionList {
+public:
+  ZEMAfrTransactionList() = default;
+  ZEMAfrTransactionList(const ZEMAfrTransactionList&) = delete;
+  ZEMAfrTransactionList& operator=(const ZEMAfrTransactionList&) = delete;
+
+  int Count() const { return _count; }
+  // Transaction n, null for an empty slot or a number out of 1..Count.
+  ZEMFrmTransaction* At(int n) const {
+    return n > _base && n <= _count ? _slots[static_cast<std::size_t>(n - _base - 1)] : nullptr;
+  }
+  // Appends transaction Count + 1 and answers its number.
+  int Append(ZEMFrmTransaction* transaction);
+  // Empties slot n (the transaction is the caller's to delete).
+  void Clear(int n);
+  // Tells the list that transaction n may have been undone, redone, bound
+  // or let go.
+  void Noted(int n);
+  // Forgets every slot; the numbering starts again at 1.
+  void RemoveAll();
+
+  // The highest filled number at or below n, the lowest above n; 0 when
+  // none.
+  int FilledAtOrBelow(int n) const { return Below(_filled, n); }
+  int FilledAbove(int n) const { return Above(_filled, n); }
+  // The same over the transactions not known to be undone and bound.
+  int OpenAtOrBelow(int n) const { return Below(_open, n); }
+  int OpenAbove(int n) const { return Above(_open, n); }
+
+  // The slots kept (filled or not).
+  int SlotCount() const { return static_cast<int>(_slots.size()); }
+
+private:
+  // One bit per slot, and above it one bit per word of the level below
+  // that has a bit set: the nearest set bit is found in a few words at any
+  // distance.
+  struct Bits {
+    std::vector<std::vector<std::uint64_t>> levels;
+    void Grow(std::size_t bits);
+    void Set(std::size_t bit);
+    void Reset(std::size_t bit);
+    // The highest set bit at or below bit, the lowest at or above it; -1
+    // when none.
+    long Last(long bit) const { return LastAt(0, bit); }
+    long First(long bit) const { return FirstAt(0, bit); }
+    // Forgets the first words words of bits (64 bits each).
+    void DropWords(std::size_t words);
+    void Clear() { levels.clear(); }
+
+  private:
+    long LastAt(std::size_t level, long bit) const;
+    long FirstAt(std::size_t level, long bit) const;
+    void Rebuild();
+  };
+  int Below(const Bits& bits, int n) const;
+  int Above(const Bits& bits, int n) const;
+  // Gives back the empty slots below the lowest filled one once they are
+  // at least half of those kept.
+  void DropEmptyBottom();
+
+  // Slot i holds number _base + 1 + i; every number up to _base is empty.
+  std::vector<ZEMFrmTransaction*> _slots;
+  int _base = 0;
+  int _count = 0;
+  Bits _filled;
+  Bits _open;
+};
