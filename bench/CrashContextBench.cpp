@@ -126,6 +126,16 @@ void BM_StartWithCrashRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_StartWithCrashRecord)->Args({16, 1})->Args({16, 1000})->Args({4096, 1})->Args({4096, 1000});
 
+// The record's own share of a start: one entry recorded (title, selection)
+// and the text prepared again.
+void BM_CrashRecordSetCommand(benchmark::State& state) {
+  Frame frame(0, static_cast<int>(state.range(1)));
+  const ZEMUnicodeString title(std::u16string(static_cast<std::size_t>(state.range(0)), u'T'));
+  const ZEMString id("BenchCrash"), className("ZEMBenchCrashCommand"), module("zem_bench");
+  for (auto _ : state) ZEMFrmAbendInfo::SetCommand(title, id, className, module);
+}
+BENCHMARK(BM_CrashRecordSetCommand)->Args({16, 1})->Args({16, 1000})->Args({4096, 1})->Args({4096, 1000});
+
 // One editor among n: its default command activated and displaced, an
 // object stacked and unstacked, and its default command watched anew.
 void BM_RollTrackerEvents(benchmark::State& state) {

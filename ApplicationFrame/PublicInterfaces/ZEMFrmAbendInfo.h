@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "ZEMAbendInfo.h"
@@ -95,4 +96,11 @@ private:
   ZEMListValT<ZEMString> _states;
   ZEMListValT<ZEMUnicodeString> _documents;
   ZEMListValT<ZEMUnicodeString> _workshops;
+  // The 8-bit forms of each entry's name, document and workshop text, and
+  // of the current ones: converted once, not at every refresh.
+  struct Texts8 {
+    std::string name, document, workshop;
+  };
+  std::vector<Texts8> _texts8;
+  std::string _document8, _workshop8;
 };

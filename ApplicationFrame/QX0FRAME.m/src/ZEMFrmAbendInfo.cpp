@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "ZEMCSO.h"
@@ -57,7 +58,7 @@ ZEMUnicodeString SelectionText() {
 std::size_t Digits(int i) { return std::to_string(i).size(); }
 
 // Copies text, without its terminator.
-char* Put(char* at, const std::string& text) {
+char* Put(char* at, std::string_view text) {
   std::memcpy(at, text.data(), text.size());
   return at + text.size();
 }
@@ -82,7 +83,9 @@ void ZEMFrmAbendInfo::Append(const ZEMUnicodeString& name, const ZEMString& clas
     _keys.RemovePosition(1);
     for (auto* list : {&_names, &_documents, &_workshops}) list->RemovePosition(1);
     for (auto* list : {&_classes, &_modules, &_states}) list->RemovePosition(1);
+    _texts8.erase(_texts8.begin());
   }
+  _texts8.push_back(Texts8{name.ToUTF8(), _document8, _workshop8});
   _keys.Append(nullptr);
   _names.Append(name);
   _classes.Append(className.IsNull() ? ZEMString("") : className);
@@ -124,6 +127,7 @@ void ZEMFrmAbendInfo::UpdateCommandState(const void* key, const ZEMString& state
 void ZEMFrmAbendInfo::SetDocument(const ZEMUnicodeString& document) {
   ZEMFrmAbendInfo& record = Get();
   record._document = document;
+  record._document8 = document.ToUTF8();
   record.UpdateInfo();
 }
 
@@ -135,6 +139,7 @@ void ZEMFrmAbendInfo::SetWorkshop(const char* workshop, const char* workbench) {
   if (!titled.empty()) text = text + ZEMGetCatalogMessage(titled.c_str(), (titled + ".Title").c_str());
   ZEMFrmAbendInfo& record = Get();
   record._workshop = text + ZEMUnicodeString::FromUTF8("(ID=" + wb + ")");
+  record._workshop8 = record._workshop.ToUTF8();
   record.UpdateInfo();
 }
 
@@ -147,38 +152,32 @@ void ZEMFrmAbendInfo::SetWorkshop(const ZEMString& workshop, const ZEMString& wo
 // may read it at any moment: a larger text is prepared whole in a new
 // buffer before it replaces the old one, and a buffer's last byte stays 0.
 void ZEMFrmAbendInfo::UpdateInfo() {
-  struct Field {
-    const char* key;
-    std::string value;
-    bool always;
-  };
-  std::vector<std::pair<std::string, std::vector<Field>>> entries;
+  constexpr std::size_t kFixedKeys = 77;
   std::size_t size = 1;
   for (int i = 1; i <= _keys.Size(); ++i) {
-    std::vector<Field> fields{{"?currentDoc[", _documents[i].ToUTF8(), true},
-                              {"?currentWs/Wb[", _workshops[i].ToUTF8(), true},
-                              {"?cmdName[", _names[i].ToUTF8(), true},
-                              {"?cmdClass[", _classes[i].str(), false},
-                              {"?cmdModul[", _modules[i].str(), false},
-                              {"?cmdState[", _states[i].str(), false}};
-    constexpr std::size_t kFixedKeys = 77;
-    size += kFixedKeys + 6 * Digits(i);
-    for (const Field& field : fields) size += field.value.size();
-    entries.emplace_back(std::to_string(i), std::move(fields));
+    const Texts8& texts = _texts8[static_cast<std::size_t>(i - 1)];
+    size += kFixedKeys + 6 * Digits(i) + texts.name.size() + texts.document.size() + texts.workshop.size() +
+            _classes[i].str().size() + _modules[i].str().size() + _states[i].str().size();
   }
   char* buffer = _text;
-  if (!buffer || size > _capacity) {
-    buffer = new char[size]();
-  }
+  if (!buffer || size > _capacity) buffer = new char[size]();
   char* at = buffer;
-  for (const auto& [index, fields] : entries)
-    for (const Field& field : fields) {
-      if (!field.always && field.value.empty()) continue;
-      at = Put(at, field.key);
-      at = Put(at, index);
-      at = Put(at, "]=");
-      at = Put(at, field.value);
-    }
+  auto field = [&at](const char* key, const std::string& index, const std::string& value) {
+    at = Put(at, key);
+    at = Put(at, index);
+    at = Put(at, "]=");
+    at = Put(at, value);
+  };
+  for (int i = 1; i <= _keys.Size(); ++i) {
+    const Texts8& texts = _texts8[static_cast<std::size_t>(i - 1)];
+    const std::string index = std::to_string(i);
+    field("?currentDoc[", index, texts.document);
+    field("?currentWs/Wb[", index, texts.workshop);
+    field("?cmdName[", index, texts.name);
+    if (!_classes[i].IsEmpty()) field("?cmdClass[", index, _classes[i].str());
+    if (!_modules[i].IsEmpty()) field("?cmdModul[", index, _modules[i].str());
+    if (!_states[i].IsEmpty()) field("?cmdState[", index, _states[i].str());
+  }
   *at = '\0';
   if (buffer != _text) {
     delete[] std::exchange(_text, buffer);
@@ -218,6 +217,9 @@ void ZEMFrmAbendInfo::Clear() {
   for (auto* list : {&record._classes, &record._modules, &record._states}) list->RemoveAll();
   record._document = ZEMUnicodeString();
   record._workshop = ZEMUnicodeString();
+  record._texts8.clear();
+  record._document8.clear();
+  record._workshop8.clear();
   delete[] std::exchange(record._text, nullptr);
   record._capacity = 0;
   SetAbendInfo(&record);
