@@ -2,13 +2,19 @@
 // application object, lets it start, runs the event loop on the real clock
 // (with the console unless in batch or as an invisible OLE server), and ends
 // with the exit service's code or EndApplication's.
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "Orvix.h"
+#include "ZEMAbendInfo.h"
 #include "ZEMApplicationFrame.h"
 #include "ZEMCommandHeader.h"
 #include "ZEMEventLoop.h"
@@ -46,6 +52,42 @@ void LoadDictionaryModules() {
   }
 }
 
+void WriteToStandardError(const char* text, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(STDERR_FILENO, text, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    text += written;
+    size -= static_cast<std::size_t>(written);
+  }
+}
+
+// On a fatal signal the crash-context record's text, prepared beforehand,
+// goes to standard error with write(2) alone (nothing else is safe in a
+// process in that state); the signal then takes its default course.
+extern "C" void WriteCrashContext(int signal) {
+  static const char head[] = "orvix: fatal signal; what the user was doing: ";
+  WriteToStandardError(head, sizeof head - 1);
+  if (ZEMAbendInfo* provider = ZEMAbendInfo::GetAbendInfo(0))
+    if (const char* text = provider->Dump()) WriteToStandardError(text, std::strlen(text));
+  WriteToStandardError("\n", 1);
+  ::raise(signal);  // the handler was reset on entry: the default action
+}
+
+void InstallCrashContextHandler() {
+  // Its own stack, so that a stack overflow still reaches it.
+  static char stack[1 << 16];
+  stack_t alternate{};
+  alternate.ss_sp = stack;
+  alternate.ss_size = sizeof stack;
+  ::sigaltstack(&alternate, nullptr);
+  struct sigaction action {};
+  action.sa_handler = WriteCrashContext;
+  action.sa_flags = SA_RESETHAND | SA_ONSTACK;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) ::sigaction(signal, &action, nullptr);
+}
+
 // A settings file that could not be saved is told once: in a message box
 // when a user is there to read it, else on standard error.
 void ReportSettingsNotSaved(const Orvix& application, const ZEMSettingRepository::SaveFailure& failure) {
@@ -63,6 +105,7 @@ void ReportSettingsNotSaved(const Orvix& application, const ZEMSettingRepository
 }  // namespace
 
 int main(int argc, char** argv) {
+  InstallCrashContextHandler();
   int exitCode = -1;
   // The first failing code wins; a later 0 does not hide it.
   ZEMSetExitHandler([&exitCode](int code) {

@@ -310,13 +310,14 @@ TEST_F(HeadersStartTest, TheCrashContextRecordsCommandsThatWereMade) {
   header->SetTitle(ZEMUStr("Crash title"));
   ZEMCommand* command = Press(header);
   ASSERT_EQ(ZEMFrmAbendInfo::GetEntries().size(), 1u);
-  const ZEMFrmAbendInfo::Entry& entry = ZEMFrmAbendInfo::GetEntries()[0];
-  EXPECT_EQ(entry.title, ZEMUStr("Crash title"));
-  EXPECT_EQ(entry.identifier, "Crashy");
+  const ZEMFrmAbendInfo::Entry entry = ZEMFrmAbendInfo::GetEntries()[0];
+  EXPECT_EQ(entry.name, ZEMUStr("Crash title(ID=Crashy)"));
   EXPECT_EQ(entry.className, "ZEMHdrTstCommand");
-  EXPECT_EQ(entry.library, kTestModule);
-  EXPECT_EQ(entry.command, static_cast<const void*>(command));
-  EXPECT_NE(ZEMFrmAbendInfo::Dump().find("Crashy"), std::string::npos);
+  EXPECT_EQ(entry.module, kTestModule);
+  EXPECT_EQ(entry.key, static_cast<const void*>(command));
+  EXPECT_EQ(entry.state, "ON");
+  ASSERT_NE(ZEMFrmAbendInfo::Get().Dump(), nullptr);
+  EXPECT_NE(std::string(ZEMFrmAbendInfo::Get().Dump()).find("?cmdName[1]=Crash title(ID=Crashy)"), std::string::npos);
   // Ten entries at most, the oldest first out.
   for (int i = 0; i < 12; ++i) Press(header);
   EXPECT_EQ(ZEMFrmAbendInfo::GetEntries().size(), 10u);

@@ -125,6 +125,8 @@ TEST_F(ModelAndRepsAccessTextTest, WithoutEntryTheTitleIsTheNameAndTheCatalogues
 
 TEST_F(ModelAndRepsAccessTextTest, MnemonicFromTheCataloguesThenFinal) {
   WriteMsgCatalog("Wb", "Edit.Mnemonic = \"\xC3\xA9" "dit\";\n");
+  // The workbench's catalogue was read (for its title) when it became current.
+  ResetPlatformCaches();
   Owned<ZEMCmdAccess> node(Container("Edit"));
   EXPECT_EQ(node->GetMnemonic(), u'\u00e9');
   node->UnsetMnemonic(0, 0);
@@ -139,6 +141,7 @@ TEST_F(ModelAndRepsAccessTextTest, MnemonicFromTheCataloguesThenFinal) {
 
 TEST_F(ModelAndRepsAccessTextTest, MnemonicFallsBackOnTheReloadedWorkshopAndItsDefaultWorkbench) {
   WriteMsgCatalog("Wb", "Edit.Mnemonic = \"W\";\n");
+  ResetPlatformCaches();
   Frame()->SetCurrentWorkshopFromContext(nullptr, 0);
   _workshop->SetCurrentWorkbench(nullptr);
   Owned<ZEMCmdAccess> title(Container("Edit"));

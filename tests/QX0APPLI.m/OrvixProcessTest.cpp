@@ -44,8 +44,9 @@ protected:
   // Starts orvix as Run does, its outputs in files of its own (a number
   // tells several apart); a file size limit, when given, makes its writes
   // beyond that size fail (the size signal ignored), as a full disk would.
+  // With an input descriptor, the standard input is read from it instead.
   pid_t Spawn(const std::vector<std::string>& args, const std::string& input = "", int number = 0,
-              rlim_t fileSizeLimit = RLIM_INFINITY) {
+              rlim_t fileSizeLimit = RLIM_INFINITY, int inputFd = -1) {
     const std::string n = std::to_string(number);
     const std::string inFile = _io / ("stdin" + n), outFile = _io / ("stdout" + n), errFile = _io / ("stderr" + n);
     ZEMWriteTestFile(inFile, input);
@@ -71,7 +72,8 @@ protected:
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, inFile.c_str(), O_RDONLY, 0);
+    if (inputFd >= 0) posix_spawn_file_actions_adddup2(&actions, inputFd, 0);
+    else posix_spawn_file_actions_addopen(&actions, 0, inFile.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
@@ -109,6 +111,13 @@ protected:
     outcome.out = ZEMReadTestFile(outFile);
     outcome.err = ZEMReadTestFile(errFile);
     return outcome;
+  }
+
+  // The standard output of the run numbered number, so far.
+  std::string OutputSoFar(int number) const {
+    std::string text;
+    ZEMReadFile(_io / ("stdout" + std::to_string(number)), text);
+    return text;
   }
 
   ZEMScopedTempDir _io{"zem-orvix-io"};
@@ -171,6 +180,53 @@ void ExpectInOrder(const std::string& out, const std::vector<std::string>& texts
   }
 }
 }  // namespace
+
+// A crash leaves on standard error what the user was doing, as the
+// crash-context record last prepared it: the record refreshes when a
+// command starts, so the last command shows the state it was recorded with.
+TEST_F(OrvixProcessTest, AFatalSignalLeavesWhatTheUserWasDoingOnStandardError) {
+  int input[2];
+  ASSERT_EQ(::pipe(input), 0);
+  ::fcntl(input[1], F_SETFD, FD_CLOEXEC);
+  const std::string file = _io / "wing.model";
+  ZEMWriteTestFile(file, "");
+  const pid_t pid = Spawn({file}, "", 7, RLIM_INFINITY, input[0]);
+  ::close(input[0]);
+  ASSERT_GT(pid, 0);
+  const std::string actions = "run ProductInsertComponent\nrun ProductUndo\n";
+  ASSERT_EQ(::write(input[1], actions.data(), actions.size()), static_cast<ssize_t>(actions.size()));
+  // Both done: the console printed the window after each and waits again.
+  bool done = false;
+  for (int i = 0; i < 600 && !done; ++i) {
+    const std::string out = OutputSoFar(7);
+    const std::size_t undo = out.find("ProductUndo canceled");
+    done = undo != std::string::npos && out.find("> ", undo) != std::string::npos;
+    if (!done) ::usleep(50 * 1000);
+  }
+  ASSERT_TRUE(done) << OutputSoFar(7);
+  ASSERT_EQ(::kill(pid, SIGSEGV), 0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ::close(input[1]);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV) << "status " << status;
+  const std::string err = ZEMReadTestFile(_io / "stderr7");
+  const std::size_t head = err.find("orvix: fatal signal; what the user was doing: ");
+  ASSERT_NE(head, std::string::npos) << err;
+  const std::string record = err.substr(head);
+  // The two commands, the first with the state it had when the second was
+  // recorded, the second as recorded; the document and the workbench.
+  const std::size_t insert = record.find("(ID=ProductInsertComponent)");
+  const std::size_t undo = record.find("(ID=ProductUndo)");
+  ASSERT_NE(insert, std::string::npos) << record;
+  ASSERT_NE(undo, std::string::npos) << record;
+  EXPECT_LT(insert, undo);
+  const std::string first = record.substr(insert, undo - insert), second = record.substr(undo);
+  EXPECT_NE(first.find("]=OFF"), std::string::npos) << first;
+  EXPECT_NE(second.find("]=CREATION_FAILED"), std::string::npos) << second;
+  EXPECT_NE(record.find("]=" + file + "?currentWs/Wb["), std::string::npos) << record;
+  EXPECT_NE(record.find("(ID=ProductStructure)"), std::string::npos) << record;
+  EXPECT_EQ(record.back(), '\n');
+}
 
 TEST_F(OrvixProcessTest, RegserverRecordsTheRegistrationAndUnregserverRemovesIt) {
   const Outcome reg = Run({"/regserver"});

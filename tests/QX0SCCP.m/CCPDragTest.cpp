@@ -2,13 +2,17 @@
 // the drop target answers and pastes, the editor's own drop target for
 // dragged command headers, and data dropped by another process.
 #include "CCPTestSupport.h"
+#include "ZEMApplicationDocument.h"
 #include "ZEMCCPDropSource.h"
 #include "ZEMCCPDropTarget.h"
 #include "ZEMClipboard.h"
 #include "ZEMCmdRep.h"
 #include "ZEMCommandHeader.h"
+#include "ZEMExtension.h"
 #include "ZEMFrmDropSource.h"
 #include "ZEMFrmDropTarget.h"
+#include "ZEMIAfrDnDExternalText.h"
+#include "ZEMInterfaceDictionary.h"
 #include "ZEMTextData.h"
 
 namespace {
@@ -393,6 +397,69 @@ TEST_F(FrmDropTargetTest, AClosedEditorsTargetForgetsItAndAdoptsTheCurrentOne) {
   target->DragOverRep(nullptr, 0, path.get(), kCopy, effect);
   EXPECT_EQ(target->GetEditor(), Editor());
   target->DragLeave(nullptr);
+}
+
+}  // namespace
+
+// --- a text an external-text service accepts ---------------------------------------
+
+namespace {
+
+// The test service: it accepts every text.
+class TstAcceptingService : public ZEMExtension, public ZEMIAfrDnDExternalText {
+  ZEMDeclareClass;
+
+public:
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (ZEMAnswerInterfaces<ZEMIAfrDnDExternalText>(this, iid, out)) return S_OK;
+    return ZEMExtension::QueryInterface(iid, out);
+  }
+  HRESULT ExternalTextDraggedOver(const ZEMUnicodeString&) override { return 0; }
+  HRESULT ExternalTextDropped(const ZEMUnicodeString&) override { return 0; }
+  HRESULT SetModifiers(unsigned char&, unsigned char&, unsigned char&) override { return 0; }
+  HRESULT SetPathElement(ZEMPathElement&) override { return 0; }
+};
+ZEMImplementExtension(TstAcceptingService, CodeExtension, ZEMExtension, AfrTest_AfrDnDExternalText,
+                      "ApplicationFrameTests");
+ZEMImplementTIE(ZEMIAfrDnDExternalText, AfrTest_AfrDnDExternalText, TstAcceptingService);
+
+TEST_F(FrmDropTargetTest, AnAcceptedTextForcesCopyOnlyWhenTheCommandObjectIsAllThatIsDragged) {
+  ZEMApplicationDocument::AllowTestServices(true);
+  auto command = ZEMBaseUnknown_var::Take(new ZEMBaseUnknown());
+  auto other = ZEMBaseUnknown_var::Take(new ZEMBaseUnknown());
+  struct Case {
+    const char* label;
+    const char* service;  // the text's service
+    ZEMBaseUnknown* inCommandFormat;
+    ZEMBaseUnknown* inOtherFormat;
+    unsigned long effect;
+  };
+  const Case cases[] = {
+      {"the command object alone", "AfrTest", command.get(), nullptr, kCopy},
+      {"the command object in another format too", "AfrTest", command.get(), command.get(), kCopy},
+      {"another object in another format", "AfrTest", command.get(), other.get(), 0},
+      {"no command object", "AfrTest", nullptr, other.get(), 0},
+      {"nothing dragged as objects", "AfrTest", nullptr, nullptr, 0},
+      {"a text no service accepts", "NoSuchService", command.get(), nullptr, 0},
+  };
+  ZEMFrmDropTarget* target = Editor()->GetDropTarget();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ZEMResetChannelsForTests();
+    ZEMOpenDrag();
+    if (c.inCommandFormat) ZEMSetDrag(c.inCommandFormat, F("ZEMCommandFormat"));
+    if (c.inOtherFormat) ZEMSetDrag(c.inOtherFormat, F("TstOtherDragFmt"));
+    ZEMCloseDrag(0);
+    DragText(std::string(R"({"serviceId":")") + c.service + R"("})");
+    unsigned long effect = 99;
+    target->DragEnter(nullptr, 0, nullptr, kCopy, effect);
+    target->DragOver(nullptr, 0, nullptr, kCopy, effect);
+    EXPECT_EQ(effect, c.effect);
+    target->DragLeave(nullptr);
+    ZEMInteractiveApplication::ResetDrag();
+  }
+  ZEMResetChannelsForTests();
+  ZEMApplicationDocument::AllowTestServices(false);
 }
 
 }  // namespace

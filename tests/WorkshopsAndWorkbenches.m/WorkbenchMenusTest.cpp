@@ -101,7 +101,7 @@ protected:
   static std::string Recorded() {
     std::string line;
     for (const ZEMFrmAbendInfo::Entry& entry : ZEMFrmAbendInfo::GetEntries())
-      line += (line.empty() ? "" : " | ") + entry.title.ToUTF8() + "/" + entry.identifier.str();
+      line += (line.empty() ? "" : " | ") + entry.name.ToUTF8() + "/";
     return line;
   }
   static std::string Next() {

@@ -19,6 +19,9 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
+// The workshop text the crash-context record holds.
+std::string CrashContextWorkshop() { return ZEMFrmAbendInfo::GetWorkshopText().ToUTF8(); }
+
 // The last workbench remembered for a workshop, as stored in the file.
 std::string StoredWorkbench(const char* workshop) {
   ZEMSettingRepository::ResetForTests();
@@ -230,8 +233,7 @@ TEST_F(WorkbenchTest, SwitchingLeavesEntersRecordsMovesMenusAndRemembers) {
   EXPECT_EQ(LinesStarting("enter"), Strings{"enter TstWbA"});
   EXPECT_EQ(EndOf(bar, "FILE", 2), "TstWbWsItem EXIT") << "the workshop's item before EXIT";
   EXPECT_EQ(EndOf(bar, "EDIT", 1), "TstWbAItem") << "the workbench's item at the end of EDIT";
-  EXPECT_EQ(ZEMFrmAbendInfo::GetWorkshop(), "TstWbWs");
-  EXPECT_EQ(ZEMFrmAbendInfo::GetWorkbench(), "TstWbA");
+  EXPECT_EQ(CrashContextWorkshop(), "TstWbWs/(ID=TstWbA)");
   EXPECT_EQ(StoredWorkbench("TstWbWs"), "TstWbA");
   EXPECT_EQ(Context()->GetWorkbench(), a);
 
@@ -246,7 +248,7 @@ TEST_F(WorkbenchTest, SwitchingLeavesEntersRecordsMovesMenusAndRemembers) {
   EXPECT_EQ(EndOf(bar, "FILE", 2), "TstWbWsItem EXIT");
   EXPECT_EQ(EndOf(bar, "EDIT", 1), "TstWbBItem");
   EXPECT_EQ(Names(a->GetMenu()->GetChild()->GetChild()), "TstWbAItem") << "the items went back";
-  EXPECT_EQ(ZEMFrmAbendInfo::GetWorkbench(), "TstWbB");
+  EXPECT_EQ(CrashContextWorkshop(), "TstWbWs/(ID=TstWbB)");
   EXPECT_EQ(StoredWorkbench("TstWbWs"), "TstWbB");
   EXPECT_EQ(Context()->GetWorkbenchName(), "TstWbB");
   // The change closed the event of the workbench left and opened one.
@@ -273,7 +275,7 @@ TEST_F(WorkbenchTest, SwitchingLeavesEntersRecordsMovesMenusAndRemembers) {
   Context()->SetWorkshop(nullptr, 0);
   EXPECT_EQ(Lines(), Strings{"leave TstWbB"});
   EXPECT_EQ(FileAndEdit(bar), before) << "as before the workshop came";
-  EXPECT_EQ(ZEMFrmAbendInfo::GetWorkshop(), "");
+  EXPECT_EQ(CrashContextWorkshop(), "/(ID=)");
   EXPECT_EQ(Workbenches()->GetOpenRecordCount(), 0);
 }
 

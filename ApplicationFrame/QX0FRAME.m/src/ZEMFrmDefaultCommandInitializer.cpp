@@ -4,6 +4,7 @@
 #include "ZEMCommandHeader.h"
 #include "ZEMCommandSelector.h"
 #include "ZEMFrmEditor.h"
+#include "ZEMFrmRollAvailabilityTracker.h"
 #include "ZEMHandle.h"
 #include "ZEMIInteractiveCommand.h"
 
@@ -40,6 +41,8 @@ int ZEMFrmDefaultCommandInitializer::Activate(ZEMCommand*, ZEMNotification*) {
     ZEMCommand* started = header ? header->StartCommand() : ZEMCommandHeader::StartCommand(_identifier);
     // The editor may have gone with what the command did.
     editor = _editor.Get();
+    if (ZEMFrmRollAvailabilityTracker* tracker = ZEMFrmRollAvailabilityTracker::Find())
+      tracker->SetDefaultCommand(editor, started);
     if (editor) editor->DefaultCommandStarted(_identifier, started);
     if (editor && editor != ZEMFrmEditor::GetCurrentEditor() && started && !started->IsDestroyed()) {
       if (ZEMHandle<ZEMIInteractiveCommand> modes(started); modes) {

@@ -2,6 +2,7 @@
 
 #include "ZEMApplicationDocument.h"
 #include "ZEMCSO.h"
+#include "ZEMClipboard.h"
 #include "ZEMCmdRep.h"
 #include "ZEMCommandHeader.h"
 #include "ZEMFrmEditor.h"
@@ -31,6 +32,18 @@ ZEMUnicodeString IsolatePrefix(ZEMUnicodeString* text) {
   ZEMUnicodeString prefix(whole.substr(0, colon + 1));
   *text = ZEMUnicodeString(whole.substr(colon + 1));
   return prefix;
+}
+
+// The drag carries the command object alone: "ZEMCommandFormat" holds one,
+// and no registered format holds any other.
+bool OnlyTheCommandObjectIsDragged() {
+  ZEMBaseUnknown_var command = ZEMBaseUnknown_var::Take(ZEMGetDrag(ZEMFormat::GetRegisteredFormat("ZEMCommandFormat")));
+  if (!command) return false;
+  for (const ZEMFormat* format : ZEMFormat::GetAllRegisteredFormats()) {
+    ZEMBaseUnknown_var data = ZEMBaseUnknown_var::Take(ZEMGetDrag(format));
+    if (data && data.get() != command.get()) return false;
+  }
+  return true;
 }
 
 // The text dragged in the command format, when there is one.
@@ -81,7 +94,7 @@ void ZEMFrmDropTarget::Initialize(ZEMDialog*, unsigned long keyState, unsigned l
   if (!DraggedText(_textFormat, text)) return;
   const bool accepted = ZEMApplicationDocument::RouteExternalTextDraggedOver(text, keyState) == S_OK;
   const ZEMUnicodeString prefix = IsolatePrefix(&text);
-  if (accepted) {
+  if (accepted && OnlyTheCommandObjectIsDragged()) {
     _forcedEffect = 1;
     return;
   }

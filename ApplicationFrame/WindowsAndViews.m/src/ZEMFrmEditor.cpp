@@ -29,6 +29,7 @@
 #include "ZEMFrmDefaultCommandInitializer.h"
 #include "ZEMFrmFrameTexts.h"
 #include "ZEMFrmLayout.h"
+#include "ZEMFrmRollAvailabilityTracker.h"
 #include "ZEMFrmWindow.h"
 #include "ZEMHSO.h"
 #include "ZEMIInteractiveCommand.h"
@@ -145,6 +146,8 @@ void ZEMFrmEditor::InitEditor(ZEMFrmEditor* parent) {
   _editingContext = ZEMHandle<ZEMEditingContext>::Take(new ZEMEditingContext(this));
   if (FrameTrace().IsActive()) FrameTrace().Trace("ZEMFrmEditor::ZEMFrmEditor %d %p\n", creationCounter, (void*)this);
   if (ZEMFrmContext* context = ZEMFrmContext::GetContext()) context->AddEditor(this);
+  // Blocks the roll until its default command runs.
+  if (ZEMFrmRollAvailabilityTracker* tracker = ZEMFrmRollAvailabilityTracker::Find()) tracker->AddEditor(this, 0);
   // Counted, under its parent.
   ++creationCounter;
   _parent = parent;
@@ -360,6 +363,7 @@ void ZEMFrmEditor::SetDropTarget(ZEMFrmDropTarget* target) { _dropTarget = targe
 
 ZEMFrmEditor::~ZEMFrmEditor() {
   if (ZEMFrmContext* context = ZEMFrmContext::GetContext()) context->RemoveEditor(this);
+  if (ZEMFrmRollAvailabilityTracker* tracker = ZEMFrmRollAvailabilityTracker::Find()) tracker->RemoveEditor(this);
   if (FrameTrace().IsActive()) FrameTrace().Trace("ZEMFrmEditor::~ZEMFrmEditor %p\n", (void*)this);
   // Reached without LogicalDeath when the last reference goes.
   delete std::exchange(_unsubscribedHeaders, nullptr);
