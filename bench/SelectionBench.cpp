@@ -69,6 +69,8 @@ BENCHMARK(BM_AddElement)
     ->Args({1000, 1})
     ->Args({10000, 0})
     ->Args({10000, 1})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
     ->Unit(benchmark::kMillisecond);
 
 // N paths selected; a set of N paths, half of them selected, merged in.

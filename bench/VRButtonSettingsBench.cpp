@@ -75,6 +75,50 @@ void BM_VRReadSettings(benchmark::State& state) {
 }
 BENCHMARK(BM_VRReadSettings)->Apply(Args);
 
+// The older layout of one driver with n stored maps, migrated at the next
+// read: the file kept aside, the new layout written and read. Items are maps.
+void BM_VRMigrateOlderLayout(benchmark::State& state) {
+  UseOwnSettingsFolder();
+  const int maps = static_cast<int>(state.range(0));
+  const std::string path = ZEMSettingRepository::GetRepositoryPath(ZEMVRButtonConfiguration::RepositoryName());
+  ZEMSettingRepository::ResetForTests();
+  std::string older;
+  {
+    ZEMSettingRepository* r = ZEMSettingRepository::GetRepository(ZEMVRButtonConfiguration::RepositoryName());
+    r->RemoveAll();
+    r->WriteSetting("ActiveConfiguration", 1);
+    r->WriteSetting("ConfigurationCount", 1);
+    r->WriteSetting("Configuration1.DriverCount", 1);
+    r->WriteSetting("Configuration1.Driver1.Name", ZEMString("SpaceDaemon"));
+    r->WriteSetting("Configuration1.Driver1.Count", maps);
+    for (int k = 1; k <= maps; ++k) {
+      const std::string prefix = "Configuration1.Driver1.Map" + std::to_string(k) + ".";
+      r->WriteSetting((prefix + "EventName").c_str(), Event(k));
+      r->WriteSetting((prefix + "HeaderID").c_str(), ZEMString("Header") + Event(k));
+    }
+    older = r->Serialize();
+  }
+  const std::string aside = path.substr(0, path.rfind('.')) + ".replaced-1";
+  for (auto _ : state) {
+    state.PauseTiming();
+    ZEMSettingRepository::ResetForTests();
+    std::remove(aside.c_str());
+    if (FILE* file = std::fopen(path.c_str(), "w")) {
+      std::fwrite(older.data(), 1, older.size(), file);
+      std::fclose(file);
+    }
+    state.ResumeTiming();
+    ZEMVRButtonConfiguration configuration;
+    configuration.ReadSettings(0);
+    const ZEMVRDriverEntry* driver = configuration.GetDriver(1);
+    const ZEMVRConfigEntry* config = driver ? driver->GetActive() : nullptr;
+    if (!config || static_cast<int>(config->Maps.size()) != maps) state.SkipWithError("maps lost");
+  }
+  std::remove(aside.c_str());
+  state.SetItemsProcessed(state.iterations() * maps);
+}
+BENCHMARK(BM_VRMigrateOlderLayout)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // The same number of plain int and string keys, named as long, in a
 // repository of its own.
 std::vector<std::string> PlainNames(const benchmark::State& state) {

@@ -62,6 +62,10 @@ private:
   void Append(ZEMBaseUnknown* element);
   ZEMCSOChangeNotification* Pending();
   bool InSelectionForReplace(ZEMBaseUnknown* element);
+  // Whether an element equal to element (as Locate finds them) is selected,
+  // through the index, not a walk of the list.
+  bool HasEqual(ZEMBaseUnknown* element);
+  void Unindex(ZEMBaseUnknown* element);
   void SendToSinks(ZEMCSOChangeNotification* notification);
   static void ReleaseElements(ZEMCSOChangeNotification* notification);
   static int PathTreeSwitch();
@@ -79,6 +83,9 @@ private:
   ZEMSysSimpleHashTable* _HashTable = nullptr;
   int _Transactionnal = 0;
   int _CheckDuplicates = 1;
+  // The selected elements by a key that equal elements share.
+  struct EqualityIndex;
+  EqualityIndex* _Index;
 };
 
 // The hash functions of AddSO's temporary table: the key of an element (the

@@ -20,6 +20,9 @@ public:
   ZEMListPtrZEMICamera& GetCameraList() override { return _cameras; }
   void AddCameraToList(ZEMICamera* camera) override;
   void RemoveCameraFromList(ZEMICamera* camera) override;
+  // As AddCameraToList of each camera in turn, in one pass over the list:
+  // what a document's stored body holds is added at once.
+  virtual void AddCamerasToList(const ZEMListPtrZEMICamera& cameras);
   ZEMICamera* CreateCamera(int, ZEMICamera*) override { return nullptr; }
   ZEMICamera* CreateCamera(ZEMICamera*) override { return nullptr; }
   void DeleteCamera(ZEMICamera*) override {}

@@ -5,6 +5,8 @@
 #include "ZEMSysWeakRef.h"
 #include "ZEMUnicodeString.h"
 
+#include <vector>
+
 class ZEMDlgDocument;
 class ZEMFrmEditor;
 class ZEMFrmMenuManager;
@@ -94,10 +96,19 @@ private:
   void MakeCurrent(ZEMFrmWindow* window);
   void SetEveryState(int from, int to);
   ZEMDlgDocument* Document() const;
+  // The windows of each base name in list order: an opening or a closing
+  // renumbers the windows of its own base name, not the whole list.
+  struct Groups;
+  void Group(ZEMFrmWindow* window);
+  void NumberGroupOf(const ZEMFrmWindow* window);
+  void NumberWindows(const std::vector<ZEMFrmWindow*>& group);
+  void NumberWindow(ZEMFrmWindow* window, std::size_t position, std::size_t windows);
+  void WindowListChanged();
 
   ZEMListPtrZEMFrmWindow _windows;
   ZEMListPtrZEMFrmWindow _selection;
   ZEMWeakRef<ZEMDlgFrame> _mainViewerFrame;
   ZEMFrmWindow* _currentWindow = nullptr;
   ZEMFrmMenuManager* _menuManager = nullptr;
+  Groups* _groups;
 };

@@ -20,6 +20,7 @@ public:
   ZEMListPtrZEMICamera& GetCameraList() override;
   void AddCameraToList(ZEMICamera* camera) override;
   void RemoveCameraFromList(ZEMICamera* camera) override;
+  void AddCamerasToList(const ZEMListPtrZEMICamera& cameras) override;
   // Add camera to the list and answer it (null for null).
   ZEMICamera* CreateCamera(int mode, ZEMICamera* camera) override;
   ZEMICamera* CreateCamera(ZEMICamera* camera) override;

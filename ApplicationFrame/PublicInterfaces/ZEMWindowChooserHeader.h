@@ -68,6 +68,9 @@ protected:
 private:
   void FollowWindows();
   void BuildTitles();
+  // A header no menu shows (each editor's list holds a copy) makes its
+  // titles when they are next read, not at every opening and closing.
+  void FreshTitles() const;
 
   std::vector<ZEMWeakRef<ZEMCmdWindowChooserRep>> _reps;
   ZEMUnicodeString _titles[Entries + 1];
@@ -75,6 +78,7 @@ private:
   ZEMUnicodeString _auxTitles[Entries + 1];
   char _auxMnemonics[Entries + 1] = {};
   ZEMUnicodeString _auxSubMenuTitle;
+  mutable bool _titlesStale = false;
   ZEMWeakRef<ZEMFrmLayout> _layout;
   // The layout the callbacks were put on; only compared.
   ZEMFrmLayout* _subscribedTo = nullptr;

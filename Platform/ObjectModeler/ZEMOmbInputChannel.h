@@ -16,6 +16,12 @@ public:
     return static_cast<unsigned int>(count);
   }
 
+  // What is left to read.
+  unsigned int GetRemaining() const {
+    const std::size_t left = _bytes.size() - _position;
+    return left > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<unsigned int>(left);
+  }
+
 private:
   std::string_view _bytes;
   std::size_t _position = 0;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -101,20 +102,24 @@ HRESULT ZEMCreateDirectory(std::string_view path, unsigned mode) {
   return ZEMIsDirectory(native) ? S_OK : E_FAIL;
 }
 
-HRESULT ZEMReadFile(std::string_view path, std::string& bytes, std::size_t maxBytes, std::string* reason) {
-  auto fail = [reason](const char* why) {
+HRESULT ZEMReadFile(std::string_view path, std::string& bytes, std::size_t maxBytes, std::string* reason,
+                    int* error) {
+  if (error) *error = 0;
+  auto fail = [reason, error](const char* why, int number = 0) {
     if (reason) *reason = why;
+    if (error) *error = number;
     return E_FAIL;
   };
+  auto failErrno = [&fail](int number) { return fail(std::strerror(number), number); };
   if (path.empty()) return E_INVALIDARG;
   std::string native = ZEMNativePath(path);
   // Looked at before it is opened: opening a pipe waits for a writer, and
   // opening a device may act on it.
   struct stat st;
-  if (::stat(native.c_str(), &st) != 0) return fail(std::strerror(errno));
+  if (::stat(native.c_str(), &st) != 0) return failErrno(errno);
   if (!S_ISREG(st.st_mode)) return fail("not a regular file");
   int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return fail(std::strerror(errno));
+  if (fd < 0) return failErrno(errno);
   // What was opened may not be what was looked at.
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
@@ -131,9 +136,9 @@ HRESULT ZEMReadFile(std::string_view path, std::string& bytes, std::size_t maxBy
     ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
-      const int error = errno;
+      const int number = errno;
       ::close(fd);
-      return fail(std::strerror(error));
+      return failErrno(number);
     }
     if (n == 0) break;
     data.append(buffer, static_cast<std::size_t>(n));
@@ -157,14 +162,23 @@ int AtSeam(ZEMAtomicWriteStep step, const std::string& path) {
 
 // The advisory lock of one path, held while it lives. flock rather than
 // fcntl: two descriptors of one process exclude each other too, and closing
-// another descriptor of the file does not drop it.
+// another descriptor of the file does not drop it. Opened without waiting:
+// a lock that is a named pipe would wait for a writer for ever; anything but
+// a regular file is refused.
 class SaveLock {
 public:
   explicit SaveLock(const std::string& native) {
     const std::string lockPath = native + ".lock";
-    _fd = ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+    _fd = ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600);
     if (_fd < 0) {
       _error = errno;
+      return;
+    }
+    struct stat st;
+    if (::fstat(_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      _error = kNotRegular;
+      ::close(_fd);
+      _fd = -1;
       return;
     }
     while (::flock(_fd, LOCK_EX) != 0) {
@@ -184,6 +198,7 @@ public:
   SaveLock(const SaveLock&) = delete;
   SaveLock& operator=(const SaveLock&) = delete;
   int Error() const { return _fd < 0 ? _error : 0; }
+  static constexpr int kNotRegular = -1;
 
 private:
   int _fd = -1;
@@ -235,11 +250,46 @@ std::string ZEMAtomicTempPrefix(std::string_view path) { return ZEMNativePath(pa
 
 ZEMAtomicWriteSeam ZEMSetAtomicWriteSeam(ZEMAtomicWriteSeam seam) { return theSeam.exchange(seam); }
 
+namespace {
+std::string ErrorText(int error) { return error == SaveLock::kNotRegular ? "not a regular file" : std::strerror(error); }
+
+// The file a path names once its links are followed: a saved settings file
+// that is a link stays one, its target is what gets replaced. A link that
+// dangles names the file it would point to; a loop leaves the path as given.
+std::string FollowLinks(const std::string& native) {
+  std::string path = native;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    char target[4096];
+    const ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
+    if (n <= 0) return path;
+    const std::string to(target, static_cast<std::size_t>(n));
+    path = to.front() == '/' ? to : DirectoryOf(path) + "/" + to;
+  }
+  return native;
+}
+}  // namespace
+
+HRESULT ZEMWithFileLock(std::string_view path, const std::function<void()>& action, std::string* reason) {
+  if (path.empty() || IsSeparator(path.back())) return E_INVALIDARG;
+  const std::string native = FollowLinks(ZEMNativePath(path));
+  auto fail = [reason](int error) {
+    if (reason) *reason = "cannot lock it: " + ErrorText(error);
+    return E_FAIL;
+  };
+  if (int error = AtSeam(ZEMAtomicWriteStep::Locking, native)) return fail(error);
+  SaveLock lock(native);
+  if (int error = lock.Error()) return fail(error);
+  action();
+  return S_OK;
+}
+
 HRESULT ZEMAtomicWriteFile(std::string_view path, std::string_view bytes, unsigned mode, std::string* reason) {
   if (path.empty() || IsSeparator(path.back())) return E_INVALIDARG;
-  const std::string native = ZEMNativePath(path);
+  const std::string native = FollowLinks(ZEMNativePath(path));
   auto fail = [reason](const char* what, int error) {
-    if (reason) *reason = std::string(what) + ": " + std::strerror(error);
+    if (reason) *reason = std::string(what) + ": " + ErrorText(error);
     return E_FAIL;
   };
   if (int error = AtSeam(ZEMAtomicWriteStep::Locking, native)) return fail("cannot lock it", error);

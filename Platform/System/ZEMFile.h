@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,11 +36,12 @@ ExportedByZEMSystem HRESULT ZEMCreateDirectory(std::string_view path, unsigned m
 // Reads a whole regular file. Fails (bytes left untouched) when it is missing,
 // not a regular file (a link is followed to its target), unreadable or larger
 // than maxBytes. Never waits: a named pipe or a device is refused without
-// being read. reason, when given, tells why a read failed.
+// being read. reason, when given, tells why a read failed; error, when
+// given, gets the error number of a failed system call (0 otherwise).
 inline constexpr std::size_t ZEMDefaultMaxFileSize = 64u * 1024u * 1024u;
 ExportedByZEMSystem HRESULT ZEMReadFile(std::string_view path, std::string& bytes,
                                         std::size_t maxBytes = ZEMDefaultMaxFileSize,
-                                        std::string* reason = nullptr);
+                                        std::string* reason = nullptr, int* error = nullptr);
 
 // Replaces the file at path by bytes, whole or not at all. The savers of one
 // path are serialised by an advisory lock on "<path>.lock" (kept beside it);
@@ -47,9 +49,18 @@ ExportedByZEMSystem HRESULT ZEMReadFile(std::string_view path, std::string& byte
 // in the same folder, flushes it to disk and renames it over path.
 // Temporaries left by a saver that died are removed under the lock. On any
 // failure the old file is left as it was and E_FAIL is answered; reason, when
-// given, then tells which step failed and why.
+// given, then tells which step failed and why. A path that is a symbolic
+// link is saved through it: the link stays, its target is replaced. A lock
+// file that is not a regular file (a named pipe, a folder) refuses the save
+// at once.
 ExportedByZEMSystem HRESULT ZEMAtomicWriteFile(std::string_view path, std::string_view bytes, unsigned mode = 0600,
                                                std::string* reason = nullptr);
+
+// Runs action while holding the lock ZEMAtomicWriteFile takes for path, so
+// that no saver of path is at work meanwhile. E_FAIL (action not run, reason
+// set) when the lock cannot be had.
+ExportedByZEMSystem HRESULT ZEMWithFileLock(std::string_view path, const std::function<void()>& action,
+                                            std::string* reason = nullptr);
 
 // The name every temporary of path starts with.
 ExportedByZEMSystem std::string ZEMAtomicTempPrefix(std::string_view path);

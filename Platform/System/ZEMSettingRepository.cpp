@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -577,19 +578,49 @@ std::string ZEMSettingRepository::GetRepositoryPath(const char* name) {
   return ZEMPathJoin(dir, std::string(name) + kExtension).str();
 }
 
+namespace {
+enum class ReadOutcome { Good, Bad, Denied };
+
+ReadOutcome ReadRepositoryFile(ZEMSettingRepository& repository, const std::string& path) {
+  std::string text;
+  int error = 0;
+  if (FAILED(ZEMReadFile(path, text, ZEMDefaultMaxFileSize, nullptr, &error)))
+    return error == EACCES || error == EPERM ? ReadOutcome::Denied : ReadOutcome::Bad;
+  return SUCCEEDED(repository.Parse(text)) ? ReadOutcome::Good : ReadOutcome::Bad;
+}
+}  // namespace
+
 void ZEMSettingRepository::Load() {
   if (_path.empty() || !ZEMFileExists(_path)) return;
-  std::string text;
-  if (SUCCEEDED(ZEMReadFile(_path, text)) && SUCCEEDED(Parse(text))) return;
-  // Never overwrite what we could not read: move it aside first.
-  std::string stem = _path.substr(0, _path.size() - std::strlen(kExtension));
+  ReadOutcome outcome = ReadRepositoryFile(*this, _path);
+  if (outcome == ReadOutcome::Good) return;
+  // Never overwrite what we could not read: move it aside first. Only under
+  // the lock of its savers, and after reading it again there: another
+  // session may have replaced the broken file by a good one meanwhile.
   std::string keptAs;
-  for (int n = 1; n <= kMaxCorruptCopies && keptAs.empty(); ++n) {
-    std::string candidate = stem + ".corrupt-" + std::to_string(n);
-    if (ZEMFileExists(candidate)) continue;
-    if (SUCCEEDED(ZEMRenameNoReplace(_path, candidate))) keptAs = candidate;
-    else if (!ZEMFileExists(candidate)) break;  // not a name clash: give up
+  const HRESULT locked = ZEMWithFileLock(_path, [&] {
+    if (outcome != ReadOutcome::Denied) outcome = ReadRepositoryFile(*this, _path);
+    if (outcome != ReadOutcome::Bad || !ZEMFileExists(_path)) return;
+    const std::string stem = _path.substr(0, _path.size() - std::strlen(kExtension));
+    for (int n = 1; n <= kMaxCorruptCopies && keptAs.empty(); ++n) {
+      std::string candidate = stem + ".corrupt-" + std::to_string(n);
+      if (ZEMFileExists(candidate)) continue;
+      if (SUCCEEDED(ZEMRenameNoReplace(_path, candidate))) keptAs = candidate;
+      else if (!ZEMFileExists(candidate)) break;  // not a name clash: give up
+    }
+  });
+  if (SUCCEEDED(locked) && outcome == ReadOutcome::Good) return;
+  // A file the user may not read is theirs all the same: it stays where it
+  // is, and no save replaces it.
+  if (outcome == ReadOutcome::Denied) {
+    RemoveAll();
+    _fileProtected = true;
+    std::fprintf(stderr,
+                 "ZEMSettingRepository: %s cannot be read: %s; it is left in place and will not be overwritten\n",
+                 _path.c_str(), std::strerror(EACCES));
+    return;
   }
+  if (SUCCEEDED(locked) && keptAs.empty() && !ZEMFileExists(_path)) return;  // gone meanwhile
   _fileProtected = keptAs.empty();
   ReportUnreadableFile(_path, keptAs, GetSize());
 }

@@ -170,9 +170,20 @@ TEST_F(StoredTreesTest, ADamagedConfigurationLeavesTheOtherSettingsAsTheyWere) {
   ASSERT_EQ(general->SaveRepository(), S_OK);
   const std::string configText = config->Serialize(), generalText = general->Serialize();
 
+  ::testing::internal::CaptureStderr();
   UseVersion(12);
+  const std::string told = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(Letter()->GetChild(), nullptr) << "nothing read: the built tree stays";
   EXPECT_EQ(Letter()->GetUserHeaders(), nullptr);
+  // The file as it was read is kept aside, once for both, before a
+  // customisation replaces what could not be read.
+  const std::string keptAs = SettingsDir() + "/FrameConfig.corrupt-1";
+  EXPECT_EQ(ZEMReadTestFile(keptAs), ZEMSettingRepository::GetRepository("FrameConfig")->Serialize());
+  EXPECT_FALSE(ZEMFileExists(SettingsDir() + "/FrameConfig.corrupt-2"));
+  const std::string line = "\"FrameConfiguration\" and \"FrameCommands\" of " + SettingsFilePath("FrameConfig") +
+                           " cannot be read; the file is kept as " + keptAs + "\n";
+  EXPECT_NE(told.find(line), std::string::npos) << told;
+  EXPECT_EQ(told.find("cannot be read"), told.rfind("cannot be read")) << "told once\n" << told;
   l_ZEMApplicationFrame::ConfigurationModified = 0;
   l_ZEMApplicationFrame::TlbVisHasChanged = 0;
   ASSERT_EQ(Letter()->SavePreferences(), S_OK);

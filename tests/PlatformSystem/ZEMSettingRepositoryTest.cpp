@@ -2,10 +2,20 @@
 
 #include <cmath>
 #include <limits>
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <ostream>
 
 #include "ZEMSettingRepository.h"
 #include "ZEMTestSupport.h"
@@ -466,6 +476,186 @@ TEST_F(ZEMSettingRepositoryTest, ASettingsFileThatIsAPipeIsSetAsideNotWaitedOn) 
   EXPECT_EQ(r->SaveRepository(), S_OK);
   EXPECT_TRUE(ZEMIsRegularFile(path));
 }
+
+// ---------------------------------------------------------------------------
+// Saves that fail or must not replace what is there, each run in a child
+// process with a deadline: a save that would wait for ever fails its case
+// instead of holding the suite.
+
+namespace {
+constexpr const char* kGoodText = "ZEMSettingRepository 1\nint \"k\" 1\nend\n";
+constexpr const char* kBrokenText = "ZEMSettingRepository 1\nint \"k\" 1\njunk\nend\n";
+
+// What the child answers: the save's result and what the reporter was told.
+std::string OpenWriteAndSave() {
+  std::string told;
+  ZEMSettingRepository::SetSaveFailureReporter(
+      [&told](const ZEMSettingRepository::SaveFailure& failure) { told += failure.reason; });
+  ZEMSettingRepository* r = ZEMSettingRepository::GetRepository("FrameGeneral");
+  int k = 0;
+  r->ReadSetting("k", k);
+  r->WriteSetting("k", 2);
+  const HRESULT saved = r->SaveRepository();
+  return "read " + std::to_string(k) + ", " + (saved == S_OK ? "saved" : "not saved: " + told);
+}
+
+// As root, without the rights that let it read every file.
+bool DropFileAccessOverride() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[2]{};
+  if (::syscall(SYS_capget, &header, data) != 0) return false;
+  for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) data[0].effective &= ~(1u << cap);
+  return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+// The other session's acknowledged save lands while this one waits for the
+// lock to set the broken file aside.
+int SaveOfAnotherSession(ZEMAtomicWriteStep step, const std::string& path) {
+  if (step != ZEMAtomicWriteStep::Locking || !path.ends_with("FrameGeneral.ZEMSettings")) return 0;
+  // As that session's save does: a whole file renamed over the path.
+  std::ofstream(path + ".other") << "ZEMSettingRepository 1\nint \"k\" 7\nend\n";
+  return ::rename((path + ".other").c_str(), path.c_str()) == 0 ? 0 : errno;
+}
+
+struct SaveCase {
+  const char* label;
+  std::function<void(const std::string& dir, const std::string& file)> arrange;
+  std::function<std::string()> act;  // in the child
+  std::string answer;
+  std::string told;  // a part of the child's standard error, when not empty
+  std::function<void(const std::string& dir, const std::string& file)> check;
+};
+
+[[maybe_unused]] void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.label; }
+
+// act's answer, "hung" when it did not end within the deadline, "died" when
+// it did not end by itself; its standard error goes to errFile.
+std::string RunInChild(const std::function<std::string()>& act, const std::string& errFile, int seconds = 10) {
+  int fds[2];
+  if (::pipe(fds) != 0) return "no pipe";
+  const pid_t pid = ::fork();
+  if (pid < 0) return "no child";
+  if (pid == 0) {
+    ::close(fds[0]);
+    const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (err >= 0) ::dup2(err, 2);
+    const std::string answer = act();
+    (void)!::write(fds[1], answer.data(), answer.size());
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  std::string answer;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  bool ended = false;
+  while (!ended) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd p{fds[0], POLLIN, 0};
+    if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) == 0) break;
+    char buffer[4096];
+    const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+    if (n > 0) answer.append(buffer, static_cast<std::size_t>(n));
+    else if (n == 0 || errno != EINTR) ended = true;
+  }
+  ::close(fds[0]);
+  if (!ended) ::kill(pid, SIGKILL);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (!ended) return "hung";
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? answer : "died";
+}
+
+class FailedSaveTest : public ZEMSettingRepositoryTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(FailedSaveTest, EndsInTimeAndKeepsWhatIsThere) {
+  const SaveCase& c = GetParam();
+  const std::string file = SettingsFilePath("FrameGeneral");
+  c.arrange(SettingsDir(), file);
+  const std::string errFile = SettingsDir() + "/child.stderr";
+  EXPECT_EQ(RunInChild(c.act, errFile), c.answer);
+  const std::string err = ZEMReadTestFile(errFile);
+  ::unlink(errFile.c_str());
+  if (!c.told.empty()) {
+    EXPECT_NE(err.find(c.told), std::string::npos) << err;
+  }
+  c.check(SettingsDir(), file);
+}
+
+void WriteGood(const std::string&, const std::string& file) {
+  ZEMWriteTestFile(file, kGoodText);
+  ::unlink((file + ".lock").c_str());  // what the writing left
+}
+void StaysGood(const std::string& dir, const std::string& file) {
+  EXPECT_EQ(ZEMReadTestFile(file), kGoodText);
+  EXPECT_FALSE(ZEMFileExists(dir + "/FrameGeneral.corrupt-1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FailedSaveTest,
+    ::testing::Values(
+        SaveCase{"ALockThatIsAFolder",
+                 [](const std::string& dir, const std::string& file) {
+                   WriteGood(dir, file);
+                   ASSERT_EQ(::mkdir((file + ".lock").c_str(), 0700), 0);
+                 },
+                 OpenWriteAndSave, "read 1, not saved: cannot lock it: Is a directory", "", StaysGood},
+        SaveCase{"ALockThatIsANamedPipe",
+                 [](const std::string& dir, const std::string& file) {
+                   WriteGood(dir, file);
+                   ASSERT_EQ(::mkfifo((file + ".lock").c_str(), 0600), 0);
+                 },
+                 OpenWriteAndSave, "read 1, not saved: cannot lock it: not a regular file", "", StaysGood},
+        SaveCase{"AFileTheUserCannotRead",
+                 [](const std::string& dir, const std::string& file) {
+                   WriteGood(dir, file);
+                   ASSERT_EQ(::chmod(file.c_str(), 0), 0);
+                 },
+                 [] { return DropFileAccessOverride() ? OpenWriteAndSave() : std::string("rights kept"); },
+                 "read 0, not saved: an unreadable file is kept there",
+                 "FrameGeneral.ZEMSettings cannot be read: Permission denied; it is left in place",
+                 [](const std::string& dir, const std::string& file) {
+                   struct stat st;
+                   ASSERT_EQ(::stat(file.c_str(), &st), 0);
+                   EXPECT_EQ(st.st_mode & 0777, 0u);
+                   StaysGood(dir, file);
+                 }},
+        SaveCase{"ASettingsFileThatIsALink",
+                 [](const std::string& dir, const std::string& file) {
+                   ASSERT_EQ(ZEMCreateDirectory(dir + "/real", 0700), S_OK);
+                   ZEMWriteTestFile(dir + "/real/general", kGoodText);
+                   ASSERT_EQ(::symlink("real/general", file.c_str()), 0);
+                 },
+                 OpenWriteAndSave, "read 1, saved", "",
+                 [](const std::string& dir, const std::string& file) {
+                   struct stat st;
+                   ASSERT_EQ(::lstat(file.c_str(), &st), 0);
+                   EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link stays";
+                   EXPECT_EQ(ZEMReadTestFile(dir + "/real/general"), "ZEMSettingRepository 1\nint \"k\" 2\nend\n");
+                   EXPECT_FALSE(ZEMFileExists(dir + "/FrameGeneral.ZEMSettings.lock"));
+                 }},
+        SaveCase{"TwoSessionsStartingOnOneBrokenFile",
+                 [](const std::string&, const std::string& file) { ZEMWriteTestFile(file, kBrokenText); },
+                 [] {
+                   ZEMSetAtomicWriteSeam(SaveOfAnotherSession);
+                   int k = 0;
+                   ZEMSettingRepository::GetRepository("FrameGeneral")->ReadSetting("k", k);
+                   ZEMSetAtomicWriteSeam(nullptr);
+                   return "read " + std::to_string(k);
+                 },
+                 "read 7", "",
+                 [](const std::string& dir, const std::string& file) {
+                   EXPECT_EQ(ZEMReadTestFile(file), "ZEMSettingRepository 1\nint \"k\" 7\nend\n")
+                       << "the other session's save stays in place";
+                   EXPECT_FALSE(ZEMFileExists(dir + "/FrameGeneral.corrupt-1"));
+                 }},
+        SaveCase{"OneSessionOnABrokenFile",
+                 [](const std::string&, const std::string& file) { ZEMWriteTestFile(file, kBrokenText); },
+                 OpenWriteAndSave, "read 1, saved", "kept as ",
+                 [](const std::string& dir, const std::string& file) {
+                   EXPECT_EQ(ZEMReadTestFile(dir + "/FrameGeneral.corrupt-1"), kBrokenText);
+                   EXPECT_EQ(ZEMReadTestFile(file), "ZEMSettingRepository 1\nint \"k\" 2\nend\n");
+                 }}),
+    [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.label); });
+}  // namespace
 
 TEST_F(ZEMSettingRepositoryTest, AdminModeComesFromTheCommandLine) {
   EXPECT_EQ(ZEMSettingRepository::GetMode(), 'u');

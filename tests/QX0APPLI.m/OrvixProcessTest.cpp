@@ -100,12 +100,25 @@ protected:
     return pid;
   }
 
-  Outcome Wait(pid_t pid) {
+  // A run still there after seconds (when given) is killed: its outcome
+  // then tells it ended by a signal.
+  Outcome Wait(pid_t pid, int seconds = 0) {
     const std::string n = std::to_string(_spawned[pid]);
     const std::string outFile = _io / ("stdout" + n), errFile = _io / ("stderr" + n);
     Outcome outcome;
     int status = 0;
-    EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+    pid_t ended = 0;
+    for (int waited = 0; seconds > 0 && (ended = ::waitpid(pid, &status, WNOHANG)) == 0; waited += 10) {
+      if (waited >= seconds * 1000) {
+        ADD_FAILURE() << "still running after " << seconds << " s";
+        ::kill(pid, SIGKILL);
+        ended = ::waitpid(pid, &status, 0);
+        break;
+      }
+      ::usleep(10 * 1000);
+    }
+    if (seconds <= 0) ended = ::waitpid(pid, &status, 0);
+    EXPECT_EQ(ended, pid);
     EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     outcome.out = ZEMReadTestFile(outFile);
@@ -629,6 +642,24 @@ TEST_F(OrvixProcessTest, SettingsThatCannotBeSavedAreToldOnceAndTheExitCodeFails
   EXPECT_EQ(Count(console.err, "Message box SettingsNotSaved: Settings not saved\n" + NotSaved("FrameGeneral")), 1u)
       << console.err;
   EXPECT_EQ(Count(console.err, NotSaved("FrameGeneral")), 1u) << console.err;
+}
+
+// A lock that is a named pipe would hold the end of the session for ever:
+// the save is refused at once and told, as for a lock that is a folder.
+TEST_F(OrvixProcessTest, ALockThatIsNoRegularFileFailsTheSaveInsteadOfWaiting) {
+  const std::string general = _settingsDir + "/FrameGeneral.ZEMSettings";
+  const std::string previous = "ZEMSettingRepository 1\nint \"Balloons\" 1\nend\n";
+  ZEMWriteTestFile(general, previous);
+  ::unlink((general + ".lock").c_str());
+  ASSERT_EQ(::mkfifo((general + ".lock").c_str(), 0600), 0);
+  const pid_t pid = Spawn({"-batch", "-e", "FileExit"});
+  ASSERT_GT(pid, 0);
+  const Outcome outcome = Wait(pid, 30);
+  EXPECT_EQ(outcome.code, 1) << outcome.err;
+  EXPECT_EQ(Count(outcome.err, "orvix: " + NotSaved("FrameGeneral") + general + ": cannot lock it: not a regular file."),
+            1u)
+      << outcome.err;
+  EXPECT_EQ(ZEMReadTestFile(general), previous);
 }
 
 // A file size limit makes the write itself fail, as a full disk would: the

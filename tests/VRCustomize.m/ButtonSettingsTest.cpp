@@ -153,6 +153,17 @@ TEST_F(ButtonSettingsTest, AnotherDriverOfTheOlderLayoutKeepsNoDevice) {
   EXPECT_EQ(ContentText(configuration), "Wand#0@1{Default:7:Copy}");
 }
 
+// An event dropped by an empty identifier and stored again later comes
+// back at the end, as it would be mapped again by hand.
+TEST_F(ButtonSettingsTest, AMapDroppedAndStoredAgainInTheOlderLayoutComesLast) {
+  Store([](ZEMSettingRepository& r) {
+    OldLayout(r, "Wand", 1, {{1, "Copy"}, {2, "Paste"}, {1, ""}, {3, "Cut"}, {1, "Undo"}, {2, ""}, {2, ""}});
+  });
+  ZEMVRButtonConfiguration configuration;
+  ASSERT_EQ(configuration.ReadSettings(0), 1);
+  EXPECT_EQ(ContentText(configuration), "Wand#0@1{Default:3:Cut 1:Undo}");
+}
+
 // What a repository holds before the first read, and what the read makes of it.
 struct BadCase {
   const char* label;

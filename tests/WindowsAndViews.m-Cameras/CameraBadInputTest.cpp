@@ -1,11 +1,49 @@
 // Camera bodies from damaged or hostile files: the parse says so, names the
 // fault, keeps the records read whole before it, never reads past the end
 // and never allocates what a stored count says.
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <new>
 
 #include "CameraContainerSupport.h"
 #include "ZEMTrace.h"
+
+// The largest allocation made while watched, seen through operator new
+// (and delete, both on malloc, so that they stay a pair).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+namespace {
+std::atomic<bool> watchingAllocations{false};
+std::atomic<std::size_t> largestAllocation{0};
+}  // namespace
+
+namespace {
+void* Allocate(std::size_t size) noexcept {
+  if (watchingAllocations && size > largestAllocation) largestAllocation = size;
+  return std::malloc(size ? size : 1);
+}
+}  // namespace
+
+// Every unaligned form, so that no pair mixes these with the runtime's own.
+void* operator new(std::size_t size) {
+  if (void* p = Allocate(size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+  if (void* p = Allocate(size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -116,6 +154,23 @@ TEST_F(CameraBadInputTest, OversizedStoredBodyIsCutToWhatIsRead) {
   EXPECT_EQ(Ext()->LoadCameraStream(in, 0xFFFFFFFFu), 0);
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("larger than"), std::string::npos);
   EXPECT_EQ(Ext()->GetCameraList().Size(), 2);
+}
+
+// A stored count of 16 MiB before a body of a few bytes: nothing larger
+// than what the channel still holds is allocated for it.
+TEST_F(CameraBadInputTest, ALoadAllocatesNoMoreThanTheChannelHolds) {
+  const Bytes body = ValidBody();
+  const std::string bytes(body.begin(), body.end());
+  for (unsigned int claimed : {16u << 20, (16u << 20) - 1, static_cast<unsigned int>(bytes.size()) + 1}) {
+    Clear();
+    ZEMOmbInputChannel in(bytes);
+    largestAllocation = 0;
+    watchingAllocations = true;
+    EXPECT_EQ(Ext()->LoadCameraStream(in, claimed), 0);
+    watchingAllocations = false;
+    EXPECT_LE(largestAllocation.load(), 4096u) << claimed;
+    EXPECT_EQ(Ext()->GetCameraList().Size(), 2) << claimed;
+  }
 }
 
 // A seed corpus and deterministic mutations of it: truncations and bit

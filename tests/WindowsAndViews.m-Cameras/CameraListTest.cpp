@@ -49,6 +49,47 @@ TEST_F(CameraListTest, AddingTwiceKeepsOneEntryAtTheEndWithOneReference) {
   EXPECT_EQ(list->GetCameraList().Size(), 2);
 }
 
+// Entries a caller put into the list itself (a null, a camera twice with
+// its two references) go at the next addition; adding several cameras at
+// once leaves what adding them one by one leaves.
+TEST_F(CameraListTest, AddingSeveralAtOnceIsAddingThemOneByOne) {
+  Held a(new ZEMFrm3DCamera(Name("a")));
+  Held b(new ZEMFrm3DCamera(Name("b")));
+  Held c(new ZEMFrm2DCamera(Name("c")));
+  auto fill = [&](ZEMFrmCameraContainerExt* list) {
+    list->AddCameraToList(a.camera());
+    list->AddCameraToList(b.camera());
+    ZEMListPtrZEMICamera& entries = list->GetCameraList();
+    entries.Append(nullptr);
+    a->AddRef();
+    entries.Append(a.camera());
+  };
+  ZEMListPtrZEMICamera added;
+  for (ZEMICamera* camera : {c.camera(), b.camera(), static_cast<ZEMICamera*>(nullptr), c.camera()})
+    added.Append(camera);
+  std::vector<std::string> names[2];
+  unsigned long refs[2][3];
+  for (int atOnce = 0; atOnce < 2; ++atOnce) {
+    StoredDocument doc;
+    ZEMFrmCameraContainerExt* list = doc.Ext();
+    const unsigned long before[3] = {a->GetRefCount(), b->GetRefCount(), c->GetRefCount()};
+    fill(list);
+    if (atOnce) list->AddCamerasToList(added);
+    else
+      for (ZEMICamera* camera : added) list->AddCameraToList(camera);
+    names[atOnce] = Names(list->GetCameraList());
+    refs[atOnce][0] = a->GetRefCount() - before[0];
+    refs[atOnce][1] = b->GetRefCount() - before[1];
+    refs[atOnce][2] = c->GetRefCount() - before[2];
+  }
+  EXPECT_EQ(names[0], (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(names[1], names[0]);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(refs[0][k], 1ul) << "one reference per entry, " << k;
+    EXPECT_EQ(refs[1][k], refs[0][k]) << k;
+  }
+}
+
 TEST_F(CameraListTest, TemporaryListOfADocumentType) {
   Held a(new ZEMFrm3DCamera(Name("a")));
   {

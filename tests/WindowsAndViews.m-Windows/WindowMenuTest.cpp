@@ -109,6 +109,23 @@ TEST_F(WindowMenuTest, ItemsFollowTheWindowsAsTheyOpenAreRenamedAndClose) {
   EXPECT_EQ(Menu(), "New Window");
 }
 
+// A copy no menu shows (an editor's list holds one) answers the titles of
+// the windows open when it is asked, however many opened meanwhile.
+TEST_F(WindowMenuTest, AHeaderNoMenuShowsAnswersTheWindowsOfNow) {
+  MakeMenu();
+  auto* unshown = dynamic_cast<ZEMWindowChooserHeader*>(Header()->Clone());  // the list owns it
+  ASSERT_NE(unshown, nullptr);
+  OpenWindow("/docs/a.model", NewEditor("A"));
+  ZEMFrmWindow* b = OpenWindow("/docs/b.model", NewEditor("B"));
+  EXPECT_EQ(unshown->GetEntryTitle(2).ToUTF8(), "b.model");
+  EXPECT_EQ(unshown->GetEntryMnemonic(2), '2');
+  b->DeleteWindow();
+  Turn();
+  EXPECT_EQ(unshown->GetEntryTitle(1).ToUTF8(), "a.model");
+  EXPECT_EQ(unshown->GetEntryTitle(2).ToUTF8(), "");
+  EXPECT_EQ(Menu().substr(0, 26), "New Window | - | 1 a.model");
+}
+
 TEST_F(WindowMenuTest, ChoosingAnItemMakesItsWindowCurrentAfterTheMenu) {
   MakeMenu();
   ZEMFrmWindow* a = OpenWindow("/docs/a.model", NewEditor("A"));

@@ -1,6 +1,7 @@
 #include "l_ZEMApplicationFrame.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -238,6 +239,22 @@ void l_ZEMApplicationFrame::AutoDisconnectCB(const char*, void*, ZEMNotification
   if (ZEMApplicationFrame* envelope = ZEMApplicationFrame::GetFrame()) envelope->Destroy();
 }
 
+namespace {
+// What the reader refuses would be overwritten by the next customisation:
+// a copy of the file is kept first, and the user told.
+void KeepRefusedTreesAside(const ZEMSettingRepository& config, const std::vector<const char*>& keys) {
+  std::string names;
+  for (const char* key : keys) names += (names.empty() ? "" : " and ") + std::string("\"") + key + "\"";
+  std::string keptAs;
+  if (config.KeepFileCopyAside("corrupt", &keptAs) == S_OK)
+    std::fprintf(stderr, "ZEMApplicationFrame: %s of %s cannot be read; the file is kept as %s\n", names.c_str(),
+                 config.GetFilePath().c_str(), keptAs.c_str());
+  else
+    std::fprintf(stderr, "ZEMApplicationFrame: %s of %s cannot be read, and no copy of the file could be kept\n",
+                 names.c_str(), config.GetFilePath().c_str());
+}
+}  // namespace
+
 void l_ZEMApplicationFrame::ReadPreferences() {
   currentVersion = -1;
   ZEMSettingRepository* config = ZEMSettingRepository::GetRepository("FrameConfig");
@@ -275,32 +292,43 @@ void l_ZEMApplicationFrame::ReadPreferences() {
   // stay as they are.
   ZEMCmdWorkshop* stored = nullptr;
   std::vector<std::uint8_t> bytes;
-  if (config->IsPresent("FrameConfiguration", "ZEMCmdWorkshop") &&
-      SUCCEEDED(config->ReadMarshalled("FrameConfiguration", "ZEMCmdWorkshop", bytes))) {
+  // What the reader refuses is overwritten by the next customisation: the
+  // file is kept aside first, once, as an unreadable settings file is.
+  std::vector<const char*> refused;
+  auto readable = [&](const char* key, const char* className) {
+    if (!config->IsPresent(key)) return false;
+    if (config->IsPresent(key, className) && SUCCEEDED(config->ReadMarshalled(key, className, bytes))) return true;
+    refused.push_back(key);
+    return false;
+  };
+  if (readable("FrameConfiguration", "ZEMCmdWorkshop")) {
     ZEMMarshallableCmdAccess::ResetWorkshopGuard();
     stored = new ZEMCmdWorkshop(ZEMString("Preferences"), User);
     ZEMMarshal archive(std::move(bytes));
     if (!archive.ReadObject(stored)) {
       FrameTrace("FrameConfiguration : unreadable%s%s\n", "");
+      refused.push_back("FrameConfiguration");
       stored->Release();
       stored = nullptr;
     }
   }
   // The user headers; a first record without identifier means none.
   FrameTrace("FrameCommands : ReadSetting %s%s\n", "");
-  if (config->IsPresent("FrameCommands", "ZEMHeaderAttributes") &&
-      SUCCEEDED(config->ReadMarshalled("FrameCommands", "ZEMHeaderAttributes", bytes))) {
+  if (readable("FrameCommands", "ZEMHeaderAttributes")) {
     auto* head = new ZEMHeaderAttributes();
     ZEMMarshal archive(std::move(bytes));
-    if (archive.ReadObject(head) && !head->GetID().IsEmpty()) {
+    const bool read = archive.ReadObject(head);
+    if (read && !head->GetID().IsEmpty()) {
       FrameTrace("FrameCommands : le setting est plein%s%s\n", "");
       SetUserHeaders(head);
       for (ZEMHeaderAttributes* record = head; record; record = record->GetNext()) CreateInstanceFromAttributes(record);
     } else {
       FrameTrace("FrameCommands : le setting est vide%s%s\n", "");
+      if (!read) refused.push_back("FrameCommands");
       head->Release();
     }
   }
+  if (!refused.empty()) KeepRefusedTreesAside(*config, refused);
   if (stored) SetPreferences(stored);
 }
 

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "IConnectionPoint.h"
@@ -63,7 +66,29 @@ bool SamePathWithoutSubElement(ZEMPathElement* a, ZEMPathElement* b) {
   return *clone == *other;
 }
 
+std::size_t Mix(std::size_t key, const void* object) {
+  return key ^ (std::hash<const void*>{}(object) + 0x9e3779b97f4a7c15u + (key << 6) + (key >> 2));
+}
+
+// Equal elements (Locate's equality) share it: a path by its objects, a
+// trailing sub-element left out; any other element by its implementation.
+std::size_t EqualityKey(ZEMBaseUnknown* element) {
+  ZEMPathElement* path = AsPath(element);
+  if (!path) return Mix(1, element->GetImpl(0));
+  int size = path->GetSize();
+  if (size > 0 && HasSubElement(path)) --size;
+  std::size_t key = 2;
+  for (int i = 0; i < size; ++i) key = Mix(key, (*path)[i]->GetImpl(0));
+  return key;
+}
+
 }  // namespace
+
+struct ZEMCSO::EqualityIndex {
+  std::unordered_multimap<std::size_t, ZEMBaseUnknown*> elements;
+  // Also by address: a path changed since it was selected is still itself.
+  std::unordered_multiset<ZEMBaseUnknown*> addresses;
+};
 
 unsigned int ZEMCSOGetKey(void* element) {
   if (!element) return 0xFFFFFFFFu;
@@ -108,7 +133,8 @@ void ZEMCSO::ResetSwitchesForTests() {
   transCSOenv = -1;
 }
 
-ZEMCSO::ZEMCSO(ZEMHSO* highlight) : _List(new ZEMListPtrZEMBaseUnknown()), _HSO(highlight) {
+ZEMCSO::ZEMCSO(ZEMHSO* highlight)
+    : _List(new ZEMListPtrZEMBaseUnknown()), _HSO(highlight), _Index(new EqualityIndex()) {
   if (_HSO) _HSO->AddRef();
   if (PathTreeSwitch()) _PathTree = new ZEMSelectPathTree();
 }
@@ -124,6 +150,7 @@ ZEMCSO::~ZEMCSO() {
   SetNoEngine(nullptr);
   if (ZEMSelectPathTree* tree = std::exchange(_PathTree, nullptr)) tree->Release();
   delete std::exchange(_HashTable, nullptr);
+  delete std::exchange(_Index, nullptr);
 }
 
 ZEMCSOChangeNotification* ZEMCSO::Pending() {
@@ -134,6 +161,8 @@ ZEMCSOChangeNotification* ZEMCSO::Pending() {
 void ZEMCSO::Append(ZEMBaseUnknown* element) {
   _List->Append(element);
   element->AddRef();
+  _Index->elements.emplace(EqualityKey(element), element);
+  _Index->addresses.insert(element);
   if (_PathTree)
     if (ZEMPathElement* path = AsPath(element)) {
       ZEMHandle<ZEMSO> scratch = ZEMHandle<ZEMSO>::Take(new ZEMSO());
@@ -149,7 +178,7 @@ void ZEMCSO::AddElement(ZEMBaseUnknown* element, int dispatch) { AddOne(element,
 void ZEMCSO::AddOne(ZEMBaseUnknown* element, int dispatch, bool checkDuplicates, bool endBatch) {
   if (!_List || !element) return;
   bool duplicate = false;
-  if (checkDuplicates) duplicate = PathTreeSwitch() ? Contains(element) != 0 : Locate(element) != 0;
+  if (checkDuplicates) duplicate = PathTreeSwitch() ? Contains(element) != 0 : HasEqual(element);
   if (!duplicate) Append(element);
   if (dispatch) DispatchChange();
   else if (endBatch && _HSO) _HSO->EndAddElements();
@@ -159,6 +188,7 @@ void ZEMCSO::RemoveAt(int position, int dispatch) {
   if (!_List) return;
   if (ZEMBaseUnknown* element = position ? GetElement(position) : nullptr) {
     _List->RemovePosition(position);
+    Unindex(element);
     if (_PathTree)
       if (ZEMPathElement* path = AsPath(element)) _PathTree->Remove(path);
     Pending()->_RemovedElements.Append(element);
@@ -180,6 +210,8 @@ void ZEMCSO::Empty(int dispatch) {
   ZEMApplicationFrame::SetBusyCursor();
   ZEMCSOChangeNotification* pending = Pending();
   if (_PathTree) _PathTree->Empty();
+  _Index->elements.clear();
+  _Index->addresses.clear();
   if (_HSO && _HSO->GetSize() == GetSize()) {
     // The list's references go over to the notification.
     for (ZEMBaseUnknown* element : *_List) pending->_RemovedElements.Append(element);
@@ -198,6 +230,36 @@ void ZEMCSO::Empty(int dispatch) {
   }
   if (dispatch) DispatchChange();
   else if (_HSO) _HSO->EndRemoveElements();
+}
+
+bool ZEMCSO::HasEqual(ZEMBaseUnknown* element) {
+  if (_Index->addresses.count(element)) return true;
+  ZEMPathElement* path = AsPath(element);
+  const auto [first, last] = _Index->elements.equal_range(EqualityKey(element));
+  for (auto it = first; it != last; ++it) {
+    ZEMBaseUnknown* candidate = it->second;
+    if (candidate == element) return true;
+    ZEMPathElement* other = AsPath(candidate);
+    if (path ? other && SamePathWithoutSubElement(path, other) : !other && element->IsEqual(candidate)) return true;
+  }
+  return false;
+}
+
+void ZEMCSO::Unindex(ZEMBaseUnknown* element) {
+  if (auto at = _Index->addresses.find(element); at != _Index->addresses.end()) _Index->addresses.erase(at);
+  auto& elements = _Index->elements;
+  const auto [first, last] = elements.equal_range(EqualityKey(element));
+  for (auto it = first; it != last; ++it)
+    if (it->second == element) {
+      elements.erase(it);
+      return;
+    }
+  // A path changed since it was selected: its key with it.
+  for (auto it = elements.begin(); it != elements.end(); ++it)
+    if (it->second == element) {
+      elements.erase(it);
+      return;
+    }
 }
 
 bool ZEMCSO::InSelectionForReplace(ZEMBaseUnknown* element) {

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "ZEMCommandHeader.h"
 #include "ZEMMsgCatalog.h"
@@ -219,6 +221,14 @@ int ZEMVRButtonConfiguration::Migrate(int deviceID) {
     return 0;
   }
   const ZEMUnicodeString configName = DefaultConfigName();
+  // The maps of each driver by event name, as SetMapping would find them,
+  // so that a stored layout of many maps is not searched at each one; a
+  // removed map is marked, and its configuration compacted at the end.
+  struct Maps {
+    std::unordered_map<std::string, std::size_t> at;
+    std::vector<bool> removed;
+  };
+  std::unordered_map<std::size_t, Maps> byDriver;
   for (int j = 1; j <= driverCount; ++j) {
     const ZEMString nameKey = Key("Configuration%d.Driver%d.Name", 1, j);
     if (!Present(*repository, nameKey)) break;
@@ -227,12 +237,50 @@ int ZEMVRButtonConfiguration::Migrate(int deviceID) {
     driver.Configs.emplace_back(configName);
     driver.ActiveConfig = 1;
     const int mapCount = ReadInt(*repository, Key("Configuration%d.Driver%d.Count", 1, j));
+    // A name read twice adds to the first driver of that name.
+    const std::size_t target = static_cast<std::size_t>(FindDriver(name) - 1);
     for (int k = 1; k <= mapCount; ++k) {
       const ZEMString eventKey = Key("Configuration%d.Driver%d.Map%d.EventName", 1, j, k);
       if (!Present(*repository, eventKey)) break;
-      SetMapping(name, ReadText(*repository, eventKey),
-                 ReadText(*repository, Key("Configuration%d.Driver%d.Map%d.HeaderID", 1, j, k)), 0);
+      const ZEMString event = ReadText(*repository, eventKey);
+      const ZEMString headerID = ReadText(*repository, Key("Configuration%d.Driver%d.Map%d.HeaderID", 1, j, k));
+      ZEMVRConfigEntry* config = _drivers[target].GetActive();
+      if (name.IsEmpty() || event.IsEmpty() || !config) continue;
+      auto [entry, first] = byDriver.try_emplace(target);
+      Maps& maps = entry->second;
+      if (first) {
+        for (std::size_t m = 0; m < config->Maps.size(); ++m) maps.at.try_emplace(config->Maps[m].EventName.str(), m);
+        maps.removed.assign(config->Maps.size(), false);
+      }
+      const auto found = maps.at.find(event.str());
+      if (headerID.IsEmpty()) {
+        if (found != maps.at.end()) {
+          maps.removed[found->second] = true;
+          maps.at.erase(found);
+        }
+        continue;
+      }
+      if (found != maps.at.end()) {
+        ZEMVRMapEntry& map = config->Maps[found->second];
+        map.HeaderID = headerID;
+        map.HeaderTitle = HeaderTitle(headerID);
+        map.FunctionID = 0;
+        continue;
+      }
+      maps.at.emplace(event.str(), config->Maps.size());
+      config->Maps.emplace_back(event, headerID, HeaderTitle(headerID), 0);
+      maps.removed.push_back(false);
     }
+  }
+  for (auto& [target, maps] : byDriver) {
+    std::vector<ZEMVRMapEntry>& kept = _drivers[target].GetActive()->Maps;
+    std::size_t next = 0;
+    for (std::size_t m = 0; m < kept.size(); ++m)
+      if (!maps.removed[m]) {
+        if (next != m) kept[next] = std::move(kept[m]);
+        ++next;
+      }
+    kept.resize(next);
   }
   return 1;
 }

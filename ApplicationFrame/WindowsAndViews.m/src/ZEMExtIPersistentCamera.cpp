@@ -31,6 +31,10 @@ void ZEMExtIPersistentCamera::AddCameraToList(ZEMICamera* camera) {
   ZEMFrmCameraListEntries::Append(_cameras, camera);
 }
 
+void ZEMExtIPersistentCamera::AddCamerasToList(const ZEMListPtrZEMICamera& cameras) {
+  ZEMFrmCameraListEntries::AppendAll(_cameras, cameras);
+}
+
 void ZEMExtIPersistentCamera::RemoveCameraFromList(ZEMICamera* camera) {
   ZEMFrmCameraListEntries::Remove(_cameras, camera);
 }

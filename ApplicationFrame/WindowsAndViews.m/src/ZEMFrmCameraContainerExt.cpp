@@ -146,8 +146,9 @@ HRESULT ZEMFrmCameraContainerExt::SaveCameraStream(ZEMOmbOutputChannel& out, int
 
 HRESULT ZEMFrmCameraContainerExt::LoadCameraStream(ZEMOmbInputChannel& in, unsigned int byteCount) {
   EmptyList();
-  // Only the bytes really read are parsed, and never more than a body can be.
-  std::vector<unsigned char> body(std::min(byteCount, kLargestBody));
+  // Only the bytes really read are parsed, and never more than a body can
+  // be or the channel still holds, whatever the stored count says.
+  std::vector<unsigned char> body(std::min({byteCount, kLargestBody, in.GetRemaining()}));
   const unsigned int read = in.Read(static_cast<unsigned int>(body.size()), body.data());
   if (byteCount > kLargestBody) ZEMFrmCameraFault("stored body larger than a camera body can be");
   ParseCameraStream(body.data(), read);
@@ -157,7 +158,9 @@ HRESULT ZEMFrmCameraContainerExt::LoadCameraStream(ZEMOmbInputChannel& in, unsig
   if (ZEMICamera* defaultCamera = ZEMExtIPersistentCamera::GetDefaultCamera())
     cameras->SetDefaultCamera(defaultCamera, 0);
   const ZEMListPtrZEMICamera list = ZEMExtIPersistentCamera::GetCameraList();
-  for (ZEMICamera* camera : list) cameras->AddCameraToList(camera);
+  if (auto* lists = dynamic_cast<ZEMExtIPersistentCamera*>(cameras.get())) lists->AddCamerasToList(list);
+  else
+    for (ZEMICamera* camera : list) cameras->AddCameraToList(camera);
   return 0;
 }
 
@@ -172,15 +175,23 @@ HRESULT ZEMFrmCameraContainerExt::ParseCameraStream(const void* buffer, unsigned
   }
   const unsigned int count = stream.ReadULong();
   if (stream.HasFailed()) return ZEMFrmCameraFault("body without a record count");
-  // The count is not trusted: the loop ends with the bytes.
+  // The count is not trusted: the loop ends with the bytes. The cameras
+  // join the list together, as they would one by one.
+  ZEMListPtrZEMICamera read;
+  auto addRead = [&] {
+    ZEMExtIPersistentCamera::AddCamerasToList(read);
+    for (ZEMICamera* camera : read) camera->Release();
+  };
   for (unsigned int i = 0; i < count; ++i) {
     ZEMICamera* camera = nullptr;
     const HRESULT hr = ReadRecord(stream, camera);
-    if (FAILED(hr)) return hr;
-    if (!camera) continue;
-    ZEMExtIPersistentCamera::AddCameraToList(camera);
-    camera->Release();
+    if (FAILED(hr)) {
+      addRead();
+      return hr;
+    }
+    if (camera) read.Append(camera);
   }
+  addRead();
   const unsigned int hasDefault = stream.ReadULong();
   if (stream.HasFailed()) return ZEMFrmCameraFault("body without a default-camera flag");
   if (!hasDefault) return S_OK;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "ZEMApplicationDocument.h"
@@ -57,7 +58,24 @@ bool IsNumbered(const std::string& name, const char* base, const std::string& nu
 
 }  // namespace
 
-ZEMFrmLayout::ZEMFrmLayout(ZEMDialog* parent) : ZEMDlgFrame(parent, ZEMString("ZEMFrmLayoutFrame"), 0x800c0000) {
+struct ZEMFrmLayout::Groups {
+  std::unordered_map<std::u16string, std::vector<ZEMFrmWindow*>> byBase;
+  std::unordered_map<const ZEMFrmWindow*, std::u16string> baseOf;
+
+  void Remove(const ZEMFrmWindow* window) {
+    auto at = baseOf.find(window);
+    if (at == baseOf.end()) return;
+    auto group = byBase.find(at->second);
+    if (group != byBase.end()) {
+      std::erase(group->second, window);
+      if (group->second.empty()) byBase.erase(group);
+    }
+    baseOf.erase(at);
+  }
+};
+
+ZEMFrmLayout::ZEMFrmLayout(ZEMDialog* parent)
+    : ZEMDlgFrame(parent, ZEMString("ZEMFrmLayoutFrame"), 0x800c0000), _groups(new Groups()) {
   // The viewer frame fills the layout.
   _mainViewerFrame = new ZEMDlgFrame(this, ZEMString("LayoutMainViewerFrame"), 0x800c0000);
   currentLayout = this;
@@ -79,6 +97,7 @@ ZEMFrmLayout::~ZEMFrmLayout() {
     _menuManager = nullptr;
     ZEMCommandDeletion(manager);
   }
+  delete std::exchange(_groups, nullptr);
 }
 
 int ZEMFrmLayout::LogicalDeath() {
@@ -135,17 +154,27 @@ void ZEMFrmLayout::WindowCB(const char* eventName, void* sender, ZEMNotification
     window->SetVisibility(ZEMDlgShow);
     if (!_windows.Locate(window)) {
       _windows.Append(window);
-      UpdateWindowList();
+      Group(window);
+      NumberGroupOf(window);
+      WindowListChanged();
     }
   } else if (event == ZEMFrmWindow::WINDOW_DELETED()) {
     const bool wasCurrent = window == _currentWindow;
-    if (RemoveWindow(window)) UpdateWindowList();
+    const auto base = _groups->baseOf.find(window);
+    const std::u16string baseName = base != _groups->baseOf.end() ? base->second : std::u16string();
+    if (RemoveWindow(window)) {
+      if (auto group = _groups->byBase.find(baseName); group != _groups->byBase.end()) NumberWindows(group->second);
+      WindowListChanged();
+    }
     if (wasCurrent) SetCurrentWindow(nullptr);
   }
 }
 
 void ZEMFrmLayout::AddWindow(ZEMFrmWindow* window) {
-  if (window && !_windows.Locate(window)) _windows.Append(window);
+  if (window && !_windows.Locate(window)) {
+    _windows.Append(window);
+    Group(window);
+  }
 }
 
 int ZEMFrmLayout::RemoveWindow(ZEMFrmWindow* window) {
@@ -156,7 +185,21 @@ int ZEMFrmLayout::RemoveWindow(ZEMFrmWindow* window) {
   const int at = _windows.Locate(window);
   if (!at) return 0;
   _windows.RemovePosition(at);
+  _groups->Remove(window);
   return 1;
+}
+
+void ZEMFrmLayout::Group(ZEMFrmWindow* window) {
+  _groups->Remove(window);
+  const std::u16string& base = window->GetBaseName().u16();
+  _groups->byBase[base].push_back(window);
+  _groups->baseOf.emplace(window, base);
+}
+
+void ZEMFrmLayout::NumberGroupOf(const ZEMFrmWindow* window) {
+  const auto base = _groups->baseOf.find(window);
+  if (base == _groups->baseOf.end()) return;
+  if (auto group = _groups->byBase.find(base->second); group != _groups->byBase.end()) NumberWindows(group->second);
 }
 
 // --- current window ---------------------------------------------------------------
@@ -252,8 +295,8 @@ ZEMListPtrZEMFrmWindow& ZEMFrmLayout::GetWindowList(int kind, int order) {
 }
 
 void ZEMFrmLayout::UpdateWindowList() {
-  // Linear in the number of windows: it runs after every opening and
-  // closing. Duplicates and null entries go, the first of each stays.
+  // Linear in the number of windows. Duplicates and null entries go, the
+  // first of each stays.
   std::vector<ZEMFrmWindow*>& windows = _windows.vec();
   std::unordered_set<ZEMFrmWindow*> seen;
   seen.reserve(windows.size());
@@ -261,33 +304,35 @@ void ZEMFrmLayout::UpdateWindowList() {
   for (ZEMFrmWindow* window : windows)
     if (window && seen.insert(window).second) windows[kept++] = window;
   windows.resize(kept);
-
-  // The windows of one base name are numbered in list order, from 1; a
-  // single one bears the bare base name.
-  struct Numbering {
-    int windows = 0;
-    int given = 0;
-  };
-  std::unordered_map<std::u16string_view, Numbering> byBase;
-  byBase.reserve(windows.size());
-  std::vector<Numbering*> numberings;
-  numberings.reserve(windows.size());
+  // Base names may have changed: the groups are made again.
+  _groups->byBase.clear();
+  _groups->baseOf.clear();
+  for (ZEMFrmWindow* window : windows) Group(window);
+  std::unordered_map<const std::vector<ZEMFrmWindow*>*, std::size_t> given;
   for (ZEMFrmWindow* window : windows) {
-    Numbering& numbering = byBase[window->GetBaseName().u16()];
-    ++numbering.windows;
-    numberings.push_back(&numbering);
+    const std::vector<ZEMFrmWindow*>& group = _groups->byBase[_groups->baseOf[window]];
+    NumberWindow(window, ++given[&group], group.size());
   }
-  for (std::size_t i = 0; i < windows.size(); ++i) {
-    ZEMFrmWindow* window = windows[i];
-    Numbering& numbering = *numberings[i];
-    const std::string number = std::to_string(++numbering.given);
-    // Only a title that changes is set: one more document must not retitle
-    // (and redraw) every window.
-    const ZEMUnicodeString& base = window->GetBaseName();
-    if (!IsNumbered(window->GetTitle().u16(), base.u16(), numbering.windows == 1 ? std::string() : number))
-      window->SetTitle(numbering.windows == 1 ? base : base + ZEMUnicodeString::FromUTF8(":" + number));
-    if (!IsNumbered(window->GetName().str(), "ZEMFrmWindow", number)) window->SetName(ZEMString("ZEMFrmWindow" + number));
-  }
+  WindowListChanged();
+}
+
+void ZEMFrmLayout::NumberWindows(const std::vector<ZEMFrmWindow*>& group) {
+  for (std::size_t i = 0; i < group.size(); ++i) NumberWindow(group[i], i + 1, group.size());
+}
+
+// The windows of one base name are numbered in list order, from 1; a single
+// one bears the bare base name.
+void ZEMFrmLayout::NumberWindow(ZEMFrmWindow* window, std::size_t position, std::size_t windows) {
+  const std::string number = std::to_string(position);
+  // Only a title that changes is set: one more document must not retitle
+  // (and redraw) every window.
+  const ZEMUnicodeString& base = window->GetBaseName();
+  if (!IsNumbered(window->GetTitle().u16(), base.u16(), windows == 1 ? std::string() : number))
+    window->SetTitle(windows == 1 ? base : base + ZEMUnicodeString::FromUTF8(":" + number));
+  if (!IsNumbered(window->GetName().str(), "ZEMFrmWindow", number)) window->SetName(ZEMString("ZEMFrmWindow" + number));
+}
+
+void ZEMFrmLayout::WindowListChanged() {
   // Also when the last window went: the window menu must not keep it.
   if (_menuManager) _menuManager->SetWindowList();
   if (!_windows.Size())

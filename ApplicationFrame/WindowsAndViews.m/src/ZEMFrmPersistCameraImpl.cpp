@@ -1,5 +1,7 @@
 #include "ZEMFrmPersistCameraImpl.h"
 
+#include <unordered_set>
+
 #include <cmath>
 
 #include "ZEMDocument.h"
@@ -85,6 +87,21 @@ void ZEMFrmPersistCameraImpl::AddCameraToList(ZEMICamera* camera) {
   ZEMExtIPersistentCamera::AddCameraToList(camera);
   const std::u16string& name = camera->GetName().u16();
   if (name.empty() || name[0] != u'*') MarkModified();
+}
+
+void ZEMFrmPersistCameraImpl::AddCamerasToList(const ZEMListPtrZEMICamera& cameras) {
+  Initialize();
+  const std::unordered_set<ZEMICamera*> listed(ZEMExtIPersistentCamera::GetCameraList().begin(),
+                                               ZEMExtIPersistentCamera::GetCameraList().end());
+  bool modified = false;
+  for (ZEMICamera* camera : cameras) {
+    if (!camera || modified) continue;
+    const std::u16string& name = camera->GetName().u16();
+    // A camera already listed is removed before it moves to the end.
+    modified = listed.count(camera) || name.empty() || name[0] != u'*';
+  }
+  ZEMExtIPersistentCamera::AddCamerasToList(cameras);
+  if (modified) MarkModified();
 }
 
 void ZEMFrmPersistCameraImpl::RemoveCameraFromList(ZEMICamera* camera) {

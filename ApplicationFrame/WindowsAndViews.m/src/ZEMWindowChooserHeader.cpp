@@ -76,7 +76,12 @@ ZEMFrmLayout* ZEMWindowChooserHeader::GetLayout() {
   return layout;
 }
 
+void ZEMWindowChooserHeader::FreshTitles() const {
+  if (_titlesStale) const_cast<ZEMWindowChooserHeader*>(this)->BuildTitles();
+}
+
 void ZEMWindowChooserHeader::BuildTitles() {
+  _titlesStale = false;
   ZEMFrmLayout* layout = GetLayout();
   if (!layout) return;
   const ZEMListPtrZEMFrmWindow& windows = layout->GetWindowList(0, 0);
@@ -116,19 +121,23 @@ void ZEMWindowChooserHeader::GetMoreWindowsText(ZEMUnicodeString& title, char& m
 }
 
 ZEMUnicodeString ZEMWindowChooserHeader::GetEntryTitle(int entry) const {
+  FreshTitles();
   return entry >= 1 && entry <= Entries ? _titles[entry] : ZEMUnicodeString();
 }
 
 char ZEMWindowChooserHeader::GetEntryMnemonic(int entry) const {
+  FreshTitles();
   return entry >= 1 && entry <= Entries ? _mnemonics[entry] : '\0';
 }
 
 ZEMUnicodeString ZEMWindowChooserHeader::GetAuxEntryTitle(int entry) const {
+  FreshTitles();
   if (entry == 0) return _auxSubMenuTitle;
   return entry >= 1 && entry <= Entries ? _auxTitles[entry] : ZEMUnicodeString();
 }
 
 char ZEMWindowChooserHeader::GetAuxEntryMnemonic(int entry) const {
+  FreshTitles();
   return entry >= 1 && entry <= Entries ? _auxMnemonics[entry] : '\0';
 }
 
@@ -159,6 +168,11 @@ ZEMCommand* ZEMWindowChooserHeader::StartCommand() { return nullptr; }
 
 void ZEMWindowChooserHeader::SetWindowList() {
   ZEMKeepAlive hold(this);
+  std::erase_if(_reps, [](const ZEMWeakRef<ZEMCmdWindowChooserRep>& held) { return !held; });
+  if (_reps.empty()) {
+    _titlesStale = true;
+    return;
+  }
   BuildTitles();
   std::vector<ZEMWeakRef<ZEMCmdWindowChooserRep>> reps(_reps);
   for (auto& held : reps) {
