@@ -487,7 +487,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"> done\n", "windows: *Product1\n", "Cannot open \"%d\": it is a folder\n"}, "no such file"},
         SessionCase{"RecentFilesEntryOffersNothingWithoutRecentFiles", "menu FILE\nmenu FILE/FileMRU\n",
                     {"| Properties | - | Exit\n", "> no menu item FILE/FileMRU\n"}, "Cannot open \"\""},
-        SessionCase{"HelpListsTheWindowActions", "help\n", {"windows, window <title>, close, objects, select [object], "}},
+        SessionCase{"HelpListsTheWindowActions", "help\n",
+                    {"\n  windows ", "\n  window <title> ", "\n  close ", "\n  objects ", "\n  select [object] "}},
+        // A word answer does not know is refused, not taken for OK.
+        SessionCase{"AnswerRefusesAWordItDoesNotKnow", "answer cancle\nanswer Cancel\nanswer\n",
+                    {"> answer takes ok, cancel, yes or no, not \"cancle\"\n", "> the next message box gets cancel\n",
+                     "> answer takes ok, cancel, yes or no, not \"\"\n"}},
         // Two documents of two windows each, moved between and closed one
         // window after the other; the last window of a document closes it.
         SessionCase{"WindowAndCloseMoveBetweenDocuments",
