@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -7,6 +8,7 @@
 #include "ZEMDesktopExport.h"
 #include "ZEMDialogDisplay.h"
 
+class QIcon;
 class QMainWindow;
 class QObject;
 class QWidget;
@@ -22,8 +24,19 @@ class ZEMDialog;
 //   MDI children                -> QMdiSubWindow in the main window's area
 //   status bar, contextual menu -> QStatusBar, QMenu opened at the pointer
 //   message boxes               -> modal QMessageBox
-// Other widgets (frames, editors, decorators ...) are kept in the mirror
-// with their state but draw nothing of their own.
+//   dialog boxes and other      -> a QDialog over the main window (modal
+//   windows (ZEMDlgDialog ...)     by the model's style, its OK button when
+//                                  it has one, Escape and the close box the
+//                                  model's close), placed by the model's
+//                                  rectangle or centred
+//   their controls              -> QLabel, QPushButton, QCheckBox (a check
+//                                  button with an icon: a QToolButton),
+//                                  QRadioButton, QLineEdit or QPlainTextEdit,
+//                                  QListWidget, QTabWidget and its pages,
+//                                  QGroupBox (titled frames), QFrame lines;
+//                                  another kind is a group box naming it
+// Other widgets (decorators ...) are kept in the mirror with their state
+// but draw nothing of their own.
 //
 // The widgets stay the model. Their reports mark mirrors out of date; Flush
 // (called after every turn of the event loop) brings Qt up to date. What a
@@ -83,6 +96,13 @@ private:
   void UpdateChildren(Node* node);
   void Place(Node* node);
   void DumpNode(const Node* node, int depth, std::string& out) const;
+  // Dialog windows and their controls.
+  void MakeDialogPart(Node* node);
+  void UpdateDialogPart(Node* node, const QIcon& icon, bool textsChanged);
+  void Relayout(Node* node);
+  // What the person did, done by the driver in a turn; the widget is then
+  // shown again from the model.
+  void Act(ZEMDialog* widget, std::function<void(ZEMDialog*)> action);
 
   std::unordered_map<const ZEMDialog*, Node*> _nodes;
   // Out-of-date mirrors: bit 1 the widget's own properties, bit 2 its children.
