@@ -192,12 +192,17 @@ ZEMFrmWindow* FindWindow(const std::string& title) {
   return nullptr;
 }
 
+bool IsDialog(const ZEMDialog* widget) {
+  return widget->IsAKindOf("ZEMDlgDialog") && !widget->IsAKindOf("ZEMDlgMDIChild");
+}
+
 // The dialog boxes open in the main window, on it or on a document window.
+// A dialog opened from another one comes after it.
 void CollectDialogs(const ZEMDialog* root, std::vector<ZEMDialog*>& dialogs) {
   for (ZEMDialog* child : Children(root)) {
     if (Hidden(child)) continue;
-    if (child->IsAKindOf("ZEMDlgDialog") && !child->IsAKindOf("ZEMDlgMDIChild")) dialogs.push_back(child);
-    else CollectDialogs(child, dialogs);
+    if (IsDialog(child)) dialogs.push_back(child);
+    CollectDialogs(child, dialogs);
   }
 }
 
@@ -217,7 +222,8 @@ bool IsButton(const ZEMDialog* widget) {
 // when it has one.
 void ListButtons(const ZEMDialog* root, std::string& line) {
   for (ZEMDialog* child : Children(root)) {
-    if (Hidden(child)) continue;
+    // A dialog within has a line of its own.
+    if (Hidden(child) || IsDialog(child)) continue;
     if (auto* tabs = dynamic_cast<ZEMDlgTabContainer*>(child)) {
       std::string item;
       for (int i = 1; i <= tabs->GetPageCount(); ++i)
@@ -508,9 +514,15 @@ ZEMDialog* FindControl(ZEMDialog* main, const std::string& text, const ControlKi
     if (!widget) continue;
     if (widget->IsAKindOf(kind.className)) return widget;
     if (!*named) *named = widget;
-    if (widget->IsAKindOf("ZEMDlgLabel") && widget->GetParent())
-      for (ZEMDialog* sibling : Children(widget->GetParent()))
-        if (sibling->IsAKindOf(kind.className)) return sibling;
+    // The first control of the kind after the label, else before it.
+    if (widget->IsAKindOf("ZEMDlgLabel") && widget->GetParent()) {
+      const std::vector<ZEMDialog*> siblings = Children(widget->GetParent());
+      const auto at = std::find(siblings.begin(), siblings.end(), widget);
+      for (auto it = at; it != siblings.end(); ++it)
+        if ((*it)->IsAKindOf(kind.className)) return *it;
+      for (auto it = siblings.begin(); it != at; ++it)
+        if ((*it)->IsAKindOf(kind.className)) return *it;
+    }
   }
   return nullptr;
 }
@@ -778,16 +790,14 @@ bool DoDrag(Call& call) {
     for (ZEMDialog* child : Children(toolbar))
       if (IsButton(child) && !Hidden(child)) target = child;
   const int at = before.empty() ? 20 : 2;
-  const HRESULT hr = InTurn([&] {
-    if (source.list) {
-      if (const HRESULT picked = ZEMDialogDriver::SelectListLine(source.list, source.line); picked != S_OK)
-        return picked;
-    }
-    return ZEMDialogDriver::DragAndDrop(source.widget, target ? target : toolbar, at, at);
-  });
-  call.out << (hr == S_FALSE ? "nothing was dragged (toolbars take drops while Tools > Customize... is open)"
-                             : Verdict(hr))
-           << "\n";
+  HRESULT hr = source.list ? InTurn([&] { return ZEMDialogDriver::SelectListLine(source.list, source.line); }) : S_OK;
+  // Outside an analysis: the source's drag notification must reach its
+  // representation before the driver asks whether a drag started.
+  int effect = 0;
+  if (hr == S_OK) hr = ZEMDialogDriver::DragAndDrop(source.widget, target ? target : toolbar, at, at, 0, &effect);
+  if (hr == S_OK && !effect) call.out << Label(toolbar) << " does not take it\n";
+  else if (hr == S_FALSE) call.out << "nothing was dragged (toolbars take drops while Tools > Customize... is open)\n";
+  else call.out << Verdict(hr) << "\n";
   return true;
 }
 
