@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -464,7 +465,18 @@ void ZEMDesktopDisplay::Mirror(ZEMDialog* document) {
             Post(child, [](ZEMDialog* w) { ZEMDialogDriver::ActOnMDIChild(w, ZEMDlgMDIChild::ActivateAction); });
         }
     });
-    _main->resize(1024, 700);
+    // Where the model has it, else most of the screen, centred.
+    int x = 0, y = 0, dx = 0, dy = 0;
+    if (auto* window = dynamic_cast<ZEMDlgWindow*>(document)) window->GetRectangle(x, y, dx, dy);
+    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                          : QRect(0, 0, 1280, 800);
+    if (dx >= 200 && dy >= 150) {
+      _main->setGeometry(x, y, dx, dy);
+    } else {
+      const QSize size(std::min(1280, screen.width() * 17 / 20), std::min(900, screen.height() * 17 / 20));
+      _main->resize(size);
+      _main->move(screen.center() - QPoint(size.width() / 2, size.height() / 2));
+    }
   }
   // What making the mirror sets in Qt is no act of the person.
   _flushing = true;
@@ -654,9 +666,21 @@ Node* ZEMDesktopDisplay::Make(ZEMDialog* widget, Node* parent) {
       sub->setWidget(new QWidget);
       sub->setAttribute(Qt::WA_DeleteOnClose, false);
       sub->installEventFilter(_filter);
-      if (QMdiArea* area = AreaOf(_main)) area->addSubWindow(sub);
-      // An empty client has no size of its own.
-      sub->resize(640, 420);
+      // An empty client has no size of its own; each new one a step down
+      // and right of the one before, within the area.
+      QSize size(640, 420);
+      QPoint at;
+      if (QMdiArea* area = AreaOf(_main)) {
+        const int n = static_cast<int>(area->subWindowList().size());
+        area->addSubWindow(sub);
+        if (area->width() > 200 && area->height() > 150)
+          size = size.boundedTo(QSize(area->width() * 3 / 4, area->height() * 3 / 4));
+        constexpr int kStep = 28;
+        const int room = std::max(1, std::min(area->width() - size.width(), area->height() - size.height()) / kStep);
+        at = QPoint(kStep, kStep) * (n % std::max(1, room));
+      }
+      sub->resize(size);
+      sub->move(at);
       node->window = sub;
       break;
     }
@@ -1248,7 +1272,9 @@ int ZEMDesktopDisplay::Run() {
   timer.setInterval(10);
   QObject::connect(&timer, &QTimer::timeout, [this] {
     Pump();
-    if (ZEMEventLoop::Get().IsQuitRequested()) QCoreApplication::quit();
+    // exit, not quit: Qt's quit first asks every window to close, which the
+    // model's windows refuse (their close goes through the model).
+    if (ZEMEventLoop::Get().IsQuitRequested()) QCoreApplication::exit(0);
   });
   Pump();
   if (ZEMEventLoop::Get().IsQuitRequested()) return 0;
