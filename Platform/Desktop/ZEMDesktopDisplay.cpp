@@ -1072,9 +1072,10 @@ void ZEMDesktopDisplay::MakeDialogPart(Node* node) {
   node->window = shown;
 }
 
-// A frame lays its children out in a row, a dialog or a page in a column;
-// children placed in a grid cell (ZEMDlgFrame) take their cell; a child of
-// a dialog attached to its top and bottom takes the height left.
+// A frame of up to three controls lays them out in a row, anything else in
+// a column where a label stands left of the control after it; children
+// placed in a grid cell (ZEMDlgFrame) take their cell; a child of a dialog
+// attached to its top and bottom takes the height left.
 void ZEMDesktopDisplay::Relayout(Node* node) {
   if (node->control == Control::Tabs) {
     auto* tabs = static_cast<QTabWidget*>(node->window.data());
@@ -1098,29 +1099,38 @@ void ZEMDesktopDisplay::Relayout(Node* node) {
   }
   while (QLayoutItem* item = grid->takeAt(0)) delete item;
   for (int r = 0; r < grid->rowCount(); ++r) grid->setRowStretch(r, 0);
-  const bool inRow = node->control == Control::Frame;
   auto* box = dynamic_cast<ZEMDlgDialog*>(node->widget);
   int lastRow = -1;
-  for (auto& child : node->children)
-    if (auto* frame = dynamic_cast<ZEMDlgFrame*>(child->widget); frame && frame->GetGridRow() >= 0)
-      lastRow = std::max(lastRow, frame->GetGridRow());
-  int next = 0;
+  std::vector<Node*> flowing;
   for (auto& child : node->children) {
-    QWidget* shown = child->window;
-    if (!shown || child->kind == Kind::Dialog) continue;
+    if (!child->window || child->kind == Kind::Dialog) continue;
     auto* frame = dynamic_cast<ZEMDlgFrame*>(child->widget);
     if (frame && frame->GetGridRow() >= 0 && frame->GetGridColumn() >= 0) {
-      grid->addWidget(shown, frame->GetGridRow(), frame->GetGridColumn());
+      grid->addWidget(child->window, frame->GetGridRow(), frame->GetGridColumn());
+      lastRow = std::max(lastRow, frame->GetGridRow());
+    } else {
+      flowing.push_back(child.get());
+    }
+  }
+  const bool inRow = node->control == Control::Frame && flowing.size() <= 3;
+  int row = lastRow + 1, column = 0;
+  for (std::size_t i = 0; i < flowing.size(); ++i) {
+    Node* child = flowing[i];
+    if (inRow) {
+      grid->addWidget(child->window, row, column++);
       continue;
     }
-    const int row = inRow ? lastRow + 1 : lastRow + 1 + next;
-    const int column = inRow ? next : 0;
-    ++next;
+    if (child->control == Control::Label && i + 1 < flowing.size() && flowing[i + 1]->control != Control::Label) {
+      grid->addWidget(child->window, row, 0, Qt::AlignTop);
+      grid->addWidget(flowing[++i]->window, row++, 1);
+      continue;
+    }
     const unsigned long sides = box ? box->GetAttachment(child->widget) : 0;
     Qt::Alignment align;
-    if (box && sides && !(sides & ZEMDlgAttachTop) && (sides & ZEMDlgAttachBottom)) align |= Qt::AlignBottom;
-    grid->addWidget(shown, row, column, align);
+    if (sides && !(sides & ZEMDlgAttachTop) && (sides & ZEMDlgAttachBottom)) align |= Qt::AlignBottom;
+    grid->addWidget(child->window, row, 0, 1, 2, align);
     if ((sides & ZEMDlgAttachTop) && (sides & ZEMDlgAttachBottom)) grid->setRowStretch(row, 1);
+    ++row;
   }
 }
 
@@ -1143,9 +1153,18 @@ void ZEMDesktopDisplay::UpdateDialogPart(Node* node, const QIcon& icon, bool tex
       if (dx > 0 && dy > 0) {
         dialog->setGeometry(x, y, dx, dy);
       } else {
-        // None of its own: centred on the main window.
+        // None of its own: centred on the main window, on the screen.
         dialog->adjustSize();
-        if (_main && _main->isVisible()) dialog->move(_main->geometry().center() - dialog->rect().center());
+        if (_main && _main->isVisible()) {
+          QRect place = dialog->frameGeometry();
+          place.moveCenter(_main->frameGeometry().center());
+          if (QScreen* screen = _main->screen()) {
+            const QRect room = screen->availableGeometry();
+            place.moveLeft(std::max(room.left(), std::min(place.left(), room.right() - place.width())));
+            place.moveTop(std::max(room.top(), std::min(place.top(), room.bottom() - place.height())));
+          }
+          dialog->move(place.topLeft());
+        }
       }
       dialog->show();
       dialog->raise();
