@@ -32,6 +32,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -341,6 +342,9 @@ ZEMDesktopDisplay::ZEMDesktopDisplay() {
   _filter = filter;
   filter->handler = [this](QObject* watched, QEvent* event) {
     switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseMove:
+      case QEvent::MouseButtonRelease: return DragMouse(watched, static_cast<QMouseEvent*>(event));
       case QEvent::Close:
       case QEvent::KeyPress:
       case QEvent::DragEnter:
@@ -779,9 +783,106 @@ void ZEMDesktopDisplay::UpdateChildren(Node* node) {
   container->addActions(wanted);
   if (node->kind == Kind::ToolBar)
     for (auto& child : node->children)
-      if (child->kind == Kind::IconBox)
-        if (auto* button = qobject_cast<QToolButton*>(static_cast<QToolBar*>(container)->widgetForAction(child->action)))
-          button->setPopupMode(QToolButton::MenuButtonPopup);
+      if (auto* button = qobject_cast<QToolButton*>(static_cast<QToolBar*>(container)->widgetForAction(child->action))) {
+        if (child->kind == Kind::IconBox) button->setPopupMode(QToolButton::MenuButtonPopup);
+        // Dragged with the mouse while customising.
+        button->installEventFilter(_filter);
+      }
+}
+
+// --- drag and drop of the customisation ------------------------------------------------
+
+struct ZEMDesktopDisplay::Drag {
+  ZEMDialog* source = nullptr;
+  int line = -1;
+  QPoint from;
+  QPointer<QWidget> pressed;
+  bool dragging = false;
+};
+
+// The toolbar button a Qt widget shows, or null.
+Node* ZEMDesktopDisplay::ButtonOf(QWidget* widget) const {
+  auto* button = qobject_cast<QToolButton*>(widget);
+  QAction* action = button ? button->defaultAction() : nullptr;
+  if (!action) return nullptr;
+  for (auto& [model, node] : _nodes)
+    if (node->action == action && node->kind == Kind::Button) return node;
+  return nullptr;
+}
+
+// A press on a toolbar button or a list line, a move beyond the drag
+// distance and a release over a toolbar button drag through the driver, as
+// the model expects; a release anywhere else drags nothing. Otherwise the
+// mouse does what it does.
+bool ZEMDesktopDisplay::DragMouse(QObject* watched, QMouseEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || _flushing) return false;
+  const QPoint global = event->globalPosition().toPoint();
+  if (!_drag) _drag = std::make_unique<Drag>();
+  if (event->type() == QEvent::MouseButtonPress) {
+    *_drag = Drag();
+    if (event->button() != Qt::LeftButton) return false;
+    if (Node* button = ButtonOf(widget)) {
+      _drag->source = button->widget;
+    } else if (auto* list = qobject_cast<QListWidget*>(widget->parentWidget())) {
+      for (auto& [model, node] : _nodes)
+        if (node->window == list && node->control == Control::List) _drag->source = node->widget;
+      _drag->line = list->indexAt(event->position().toPoint()).row();
+      if (_drag->line < 0) _drag->source = nullptr;
+    }
+    _drag->from = global;
+    _drag->pressed = widget;
+    return false;
+  }
+  if (!_drag->source) return false;
+  if (event->type() == QEvent::MouseMove) {
+    if (!(event->buttons() & Qt::LeftButton)) {
+      *_drag = Drag();
+      return false;
+    }
+    if (!_drag->dragging && (global - _drag->from).manhattanLength() >= QApplication::startDragDistance()) {
+      _drag->dragging = true;
+      QApplication::setOverrideCursor(Qt::DragMoveCursor);
+    }
+    return _drag->dragging;
+  }
+  // The release.
+  const Drag drag = *_drag;
+  *_drag = Drag();
+  if (!drag.dragging) return false;
+  QApplication::restoreOverrideCursor();
+  if (auto* pressed = qobject_cast<QAbstractButton*>(drag.pressed.data())) pressed->setDown(false);
+  QWidget* under = QApplication::widgetAt(global);
+  if (!under && widget->rect().contains(event->position().toPoint())) under = widget;
+  // Over a button: before or after it by the half under the pointer; over
+  // a toolbar elsewhere: after its last button.
+  Node* target = under ? ButtonOf(under) : nullptr;
+  QPoint at(20, 20);
+  if (target) {
+    const QPoint local = under->mapFromGlobal(global);
+    at = QPoint(local.x() < under->width() / 2 ? 2 : 20, local.y() < under->height() / 2 ? 2 : 20);
+  } else {
+    for (QWidget* w = under; w && !target; w = w->parentWidget())
+      for (auto& [model, node] : _nodes)
+        if (node->window == w && node->kind == Kind::ToolBar)
+          for (auto& child : node->children)
+            if (child->kind == Kind::Button && !child->hidden) target = child.get();
+  }
+  if (!target) return true;
+  ZEMWeakRef<ZEMDialog> source(drag.source), onto(target->widget);
+  const int line = drag.line;
+  // Outside an analysis: the source's drag notification must reach its
+  // representation before the driver asks whether a drag started.
+  ZEMEventLoop::Get().PostInputEvent([source, onto, line, at] {
+    ZEMDialog* from = source.Get();
+    ZEMDialog* to = onto.Get();
+    if (!from || !to) return;
+    if (auto* list = dynamic_cast<ZEMDlgSelectorList*>(from))
+      ZEMEventLoop::Get().RunAsAnalysis([&] { ZEMDialogDriver::SelectListLine(list, line); });
+    ZEMDialogDriver::DragAndDrop(from, to, at.x(), at.y());
+  });
+  QTimer::singleShot(0, _filter, [this] { Pump(); });
+  return true;
 }
 
 void ZEMDesktopDisplay::Update(Node* node) {

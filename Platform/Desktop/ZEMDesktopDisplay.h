@@ -10,6 +10,7 @@
 
 class QIcon;
 class QMainWindow;
+class QMouseEvent;
 class QObject;
 class QWidget;
 class ZEMDialog;
@@ -103,6 +104,9 @@ private:
   // What the person did, done by the driver in a turn; the widget is then
   // shown again from the model.
   void Act(ZEMDialog* widget, std::function<void(ZEMDialog*)> action);
+  // Toolbar buttons and list lines dragged onto toolbars with the mouse.
+  bool DragMouse(QObject* watched, QMouseEvent* event);
+  Node* ButtonOf(QWidget* widget) const;
 
   std::unordered_map<const ZEMDialog*, Node*> _nodes;
   // Out-of-date mirrors: bit 1 the widget's own properties, bit 2 its children.
@@ -110,6 +114,9 @@ private:
   std::unique_ptr<Node> _root;
   QMainWindow* _main = nullptr;
   QObject* _filter = nullptr;
+  // The drag the mouse is making, from its press.
+  struct Drag;
+  std::unique_ptr<Drag> _drag;
   bool _flushing = false;
   bool _pumping = false;
   int _boxes = 0;

@@ -21,12 +21,14 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "DesktopTestSupport.h"
+#include "ZEMCommandHeader.h"
 #include "ZEMDialogDump.h"
 #include "ZEMDlgAModalWindowIsDisplayed.h"
 #include "ZEMDlgCheckButton.h"
@@ -352,6 +354,71 @@ TEST_F(DesktopDialogTest, ADialogDeletedOrAControlRemovedWhileShownLeavesNoMirro
   Pump();
   EXPECT_TRUE(!window || !window->isVisible());
   ExpectMirrorFollowsModel();
+}
+
+}  // namespace
+
+namespace {
+
+// While customising, a toolbar button dragged with the mouse onto the left
+// half of another goes before it, through the driver as the model expects;
+// a command dragged from the customise dialog's list onto a toolbar adds a
+// button; out of customisation the same gesture moves nothing.
+TEST_F(DesktopDialogTest, ToolbarButtonsAndCommandsAreDraggedOntoToolbarsWhileCustomizing) {
+  StartShown();
+  auto titles = [] {
+    std::string line;
+    ZEMDialog* standard = Widget("Standard");
+    for (int i = 1; standard && i <= standard->GetChildCount(); ++i)
+      if (ZEMDialog* child = standard->GetChildFromChildNumber(i); child->IsAKindOf("ZEMDlgCheckButton"))
+        line += (line.empty() ? "" : " | ") + child->GetTitle().ToUTF8();
+    return line;
+  };
+  auto buttonOf = [&](const char* name) -> QToolButton* {
+    auto* toolbar = qobject_cast<QToolBar*>(Display().GetMirror(Widget("Standard")));
+    auto* action = qobject_cast<QAction*>(Display().GetMirror(ZEMDialogDriver::Find(Widget("Standard"), name)));
+    return toolbar && action ? qobject_cast<QToolButton*>(toolbar->widgetForAction(action)) : nullptr;
+  };
+  auto drag = [&](QWidget* from, QPoint start, QWidget* onto, QPoint end) {
+    QTest::mousePress(from, Qt::LeftButton, {}, start);
+    QTest::mouseMove(from, start + QPoint(QApplication::startDragDistance() + 2, 0));
+    QTest::mouseMove(onto, end);
+    QTest::mouseRelease(onto, Qt::LeftButton, {}, end);
+    Pump();
+  };
+  const std::string before = titles();
+  ASSERT_EQ(before.rfind("FileNew | FileOpen | FileSave | ImmediatePrint", 0), 0u) << before;
+  QToolButton* print = buttonOf("print");
+  QToolButton* open = buttonOf("Open");
+  ASSERT_TRUE(print && open);
+  drag(print, print->rect().center(), open, QPoint(2, open->height() / 2));
+  EXPECT_EQ(titles(), before) << "not customising: nothing moves";
+
+  ZEMEventLoop::Get().RunAsAnalysis([] { ZEMCommandHeader::StartCommand(ZEMString("DragDropCustomize")); });
+  Pump();
+  ZEMDialog* customize = Widget("DragDropCustomize");
+  ASSERT_NE(customize, nullptr);
+  ASSERT_TRUE(print = buttonOf("print"));
+  ASSERT_TRUE(open = buttonOf("Open"));
+  drag(print, print->rect().center(), open, QPoint(2, open->height() / 2));
+  EXPECT_EQ(titles().rfind("FileNew | ImmediatePrint | FileOpen | FileSave", 0), 0u) << titles();
+
+  // A command of the list: the list's line pressed and dragged onto New.
+  ZEMEventLoop::Get().RunAsAnalysis([&] {
+    ZEMDialogDriver::SelectTabPage(ZEMDialogDriver::Find(customize, "commandPage"));
+    auto* categories = static_cast<ZEMDlgSelectorList*>(ZEMDialogDriver::Find(customize, "catList"));
+    ZEMDialogDriver::SelectListLine(categories, categories->GetLineCount() - 1);
+  });
+  Pump();
+  auto* list = qobject_cast<QListWidget*>(Display().GetMirror(ZEMDialogDriver::Find(customize, "comList")));
+  ASSERT_NE(list, nullptr);
+  ASSERT_GT(list->count(), 0);
+  const std::string command = list->item(0)->text().toStdString();
+  QToolButton* fresh = buttonOf("New");
+  ASSERT_NE(fresh, nullptr);
+  drag(list->viewport(), list->visualItemRect(list->item(0)).center(), fresh, QPoint(2, fresh->height() / 2));
+  EXPECT_EQ(titles().rfind(command + " | FileNew | ImmediatePrint", 0), 0u) << titles();
+  EXPECT_EQ(Display().Dump(), ZEMDialogDump(MainWindow()));
 }
 
 }  // namespace
