@@ -1,5 +1,7 @@
 #include "ZEMOrvixConsole.h"
 
+#include <algorithm>
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -13,6 +15,7 @@
 #include "ZEMContainer.h"
 #include "ZEMContainerObject.h"
 #include "ZEMDialog.h"
+#include "ZEMDlgAModalWindowIsDisplayed.h"
 #include "ZEMDocument.h"
 #include "ZEMDialogDriver.h"
 #include "ZEMDialogDump.h"
@@ -20,6 +23,7 @@
 #include "ZEMDlgDialog.h"
 #include "ZEMDlgConstants.h"
 #include "ZEMDlgEditor.h"
+#include "ZEMDlgSelectorList.h"
 #include "ZEMDlgStatusBar.h"
 #include "ZEMDlgTabContainer.h"
 #include "ZEMDlgTabPage.h"
@@ -188,12 +192,17 @@ ZEMFrmWindow* FindWindow(const std::string& title) {
   return nullptr;
 }
 
+bool IsDialog(const ZEMDialog* widget) {
+  return widget->IsAKindOf("ZEMDlgDialog") && !widget->IsAKindOf("ZEMDlgMDIChild");
+}
+
 // The dialog boxes open in the main window, on it or on a document window.
+// A dialog opened from another one comes after it.
 void CollectDialogs(const ZEMDialog* root, std::vector<ZEMDialog*>& dialogs) {
   for (ZEMDialog* child : Children(root)) {
     if (Hidden(child)) continue;
-    if (child->IsAKindOf("ZEMDlgDialog") && !child->IsAKindOf("ZEMDlgMDIChild")) dialogs.push_back(child);
-    else CollectDialogs(child, dialogs);
+    if (IsDialog(child)) dialogs.push_back(child);
+    CollectDialogs(child, dialogs);
   }
 }
 
@@ -213,7 +222,8 @@ bool IsButton(const ZEMDialog* widget) {
 // when it has one.
 void ListButtons(const ZEMDialog* root, std::string& line) {
   for (ZEMDialog* child : Children(root)) {
-    if (Hidden(child)) continue;
+    // A dialog within has a line of its own.
+    if (Hidden(child) || IsDialog(child)) continue;
     if (auto* tabs = dynamic_cast<ZEMDlgTabContainer*>(child)) {
       std::string item;
       for (int i = 1; i <= tabs->GetPageCount(); ++i)
@@ -267,6 +277,567 @@ const char* Verdict(HRESULT hr) {
   if (hr == E_INVALIDARG) return "that widget does not take this action";
   return "not possible now (hidden or disabled)";
 }
+
+ZEMDialog* MainWindowOf() {
+  ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame();
+  ZEMDialog* main = frame ? frame->GetApplicationDocument() : nullptr;
+  return Live(main) ? main : nullptr;
+}
+
+void QuitOrvix() {
+  ZEMEventLoop::Get().RunAsAnalysis([] { ZEMCommandHeader::StartCommand(ZEMString("FileExit")); });
+}
+
+// One action read: its verb, the words after it, the main window (null
+// when none is live).
+struct Call {
+  std::ostream& out;
+  const std::string& verb;
+  std::string rest;
+  ZEMDialog* main;
+};
+
+// A verb's handler answers false when the session is to end.
+using Handler = bool (*)(Call&);
+
+struct Verb {
+  const char* word;
+  const char* usage;
+  Handler handler;
+  const char* help;
+};
+
+bool DoShow(Call&) { return true; }
+
+bool DoQuit(Call&) {
+  QuitOrvix();
+  return false;
+}
+
+bool DoHelp(Call& call);
+
+bool DoAnswer(Call& call) {
+  static const std::pair<const char*, int> kAnswers[] = {
+      {"ok", ZEMDlgAnswerOK}, {"cancel", ZEMDlgAnswerCancel}, {"yes", ZEMDlgAnswerYes}, {"no", ZEMDlgAnswerNo}};
+  for (const auto& [word, answer] : kAnswers)
+    if (Lower(call.rest) == word) {
+      ZEMDialogDriver::QueueMessageBoxAnswer(answer);
+      call.out << "the next message box gets " << word << "\n";
+      return true;
+    }
+  // A typing error must not answer in the person's place.
+  call.out << "answer takes ok, cancel, yes or no, not \"" << call.rest << "\"\n";
+  return true;
+}
+
+bool DoRun(Call& call) {
+  const std::string& rest = call.rest;
+  const std::size_t space = rest.find(' ');
+  const ZEMString identifier(rest.substr(0, space));
+  auto* application = dynamic_cast<Orvix*>(ZEMApplication::MainApplication());
+  ZEMCommandHeader* header = identifier.IsEmpty() ? nullptr : ZEMCommandHeader::GetHeaderFromList(identifier, 1);
+  if (!header || !application) {
+    call.out << "no command " << rest << "\n";
+    return true;
+  }
+  application->StartCommand(header,
+                            ZEMUnicodeString::FromUTF8(space == std::string::npos ? "" : Trim(rest.substr(space))));
+  return true;
+}
+
+bool DoObjects(Call& call) {
+  ZEMContainer* root = CurrentRoot();
+  ZEMCSO* selection = root ? ZEMFrmEditor::GetCurrentEditor()->GetCSO() : nullptr;
+  if (!selection) {
+    call.out << "no document\n";
+    return true;
+  }
+  if (call.verb == "select") {
+    ZEMBaseUnknown* chosen = nullptr;
+    for (const ZEMBaseUnknown_var& object : root->GetContents()) {
+      auto* named = dynamic_cast<ZEMContainerObject*>(object ? object->GetImpl() : nullptr);
+      if (named && named->GetName() == call.rest) chosen = object.get();
+    }
+    if (!call.rest.empty() && !chosen) {
+      call.out << "no object " << call.rest << "\n";
+      return true;
+    }
+    // As a pick in a viewer does: the selection changes in a turn.
+    ZEMEventLoop::Get().RunAsAnalysis([&] {
+      selection->Empty(chosen ? 0 : 1);
+      if (chosen) selection->AddElement(ZEMHandle<ZEMPathElement>::Take(new ZEMPathElement(chosen)).get(), 1);
+    });
+  }
+  call.out << ObjectsLine(root);
+  return true;
+}
+
+bool DoWindow(Call& call) {
+  ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
+  ZEMFrmWindow* window = FindWindow(call.rest);
+  if (!layout || !window) {
+    call.out << (call.rest.empty() ? std::string("window needs a title") : "no window " + call.rest) << "\n";
+    return true;
+  }
+  // As the window menu does: made current in a turn of its own.
+  ZEMEventLoop::Get().RunAsAnalysis([&] { layout->SetCurrentWindow(window); });
+  call.out << "done\n";
+  return true;
+}
+
+bool DoClose(Call& call) {
+  ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
+  ZEMFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
+  if (!window) {
+    call.out << "no window\n";
+    return true;
+  }
+  // Its close button: the last window of a document closes the document.
+  HRESULT hr = E_FAIL;
+  ZEMEventLoop::Get().RunAsAnalysis([&] { hr = ZEMDialogDriver::CloseWindow(window); });
+  call.out << Verdict(hr) << "\n";
+  return true;
+}
+
+bool DoButton(Call& call) {
+  // As the 3D mouse's driver sends them: a press, then a release. Behind
+  // the time-outs that are due, so that a dispatcher's poll comes first.
+  const int driver = ZEMVRManager::FindDeviceDriver(ZEMString("SpaceDaemon"));
+  const ZEMString event("BUTTON" + call.rest + "_EVENT");
+  bool offered = false;
+  for (const ZEMVRDeviceEvent& e : ZEMVRManager().GetEventList(driver)) offered = offered || e.GetEventName() == event;
+  if (!offered) {
+    call.out << (driver ? "no 3D mouse button " + call.rest : std::string("no 3D mouse")) << "\n";
+    return true;
+  }
+  ZEMEventLoop::Get().PostInputEvent([driver, event] {
+    ZEMVRManager::SendDeviceEvent(driver, event, 1);
+    ZEMVRManager::SendDeviceEvent(driver, event, 0);
+  });
+  call.out << "3D mouse button " << call.rest << " pressed\n";
+  return true;
+}
+
+bool DoWindows(Call& call) {
+  ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
+  if (!layout || layout->GetWindowCount() == 0) {
+    call.out << "no window\n";
+    return true;
+  }
+  ZEMFrmWindow* current = layout->GetCurrentWindow();
+  for (ZEMFrmWindow* window : layout->GetWindowList(0, 0))
+    call.out << (window == current ? "* " : "  ") << window->GetTitle().ToUTF8() << "\n";
+  return true;
+}
+
+bool DoDrop(Call& call) {
+  HRESULT hr = E_FAIL;
+  if (call.main && !call.rest.empty())
+    ZEMEventLoop::Get().RunAsAnalysis([&] { hr = ZEMDialogDriver::DropFile(call.main, ZEMString(call.rest)); });
+  call.out << (call.rest.empty() ? "drop needs a file name" : Verdict(hr)) << "\n";
+  return true;
+}
+
+bool DoMenu(Call& call) {
+  ZEMDialog* item = call.main ? FindPath(FindLabel(call.main, "MenuBar"), call.rest) : nullptr;
+  if (!item) {
+    call.out << "no menu item " << call.rest << "\n";
+    return true;
+  }
+  if (item->IsAKindOf("ZEMDlgSubMenu")) {
+    call.out << Label(item) << ": " << Items(item) << "\n";
+    return true;
+  }
+  HRESULT hr = E_FAIL;
+  ZEMEventLoop::Get().RunAsAnalysis([&] { hr = ZEMDialogDriver::ChooseMenuItem(item); });
+  call.out << Verdict(hr) << "\n";
+  return true;
+}
+
+bool DoPress(Call& call) {
+  ZEMDialog* widget = nullptr;
+  if (call.main) {
+    // An open dialog's buttons first, then the toolbars' (not the menus':
+    // they have items of the same names).
+    widget = FindDialogButton(call.main, call.rest);
+    if (!widget) widget = FindDialogWithOK(call.main, call.rest);
+    for (ZEMDialog* child : Children(call.main))
+      if (!widget && child->IsAKindOf("ZEMDlgToolBar") && (widget = FindLabel(child, call.rest))) break;
+  }
+  if (!widget) {
+    call.out << "no button " << call.rest << "\n";
+    return true;
+  }
+  HRESULT hr = E_FAIL;
+  ZEMEventLoop::Get().RunAsAnalysis([&] {
+    if (dynamic_cast<ZEMDlgTabPage*>(widget)) hr = ZEMDialogDriver::SelectTabPage(widget);
+    else if (HasOK(widget)) hr = ZEMDialogDriver::PressOK(widget);
+    else hr = ZEMDialogDriver::Press(widget);
+  });
+  call.out << Verdict(hr) << "\n";
+  return true;
+}
+
+// --- the controls of the open dialogs -----------------------------------------
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::stringstream in(text);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+std::string Join(const std::vector<std::string>& words, std::size_t from, std::size_t to) {
+  std::string text;
+  for (std::size_t i = from; i < to; ++i) text += (i > from ? " " : "") + words[i];
+  return text;
+}
+
+// The kinds of control the verbs act on, as the person reads them.
+struct ControlKind {
+  const char* className;
+  const char* noun;
+  const char* word;  // with its article
+};
+constexpr ControlKind kEditor{"ZEMDlgEditor", "editor", "an editor"};
+constexpr ControlKind kList{"ZEMDlgSelectorList", "list", "a list"};
+constexpr ControlKind kCheck{"ZEMDlgCheckButton", "check button", "a check button"};
+constexpr ControlKind kTab{"ZEMDlgTabPage", "tab page", "a tab page"};
+
+// A control of that kind named by text in an open dialog: by its name or
+// title, or by the label beside it (the first control of the kind among the
+// label's siblings). *named is what text named, of any kind.
+ZEMDialog* FindControl(ZEMDialog* main, const std::string& text, const ControlKind& kind, ZEMDialog** named) {
+  *named = nullptr;
+  for (ZEMDialog* dialog : OpenDialogs(main)) {
+    ZEMDialog* widget = FindLabel(dialog, text);
+    if (!widget) continue;
+    if (widget->IsAKindOf(kind.className)) return widget;
+    if (!*named) *named = widget;
+    // The first control of the kind after the label, else before it.
+    if (widget->IsAKindOf("ZEMDlgLabel") && widget->GetParent()) {
+      const std::vector<ZEMDialog*> siblings = Children(widget->GetParent());
+      const auto at = std::find(siblings.begin(), siblings.end(), widget);
+      for (auto it = at; it != siblings.end(); ++it)
+        if ((*it)->IsAKindOf(kind.className)) return *it;
+      for (auto it = siblings.begin(); it != at; ++it)
+        if ((*it)->IsAKindOf(kind.className)) return *it;
+    }
+  }
+  return nullptr;
+}
+
+// The control that the first words of text name (the most words that name
+// one), the rest of the words in *rest. One clear line and null when there
+// is none of that kind.
+ZEMDialog* FindLeadingControl(Call& call, const ControlKind& kind, std::string* rest) {
+  const std::vector<std::string> words = Words(call.rest);
+  if (words.empty()) {
+    call.out << call.verb << " needs " << kind.word << " of an open dialog\n";
+    return nullptr;
+  }
+  ZEMDialog* wrong = nullptr;
+  for (std::size_t n = words.size(); n > 0 && call.main; --n) {
+    ZEMDialog* named = nullptr;
+    if (ZEMDialog* control = FindControl(call.main, Join(words, 0, n), kind, &named)) {
+      if (rest) *rest = Join(words, n, words.size());
+      else if (n < words.size()) continue;
+      return control;
+    }
+    if (!wrong && named) wrong = named;
+  }
+  if (wrong) call.out << Label(wrong) << " is a " << wrong->IsA() << ", not " << kind.word << "\n";
+  else call.out << "no " << kind.noun << " " << call.rest << " in the open dialogs\n";
+  return nullptr;
+}
+
+// The open dialog a text names (by name or title, case ignored when nothing
+// matches exactly), else with an empty text the last one opened that
+// matches.
+ZEMDialog* FindDialog(ZEMDialog* main, const std::string& text, bool (*fits)(const ZEMDialog*) = nullptr) {
+  if (!main) return nullptr;
+  std::vector<ZEMDialog*> dialogs = OpenDialogs(main);
+  if (text.empty()) {
+    for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it)
+      if (!fits || fits(*it)) return *it;
+    return nullptr;
+  }
+  for (bool ignoreCase : {false, true})
+    for (ZEMDialog* dialog : dialogs)
+      if (Names(dialog, text, ignoreCase)) return dialog;
+  return nullptr;
+}
+
+HRESULT InTurn(const std::function<HRESULT()>& action) {
+  HRESULT hr = E_FAIL;
+  ZEMEventLoop::Get().RunAsAnalysis([&] { hr = action(); });
+  return hr;
+}
+
+bool DoType(Call& call) {
+  std::string text;
+  ZEMDialog* editor = FindLeadingControl(call, kEditor, &text);
+  if (editor) call.out << Verdict(InTurn([&] { return ZEMDialogDriver::TypeText(editor, ZEMUnicodeString::FromUTF8(text)); })) << "\n";
+  return true;
+}
+
+// The 0-based line of list that text names: its number (1-based) or its
+// text (exact first, then ignoring case); -1 when none.
+int LineOf(const ZEMDlgSelectorList* list, const std::string& text) {
+  for (bool ignoreCase : {false, true})
+    for (int i = 0; i < list->GetLineCount(); ++i) {
+      const std::string line = list->GetLine(i).ToUTF8();
+      if (ignoreCase ? Lower(line) == Lower(text) : line == text) return i;
+    }
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 9) return -1;
+  const int number = std::stoi(text);
+  return number >= 1 && number <= list->GetLineCount() ? number - 1 : -1;
+}
+
+bool DoPick(Call& call) {
+  std::string lines;
+  auto* list = static_cast<ZEMDlgSelectorList*>(FindLeadingControl(call, kList, &lines));
+  if (!list) return true;
+  std::vector<std::string> words = Words(lines);
+  const bool activate = !words.empty() && Lower(words.back()) == "activate";
+  if (activate) words.pop_back();
+  // The whole text a line of its own, else each word a line number.
+  std::vector<int> picked;
+  if (const int whole = LineOf(list, Join(words, 0, words.size())); whole >= 0) {
+    picked.push_back(whole);
+  } else {
+    for (const std::string& word : words) {
+      const int line = LineOf(list, word);
+      if (line < 0) {
+        call.out << "no line " << word << " in " << Label(list) << " (" << list->GetLineCount() << " lines)\n";
+        return true;
+      }
+      picked.push_back(line);
+    }
+  }
+  if (picked.empty()) {
+    call.out << "pick needs a line of " << Label(list) << " (its number or its text)\n";
+    return true;
+  }
+  if (picked.size() > 1) {
+    call.out << Label(list) << " selects one line at a time\n";
+    return true;
+  }
+  call.out << Verdict(InTurn([&] { return ZEMDialogDriver::SelectListLine(list, picked[0], activate ? 1 : 0); }))
+           << "\n";
+  return true;
+}
+
+bool DoCheck(Call& call) {
+  if (ZEMDialog* button = FindLeadingControl(call, kCheck, nullptr)) {
+    const HRESULT hr = InTurn([&] { return ZEMDialogDriver::Check(button); });
+    call.out << Verdict(hr);
+    if (hr == S_OK)
+      call.out << (static_cast<ZEMDlgCheckButton*>(button)->GetState() == ZEMDlgChecked ? " (checked)" : " (unchecked)");
+    call.out << "\n";
+  }
+  return true;
+}
+
+bool DoTab(Call& call) {
+  if (ZEMDialog* page = FindLeadingControl(call, kTab, nullptr))
+    call.out << Verdict(InTurn([&] { return ZEMDialogDriver::SelectTabPage(page); })) << "\n";
+  return true;
+}
+
+bool DoOK(Call& call) {
+  ZEMDialog* dialog = FindDialog(call.main, call.rest, HasOK);
+  if (!dialog || !HasOK(dialog)) {
+    call.out << (call.rest.empty() ? std::string("no open dialog has an OK button")
+                 : dialog           ? Label(dialog) + " has no OK button"
+                                    : "no dialog " + call.rest + " (dialogs lists them)")
+             << "\n";
+    return true;
+  }
+  call.out << Verdict(InTurn([&] { return ZEMDialogDriver::PressOK(dialog); })) << "\n";
+  return true;
+}
+
+// Its Cancel button when it has one, else its close box.
+bool DoCancel(Call& call) {
+  ZEMDialog* dialog = FindDialog(call.main, call.rest);
+  if (!dialog) {
+    call.out << (call.rest.empty() ? std::string("no open dialog") : "no dialog " + call.rest + " (dialogs lists them)")
+             << "\n";
+    return true;
+  }
+  ZEMDialog* cancel = FindLabel(dialog, "Cancel");
+  if (cancel && !cancel->IsAKindOf("ZEMDlgPushButton")) cancel = nullptr;
+  call.out << Verdict(InTurn([&] {
+    return cancel ? ZEMDialogDriver::Press(cancel) : ZEMDialogDriver::CloseWindow(dialog);
+  })) << "\n";
+  return true;
+}
+
+bool IsModal(const ZEMDialog* dialog) { return (dialog->GetStyle() & ZEMDlgWndModal) != 0; }
+
+bool DoDialogs(Call& call) {
+  const std::vector<ZEMDialog*> dialogs = call.main ? OpenDialogs(call.main) : std::vector<ZEMDialog*>();
+  if (dialogs.empty()) call.out << "no open dialog\n";
+  for (ZEMDialog* dialog : dialogs)
+    call.out << "  " << dialog->GetName().ConvertToChar() << " \"" << dialog->GetTitle().ToUTF8() << "\""
+             << (IsModal(dialog) ? " modal" : "") << (HasOK(dialog) ? " with OK" : "") << "\n";
+  return true;
+}
+
+// The dump of a widget tree, each editor's text after its line (the
+// toolkit's dump counts its lines only).
+void DumpWithTexts(const ZEMDialog* widget, std::istream& lines, std::ostream& out) {
+  std::string line;
+  if (!std::getline(lines, line)) return;
+  out << line;
+  if (auto* editor = dynamic_cast<const ZEMDlgEditor*>(widget); editor && editor->GetLineCount() > 0) {
+    std::string text;
+    ZEMDialogDumpQuote(text, editor->GetText().ToUTF8());
+    out << " text=" << text;
+  }
+  out << "\n";
+  for (ZEMDialog* child : Children(widget)) DumpWithTexts(child, lines, out);
+}
+
+bool DoDump(Call& call) {
+  if (!call.main) {
+    call.out << "(no main window)\n";
+    return true;
+  }
+  const ZEMDialog* root = call.main;
+  if (!call.rest.empty() && !(root = FindDialog(call.main, call.rest))) {
+    call.out << "no dialog " << call.rest << " (dialogs lists them)\n";
+    return true;
+  }
+  std::stringstream lines(ZEMDialogDump(root));
+  DumpWithTexts(root, lines, call.out);
+  return true;
+}
+
+// --- drag and drop of the customisation ----------------------------------------
+
+ZEMDialog* ShownToolbar(ZEMDialog* main, const std::string& text) {
+  for (bool ignoreCase : {false, true})
+    for (ZEMDialog* child : Children(main))
+      if (child->IsAKindOf("ZEMDlgToolBar") && !Hidden(child) && Names(child, text, ignoreCase)) return child;
+  return nullptr;
+}
+
+// What a drag starts from: a button of a shown toolbar, or a line of a list
+// of an open dialog (then selected first, as the mouse press does).
+struct DragSource {
+  ZEMDialog* widget = nullptr;
+  ZEMDlgSelectorList* list = nullptr;
+  int line = -1;
+};
+
+DragSource FindDragSource(ZEMDialog* main, const std::string& text) {
+  DragSource source;
+  for (ZEMDialog* child : Children(main))
+    if (child->IsAKindOf("ZEMDlgToolBar") && !Hidden(child))
+      if (ZEMDialog* button = FindLabel(child, text); button && IsButton(button)) {
+        source.widget = button;
+        return source;
+      }
+  std::vector<ZEMDialog*> pending = OpenDialogs(main);
+  while (!pending.empty()) {
+    ZEMDialog* at = pending.back();
+    pending.pop_back();
+    if (auto* list = dynamic_cast<ZEMDlgSelectorList*>(at); list && list->IsShownOnScreen())
+      for (int i = 0; i < list->GetLineCount(); ++i)
+        if (list->GetLine(i).ToUTF8() == text || Lower(list->GetLine(i).ToUTF8()) == Lower(text)) {
+          source.widget = list;
+          source.list = list;
+          source.line = i;
+          return source;
+        }
+    for (ZEMDialog* child : Children(at)) pending.push_back(child);
+  }
+  return source;
+}
+
+bool DoDrag(Call& call) {
+  static const char* const kUsage = "drag <button or list line> <toolbar> [before <button>]";
+  std::vector<std::string> words = Words(call.rest);
+  std::string before;
+  for (std::size_t i = words.size(); i-- > 2;)
+    if (Lower(words[i]) == "before") {
+      before = Join(words, i + 1, words.size());
+      words.resize(i);
+      break;
+    }
+  // The first words the source, the others the toolbar: the first split
+  // where both are found.
+  DragSource source;
+  ZEMDialog* toolbar = nullptr;
+  for (std::size_t n = 1; n < words.size() && call.main && !toolbar; ++n) {
+    source = FindDragSource(call.main, Join(words, 0, n));
+    toolbar = source.widget ? ShownToolbar(call.main, Join(words, n, words.size())) : nullptr;
+  }
+  if (!toolbar) {
+    call.out << (words.size() < 2 ? std::string(kUsage) : "no button or list line and toolbar in \"" + call.rest + "\"")
+             << "\n";
+    return true;
+  }
+  // Dropped before the button named, else after the toolbar's last one.
+  ZEMDialog* target = nullptr;
+  if (!before.empty() && !(target = FindLabel(toolbar, before))) {
+    call.out << "no button " << before << " in " << Label(toolbar) << "\n";
+    return true;
+  }
+  if (before.empty())
+    for (ZEMDialog* child : Children(toolbar))
+      if (IsButton(child) && !Hidden(child)) target = child;
+  const int at = before.empty() ? 20 : 2;
+  HRESULT hr = source.list ? InTurn([&] { return ZEMDialogDriver::SelectListLine(source.list, source.line); }) : S_OK;
+  // Outside an analysis: the source's drag notification must reach its
+  // representation before the driver asks whether a drag started.
+  int effect = 0;
+  if (hr == S_OK) hr = ZEMDialogDriver::DragAndDrop(source.widget, target ? target : toolbar, at, at, 0, &effect);
+  if (hr == S_OK && !effect) call.out << Label(toolbar) << " does not take it\n";
+  else if (hr == S_FALSE) call.out << "nothing was dragged (toolbars take drops while Tools > Customize... is open)\n";
+  else call.out << Verdict(hr) << "\n";
+  return true;
+}
+
+// What the console understands; help prints this table, so the two agree.
+const Verb kVerbs[] = {
+    {"menu", "menu <Title/Title>", DoMenu, "choose the menu item at that path (a menu lists its items)"},
+    {"press", "press <title>", DoPress, "press a button of an open dialog (a tab, OK), else of a toolbar"},
+    {"drop", "drop <file>", DoDrop, "drop a file on the main window (it opens)"},
+    {"run", "run <command> [words]", DoRun, "start a command by its identifier"},
+    {"button", "button <n>", DoButton, "press and release button n of the 3D mouse"},
+    {"windows", "windows", DoWindows, "list the document windows, the current one starred"},
+    {"window", "window <title>", DoWindow, "make that document window current"},
+    {"close", "close", DoClose, "close the current document window"},
+    {"objects", "objects", DoObjects, "list the objects of the current document, the selected ones starred"},
+    {"select", "select [object]", DoObjects, "select that object (none without a name)"},
+    {"answer", "answer ok|cancel|yes|no", DoAnswer, "the answer of the next message box"},
+    {"show", "show", DoShow, "print the main window again"},
+    {"dialogs", "dialogs", DoDialogs, "list the open dialogs"},
+    {"dump", "dump [dialog]", DoDump, "print the widget tree of a dialog, else of the main window"},
+    {"type", "type <editor> <text>", DoType, "type the text into an editor of an open dialog"},
+    {"pick", "pick <list> <line> [activate]", DoPick, "select a line of a list (its number or text); activate it"},
+    {"check", "check <check button>", DoCheck, "tick or untick a check button of an open dialog"},
+    {"tab", "tab <page>", DoTab, "show that tab page of an open dialog"},
+    {"ok", "ok [dialog]", DoOK, "press the OK of that dialog, else of the last one opened"},
+    {"cancel", "cancel [dialog]", DoCancel, "its Cancel button, else its close box"},
+    {"drag", "drag <button or list line> <toolbar> [before <button>]", DoDrag,
+     "while customising, drag a button or a command onto a toolbar"},
+    {"help", "help", DoHelp, "this list"},
+    {"quit", "quit", DoQuit, "end the session (exit too)"},
+    {"exit", "exit", DoQuit, "end the session"},
+};
+
+bool DoHelp(Call& call) {
+  for (const Verb& verb : kVerbs) {
+    std::string usage = verb.usage;
+    usage.resize(std::max<std::size_t>(usage.size() + 2, 28), ' ');
+    call.out << "  " << usage << verb.help << "\n";
+  }
+  return true;
+}
 }  // namespace
 
 ZEMOrvixConsole::ZEMOrvixConsole(std::istream& in, std::ostream& out) : _in(in), _out(out) {}
@@ -281,10 +852,7 @@ void ZEMOrvixConsole::Drain() {
   }
 }
 
-ZEMDialog* ZEMOrvixConsole::MainWindow() {
-  ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame();
-  return frame ? frame->GetApplicationDocument() : nullptr;
-}
+ZEMDialog* ZEMOrvixConsole::MainWindow() { return MainWindowOf(); }
 
 void ZEMOrvixConsole::Show() {
   ZEMDialog* main = MainWindow();
@@ -341,171 +909,16 @@ void ZEMOrvixConsole::Show() {
   _out << "> " << std::flush;
 }
 
-void ZEMOrvixConsole::ListMenu(ZEMDialog* menu) { _out << Label(menu) << ": " << Items(menu) << "\n"; }
-
-void ZEMOrvixConsole::Quit() {
-  ZEMEventLoop::Get().RunAsAnalysis([] { ZEMCommandHeader::StartCommand(ZEMString("FileExit")); });
-}
+void ZEMOrvixConsole::Quit() { QuitOrvix(); }
 
 bool ZEMOrvixConsole::Execute(const std::string& raw) {
   const std::string line = Trim(raw);
   const std::size_t blank = line.find(' ');
   const std::string verb = line.substr(0, blank);
-  const std::string rest = blank == std::string::npos ? "" : Trim(line.substr(blank + 1));
-  if (verb.empty() || verb == "show") return true;
-  if (verb == "quit" || verb == "exit") {
-    Quit();
-    return false;
-  }
-  if (verb == "help") {
-    _out << "menu <Title/Title>, press <title>, drop <file>, run <command> [words], button <n>, windows, "
-            "window <title>, close, objects, select [object], answer ok|cancel|yes|no, show, dump, quit\n";
-    return true;
-  }
-  if (verb == "answer") {
-    const int answer = rest == "cancel" ? ZEMDlgAnswerCancel
-                       : rest == "yes"  ? ZEMDlgAnswerYes
-                       : rest == "no"   ? ZEMDlgAnswerNo
-                                        : ZEMDlgAnswerOK;
-    ZEMDialogDriver::QueueMessageBoxAnswer(answer);
-    return true;
-  }
-  if (verb == "run") {
-    const std::size_t space = rest.find(' ');
-    const ZEMString identifier(rest.substr(0, space));
-    auto* application = dynamic_cast<Orvix*>(ZEMApplication::MainApplication());
-    ZEMCommandHeader* header = identifier.IsEmpty() ? nullptr : ZEMCommandHeader::GetHeaderFromList(identifier, 1);
-    if (!header || !application) {
-      _out << "no command " << rest << "\n";
-      return true;
-    }
-    application->StartCommand(header,
-                              ZEMUnicodeString::FromUTF8(space == std::string::npos ? "" : Trim(rest.substr(space))));
-    return true;
-  }
-  if (verb == "objects" || verb == "select") {
-    ZEMContainer* root = CurrentRoot();
-    ZEMCSO* selection = root ? ZEMFrmEditor::GetCurrentEditor()->GetCSO() : nullptr;
-    if (!selection) {
-      _out << "no document\n";
-      return true;
-    }
-    if (verb == "select") {
-      ZEMBaseUnknown* chosen = nullptr;
-      for (const ZEMBaseUnknown_var& object : root->GetContents()) {
-        auto* named = dynamic_cast<ZEMContainerObject*>(object ? object->GetImpl() : nullptr);
-        if (named && named->GetName() == rest) chosen = object.get();
-      }
-      if (!rest.empty() && !chosen) {
-        _out << "no object " << rest << "\n";
-        return true;
-      }
-      // As a pick in a viewer does: the selection changes in a turn.
-      ZEMEventLoop::Get().RunAsAnalysis([&] {
-        selection->Empty(chosen ? 0 : 1);
-        if (chosen) selection->AddElement(ZEMHandle<ZEMPathElement>::Take(new ZEMPathElement(chosen)).get(), 1);
-      });
-    }
-    _out << ObjectsLine(root);
-    return true;
-  }
-  if (verb == "window") {
-    ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
-    ZEMFrmWindow* window = FindWindow(rest);
-    if (!layout || !window) {
-      _out << (rest.empty() ? std::string("window needs a title") : "no window " + rest) << "\n";
-      return true;
-    }
-    // As the window menu does: made current in a turn of its own.
-    ZEMEventLoop::Get().RunAsAnalysis([&] { layout->SetCurrentWindow(window); });
-    _out << "done\n";
-    return true;
-  }
-  if (verb == "close") {
-    ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
-    ZEMFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
-    if (!window) {
-      _out << "no window\n";
-      return true;
-    }
-    // Its close button: the last window of a document closes the document.
-    HRESULT hr = E_FAIL;
-    ZEMEventLoop::Get().RunAsAnalysis([&] { hr = ZEMDialogDriver::CloseWindow(window); });
-    _out << Verdict(hr) << "\n";
-    return true;
-  }
-  if (verb == "button") {
-    // As the 3D mouse's driver sends them: a press, then a release. Behind
-    // the time-outs that are due, so that a dispatcher's poll comes first.
-    const int driver = ZEMVRManager::FindDeviceDriver(ZEMString("SpaceDaemon"));
-    const ZEMString event("BUTTON" + rest + "_EVENT");
-    bool offered = false;
-    for (const ZEMVRDeviceEvent& e : ZEMVRManager().GetEventList(driver)) offered = offered || e.GetEventName() == event;
-    if (!offered) {
-      _out << (driver ? "no 3D mouse button " + rest : std::string("no 3D mouse")) << "\n";
-      return true;
-    }
-    ZEMEventLoop::Get().PostInputEvent([driver, event] {
-      ZEMVRManager::SendDeviceEvent(driver, event, 1);
-      ZEMVRManager::SendDeviceEvent(driver, event, 0);
-    });
-    _out << "3D mouse button " << rest << " pressed\n";
-    return true;
-  }
-  if (verb == "windows") {
-    ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
-    if (!layout || layout->GetWindowCount() == 0) {
-      _out << "no window\n";
-      return true;
-    }
-    ZEMFrmWindow* current = layout->GetCurrentWindow();
-    for (ZEMFrmWindow* window : layout->GetWindowList(0, 0))
-      _out << (window == current ? "* " : "  ") << window->GetTitle().ToUTF8() << "\n";
-    return true;
-  }
-  ZEMDialog* main = MainWindow();
-  if (verb == "dump") {
-    _out << (Live(main) ? ZEMDialogDump(main) : std::string("(no main window)\n"));
-    return true;
-  }
-  if (verb == "drop") {
-    HRESULT hr = E_FAIL;
-    if (Live(main) && !rest.empty())
-      ZEMEventLoop::Get().RunAsAnalysis([&] { hr = ZEMDialogDriver::DropFile(main, ZEMString(rest)); });
-    _out << (rest.empty() ? "drop needs a file name" : Verdict(hr)) << "\n";
-    return true;
-  }
-  if (verb == "menu" || verb == "press") {
-    ZEMDialog* widget = nullptr;
-    if (!Live(main)) {
-    } else if (verb == "menu") {
-      widget = FindPath(FindLabel(main, "MenuBar"), rest);
-    } else {
-      // An open dialog's buttons first, then the toolbars' (not the menus':
-      // they have items of the same names).
-      widget = FindDialogButton(main, rest);
-      if (!widget) widget = FindDialogWithOK(main, rest);
-      for (ZEMDialog* child : Children(main))
-        if (!widget && child->IsAKindOf("ZEMDlgToolBar") && (widget = FindLabel(child, rest))) break;
-    }
-    if (!widget) {
-      _out << "no " << (verb == "menu" ? "menu item " : "button ") << rest << "\n";
-      return true;
-    }
-    if (verb == "menu" && widget->IsAKindOf("ZEMDlgSubMenu")) {
-      ListMenu(widget);
-      return true;
-    }
-    HRESULT hr = E_FAIL;
-    ZEMEventLoop::Get().RunAsAnalysis([&] {
-      if (verb == "menu") hr = ZEMDialogDriver::ChooseMenuItem(widget);
-      else if (dynamic_cast<ZEMDlgTabPage*>(widget)) hr = ZEMDialogDriver::SelectTabPage(widget);
-      else if (HasOK(widget)) hr = ZEMDialogDriver::PressOK(widget);
-      else hr = ZEMDialogDriver::Press(widget);
-    });
-    _out << Verdict(hr) << "\n";
-    return true;
-  }
+  if (verb.empty()) return true;
+  Call call{_out, verb, blank == std::string::npos ? "" : Trim(line.substr(blank + 1)), MainWindow()};
+  for (const Verb& v : kVerbs)
+    if (verb == v.word) return v.handler(call);
   _out << "unknown action \"" << verb << "\" (help lists them)\n";
   return true;
 }

@@ -6,29 +6,18 @@ class ZEMDialog;
 
 // The person's front end of the headless toolkit: after the start and after
 // each action it prints the main window as text (title, menu bar, toolbars,
-// document windows, status bar, the last lines of the message log), and it
-// reads one action a line from its input:
-//   menu File/New          choose the menu item at that path of titles or
-//                          names ("/" or ">" between them; case is ignored
-//                          when nothing matches exactly); a path that ends
-//                          at a menu lists its items
-//   press <title or name>  press a button of an open dialog (its tabs and
-//                          its OK included), else of the main window's
-//                          toolbars
-//   drop <file>            drop a file on the main window (it opens)
-//   run <command> [words]  start a command by its identifier, as "-e" does
-//   button <n>             press and release button n of the 3D mouse (when
-//                          its driver runs)
-//   windows                list the document windows, the current one marked
-//   window <title>         make the document window of that title current
-//   close                  close the current document window (its close
-//                          button; the last one closes its document)
-//   answer ok|cancel|yes|no  the answer of the next message box
-//   show                   print the main window again
-//   dump                   print the main window's whole widget tree
-//   help                   the list of actions
-//   quit                   start "FileExit"
-// The end of the input quits as well.
+// open dialogs, document windows, status bar, the last lines of the message
+// log), and it reads one action a line from its input: a verb and its words,
+// such as
+//   menu File/New          choose the menu item at that path
+//   press <title or name>  press a button of an open dialog, else of a toolbar
+//   type <editor> <text>, pick <list> <line> [activate], check <button>,
+//   tab <page>, ok, cancel  the controls of the open dialogs
+//   dialogs, dump [dialog] list the open dialogs, print one's widget tree
+//   drag <button or list line> <toolbar> [before <button>]  while customising
+// The verbs are one table in the source; "help" prints it whole. A control
+// that is not there, of another kind or a line out of range gives one line
+// saying so and changes nothing. The end of the input quits as well.
 class ZEMOrvixConsole {
 public:
   ZEMOrvixConsole(std::istream& in, std::ostream& out);
@@ -46,7 +35,6 @@ public:
 private:
   static ZEMDialog* MainWindow();
   void Quit();
-  void ListMenu(ZEMDialog* menu);
 
   std::istream& _in;
   std::ostream& _out;

@@ -1,7 +1,9 @@
 // The desktop display (Qt, offscreen platform): mirroring a start-up main
 // window (a menu bar of 8 menus and 200 items, 5 toolbars of 10 to 20
 // buttons), and one availability change seen by 2,000 buttons, without a
-// display (the toolkit's own cost) and with the mirror brought up to date.
+// display (the toolkit's own cost) and with the mirror brought up to date;
+// a dialog window of 10, 100 and 1,000 controls mirrored, and one control's
+// change reaching Qt.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,6 +14,11 @@
 #include "ZEMDesktopDisplay.h"
 #include "ZEMDlgBarMenu.h"
 #include "ZEMDlgCheckButton.h"
+#include "ZEMDlgDialog.h"
+#include "ZEMDlgEditor.h"
+#include "ZEMDlgFrame.h"
+#include "ZEMDlgLabel.h"
+#include "ZEMDlgPushButton.h"
 #include "ZEMDlgDocument.h"
 #include "ZEMDlgPushItem.h"
 #include "ZEMDlgStatusBar.h"
@@ -96,5 +103,67 @@ void BM_AvailabilityChangeOf2000Buttons(benchmark::State& state) {
   ZEMEventLoop::Get().RunUntilIdle();
 }
 BENCHMARK(BM_AvailabilityChangeOf2000Buttons)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A main window with a shown dialog of count controls, ten to a frame: a
+// label, an editor, a check button and a push button in turn; editors
+// collects the editors.
+ZEMDlgDocument* WindowWithDialog(int count, std::vector<ZEMDlgEditor*>* editors) {
+  ZEMDlgDocument* document = StartUpWindow(1, 10, nullptr);
+  auto* dialog = new ZEMDlgDialog(document, ZEMString("Dialog"), ZEMDlgWithOKButton);
+  dialog->SetTitle(ZEMUnicodeString::FromUTF8("Dialog"));
+  ZEMDlgFrame* frame = nullptr;
+  for (int i = 0; i < count; ++i) {
+    if (i % 10 == 0) frame = new ZEMDlgFrame(dialog, Name("Frame", i / 10));
+    const ZEMString name = Name("Control", i);
+    ZEMDialog* control = nullptr;
+    switch (i % 4) {
+      case 0: control = new ZEMDlgLabel(frame, name); break;
+      case 1: {
+        auto* editor = new ZEMDlgEditor(frame, name);
+        if (editors) editors->push_back(editor);
+        control = editor;
+        break;
+      }
+      case 2: control = new ZEMDlgCheckButton(frame, name); break;
+      default: control = new ZEMDlgPushButton(frame, name); break;
+    }
+    control->SetTitle(ZEMUnicodeString::FromUTF8("Control " + std::to_string(i)));
+  }
+  dialog->SetVisibility(ZEMDlgShow);
+  return document;
+}
+
+// range(0): the dialog's controls.
+void BM_MirrorDialogOfControls(benchmark::State& state) {
+  NeedQt();
+  ZEMDlgDocument* document = WindowWithDialog(static_cast<int>(state.range(0)), nullptr);
+  for (auto _ : state) {
+    ZEMDesktopDisplay display;
+    display.Mirror(document);
+    benchmark::DoNotOptimize(display.GetMirrorCount());
+  }
+  state.SetComplexityN(state.range(0));
+  document->Deletion();
+  ZEMEventLoop::Get().RunUntilIdle();
+}
+BENCHMARK(BM_MirrorDialogOfControls)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// One editor's text changed, then the mirror brought up to date; range(0)
+// the dialog's controls.
+void BM_OneControlChangeReachesQt(benchmark::State& state) {
+  NeedQt();
+  std::vector<ZEMDlgEditor*> editors;
+  ZEMDlgDocument* document = WindowWithDialog(static_cast<int>(state.range(0)), &editors);
+  ZEMDesktopDisplay display;
+  display.Mirror(document);
+  int n = 0;
+  for (auto _ : state) {
+    editors.front()->SetText(ZEMUnicodeString::FromUTF8("text " + std::to_string(++n)));
+    display.Flush();
+  }
+  document->Deletion();
+  ZEMEventLoop::Get().RunUntilIdle();
+}
+BENCHMARK(BM_OneControlChangeReachesQt)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,20 @@
 #include "ZEMDesktopDisplay.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QDragEnterEvent>
@@ -19,6 +32,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -37,8 +51,17 @@
 #include "ZEMDlgBarMenu.h"
 #include "ZEMDlgCheckButton.h"
 #include "ZEMDlgCheckItem.h"
+#include "ZEMDlgAModalWindowIsDisplayed.h"
 #include "ZEMDlgContextualMenu.h"
+#include "ZEMDlgDialog.h"
 #include "ZEMDlgDocument.h"
+#include "ZEMDlgEditor.h"
+#include "ZEMDlgFile.h"
+#include "ZEMDlgFrame.h"
+#include "ZEMDlgNotify.h"
+#include "ZEMDlgSelectorList.h"
+#include "ZEMDlgTabContainer.h"
+#include "ZEMDlgTabPage.h"
 #include "ZEMDlgIconBox.h"
 #include "ZEMDlgLabel.h"
 #include "ZEMDlgMDIChild.h"
@@ -53,12 +76,17 @@
 #include "ZEMEventLoop.h"
 #include "ZEMExternalObject.h"
 #include "ZEMInstallation.h"
+#include "ZEMPixelImage.h"
 #include "ZEMSysWeakRef.h"
 
 namespace {
 
 enum class Kind { Document, MenuBar, Menu, Item, Separator, ToolBar, Button, IconBox, Label, StatusBar, ContextMenu,
-                  SubWindow, Plain };
+                  SubWindow, Dialog, Control, Plain };
+
+// What a control of a dialog window is shown as.
+enum class Control { None, Label, Push, Check, Radio, Editor, MultiEditor, List, Tabs, Page, Frame, Separator,
+                     Placeholder };
 
 QString Text(const ZEMUnicodeString& text) {
   return QString::fromUtf16(text.u16().data(), static_cast<qsizetype>(text.u16().size()));
@@ -86,33 +114,53 @@ std::string PlainTitle(QString title) {
   return out.toStdString();
 }
 
-// An image named name in the "icons" folder of a catalogue folder, else a
-// null icon (the title shows instead).
 // Icons found so far; emptied with the display, while Qt is still there.
 std::unordered_map<std::string, QIcon>& IconCache() {
   static std::unordered_map<std::string, QIcon> cache;
   return cache;
 }
 
-QIcon FindIcon(const ZEMString& name) {
-  std::unordered_map<std::string, QIcon>& cache = IconCache();
-  // A bare name only: an icon name never reaches outside the folders.
-  if (name.IsEmpty() || !ZEMIsBareName(name.ConvertToChar())) return QIcon();
-  auto it = cache.find(name.str());
-  if (it != cache.end()) return it->second;
-  std::vector<std::string> folders;
-  if (const char* path = std::getenv("ZEM_RESOURCE_PATH")) {
-    for (const QString& folder : QString::fromUtf8(path).split(QRegularExpression("[:;]"), Qt::SkipEmptyParts))
-      folders.push_back(folder.toStdString());
-  }
-  if (folders.empty()) folders.push_back(ZEMInstallation::ResourceFolder());
-  QIcon icon;
-  for (const std::string& folder : folders)
-    for (const char* extension : {".png", ".svg", ".xpm", ".bmp"}) {
-      const QString file = QString::fromStdString(folder + "/icons/" + name.str() + extension);
-      if (icon.isNull() && QFileInfo(file).isFile()) icon = QIcon(file);
+// The image file of a bare icon name, found by the platform's image
+// service (the ZEMGraphicPath folders, then "icons" of the catalogue
+// folders), else in the installation's own icons; empty when none.
+QString IconFile(const ZEMString& name) {
+  for (const char* extension : {".svg", ".png", ".xpm", ".bmp"}) {
+    const ZEMString file(name.str() + extension);
+    ZEMString path = ZEMGetImagePathName(file);
+    if (path.IsEmpty()) {
+      const std::string own = ZEMInstallation::ResourceFolder() + "/icons/" + file.str();
+      if (QFileInfo(QString::fromStdString(own)).isFile()) path = ZEMString(own);
     }
-  return cache.emplace(name.str(), icon).first->second;
+    if (!path.IsEmpty()) return QString::fromStdString(path.str());
+  }
+  return QString();
+}
+
+// The icon of names (normal, pressed, focused), else a null icon (the
+// title shows instead). A bare name only: an icon name never reaches
+// outside the folders.
+QIcon FindIcon(const ZEMString& normal, const ZEMString& pressed = ZEMString(""),
+               const ZEMString& focused = ZEMString("")) {
+  std::unordered_map<std::string, QIcon>& cache = IconCache();
+  if (normal.IsEmpty() || !ZEMIsBareName(normal.ConvertToChar())) return QIcon();
+  const std::string key = normal.str() + "|" + pressed.str() + "|" + focused.str();
+  auto it = cache.find(key);
+  if (it != cache.end()) return it->second;
+  QIcon icon;
+  if (const QString file = IconFile(normal); !file.isEmpty()) {
+    icon.addFile(file, QSize(), QIcon::Normal, QIcon::Off);
+    const ZEMString more[] = {pressed, focused};
+    for (int i = 0; i < 2; ++i) {
+      if (more[i].IsEmpty() || !ZEMIsBareName(more[i].ConvertToChar())) continue;
+      if (const QString other = IconFile(more[i]); !other.isEmpty())
+        icon.addFile(other, QSize(), i == 0 ? QIcon::Normal : QIcon::Active, i == 0 ? QIcon::On : QIcon::Off);
+    }
+  }
+  return cache.emplace(key, icon).first->second;
+}
+
+QIcon IconOf(const ZEMDialog* widget) {
+  return FindIcon(widget->GetIconName(0), widget->GetIconName(1), widget->GetIconName(2));
 }
 
 bool IsChildOf(const ZEMDialog* child, const ZEMDialog* parent) {
@@ -135,6 +183,8 @@ struct ZEMDesktopDisplay::Node {
   QPointer<QWidget> window;   // its own Qt widget
   QPointer<QMenu> menu;       // what holds its children's actions
   QPointer<QLineEdit> input;  // a status bar's power input
+  QPointer<QWidget> body;     // where a dialog's or frame's controls are laid out
+  Control control = Control::None;
   std::string className;
   std::string name;
   // What Qt does not hold itself, recorded at each update.
@@ -171,6 +221,48 @@ public:
   bool eventFilter(QObject* watched, QEvent* event) override { return handler && handler(watched, event); }
 };
 
+// A window of its own on the desktop: a dialog box, or another window that
+// is no toolbar, document window, MDI child or message box.
+bool IsDialogWindow(ZEMDialog* widget) {
+  if (dynamic_cast<ZEMDlgMDIChild*>(widget)) return false;
+  if (dynamic_cast<ZEMDlgDialog*>(widget)) return true;
+  return dynamic_cast<ZEMDlgWindow*>(widget) && !dynamic_cast<ZEMDlgToolBar*>(widget) &&
+         !dynamic_cast<ZEMDlgDocument*>(widget) && !dynamic_cast<ZEMDlgNotify*>(widget) &&
+         !dynamic_cast<ZEMDlgFile*>(widget);
+}
+
+Control ControlOf(ZEMDialog* widget, const Node* parent) {
+  if (dynamic_cast<ZEMDlgTabPage*>(widget))
+    return parent && parent->control == Control::Tabs ? Control::Page : Control::Frame;
+  if (dynamic_cast<ZEMDlgLabel*>(widget)) return Control::Label;
+  if (dynamic_cast<ZEMDlgPushButton*>(widget) || dynamic_cast<ZEMDlgPushItem*>(widget)) return Control::Push;
+  if (dynamic_cast<ZEMDlgCheckButton*>(widget) || dynamic_cast<ZEMDlgCheckItem*>(widget)) return Control::Check;
+  if (dynamic_cast<ZEMDlgRadioItem*>(widget)) return Control::Radio;
+  if (auto* editor = dynamic_cast<ZEMDlgEditor*>(widget))
+    return editor->GetVisibleTextHeight() > 1 || editor->GetLineCount() > 1 ? Control::MultiEditor : Control::Editor;
+  if (dynamic_cast<ZEMDlgSelectorList*>(widget)) return Control::List;
+  if (dynamic_cast<ZEMDlgTabContainer*>(widget)) return Control::Tabs;
+  if (dynamic_cast<ZEMDlgFrame*>(widget)) return Control::Frame;
+  if (dynamic_cast<ZEMDlgSeparator*>(widget) || dynamic_cast<ZEMDlgSeparatorItem*>(widget)) return Control::Separator;
+  return Control::Placeholder;
+}
+
+// What shows a widget of a kind with no form of its own yet.
+std::string PlaceholderTitle(const ZEMDialog* widget) {
+  const std::string title = widget->GetTitle().ToUTF8();
+  return (title.empty() ? widget->GetName().str() : title) + " (" + widget->IsA() + ")";
+}
+
+// A dialog window whose Escape and close box are the model's close.
+class MirrorDialog : public QDialog {
+public:
+  using QDialog::QDialog;
+  std::function<void()> onClose;
+  void reject() override {
+    if (onClose) onClose();
+  }
+};
+
 Kind KindOf(ZEMDialog* widget, const Node* parent) {
   const Kind under = parent ? parent->kind : Kind::Document;
   if (dynamic_cast<ZEMDlgContextualMenu*>(widget)) return Kind::ContextMenu;
@@ -190,6 +282,9 @@ Kind KindOf(ZEMDialog* widget, const Node* parent) {
     return Kind::Plain;
   }
   if (!parent) return Kind::Document;
+  if (IsDialogWindow(widget)) return Kind::Dialog;
+  if (under == Kind::Dialog || under == Kind::Control)
+    return dynamic_cast<ZEMDlgIconBox*>(widget) ? Kind::IconBox : Kind::Control;
   if (dynamic_cast<ZEMDlgBarMenu*>(widget) && under == Kind::Document) return Kind::MenuBar;
   if (dynamic_cast<ZEMDlgToolBar*>(widget)) return Kind::ToolBar;
   if (dynamic_cast<ZEMDlgStatusBar*>(widget) && under == Kind::Document) return Kind::StatusBar;
@@ -247,6 +342,9 @@ ZEMDesktopDisplay::ZEMDesktopDisplay() {
   _filter = filter;
   filter->handler = [this](QObject* watched, QEvent* event) {
     switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseMove:
+      case QEvent::MouseButtonRelease: return DragMouse(watched, static_cast<QMouseEvent*>(event));
       case QEvent::Close:
       case QEvent::KeyPress:
       case QEvent::DragEnter:
@@ -371,9 +469,23 @@ void ZEMDesktopDisplay::Mirror(ZEMDialog* document) {
             Post(child, [](ZEMDialog* w) { ZEMDialogDriver::ActOnMDIChild(w, ZEMDlgMDIChild::ActivateAction); });
         }
     });
-    _main->resize(1024, 700);
+    // Where the model has it, else most of the screen, centred.
+    int x = 0, y = 0, dx = 0, dy = 0;
+    if (auto* window = dynamic_cast<ZEMDlgWindow*>(document)) window->GetRectangle(x, y, dx, dy);
+    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                          : QRect(0, 0, 1280, 800);
+    if (dx >= 200 && dy >= 150) {
+      _main->setGeometry(x, y, dx, dy);
+    } else {
+      const QSize size(std::min(1280, screen.width() * 17 / 20), std::min(900, screen.height() * 17 / 20));
+      _main->resize(size);
+      _main->move(screen.center() - QPoint(size.width() / 2, size.height() / 2));
+    }
   }
+  // What making the mirror sets in Qt is no act of the person.
+  _flushing = true;
   _root.reset(Make(document, nullptr));
+  _flushing = false;
   Flush();
 }
 
@@ -558,13 +670,35 @@ Node* ZEMDesktopDisplay::Make(ZEMDialog* widget, Node* parent) {
       sub->setWidget(new QWidget);
       sub->setAttribute(Qt::WA_DeleteOnClose, false);
       sub->installEventFilter(_filter);
-      if (QMdiArea* area = AreaOf(_main)) area->addSubWindow(sub);
-      // An empty client has no size of its own.
-      sub->resize(640, 420);
+      // An empty client has no size of its own; each new one a step down
+      // and right of the one before, within the area.
+      QSize size(640, 420);
+      QPoint at;
+      if (QMdiArea* area = AreaOf(_main)) {
+        const int n = static_cast<int>(area->subWindowList().size());
+        area->addSubWindow(sub);
+        if (area->width() > 200 && area->height() > 150)
+          size = size.boundedTo(QSize(area->width() * 3 / 4, area->height() * 3 / 4));
+        constexpr int kStep = 28;
+        const int room = std::max(1, std::min(area->width() - size.width(), area->height() - size.height()) / kStep);
+        at = QPoint(kStep, kStep) * (n % std::max(1, room));
+      }
+      sub->resize(size);
+      sub->move(at);
       node->window = sub;
       break;
     }
+    case Kind::Dialog:
+    case Kind::Control: MakeDialogPart(node); break;
     case Kind::Plain: break;
+  }
+  // A box of buttons in a dialog: a button of its own opens its menu.
+  if (node->kind == Kind::IconBox && parent && parent->body) {
+    auto* button = new QToolButton(parent->body);
+    button->setObjectName(objectName);
+    button->setDefaultAction(node->action);
+    button->setPopupMode(QToolButton::MenuButtonPopup);
+    node->window = button;
   }
   UpdateChildren(node);
   Update(node);
@@ -604,10 +738,21 @@ void ZEMDesktopDisplay::Drop(Node* node) {
         area->removeSubWindow(node->window);
       Retire(node->window);
       break;
+    case Kind::Dialog:
+    case Kind::Control:
+      // Out of its dialog now, gone later.
+      if (node->window) node->window->hide();
+      if (node->window && node->kind == Kind::Control) node->window->setParent(nullptr);
+      Retire(node->window);
+      break;
     default: break;
   }
   if (node->kind != Kind::Menu) Retire(node->action);
-  if (node->kind == Kind::IconBox) Retire(node->menu);
+  if (node->kind == Kind::IconBox) {
+    Retire(node->menu);
+    if (node->window) node->window->setParent(nullptr);
+    Retire(node->window);
+  }
 }
 
 void ZEMDesktopDisplay::UpdateChildren(Node* node) {
@@ -625,6 +770,7 @@ void ZEMDesktopDisplay::UpdateChildren(Node* node) {
     if (it != kept.end()) node->children.push_back(std::move(*it));
     else node->children.emplace_back(Make(child, node));
   }
+  if (node->body || node->control == Control::Tabs) Relayout(node);
   QWidget* container = node->Container();
   if (!container) return;
   QList<QAction*> wanted;
@@ -637,9 +783,106 @@ void ZEMDesktopDisplay::UpdateChildren(Node* node) {
   container->addActions(wanted);
   if (node->kind == Kind::ToolBar)
     for (auto& child : node->children)
-      if (child->kind == Kind::IconBox)
-        if (auto* button = qobject_cast<QToolButton*>(static_cast<QToolBar*>(container)->widgetForAction(child->action)))
-          button->setPopupMode(QToolButton::MenuButtonPopup);
+      if (auto* button = qobject_cast<QToolButton*>(static_cast<QToolBar*>(container)->widgetForAction(child->action))) {
+        if (child->kind == Kind::IconBox) button->setPopupMode(QToolButton::MenuButtonPopup);
+        // Dragged with the mouse while customising.
+        button->installEventFilter(_filter);
+      }
+}
+
+// --- drag and drop of the customisation ------------------------------------------------
+
+struct ZEMDesktopDisplay::Drag {
+  ZEMDialog* source = nullptr;
+  int line = -1;
+  QPoint from;
+  QPointer<QWidget> pressed;
+  bool dragging = false;
+};
+
+// The toolbar button a Qt widget shows, or null.
+Node* ZEMDesktopDisplay::ButtonOf(QWidget* widget) const {
+  auto* button = qobject_cast<QToolButton*>(widget);
+  QAction* action = button ? button->defaultAction() : nullptr;
+  if (!action) return nullptr;
+  for (auto& [model, node] : _nodes)
+    if (node->action == action && node->kind == Kind::Button) return node;
+  return nullptr;
+}
+
+// A press on a toolbar button or a list line, a move beyond the drag
+// distance and a release over a toolbar button drag through the driver, as
+// the model expects; a release anywhere else drags nothing. Otherwise the
+// mouse does what it does.
+bool ZEMDesktopDisplay::DragMouse(QObject* watched, QMouseEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || _flushing) return false;
+  const QPoint global = event->globalPosition().toPoint();
+  if (!_drag) _drag = std::make_unique<Drag>();
+  if (event->type() == QEvent::MouseButtonPress) {
+    *_drag = Drag();
+    if (event->button() != Qt::LeftButton) return false;
+    if (Node* button = ButtonOf(widget)) {
+      _drag->source = button->widget;
+    } else if (auto* list = qobject_cast<QListWidget*>(widget->parentWidget())) {
+      for (auto& [model, node] : _nodes)
+        if (node->window == list && node->control == Control::List) _drag->source = node->widget;
+      _drag->line = list->indexAt(event->position().toPoint()).row();
+      if (_drag->line < 0) _drag->source = nullptr;
+    }
+    _drag->from = global;
+    _drag->pressed = widget;
+    return false;
+  }
+  if (!_drag->source) return false;
+  if (event->type() == QEvent::MouseMove) {
+    if (!(event->buttons() & Qt::LeftButton)) {
+      *_drag = Drag();
+      return false;
+    }
+    if (!_drag->dragging && (global - _drag->from).manhattanLength() >= QApplication::startDragDistance()) {
+      _drag->dragging = true;
+      QApplication::setOverrideCursor(Qt::DragMoveCursor);
+    }
+    return _drag->dragging;
+  }
+  // The release.
+  const Drag drag = *_drag;
+  *_drag = Drag();
+  if (!drag.dragging) return false;
+  QApplication::restoreOverrideCursor();
+  if (auto* pressed = qobject_cast<QAbstractButton*>(drag.pressed.data())) pressed->setDown(false);
+  QWidget* under = QApplication::widgetAt(global);
+  if (!under && widget->rect().contains(event->position().toPoint())) under = widget;
+  // Over a button: before or after it by the half under the pointer; over
+  // a toolbar elsewhere: after its last button.
+  Node* target = under ? ButtonOf(under) : nullptr;
+  QPoint at(20, 20);
+  if (target) {
+    const QPoint local = under->mapFromGlobal(global);
+    at = QPoint(local.x() < under->width() / 2 ? 2 : 20, local.y() < under->height() / 2 ? 2 : 20);
+  } else {
+    for (QWidget* w = under; w && !target; w = w->parentWidget())
+      for (auto& [model, node] : _nodes)
+        if (node->window == w && node->kind == Kind::ToolBar)
+          for (auto& child : node->children)
+            if (child->kind == Kind::Button && !child->hidden) target = child.get();
+  }
+  if (!target) return true;
+  ZEMWeakRef<ZEMDialog> source(drag.source), onto(target->widget);
+  const int line = drag.line;
+  // Outside an analysis: the source's drag notification must reach its
+  // representation before the driver asks whether a drag started.
+  ZEMEventLoop::Get().PostInputEvent([source, onto, line, at] {
+    ZEMDialog* from = source.Get();
+    ZEMDialog* to = onto.Get();
+    if (!from || !to) return;
+    if (auto* list = dynamic_cast<ZEMDlgSelectorList*>(from))
+      ZEMEventLoop::Get().RunAsAnalysis([&] { ZEMDialogDriver::SelectListLine(list, line); });
+    ZEMDialogDriver::DragAndDrop(from, to, at.x(), at.y());
+  });
+  QTimer::singleShot(0, _filter, [this] { Pump(); });
+  return true;
 }
 
 void ZEMDesktopDisplay::Update(Node* node) {
@@ -669,13 +912,13 @@ void ZEMDesktopDisplay::Update(Node* node) {
     node->accelerator = widget->GetAcceleratorString().ToUTF8();
     node->icon = widget->GetIconName(0).str();
   }
-  const QIcon icon = textsChanged ? FindIcon(widget->GetIconName(0)) : QIcon();
+  const QIcon icon = textsChanged ? IconOf(widget) : QIcon();
   if (QAction* action = node->action; action && textsChanged) {
     if (node->kind == Kind::IconBox) {
       // The box shows its selected button.
       ZEMDialog* selected = static_cast<ZEMDlgIconBox*>(widget)->GetSelectedChild();
       action->setText(selected ? Title(selected) : Title(widget));
-      action->setIcon(selected ? FindIcon(selected->GetIconName(0)) : icon);
+      action->setIcon(selected ? IconOf(selected) : icon);
     } else if (node->kind != Kind::Menu && node->kind != Kind::Separator) {
       action->setText(Title(widget));
       action->setIcon(icon);
@@ -770,6 +1013,336 @@ void ZEMDesktopDisplay::Update(Node* node) {
         if (QMdiArea* area = AreaOf(_main); area && area->activeSubWindow() != sub) area->setActiveSubWindow(sub);
       break;
     }
+    case Kind::Dialog:
+    case Kind::Control: UpdateDialogPart(node, icon, textsChanged); break;
+    case Kind::IconBox:
+      if (node->window) node->window->setVisible(shown);
+      break;
+    default: break;
+  }
+}
+
+// --- dialog windows and their controls -------------------------------------------------
+
+void ZEMDesktopDisplay::Act(ZEMDialog* widget, std::function<void(ZEMDialog*)> action) {
+  Post(widget, [this, action = std::move(action)](ZEMDialog* w) {
+    action(w);
+    // Qt may have changed what the model refused: shown again from the model.
+    if (_nodes.count(w)) _dirty[w] |= 1;
+  });
+  QTimer::singleShot(0, _filter, [this] { Pump(); });
+}
+
+void ZEMDesktopDisplay::MakeDialogPart(Node* node) {
+  ZEMDialog* widget = node->widget;
+  const QString objectName = QString::fromStdString(node->name);
+  if (node->kind == Kind::Dialog) {
+    auto* dialog = new MirrorDialog(_main, Qt::Dialog);
+    dialog->setObjectName(objectName);
+    dialog->installEventFilter(_filter);
+    dialog->setWindowModality(widget->GetStyle() & ZEMDlgWndModal ? Qt::ApplicationModal : Qt::NonModal);
+    dialog->onClose = [this, widget] {
+      if (!_flushing) Act(widget, [](ZEMDialog* w) { ZEMDialogDriver::CloseWindow(w); });
+    };
+    auto* layout = new QVBoxLayout(dialog);
+    auto* body = new QWidget(dialog);
+    layout->addWidget(body, 1);
+    if (dynamic_cast<ZEMDlgDialog*>(widget) && (widget->GetStyle() & ZEMDlgWithOKButton)) {
+      auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
+      buttons->setObjectName(QStringLiteral("OK"));
+      QObject::connect(buttons, &QDialogButtonBox::accepted, _filter, [this, widget] {
+        if (!_flushing) Act(widget, [](ZEMDialog* w) { ZEMDialogDriver::PressOK(w); });
+      });
+      layout->addWidget(buttons);
+    }
+    node->window = dialog;
+    node->body = body;
+    return;
+  }
+  node->control = ControlOf(widget, node->parent);
+  QWidget* parentWidget = node->parent->control == Control::Tabs ? node->parent->window.data() : node->parent->body.data();
+  if (!parentWidget) parentWidget = node->parent->window;
+  // The person's act, done by the driver on the model.
+  auto act = [this, widget](std::function<void(ZEMDialog*)> action) {
+    if (!_flushing) Act(widget, std::move(action));
+  };
+  auto choose = [](ZEMDialog* w) {
+    if (w->IsAKindOf("ZEMDlgPushButton") || w->IsAKindOf("ZEMDlgCheckButton")) ZEMDialogDriver::Press(w);
+    else ZEMDialogDriver::ChooseMenuItem(w);
+  };
+  QWidget* shown = nullptr;
+  switch (node->control) {
+    case Control::Label: shown = new QLabel(parentWidget); break;
+    case Control::Push:
+    case Control::Check:
+    case Control::Radio: {
+      QAbstractButton* button = nullptr;
+      // A check button with an icon is a toggle with its picture.
+      if (node->control == Control::Push) button = new QPushButton(parentWidget);
+      else if (node->control == Control::Radio) button = new QRadioButton(parentWidget);
+      else if (widget->GetIconName(0).IsEmpty()) button = new QCheckBox(parentWidget);
+      else {
+        auto* tool = new QToolButton(parentWidget);
+        tool->setCheckable(true);
+        tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        tool->setIconSize(QSize(48, 48));
+        button = tool;
+      }
+      if (auto* radio = qobject_cast<QRadioButton*>(button)) radio->setAutoExclusive(false);
+      QObject::connect(button, &QAbstractButton::clicked, _filter, [act, choose] { act(choose); });
+      shown = button;
+      break;
+    }
+    case Control::Editor: {
+      auto* edit = new QLineEdit(parentWidget);
+      QObject::connect(edit, &QLineEdit::textEdited, _filter, [act](const QString& text) {
+        const ZEMUnicodeString typed = ZEMUnicodeString::FromUTF8(text.toStdString());
+        act([typed](ZEMDialog* w) { ZEMDialogDriver::TypeText(w, typed); });
+      });
+      shown = edit;
+      break;
+    }
+    case Control::MultiEditor: {
+      auto* edit = new QPlainTextEdit(parentWidget);
+      QObject::connect(edit, &QPlainTextEdit::textChanged, _filter, [act, edit] {
+        const ZEMUnicodeString typed = ZEMUnicodeString::FromUTF8(edit->toPlainText().toStdString());
+        act([typed](ZEMDialog* w) {
+          if (static_cast<ZEMDlgEditor*>(w)->GetText() != typed) ZEMDialogDriver::TypeText(w, typed);
+        });
+      });
+      shown = edit;
+      break;
+    }
+    case Control::List: {
+      auto* list = new QListWidget(parentWidget);
+      list->setSelectionMode(QAbstractItemView::SingleSelection);
+      list->viewport()->installEventFilter(_filter);
+      QObject::connect(list, &QListWidget::currentRowChanged, _filter, [act](int row) {
+        if (row >= 0)
+          act([row](ZEMDialog* w) {
+            if (static_cast<ZEMDlgSelectorList*>(w)->GetSelect() != row)
+              ZEMDialogDriver::SelectListLine(static_cast<ZEMDlgSelectorList*>(w), row);
+          });
+      });
+      // A double click or Enter.
+      QObject::connect(list, &QListWidget::itemActivated, _filter, [act, list](QListWidgetItem* item) {
+        const int row = list->row(item);
+        act([row](ZEMDialog* w) { ZEMDialogDriver::SelectListLine(static_cast<ZEMDlgSelectorList*>(w), row, 1); });
+      });
+      shown = list;
+      break;
+    }
+    case Control::Tabs: {
+      auto* tabs = new QTabWidget(parentWidget);
+      QObject::connect(tabs, &QTabWidget::currentChanged, _filter, [this, widget, tabs](int index) {
+        auto it = _nodes.find(widget);
+        if (_flushing || index < 0 || it == _nodes.end()) return;
+        for (auto& child : it->second->children)
+          if (child->control == Control::Page && child->window == tabs->widget(index))
+            Act(child->widget, [](ZEMDialog* page) {
+              auto* container = static_cast<ZEMDlgTabContainer*>(page->GetParent());
+              if (container && container->GetSelectedPage() != page) ZEMDialogDriver::SelectTabPage(page);
+            });
+      });
+      shown = tabs;
+      break;
+    }
+    case Control::Page:
+      shown = new QWidget(parentWidget);
+      node->body = shown;
+      break;
+    case Control::Frame:
+    case Control::Placeholder:
+      // Untitled frames only group; a kind with no form of its own shows
+      // its name and class, and what it holds.
+      if (node->control == Control::Placeholder || !widget->GetTitle().IsEmpty()) shown = new QGroupBox(parentWidget);
+      else shown = new QWidget(parentWidget);
+      node->body = shown;
+      break;
+    case Control::Separator: {
+      auto* line = new QFrame(parentWidget);
+      line->setFrameShape(QFrame::HLine);
+      line->setFrameShadow(QFrame::Sunken);
+      shown = line;
+      break;
+    }
+    case Control::None: break;
+  }
+  if (!shown) return;
+  shown->setObjectName(objectName);
+  node->window = shown;
+}
+
+// A frame of up to three controls lays them out in a row, anything else in
+// a column where a label stands left of the control after it; children
+// placed in a grid cell (ZEMDlgFrame) take their cell; a child of a dialog
+// attached to its top and bottom takes the height left.
+void ZEMDesktopDisplay::Relayout(Node* node) {
+  if (node->control == Control::Tabs) {
+    auto* tabs = static_cast<QTabWidget*>(node->window.data());
+    std::vector<QWidget*> pages;
+    for (auto& child : node->children)
+      if (child->control == Control::Page && child->window) pages.push_back(child->window);
+    bool same = static_cast<int>(pages.size()) == tabs->count();
+    for (int i = 0; same && i < tabs->count(); ++i) same = tabs->widget(i) == pages[static_cast<std::size_t>(i)];
+    if (same) return;
+    while (tabs->count() > 0) tabs->removeTab(0);
+    for (auto& child : node->children)
+      if (child->control == Control::Page && child->window) tabs->addTab(child->window, Title(child->widget));
+    return;
+  }
+  QWidget* body = node->body;
+  if (!body) return;
+  auto* grid = qobject_cast<QGridLayout*>(body->layout());
+  if (!grid) {
+    grid = new QGridLayout(body);
+    grid->setContentsMargins(node->kind == Kind::Dialog ? 0 : 4, 4, 4, 4);
+  }
+  while (QLayoutItem* item = grid->takeAt(0)) delete item;
+  for (int r = 0; r < grid->rowCount(); ++r) grid->setRowStretch(r, 0);
+  auto* box = dynamic_cast<ZEMDlgDialog*>(node->widget);
+  int lastRow = -1;
+  std::vector<Node*> flowing;
+  for (auto& child : node->children) {
+    if (!child->window || child->kind == Kind::Dialog) continue;
+    auto* frame = dynamic_cast<ZEMDlgFrame*>(child->widget);
+    if (frame && frame->GetGridRow() >= 0 && frame->GetGridColumn() >= 0) {
+      grid->addWidget(child->window, frame->GetGridRow(), frame->GetGridColumn());
+      lastRow = std::max(lastRow, frame->GetGridRow());
+    } else {
+      flowing.push_back(child.get());
+    }
+  }
+  const bool inRow = node->control == Control::Frame && flowing.size() <= 3;
+  int row = lastRow + 1, column = 0;
+  for (std::size_t i = 0; i < flowing.size(); ++i) {
+    Node* child = flowing[i];
+    if (inRow) {
+      grid->addWidget(child->window, row, column++);
+      continue;
+    }
+    if (child->control == Control::Label && i + 1 < flowing.size() && flowing[i + 1]->control != Control::Label) {
+      grid->addWidget(child->window, row, 0, Qt::AlignTop);
+      grid->addWidget(flowing[++i]->window, row++, 1);
+      continue;
+    }
+    const unsigned long sides = box ? box->GetAttachment(child->widget) : 0;
+    Qt::Alignment align;
+    if (sides && !(sides & ZEMDlgAttachTop) && (sides & ZEMDlgAttachBottom)) align |= Qt::AlignBottom;
+    grid->addWidget(child->window, row, 0, 1, 2, align);
+    if ((sides & ZEMDlgAttachTop) && (sides & ZEMDlgAttachBottom)) grid->setRowStretch(row, 1);
+    ++row;
+  }
+}
+
+void ZEMDesktopDisplay::UpdateDialogPart(Node* node, const QIcon& icon, bool textsChanged) {
+  ZEMDialog* widget = node->widget;
+  const bool shown = widget->GetVisibility() == ZEMDlgShow;
+  const bool enabled = widget->GetSensitivity() == ZEMDlgEnable;
+  QWidget* qt = node->window;
+  if (!qt) return;
+  qt->setEnabled(enabled);
+  if (textsChanged)
+    qt->setToolTip(widget->GetShortHelp().IsEmpty() ? QString() : Text(widget->GetShortHelp()));
+  if (node->kind == Kind::Dialog) {
+    auto* dialog = static_cast<QDialog*>(qt);
+    dialog->setWindowTitle(Text(widget->GetTitle()));
+    const bool onScreen = widget->IsShownOnScreen();
+    if (onScreen && dialog->isHidden()) {
+      int x = 0, y = 0, dx = 0, dy = 0;
+      static_cast<ZEMDlgWindow*>(widget)->GetRectangle(x, y, dx, dy);
+      if (dx > 0 && dy > 0) {
+        dialog->setGeometry(x, y, dx, dy);
+      } else {
+        // None of its own: centred on the main window, on the screen.
+        dialog->adjustSize();
+        if (_main && _main->isVisible()) {
+          QRect place = dialog->frameGeometry();
+          place.moveCenter(_main->frameGeometry().center());
+          if (QScreen* screen = _main->screen()) {
+            const QRect room = screen->availableGeometry();
+            place.moveLeft(std::max(room.left(), std::min(place.left(), room.right() - place.width())));
+            place.moveTop(std::max(room.top(), std::min(place.top(), room.bottom() - place.height())));
+          }
+          dialog->move(place.topLeft());
+        }
+      }
+      dialog->show();
+      dialog->raise();
+    } else if (!onScreen && !dialog->isHidden()) {
+      dialog->hide();
+    }
+    return;
+  }
+  // A page's tab stays; the container shows the selected one.
+  if (node->control != Control::Page) qt->setVisible(shown);
+  switch (node->control) {
+    case Control::Label: {
+      auto* label = static_cast<QLabel*>(qt);
+      if (!textsChanged) break;
+      if (!icon.isNull() && widget->GetTitle().IsEmpty()) label->setPixmap(icon.pixmap(32, 32));
+      else label->setText(Text(widget->GetTitle()));
+      break;
+    }
+    case Control::Push:
+    case Control::Check:
+    case Control::Radio: {
+      auto* button = static_cast<QAbstractButton*>(qt);
+      if (textsChanged) {
+        button->setText(Title(widget));
+        button->setIcon(icon);
+      }
+      if (node->control != Control::Push) {
+        button->setCheckable(true);
+        std::string state;
+        widget->DumpState(state);
+        button->setChecked(state == " checked");
+      }
+      break;
+    }
+    case Control::Editor: {
+      auto* edit = static_cast<QLineEdit*>(qt);
+      const QString text = Text(static_cast<ZEMDlgEditor*>(widget)->GetText());
+      if (edit->text() != text) edit->setText(text);
+      break;
+    }
+    case Control::MultiEditor: {
+      auto* edit = static_cast<QPlainTextEdit*>(qt);
+      const QString text = Text(static_cast<ZEMDlgEditor*>(widget)->GetText());
+      if (edit->toPlainText() != text) edit->setPlainText(text);
+      break;
+    }
+    case Control::List: {
+      auto* list = static_cast<QListWidget*>(qt);
+      auto* model = static_cast<ZEMDlgSelectorList*>(widget);
+      bool same = list->count() == model->GetLineCount();
+      for (int i = 0; same && i < list->count(); ++i) same = list->item(i)->text() == Text(model->GetLine(i));
+      if (!same) {
+        list->clear();
+        for (int i = 0; i < model->GetLineCount(); ++i) list->addItem(Text(model->GetLine(i)));
+      }
+      if (list->currentRow() != model->GetSelect()) list->setCurrentRow(model->GetSelect());
+      break;
+    }
+    case Control::Tabs: {
+      auto* tabs = static_cast<QTabWidget*>(qt);
+      ZEMDlgTabPage* selected = static_cast<ZEMDlgTabContainer*>(widget)->GetSelectedPage();
+      for (auto& child : node->children)
+        if (child->widget == selected && child->window && tabs->currentWidget() != child->window)
+          tabs->setCurrentWidget(child->window);
+      break;
+    }
+    case Control::Page:
+      if (auto* tabs = static_cast<QTabWidget*>(node->parent->window.data()); tabs && textsChanged)
+        if (const int index = tabs->indexOf(qt); index >= 0) tabs->setTabText(index, Title(widget));
+      break;
+    case Control::Frame:
+    case Control::Placeholder:
+      if (auto* group = qobject_cast<QGroupBox*>(qt); group && textsChanged) {
+        if (node->control == Control::Frame) group->setTitle(Text(widget->GetTitle()));
+        else group->setTitle(QString::fromStdString(PlaceholderTitle(widget)));
+      }
+      break;
     default: break;
   }
 }
@@ -819,7 +1392,9 @@ int ZEMDesktopDisplay::Run() {
   timer.setInterval(10);
   QObject::connect(&timer, &QTimer::timeout, [this] {
     Pump();
-    if (ZEMEventLoop::Get().IsQuitRequested()) QCoreApplication::quit();
+    // exit, not quit: Qt's quit first asks every window to close, which the
+    // model's windows refuse (their close goes through the model).
+    if (ZEMEventLoop::Get().IsQuitRequested()) QCoreApplication::exit(0);
   });
   Pump();
   if (ZEMEventLoop::Get().IsQuitRequested()) return 0;
@@ -873,6 +1448,26 @@ void ZEMDesktopDisplay::DumpNode(const Node* node, int depth, std::string& out) 
       if (node->kind == Kind::ToolBar) {
         state = std::string(" dock=") + DockWord(DockOf(_main, static_cast<QToolBar*>(window)));
         if (node->perRow > 0) state += " perRow=" + std::to_string(node->perRow);
+      }
+      break;
+    case Kind::Dialog:
+      title = window->windowTitle().toStdString();
+      hidden = window->isHidden();
+      disabled = window->testAttribute(Qt::WA_ForceDisabled);
+      break;
+    case Kind::Control:
+      if (!window) break;
+      if (node->control != Control::Page) hidden = !window->isVisibleTo(window->parentWidget());
+      disabled = window->testAttribute(Qt::WA_ForceDisabled);
+      if (auto* button = qobject_cast<QAbstractButton*>(window)) {
+        title = PlainTitle(button->text());
+        if (button->isCheckable()) state = button->isChecked() ? " checked" : " unchecked";
+      } else if (auto* list = qobject_cast<QListWidget*>(window)) {
+        state.clear();
+        for (int i = 0; i < list->count(); ++i)
+          state += (i == list->currentRow() ? " [*" : " [") + list->item(i)->text().toStdString() + "]";
+      } else if (auto* group = qobject_cast<QGroupBox*>(window); group && node->control == Control::Frame) {
+        title = group->title().toStdString();
       }
       break;
     case Kind::Plain: break;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -7,7 +8,9 @@
 #include "ZEMDesktopExport.h"
 #include "ZEMDialogDisplay.h"
 
+class QIcon;
 class QMainWindow;
+class QMouseEvent;
 class QObject;
 class QWidget;
 class ZEMDialog;
@@ -22,8 +25,19 @@ class ZEMDialog;
 //   MDI children                -> QMdiSubWindow in the main window's area
 //   status bar, contextual menu -> QStatusBar, QMenu opened at the pointer
 //   message boxes               -> modal QMessageBox
-// Other widgets (frames, editors, decorators ...) are kept in the mirror
-// with their state but draw nothing of their own.
+//   dialog boxes and other      -> a QDialog over the main window (modal
+//   windows (ZEMDlgDialog ...)     by the model's style, its OK button when
+//                                  it has one, Escape and the close box the
+//                                  model's close), placed by the model's
+//                                  rectangle or centred
+//   their controls              -> QLabel, QPushButton, QCheckBox (a check
+//                                  button with an icon: a QToolButton),
+//                                  QRadioButton, QLineEdit or QPlainTextEdit,
+//                                  QListWidget, QTabWidget and its pages,
+//                                  QGroupBox (titled frames), QFrame lines;
+//                                  another kind is a group box naming it
+// Other widgets (decorators ...) are kept in the mirror with their state
+// but draw nothing of their own.
 //
 // The widgets stay the model. Their reports mark mirrors out of date; Flush
 // (called after every turn of the event loop) brings Qt up to date. What a
@@ -83,6 +97,16 @@ private:
   void UpdateChildren(Node* node);
   void Place(Node* node);
   void DumpNode(const Node* node, int depth, std::string& out) const;
+  // Dialog windows and their controls.
+  void MakeDialogPart(Node* node);
+  void UpdateDialogPart(Node* node, const QIcon& icon, bool textsChanged);
+  void Relayout(Node* node);
+  // What the person did, done by the driver in a turn; the widget is then
+  // shown again from the model.
+  void Act(ZEMDialog* widget, std::function<void(ZEMDialog*)> action);
+  // Toolbar buttons and list lines dragged onto toolbars with the mouse.
+  bool DragMouse(QObject* watched, QMouseEvent* event);
+  Node* ButtonOf(QWidget* widget) const;
 
   std::unordered_map<const ZEMDialog*, Node*> _nodes;
   // Out-of-date mirrors: bit 1 the widget's own properties, bit 2 its children.
@@ -90,6 +114,9 @@ private:
   std::unique_ptr<Node> _root;
   QMainWindow* _main = nullptr;
   QObject* _filter = nullptr;
+  // The drag the mouse is making, from its press.
+  struct Drag;
+  std::unique_ptr<Drag> _drag;
   bool _flushing = false;
   bool _pumping = false;
   int _boxes = 0;

@@ -1,5 +1,6 @@
 // The built orvix on an X server (Xvfb): its main window appears, titled as
-// the application document, and is drawn.
+// the application document, and is drawn; the first-start panel is a window
+// of its own that a click with the mouse (xdotool) answers.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -12,6 +13,16 @@
 #include "ZEMTestSupport.h"
 
 namespace {
+
+std::string Output(const std::string& command, int* status) {
+  FILE* pipe = ::popen(command.c_str(), "r");
+  std::string output;
+  if (!pipe) return output;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+  *status = ::pclose(pipe);
+  return output;
+}
 
 TEST(OrvixOnXvfbTest, TheMainWindowAppearsTitledAsTheApplicationDocumentAndIsNotBlank) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
@@ -38,6 +49,37 @@ TEST(OrvixOnXvfbTest, TheMainWindowAppearsTitledAsTheApplicationDocumentAndIsNot
   for (int y = 0; y < shot.height(); y += 4)
     for (int x = 0; x < shot.width(); x += 4) colours.insert(shot.pixel(x, y));
   EXPECT_GE(colours.size(), 3) << "the window shows more than a plain background";
+}
+
+// A new user clicks "Product Review" on the panel of favourite workbenches:
+// the panel goes, the workbench is the one chosen (the next session's
+// Workbench toolbar shows it), and the window closed with its close box
+// ends orvix.
+TEST(OrvixOnXvfbTest, AClickOnProductReviewInTheFirstStartPanelSwitchesTheWorkbench) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+  ZEMScopedTempDir folder("zem-orvix-xvfb-panel");
+  const std::string settings = "ZEM_SETTINGS_DIR='" + folder.path() + "' ";
+  const std::string panel = folder.path() + "/panel.png";
+  // The panel's second cell: its "Product Review" button.
+  int status = -1;
+  const std::string output =
+      Output(settings + "xvfb-run -a -s '-screen 0 1280x1024x24' env -u ZEM_RESOURCE_PATH -u WAYLAND_DISPLAY -u "
+                        "QT_QPA_PLATFORM '" + ZEM_DESKTOP_SHOT_PATH + "' '" + ZEM_ORVIX_PATH + "' Orvix '" +
+                 folder.path() + "/main.png' 'shot:dialog:Orvix:" + panel +
+                 "' 'click:dialog:Orvix:0.49:0.3' 'gone:dialog:Orvix' 'close:Orvix' end 2>&1",
+             &status);
+  ASSERT_TRUE(WIFEXITED(status)) << output;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "2 no such window, 3 blank, 4 orvix ended early, 6 a step failed\n" << output;
+  QImage shot(QString::fromStdString(panel));
+  ASSERT_FALSE(shot.isNull()) << output;
+  QImage main(QString::fromStdString(folder.path() + "/main.png"));
+  EXPECT_LT(shot.width() * shot.height(), main.width() * main.height()) << "the panel, not the main window";
+
+  const std::string next = Output(settings + "ZEM_DISPLAY=console env -u ZEM_RESOURCE_PATH '" + ZEM_ORVIX_PATH +
+                                      "' </dev/null 2>&1",
+                                  &status);
+  EXPECT_NE(next.find("toolbar Workbench (right): Product Review\n"), std::string::npos) << next;
 }
 
 }  // namespace

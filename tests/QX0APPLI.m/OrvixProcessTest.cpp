@@ -397,6 +397,19 @@ TEST_F(OrvixProcessTest, AFirstStartOffersTheFavouritesUntilTheUserSaysNo) {
                                                                                         << third.out;
 }
 
+// What the person dragged while customising is there again in the next
+// session with the same settings.
+TEST_F(OrvixProcessTest, ADragWhileCustomizingComesBackAfterARestart) {
+  const Outcome first = Run({}, "press Close\nmenu Tools/Customize...\ndrag Print Now Standard before New...\n"
+                                "tab Commands\npick catList All Commands\ndrag Fast Zoom Standard before Save\nok\n");
+  EXPECT_EQ(first.code, 0) << first.err;
+  const Outcome second = Run({}, "quit\n");
+  EXPECT_EQ(second.code, 0) << second.err;
+  EXPECT_NE(second.out.find("toolbar Standard (bottom): Print Now | New... | Open... | Fast Zoom | Save | Cut"),
+            std::string::npos)
+      << second.out;
+}
+
 // The window commands name their action by their own argument: started
 // without words, from the command line or the console, they still do it.
 TEST_F(OrvixProcessTest, NewWindowWithoutWordsOpensAWindow) {
@@ -556,7 +569,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"> done\n", "windows: *Product1\n", "Cannot open \"%d\": it is a folder\n"}, "no such file"},
         SessionCase{"RecentFilesEntryOffersNothingWithoutRecentFiles", "menu FILE\nmenu FILE/FileMRU\n",
                     {"| Properties | - | Exit\n", "> no menu item FILE/FileMRU\n"}, "Cannot open \"\""},
-        SessionCase{"HelpListsTheWindowActions", "help\n", {"windows, window <title>, close, objects, select [object], "}},
+        SessionCase{"HelpListsTheWindowActions", "help\n",
+                    {"\n  windows ", "\n  window <title> ", "\n  close ", "\n  objects ", "\n  select [object] "}},
+        // A word answer does not know is refused, not taken for OK.
+        SessionCase{"AnswerRefusesAWordItDoesNotKnow", "answer cancle\nanswer Cancel\nanswer\n",
+                    {"> answer takes ok, cancel, yes or no, not \"cancle\"\n", "> the next message box gets cancel\n",
+                     "> answer takes ok, cancel, yes or no, not \"\"\n"}},
         // Two documents of two windows each, moved between and closed one
         // window after the other; the last window of a document closes it.
         SessionCase{"WindowAndCloseMoveBetweenDocuments",
@@ -608,6 +626,53 @@ INSTANTIATE_TEST_SUITE_P(
         SessionCase{"CutTakesTheSelectedObjectOut", "select Object1\nmenu Edit/Cut\nobjects\nmenu Edit/Paste\nobjects\n",
                     {"> objects: *Object1 | Object2 | Object3\n", "> done\n", "> objects: Object2 | Object3\n",
                      "> done\n", "> objects: Object2 | Object3 | *Pasted1\n"}},
+        // The verbs of the dialogs' controls; a control that is not there, of
+        // another kind, or a line out of range is one line and changes nothing.
+        SessionCase{"DialogVerbsOnTheFirstStartPanel",
+                    "dialogs\ncheck Do not show at start\ncheck Close\ncheck Nope\ntab Nope\ntype Nope x\nok\n"
+                    "ok Orvix\ncancel Nope\ndump Nope\ndump WorkbenchPanel\ncancel\ndialogs\ncancel\n",
+                    {">   WorkbenchPanel \"Orvix\"\n", "> done (checked)\n",
+                     "Do not show at start [x] | Close\n", "> Close is a ZEMDlgPushButton, not a check button\n",
+                     "> no check button Nope in the open dialogs\n",
+                     "> no tab page Nope in the open dialogs\n", "> no editor Nope x in the open dialogs\n",
+                     "> no open dialog has an OK button\n", "> Orvix has no OK button\n",
+                     "> no dialog Nope (dialogs lists them)\n", "> no dialog Nope (dialogs lists them)\n",
+                     "> ZEMFrmWorkbenchPanel \"WorkbenchPanel\" title=\"Orvix\"\n  ZEMDlgFrame \"mainFrame\"\n",
+                     "      ZEMDlgCheckButton \"ProductReviewButton\" unchecked icon=\"I_ProductReview\"\n",
+                     "    ZEMDlgCheckButton \"noShowAtStart\" title=\"Do not show at start\" checked\n",
+                     "> done\n", "> no open dialog\n", "> no open dialog\n"}},
+        SessionCase{"DialogVerbsInTheCustomizeDialog",
+                    "menu Tools/Customize...\ntab Options\ncheck Large icons\ntab Commands\npick catList 9\n"
+                    "pick catList\npick catList 1 2\ntype catList abc\npick catList All Commands\npress Show Properties...\n"
+                    "type Alias Quick\ndump Customize\nok\nok\n",
+                    {"dialog Customize: [Start Menu | Toolbars | Commands | *Options] | Large icons | ",
+                     "> done (checked)\n", "dialog Customize: [Start Menu | Toolbars | *Commands | Options] | ",
+                     "> no line 9 in catList (3 lines)\n", "> pick needs a line of catList (its number or its text)\n",
+                     "> catList selects one line at a time\n", "> catList is a ZEMDlgSelectorList, not an editor\n",
+                     "> done\n", "> done\n", "> done\n",
+                     "ZEMDlgSelectorList \"catList\" [Macros] [Catalogs] [*All Commands]\n",
+                     "ZEMDlgEditor \"AliasText\" lines=1 first=0 text=\"Quick\"\n", "> done\n",
+                     "> no open dialog has an OK button\n"}},
+        // The window selector lists the windows (past nine of them); the line
+        // picked and activated becomes the current window.
+        SessionCase{"WindowSelectorPicksAWindow",
+                    "press Close\nrun FileNew\nrun FileNew\nrun FileNew\nrun FileNew\nrun FileNew\nrun FileNew\n"
+                    "run FileNew\nrun FileNew\nrun FileNew\nmenu Window/More Windows ...\npick winList 11\n"
+                    "pick winList Product3 activate\nwindows\n",
+                    {"dialog WindowSelector: OK\n", "> no line 11 in winList (10 lines)\n", "> done\n",
+                     "  Product2\n* Product3\n  Product4\n"}},
+        // While customising, a toolbar button or a command of the list dragged
+        // onto a toolbar; the next session shows them where they were put.
+        SessionCase{"DragOntoToolbarsWhileCustomizing",
+                    "press Close\ndrag Save ProductStructureToolbar\nmenu Tools/Customize...\n"
+                    "drag Save ProductStructureToolbar\ndrag Print Now Standard before New...\ndrag Save View\n"
+                    "drag Save Nope\ndrag Save Standard before Nope\ntab Commands\npick catList All Commands\n"
+                    "drag Fast Zoom Standard before Open...\nok\n",
+                    {"> ProductStructureToolbar does not take it\n",
+                     "toolbar ProductStructureToolbar (top): ProductInsertComponent | Save\n",
+                     "toolbar Standard (bottom): Print Now | New... | Open... | Cut |", "> View does not take it\n",
+                     "> no button or list line and toolbar in \"Save Nope\"\n", "> no button Nope in Standard\n",
+                     "toolbar Standard (bottom): Print Now | New... | Fast Zoom | Open... | Cut |"}},
         SessionCase{"ExitFromTheMenuEndsTheSession", "menu Start/Exit\nwindows\n", {"> done\n"}, "* Product1"}),
     [](const ::testing::TestParamInfo<SessionCase>& info) { return std::string(info.param.label); });
 

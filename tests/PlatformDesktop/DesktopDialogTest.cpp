@@ -1,0 +1,424 @@
+// Dialog windows on the desktop: each one a QDialog over the main window,
+// its controls shown from the model and what the person does to them
+// reaching the model through the driver; modality, OK and the close box,
+// and dialogs and controls going away while shown.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DesktopTestSupport.h"
+#include "ZEMCommandHeader.h"
+#include "ZEMDialogDump.h"
+#include "ZEMDlgAModalWindowIsDisplayed.h"
+#include "ZEMDlgCheckButton.h"
+#include "ZEMDlgDialog.h"
+#include "ZEMDlgEditor.h"
+#include "ZEMDlgFrame.h"
+#include "ZEMDlgIconBox.h"
+#include "ZEMDlgLabel.h"
+#include "ZEMDlgPushButton.h"
+#include "ZEMDlgRadioItem.h"
+#include "ZEMDlgSelectorList.h"
+#include "ZEMDlgSeparator.h"
+#include "ZEMDlgTabContainer.h"
+#include "ZEMDlgTabPage.h"
+#include "ZEMNotification.h"
+#include "ZEMSysWeakRef.h"
+
+namespace {
+
+// A dialog box that records the notifications its controls send up to it.
+class RecordingDialog : public ZEMDlgDialog {
+public:
+  using ZEMDlgDialog::ZEMDlgDialog;
+  int AnalyseNotification(ZEMCommand* sender, ZEMNotification* notification) override {
+    auto* widget = dynamic_cast<ZEMDialog*>(sender);
+    heard.push_back((widget ? widget->GetName().str() : std::string("?")) + " " + notification->IsA());
+    return ZEMNotifDontTransmitToFather;
+  }
+  bool Heard(const std::string& entry) const {
+    for (const std::string& e : heard)
+      if (e == entry) return true;
+    return false;
+  }
+  std::vector<std::string> heard;
+};
+
+class DesktopDialogTest : public DesktopOrvixTest {
+protected:
+  // A shown dialog box on the main window, with OK, filled by fill.
+  RecordingDialog* Open(const std::function<void(RecordingDialog*)>& fill, ZEMDlgStyle style = ZEMDlgWithOKButton) {
+    auto* dialog = new RecordingDialog(MainWindow(), ZEMString("TstDialog"), style);
+    dialog->SetTitle(ZEMUnicodeString::FromUTF8("Test Dialog"));
+    if (fill) fill(dialog);
+    dialog->SetVisibility(ZEMDlgShow);
+    Pump();
+    return dialog;
+  }
+  template <class Q>
+  Q* Qt(const ZEMDialog* widget) {
+    return qobject_cast<Q*>(Display().GetMirror(widget));
+  }
+  static ZEMUnicodeString U(const char* text) { return ZEMUnicodeString::FromUTF8(text); }
+  void ExpectMirrorFollowsModel() { EXPECT_EQ(Display().Dump(), ZEMDialogDump(MainWindow())); }
+};
+
+// Each kind of control: shown as the model has it, and the person's act on
+// the Qt widget changes the model and sends the model's notification.
+TEST_F(DesktopDialogTest, EachControlKindIsMirroredBothWays) {
+  StartShown();
+  struct Case {
+    const char* label;
+    std::function<ZEMDialog*(ZEMDialog* dialog)> make;
+    std::function<void(QWidget* shown, ZEMDialog* model)> model2qt;
+    std::function<void(QWidget* shown)> act;  // null: the person cannot act on it
+    std::function<void(ZEMDialog* model)> person2model;
+    const char* heard;
+  };
+  const std::vector<Case> cases = {
+      {"label",
+       [](ZEMDialog* d) {
+         auto* w = new ZEMDlgLabel(d, ZEMString("Lbl"));
+         w->SetTitle(U("Name:"));
+         return w;
+       },
+       [](QWidget* q, ZEMDialog*) { EXPECT_EQ(qobject_cast<QLabel*>(q)->text(), "Name:"); }, nullptr, nullptr, ""},
+      {"push button",
+       [](ZEMDialog* d) {
+         auto* w = new ZEMDlgPushButton(d, ZEMString("Apply"));
+         w->SetTitle(U("Apply"));
+         w->SetShortHelp(U("Applies the change"));
+         return w;
+       },
+       [](QWidget* q, ZEMDialog*) {
+         EXPECT_EQ(qobject_cast<QPushButton*>(q)->text(), "Apply");
+         EXPECT_EQ(q->toolTip(), "Applies the change");
+       },
+       [](QWidget* q) { QTest::mouseClick(q, Qt::LeftButton); }, nullptr, "Apply ZEMDlgPushBActivateNotification"},
+      {"check button",
+       [](ZEMDialog* d) {
+         auto* w = new ZEMDlgCheckButton(d, ZEMString("Large"));
+         w->SetTitle(U("Large icons"));
+         w->SetState(ZEMDlgChecked, 0);
+         return w;
+       },
+       [](QWidget* q, ZEMDialog*) {
+         auto* box = qobject_cast<QCheckBox*>(q);
+         ASSERT_NE(box, nullptr);
+         EXPECT_TRUE(box->isChecked());
+         EXPECT_EQ(box->text(), "Large icons");
+       },
+       [](QWidget* q) { QTest::mouseClick(q, Qt::LeftButton, {}, QPoint(6, q->height() / 2)); },
+       [](ZEMDialog* m) { EXPECT_EQ(static_cast<ZEMDlgCheckButton*>(m)->GetState(), ZEMDlgUnchecked); },
+       "Large ZEMDlgChkBModifyNotification"},
+      {"radio item",
+       [](ZEMDialog* d) {
+         auto* w = new ZEMDlgRadioItem(d, ZEMString("Near"));
+         w->SetTitle(U("Near"));
+         return w;
+       },
+       [](QWidget* q, ZEMDialog*) { EXPECT_FALSE(qobject_cast<QRadioButton*>(q)->isChecked()); },
+       // On its indicator: a row wider than the button takes no click.
+       [](QWidget* q) { QTest::mouseClick(q, Qt::LeftButton, {}, QPoint(6, q->height() / 2)); },
+       [](ZEMDialog* m) { EXPECT_EQ(static_cast<ZEMDlgRadioItem*>(m)->GetState(), ZEMDlgChecked); },
+       "Near ZEMDlgRadIModifyNotification"},
+      {"editor",
+       [](ZEMDialog* d) {
+         auto* w = new ZEMDlgEditor(d, ZEMString("Alias"));
+         w->SetText(U("ab"));
+         return w;
+       },
+       [](QWidget* q, ZEMDialog*) { EXPECT_EQ(qobject_cast<QLineEdit*>(q)->text(), "ab"); },
+       [](QWidget* q) {
+         qobject_cast<QLineEdit*>(q)->end(false);
+         QTest::keyClicks(q, "cd");
+       },
+       [](ZEMDialog* m) { EXPECT_EQ(static_cast<ZEMDlgEditor*>(m)->GetText().ToUTF8(), "abcd"); }, ""},
+      {"multi-line editor",
+       [](ZEMDialog* d) {
+         auto* w = new ZEMDlgEditor(d, ZEMString("Notes"));
+         w->SetVisibleTextHeight(4);
+         w->SetText(U("one\ntwo"));
+         return w;
+       },
+       [](QWidget* q, ZEMDialog*) { EXPECT_EQ(qobject_cast<QPlainTextEdit*>(q)->toPlainText(), "one\ntwo"); },
+       [](QWidget* q) {
+         auto* edit = qobject_cast<QPlainTextEdit*>(q);
+         edit->moveCursor(QTextCursor::End);
+         edit->insertPlainText("\nthree");
+       },
+       [](ZEMDialog* m) { EXPECT_EQ(static_cast<ZEMDlgEditor*>(m)->GetLineCount(), 3); }, ""},
+      {"selector list",
+       [](ZEMDialog* d) {
+         auto* w = new ZEMDlgSelectorList(d, ZEMString("Lines"));
+         for (const char* line : {"first", "second", "third"}) w->SetLine(U(line));
+         w->SetSelect(1, 0);
+         return w;
+       },
+       [](QWidget* q, ZEMDialog*) {
+         auto* list = qobject_cast<QListWidget*>(q);
+         ASSERT_EQ(list->count(), 3);
+         EXPECT_EQ(list->item(2)->text(), "third");
+         EXPECT_EQ(list->currentRow(), 1);
+       },
+       // A click selects the line, Enter activates it.
+       [](QWidget* q) {
+         auto* list = qobject_cast<QListWidget*>(q);
+         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+         QTest::keyClick(list, Qt::Key_Return);
+       },
+       [](ZEMDialog* m) { EXPECT_EQ(static_cast<ZEMDlgSelectorList*>(m)->GetSelect(), 2); },
+       "Lines ZEMDlgListActivateNotification"},
+      {"tab container",
+       [](ZEMDialog* d) {
+         auto* w = new ZEMDlgTabContainer(d, ZEMString("Tabs"));
+         new ZEMDlgTabPage(w, ZEMString("General"));
+         auto* second = new ZEMDlgTabPage(w, ZEMString("Advanced"));
+         second->SetTitle(U("Advanced"));
+         new ZEMDlgLabel(second, ZEMString("OnSecond"));
+         return w;
+       },
+       [](QWidget* q, ZEMDialog*) {
+         auto* tabs = qobject_cast<QTabWidget*>(q);
+         ASSERT_EQ(tabs->count(), 2);
+         EXPECT_EQ(tabs->tabText(1), "Advanced");
+         EXPECT_EQ(tabs->currentIndex(), 0);
+       },
+       [](QWidget* q) {
+         QTabBar* bar = qobject_cast<QTabWidget*>(q)->tabBar();
+         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+       },
+       [](ZEMDialog* m) {
+         EXPECT_EQ(static_cast<ZEMDlgTabContainer*>(m)->GetSelectedPage()->GetName().str(), "Advanced");
+       },
+       "Tabs ZEMDlgTabSelectNotification"},
+      {"titled frame",
+       [](ZEMDialog* d) {
+         auto* w = new ZEMDlgFrame(d, ZEMString("Box"));
+         w->SetTitle(U("Position"));
+         new ZEMDlgLabel(w, ZEMString("Inside"));
+         return w;
+       },
+       [](QWidget* q, ZEMDialog*) { EXPECT_EQ(qobject_cast<QGroupBox*>(q)->title(), "Position"); }, nullptr, nullptr,
+       ""},
+      {"untitled frame",
+       [](ZEMDialog* d) { return new ZEMDlgFrame(d, ZEMString("Plain")); },
+       [](QWidget* q, ZEMDialog*) { EXPECT_EQ(qobject_cast<QGroupBox*>(q), nullptr) << "it only groups"; }, nullptr,
+       nullptr, ""},
+      {"separator",
+       [](ZEMDialog* d) { return new ZEMDlgSeparator(d, ZEMString("Line")); },
+       [](QWidget* q, ZEMDialog*) { EXPECT_EQ(qobject_cast<QFrame*>(q)->frameShape(), QFrame::HLine); }, nullptr,
+       nullptr, ""},
+      {"icon box",
+       [](ZEMDialog* d) {
+         auto* w = new ZEMDlgIconBox(d, ZEMString("Flyout"));
+         new ZEMDlgPushButton(w, ZEMString("One"));
+         new ZEMDlgPushButton(w, ZEMString("Two"));
+         return w;
+       },
+       [](QWidget* q, ZEMDialog*) {
+         auto* button = qobject_cast<QToolButton*>(q);
+         ASSERT_NE(button, nullptr);
+         ASSERT_NE(button->defaultAction(), nullptr);
+         EXPECT_EQ(button->defaultAction()->menu()->actions().size(), 2);
+       },
+       nullptr, nullptr, ""},
+      {"a kind with no form of its own",
+       [](ZEMDialog* d) { return new ZEMDialog(d, ZEMString("Gadget")); },
+       [](QWidget* q, ZEMDialog*) { EXPECT_EQ(qobject_cast<QGroupBox*>(q)->title(), "Gadget (ZEMDialog)"); }, nullptr,
+       nullptr, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ZEMDialog* control = nullptr;
+    RecordingDialog* dialog = Open([&](RecordingDialog* d) { control = c.make(d); });
+    QObject* mirror = Display().GetMirror(control);
+    // An icon box's own mirror is its action; the dialog shows its button.
+    QWidget* shown = qobject_cast<QWidget*>(mirror);
+    if (!shown) {
+      for (QToolButton* button : Qt<QDialog>(dialog)->findChildren<QToolButton*>())
+        if (button->defaultAction() == mirror) shown = button;
+    }
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->window(), Qt<QDialog>(dialog)) << "inside its dialog window";
+    EXPECT_TRUE(shown->isVisible());
+    c.model2qt(shown, control);
+    ExpectMirrorFollowsModel();
+    if (c.act) {
+      c.act(shown);
+      Pump();
+      if (c.person2model) c.person2model(control);
+      if (*c.heard) {
+        EXPECT_TRUE(dialog->Heard(c.heard)) << ::testing::PrintToString(dialog->heard);
+      }
+      ExpectMirrorFollowsModel();
+    }
+    // Sensitivity and visibility follow the model.
+    control->SetSensitivity(ZEMDlgDisable);
+    Pump();
+    EXPECT_FALSE(shown->isEnabled());
+    control->SetVisibility(ZEMDlgHide);
+    Pump();
+    EXPECT_FALSE(shown->isVisible());
+    ExpectMirrorFollowsModel();
+    dialog->Deletion();
+    Pump();
+  }
+}
+
+TEST_F(DesktopDialogTest, ModalityOKAndTheCloseBoxFollowTheModel) {
+  StartShown();
+  RecordingDialog* plain = Open(nullptr);
+  auto* window = Qt<QDialog>(plain);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowModality(), Qt::NonModal);
+  EXPECT_EQ(window->windowTitle(), "Test Dialog");
+  // OK sends the box's OK; the close box and Escape its close, and the box
+  // stays until its owner hides it.
+  auto* buttons = window->findChild<QDialogButtonBox*>();
+  ASSERT_NE(buttons, nullptr);
+  QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+  Pump();
+  EXPECT_TRUE(plain->Heard("TstDialog ZEMDlgDiaOKNotification"));
+  window->close();
+  Pump();
+  EXPECT_TRUE(plain->Heard("TstDialog ZEMDlgWindCloseNotification"));
+  EXPECT_TRUE(window->isVisible()) << "the model decides";
+  plain->heard.clear();
+  QTest::keyClick(window, Qt::Key_Escape);
+  Pump();
+  EXPECT_TRUE(plain->Heard("TstDialog ZEMDlgWindCloseNotification"));
+  plain->SetVisibility(ZEMDlgHide);
+  Pump();
+  EXPECT_FALSE(window->isVisible());
+  plain->Deletion();
+  Pump();
+
+  // A modal one, at the model's rectangle, without OK.
+  RecordingDialog* modal = Open(
+      [](RecordingDialog* d) { d->SetRectangle(40, 50, 320, 200); }, ZEMDlgWndModal);
+  auto* modalWindow = Qt<QDialog>(modal);
+  ASSERT_NE(modalWindow, nullptr);
+  EXPECT_EQ(modalWindow->windowModality(), Qt::ApplicationModal);
+  EXPECT_EQ(modalWindow->geometry(), QRect(40, 50, 320, 200));
+  EXPECT_EQ(modalWindow->findChild<QDialogButtonBox*>(), nullptr);
+  EXPECT_TRUE(ZEMDlgAModalWindowIsDisplayed());
+  ExpectMirrorFollowsModel();
+  modal->Deletion();
+  Pump();
+}
+
+TEST_F(DesktopDialogTest, ADialogDeletedOrAControlRemovedWhileShownLeavesNoMirrorBehind) {
+  StartShown();
+  ZEMDialog* removed = nullptr;
+  RecordingDialog* dialog = Open([&](RecordingDialog* d) {
+    auto* frame = new ZEMDlgFrame(d, ZEMString("Frame"));
+    new ZEMDlgLabel(frame, ZEMString("Kept"));
+    removed = new ZEMDlgEditor(frame, ZEMString("Removed"));
+  });
+  QPointer<QWidget> editor = qobject_cast<QWidget*>(Display().GetMirror(removed));
+  ASSERT_TRUE(editor);
+  const int before = Display().GetMirrorCount();
+  removed->Deletion();
+  Pump();
+  EXPECT_TRUE(!editor || !editor->isVisible());
+  EXPECT_EQ(Display().GetMirrorCount(), before - 1);
+  ExpectMirrorFollowsModel();
+
+  QPointer<QDialog> window = Qt<QDialog>(dialog);
+  ASSERT_TRUE(window);
+  ZEMWeakRef<ZEMDialog> ref(dialog);
+  dialog->Deletion();
+  EXPECT_EQ(Display().GetMirror(ref.Get()), nullptr) << "the mirror goes at once";
+  Pump();
+  EXPECT_TRUE(!window || !window->isVisible());
+  ExpectMirrorFollowsModel();
+}
+
+}  // namespace
+
+namespace {
+
+// While customising, a toolbar button dragged with the mouse onto the left
+// half of another goes before it, through the driver as the model expects;
+// a command dragged from the customise dialog's list onto a toolbar adds a
+// button; out of customisation the same gesture moves nothing.
+TEST_F(DesktopDialogTest, ToolbarButtonsAndCommandsAreDraggedOntoToolbarsWhileCustomizing) {
+  StartShown();
+  auto titles = [] {
+    std::string line;
+    ZEMDialog* standard = Widget("Standard");
+    for (int i = 1; standard && i <= standard->GetChildCount(); ++i)
+      if (ZEMDialog* child = standard->GetChildFromChildNumber(i); child->IsAKindOf("ZEMDlgCheckButton"))
+        line += (line.empty() ? "" : " | ") + child->GetTitle().ToUTF8();
+    return line;
+  };
+  auto buttonOf = [&](const char* name) -> QToolButton* {
+    auto* toolbar = qobject_cast<QToolBar*>(Display().GetMirror(Widget("Standard")));
+    auto* action = qobject_cast<QAction*>(Display().GetMirror(ZEMDialogDriver::Find(Widget("Standard"), name)));
+    return toolbar && action ? qobject_cast<QToolButton*>(toolbar->widgetForAction(action)) : nullptr;
+  };
+  auto drag = [&](QWidget* from, QPoint start, QWidget* onto, QPoint end) {
+    QTest::mousePress(from, Qt::LeftButton, {}, start);
+    QTest::mouseMove(from, start + QPoint(QApplication::startDragDistance() + 2, 0));
+    QTest::mouseMove(onto, end);
+    QTest::mouseRelease(onto, Qt::LeftButton, {}, end);
+    Pump();
+  };
+  const std::string before = titles();
+  ASSERT_EQ(before.rfind("FileNew | FileOpen | FileSave | ImmediatePrint", 0), 0u) << before;
+  QToolButton* print = buttonOf("print");
+  QToolButton* open = buttonOf("Open");
+  ASSERT_TRUE(print && open);
+  drag(print, print->rect().center(), open, QPoint(2, open->height() / 2));
+  EXPECT_EQ(titles(), before) << "not customising: nothing moves";
+
+  ZEMEventLoop::Get().RunAsAnalysis([] { ZEMCommandHeader::StartCommand(ZEMString("DragDropCustomize")); });
+  Pump();
+  ZEMDialog* customize = Widget("DragDropCustomize");
+  ASSERT_NE(customize, nullptr);
+  ASSERT_TRUE(print = buttonOf("print"));
+  ASSERT_TRUE(open = buttonOf("Open"));
+  drag(print, print->rect().center(), open, QPoint(2, open->height() / 2));
+  EXPECT_EQ(titles().rfind("FileNew | ImmediatePrint | FileOpen | FileSave", 0), 0u) << titles();
+
+  // A command of the list: the list's line pressed and dragged onto New.
+  ZEMEventLoop::Get().RunAsAnalysis([&] {
+    ZEMDialogDriver::SelectTabPage(ZEMDialogDriver::Find(customize, "commandPage"));
+    auto* categories = static_cast<ZEMDlgSelectorList*>(ZEMDialogDriver::Find(customize, "catList"));
+    ZEMDialogDriver::SelectListLine(categories, categories->GetLineCount() - 1);
+  });
+  Pump();
+  auto* list = qobject_cast<QListWidget*>(Display().GetMirror(ZEMDialogDriver::Find(customize, "comList")));
+  ASSERT_NE(list, nullptr);
+  ASSERT_GT(list->count(), 0);
+  const std::string command = list->item(0)->text().toStdString();
+  QToolButton* fresh = buttonOf("New");
+  ASSERT_NE(fresh, nullptr);
+  drag(list->viewport(), list->visualItemRect(list->item(0)).center(), fresh, QPoint(2, fresh->height() / 2));
+  EXPECT_EQ(titles().rfind(command + " | FileNew | ImmediatePrint", 0), 0u) << titles();
+  EXPECT_EQ(Display().Dump(), ZEMDialogDump(MainWindow()));
+}
+
+}  // namespace
