@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "Orvix.h"
@@ -377,6 +378,12 @@ bool ZEMOrvixConsole::Execute(const std::string& raw) {
     ZEMCommandHeader* header = identifier.IsEmpty() ? nullptr : ZEMCommandHeader::GetHeaderFromList(identifier, 1);
     if (!header || !application) {
       _out << "no command " << rest << "\n";
+      return true;
+    }
+    // As a disabled menu item would: said, not started.
+    if (!header->IsAvailable() && std::string_view(header->IsA()) != "ZEMCommandHeader") {
+      const ZEMUnicodeString& title = header->GetTitle();
+      _out << (title.IsEmpty() ? std::string(identifier.ConvertToChar()) : title.ToUTF8()) << " is not available now\n";
       return true;
     }
     application->StartCommand(header,

@@ -1,5 +1,7 @@
 #include "ZEMFile.h"
 
+#include "ZEMReplaceFile.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -235,19 +237,18 @@ std::string ZEMAtomicTempPrefix(std::string_view path) { return ZEMNativePath(pa
 
 ZEMAtomicWriteSeam ZEMSetAtomicWriteSeam(ZEMAtomicWriteSeam seam) { return theSeam.exchange(seam); }
 
-HRESULT ZEMAtomicWriteFile(std::string_view path, std::string_view bytes, unsigned mode, std::string* reason) {
-  if (path.empty() || IsSeparator(path.back())) return E_INVALIDARG;
-  const std::string native = ZEMNativePath(path);
+namespace {
+// The temporary beside native, written, flushed and renamed over it. With
+// keepMode the file keeps the permissions of the one it replaces (a new one
+// gets mode less the umask).
+HRESULT ReplaceThroughTemporary(const std::string& native, std::string_view bytes, unsigned mode, bool keepMode,
+                                std::string* reason) {
   auto fail = [reason](const char* what, int error) {
     if (reason) *reason = std::string(what) + ": " + std::strerror(error);
     return E_FAIL;
   };
-  if (int error = AtSeam(ZEMAtomicWriteStep::Locking, native)) return fail("cannot lock it", error);
-  SaveLock lock(native);
-  if (int error = lock.Error()) return fail("cannot lock it", error);
-  if (int error = AtSeam(ZEMAtomicWriteStep::Locked, native)) return fail("cannot lock it", error);
-  RemoveStaleTemporaries(native);
-
+  struct stat existing {};
+  const bool replacing = keepMode && ::stat(native.c_str(), &existing) == 0;
   std::string temp;
   int fd = CreateTemporary(native, mode, temp);
   if (fd < 0) return fail("cannot create a temporary file beside it", errno);
@@ -256,6 +257,7 @@ HRESULT ZEMAtomicWriteFile(std::string_view path, std::string_view bytes, unsign
     ::unlink(temp.c_str());
     return fail(what, error);
   };
+  if (replacing && ::fchmod(fd, existing.st_mode & 07777) != 0) return discard("cannot keep its mode", errno);
   if (int error = AtSeam(ZEMAtomicWriteStep::Created, native)) return discard("cannot write it", error);
   if (!WriteAll(fd, bytes)) return discard("cannot write it", errno);
   if (int error = AtSeam(ZEMAtomicWriteStep::Written, native)) return discard("cannot write it", error);
@@ -269,6 +271,27 @@ HRESULT ZEMAtomicWriteFile(std::string_view path, std::string_view bytes, unsign
   // Past the rename the new file is in place: the seam can no longer fail it.
   (void)AtSeam(ZEMAtomicWriteStep::Renamed, native);
   return S_OK;
+}
+}  // namespace
+
+HRESULT ZEMAtomicWriteFile(std::string_view path, std::string_view bytes, unsigned mode, std::string* reason) {
+  if (path.empty() || IsSeparator(path.back())) return E_INVALIDARG;
+  const std::string native = ZEMNativePath(path);
+  auto fail = [reason](const char* what, int error) {
+    if (reason) *reason = std::string(what) + ": " + std::strerror(error);
+    return E_FAIL;
+  };
+  if (int error = AtSeam(ZEMAtomicWriteStep::Locking, native)) return fail("cannot lock it", error);
+  SaveLock lock(native);
+  if (int error = lock.Error()) return fail("cannot lock it", error);
+  if (int error = AtSeam(ZEMAtomicWriteStep::Locked, native)) return fail("cannot lock it", error);
+  RemoveStaleTemporaries(native);
+  return ReplaceThroughTemporary(native, bytes, mode, false, reason);
+}
+
+HRESULT ZEMReplaceFile(std::string_view path, std::string_view bytes, std::string* reason) {
+  if (path.empty() || IsSeparator(path.back())) return E_INVALIDARG;
+  return ReplaceThroughTemporary(ZEMNativePath(path), bytes, 0666, true, reason);
 }
 
 HRESULT ZEMRenameNoReplace(std::string_view from, std::string_view to) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "ZEMAfrStartOptions.h"
+#include "ZEMTestDocument.h"
 #include "ZEMTestSupport.h"
 
 extern char** environ;
@@ -227,7 +228,7 @@ TEST_F(OrvixProcessTest, TheDocumentClosesAndTheEndOfTheInputEndsTheSession) {
 // go: neither shown nor offered as hidden.
 TEST_F(OrvixProcessTest, TheToolbarsFollowTheCurrentWorkbenchAndWorkshop) {
   const std::string file = _io / "a.model";
-  ZEMWriteTestFile(file, "");
+  ZEMWriteTestDocument(file);
   const Outcome outcome = Run({file, "-workbench", "ProductReview"}, "run FileClose\nrun FileNew\n");
   EXPECT_EQ(outcome.code, 0) << outcome.err;
   const std::string review = "toolbar ProductReviewToolbar (top): ProductMeasure\n";
@@ -332,7 +333,7 @@ TEST_F(OrvixProcessTest, AFirstStartOffersTheFavouritesUntilTheUserSaysNo) {
 // without words, from the command line or the console, they still do it.
 TEST_F(OrvixProcessTest, NewWindowWithoutWordsOpensAWindow) {
   const std::string file = _io / "a.model";
-  ZEMWriteTestFile(file, "");
+  ZEMWriteTestDocument(file);
   const Outcome outcome = Run({file, "-e", "NewWindow"}, "windows\nrun NewWindow\nwindows\n");
   EXPECT_EQ(outcome.code, 0) << outcome.err;
   const std::size_t two = outcome.out.find(">   a.model:1\n* a.model:2\n");
@@ -345,7 +346,7 @@ TEST_F(OrvixProcessTest, NewWindowWithoutWordsOpensAWindow) {
 // without the one deleted meanwhile.
 TEST_F(OrvixProcessTest, TheWindowMenuSwitchesAndTheNextSessionReopensARecentFile) {
   const std::string a = _io / "a.model", b = _io / "b.model", c = _io / "c.model";
-  for (const std::string& file : {a, b, c}) ZEMWriteTestFile(file, "");
+  for (const std::string& file : {a, b, c}) ZEMWriteTestDocument(file);
   const auto expectInOrder = ExpectInOrder;
 
   const Outcome first = Run({}, "drop " + a + "\ndrop " + b + "\ndrop " + c +
@@ -374,7 +375,7 @@ TEST_F(OrvixProcessTest, TheWindowMenuSwitchesAndTheNextSessionReopensARecentFil
 // come before Exit.
 TEST_F(OrvixProcessTest, TheStartMenuSwitchesToAFavouriteAndTheFileMenuListsRecentFiles) {
   const std::string a = _io / "a.model", b = _io / "b.model";
-  for (const std::string& file : {a, b}) ZEMWriteTestFile(file, "");
+  for (const std::string& file : {a, b}) ZEMWriteTestDocument(file);
   const Outcome outcome = Run({}, "press Close\nmenu START\nmenu START/Product Review\ndrop " + a + "\ndrop " + b +
                                       "\nmenu FILE\nmenu START/Mechanical Design\n"
                                       "menu START/Mechanical Design/Product Structure\nquit\n");
@@ -429,7 +430,7 @@ std::string Replace(std::string text, const std::string& what, const std::string
 TEST_P(OrvixConsoleTest, ShowsTheMainWindowAndActsOnIt) {
   const SessionCase& c = GetParam();
   const std::string file = _io / "part.model";
-  ZEMWriteTestFile(file, "");
+  ZEMWriteTestDocument(file);
   const auto placed = [&](const std::string& text) { return Replace(Replace(text, "%f", file), "%d", _io.path()); };
   const Outcome outcome = Run({}, placed(c.input));
   EXPECT_EQ(outcome.code, 0) << outcome.err;
