@@ -16,17 +16,10 @@
 #include "ZEMDialogDriver.h"
 #include "ZEMDocument.h"
 #include "ZEMFrmAbendInfo.h"
-#include "ZEMFactoryToken.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMHandle.h"
 
 namespace {
-
-// The sample workshop's factories, as its module registered them when it
-// loaded: an earlier application of this process removed them at its end.
-void RegisterProductFactories() {
-  for (const char* name : {"Product", "ProductStructure", "ProductReview"}) ZEMFactoryToken(name, name);
-}
 
 // The documents open: one editor each.
 int ZEMFileMenuDocumentCount() {
@@ -38,15 +31,6 @@ int ZEMFileMenuDocumentCount() {
 
 using OrvixDocumentCloseTest = OrvixTest;
 
-void Exec(const char* identifier, const std::string& words = "") {
-  auto* application = dynamic_cast<Orvix*>(ZEMApplication::MainApplication());
-  ZEMEventLoop::Get().RunAsAnalysis([&] {
-    ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(ZEMString(identifier), 1);
-    ASSERT_NE(header, nullptr) << identifier;
-    application->StartCommand(header, ZEMUnicodeString::FromUTF8(words));
-  });
-  ZEMEventLoop::Get().RunUntilIdle(200);
-}
 
 enum class Close { Box, FileClose, DeleteWin };
 
@@ -79,8 +63,8 @@ void CloseCurrent(Close how) {
           [] { EXPECT_EQ(ZEMDialogDriver::CloseWindow(ZEMFrmLayout::GetCurrentLayout()->GetCurrentWindow()), S_OK); });
       ZEMEventLoop::Get().RunUntilIdle(200);
       break;
-    case Close::FileClose: Exec("FileClose"); break;
-    case Close::DeleteWin: Exec("DeleteWin"); break;
+    case Close::FileClose: OrvixTest::Exec("FileClose"); break;
+    case Close::DeleteWin: OrvixTest::Exec("DeleteWin"); break;
   }
 }
 

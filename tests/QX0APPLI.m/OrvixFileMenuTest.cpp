@@ -22,7 +22,6 @@
 #include "ZEMFile.h"
 #include "ZEMFmuDocumentFile.h"
 #include "ZEMFrm3DCamera.h"
-#include "ZEMFactoryToken.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMHandle.h"
 #include "ZEMICamera.h"
@@ -31,27 +30,12 @@
 
 namespace {
 
-// The sample workshop's factories, as its module registered them when it
-// loaded: an earlier application of this process removed them at its end.
-void RegisterProductFactories() {
-  for (const char* name : {"Product", "ProductStructure", "ProductReview"}) ZEMFactoryToken(name, name);
-}
-
 class OrvixFileMenuTest : public OrvixTest {
 protected:
   OrvixFileMenuTest() {
     RegisterProductFactories();
     Start({});
     ZEMEventLoop::Get().RunIdleCycles(3);  // auto save, the new document, the selection
-    ZEMEventLoop::Get().RunUntilIdle(200);
-  }
-  void Exec(const char* identifier, const std::string& words = "") {
-    auto* application = dynamic_cast<Orvix*>(ZEMApplication::MainApplication());
-    ZEMEventLoop::Get().RunAsAnalysis([&] {
-      ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(ZEMString(identifier), 1);
-      ASSERT_NE(header, nullptr) << identifier;
-      application->StartCommand(header, ZEMUnicodeString::FromUTF8(words));
-    });
     ZEMEventLoop::Get().RunUntilIdle(200);
   }
   static ZEMFrmEditor* Editor() { return ZEMFrmEditor::GetCurrentEditor(); }

@@ -540,6 +540,21 @@ INSTANTIATE_TEST_SUITE_P(
         SessionCase{"CutTakesTheSelectedObjectOut", "select Object1\nmenu Edit/Cut\nobjects\nmenu Edit/Paste\nobjects\n",
                     {"> objects: *Object1 | Object2 | Object3\n", "> done\n", "> objects: Object2 | Object3\n",
                      "> done\n", "> objects: Object2 | Object3 | *Pasted1\n"}},
+        // The document that becomes current after a close is whole: it
+        // closes, gets new windows and runs its workshop's commands.
+        SessionCase{"ClosingADocumentLeavesTheNextOneWhole",
+                    "menu File/New...\nmenu File/Close\nmenu File/Close\ndrop %f\ndrop %f\nrun DeleteWin\n"
+                    "menu Window/New Window\nrun ProductInsertComponent\nrun ProductUndo\nmenu File/Close\n"
+                    "menu File/New...\n",
+                    {"windows: Product1 *Product2\n", "> done\n", "windows: *Product1\n", "> done\n", "windows: none\n",
+                     "windows: *part.model\n", "windows: part.model:1 *part.model:2\n", "windows: *part.model\n",
+                     "windows: part.model:1 *part.model:2\n", "  Components: 1\n", "  Components: 0\n",
+                     "windows: none\n", "toolbar Workbench (right): Product Structure\n", "windows: *Product3\n"},
+                    "no command"},
+        SessionCase{"RunOfAnUnavailableCommandSaysSo", "close\nrun FileClose\n",
+                    {"windows: none\n", "> Close is not available now\n"}},
+        SessionCase{"RecentFilesCommandReadsItsWordsAsText", "run FileMRU no such words\n",
+                    {"Cannot open \"no such words\": no such file\n"}},
         SessionCase{"ExitFromTheMenuEndsTheSession", "menu Start/Exit\nwindows\n", {"> done\n"}, "* Product1"}),
     [](const ::testing::TestParamInfo<SessionCase>& info) { return std::string(info.param.label); });
 
