@@ -93,7 +93,9 @@ TEST_F(OrvixFileMenuTest, ADocumentSavedClosedAndOpenedAgainHoldsWhatWasSaved) {
     for (int i = 1; i <= objects.Size(); ++i)
       if (i != 2) container->AddContent(objects[i].get());
     auto* camera = new ZEMFrm3DCamera(ZEMUnicodeString::FromUTF8("Front of part"));
-    Cameras()->AddCameraToList(ZEMFrmCamera::HandOn(camera));
+    ZEMICamera* named = ZEMFrmCamera::HandOn(camera);
+    Cameras()->AddCameraToList(named);  // the list holds its own reference
+    named->Release();
   });
   ASSERT_EQ(Objects(), (std::vector<std::string>{"Object1", "Object3"}));
 
