@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,8 @@ struct CloseCase {
   std::vector<int> closeOrder;  // which document's window is made current, then closed
   Close how;
 };
+
+[[maybe_unused]] void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.label; }
 
 class OrvixCloseOrderTest : public OrvixTest, public ::testing::WithParamInterface<CloseCase> {};
 
