@@ -5,6 +5,7 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "Orvix.h"
@@ -338,6 +339,12 @@ bool DoRun(Call& call) {
   ZEMCommandHeader* header = identifier.IsEmpty() ? nullptr : ZEMCommandHeader::GetHeaderFromList(identifier, 1);
   if (!header || !application) {
     call.out << "no command " << rest << "\n";
+    return true;
+  }
+  // As a disabled menu item would: said, not started.
+  if (!header->IsAvailable() && std::string_view(header->IsA()) != "ZEMCommandHeader") {
+    const ZEMUnicodeString& title = header->GetTitle();
+    call.out << (title.IsEmpty() ? std::string(identifier.ConvertToChar()) : title.ToUTF8()) << " is not available now\n";
     return true;
   }
   application->StartCommand(header,

@@ -1,6 +1,7 @@
 // The file-menu module as the frame's own headers name it: "FileNew",
 // "FileOpen", "FileClose" and "FileExit" create NewBox, OpenBox, ZEMCloseBox
-// and ZEMExitBox of this module; the edit headers "Copy", "Cut", "Delete",
+// and ZEMExitBox of this module; "FileSave", "FileSaveAs" and "FileSaveAll"
+// SaveBox, SavAsBox and ZEMSaveAllCmd; the edit headers "Copy", "Cut", "Delete",
 // "Paste", "PasteSpecial" and "Link" create ZEMCCP_CopyCom, ZEMCCP_CutCom,
 // ZEMCCP_DeleteCom, ZEMCCP_PasteCom, ZEMCCP_SpecialCom and ZEMCCP_LinkCom,
 // each running one cut-and-paste actor on the current editor. Each is a
@@ -8,13 +9,16 @@
 // of the turn.
 //
 // The documents live in the module's session until their editor closes;
-// each has a root container holding a few objects.
+// each has a root container holding a few objects, and its cameras. A
+// document is saved in the file format of ZEMFmuDocumentFile.h, and opened
+// from it.
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "ZEMApplicationDocument.h"
 #include "ZEMApplicationFrame.h"
 #include "ZEMCCP_Actor.h"
 #include "ZEMContainerDocument.h"
@@ -22,13 +26,28 @@
 #include "ZEMPathElement.h"
 #include "ZEMCommand.h"
 #include "ZEMDocument.h"
-#include "ZEMExternalObject.h"
+#include "ZEMExternalArgument.h"
 #include "ZEMFile.h"
+#include "ZEMReplaceFile.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMFrmLayout.h"
+#include "ZEMDlgDialog.h"
+#include "ZEMDlgEditor.h"
+#include "ZEMDlgLabel.h"
+#include "ZEMDocumentServices.h"
+#include "ZEMFmuDocumentFile.h"
 #include "ZEMFrmWindow.h"
 #include "ZEMHandle.h"
+#include "ZEMIPersistentCamera.h"
+#include "ZEMIStream2.h"
+#include "ZEMInteractiveApplication.h"
+#include "ZEMInterfaceDictionary.h"
+#include "ZEMKeepAlive.h"
 #include "ZEMMRUManager.h"
+#include "ZEMNotification.h"
+#include "ZEMOmbContainer.h"
+#include "ZEMOmbInputChannel.h"
+#include "ZEMOmbOutputChannel.h"
 #include "ZEMSysWeakRef.h"
 #include "ZEMUnicodeString.h"
 #include "l_ZEMApplicationFrame.h"
@@ -38,14 +57,13 @@ namespace {
 // objects of selected paths for removal.
 class ZEMFmuRoot : public ZEMContainer {
 public:
-  ZEMFmuRoot() : ZEMContainer("ZEMFmuRoot") {
+  explicit ZEMFmuRoot(const std::vector<std::string>& names) : ZEMContainer("ZEMFmuRoot") {
     const ZEMFormat* objects = ZEMFormat::GetRegisteredFormat("ZEMFmuObjects");
     script.keepsContents = 1;
     for (ZEMListPtrZEMFormat* formats : {&script.extractFormats, &script.pasteFormats, &script.removeFormats,
                                          &script.matchFormats})
       formats->Append(objects);
-    for (const char* name : {"Object1", "Object2", "Object3"})
-      AddContent(ZEMBaseUnknown_var::Take(NewObject(name)).get());
+    for (const std::string& name : names) AddContent(ZEMBaseUnknown_var::Take(NewObject(name.c_str())).get());
   }
   int BoundaryRemove(ZEMListValZEMBaseUnknown_var& toRemove, const ZEMListValZEMBaseUnknown_var& selected,
                      const ZEMFormat*) override {
@@ -56,21 +74,75 @@ public:
     }
     return 1;
   }
+  std::vector<std::string> ObjectNames() const {
+    std::vector<std::string> names;
+    for (const ZEMBaseUnknown_var& object : GetContents())
+      if (auto* named = dynamic_cast<ZEMContainerObject*>(object ? object->GetImpl() : nullptr))
+        names.push_back(named->GetName());
+    return names;
+  }
 };
 
-// A document of the session: its type (the workshop it is edited in).
+const std::vector<std::string>& NewObjects() {
+  static const std::vector<std::string> names{"Object1", "Object2", "Object3"};
+  return names;
+}
+
+// A document of the session: its type (the workshop it is edited in), its
+// objects and its cameras (the frame's ready-made camera list, carried in
+// the file through the frame's camera container).
 class ZEMFmuDocument : public ZEMContainerDocument {
   ZEMDeclareClass;
 
 public:
-  ZEMFmuDocument(const ZEMString& type, const ZEMUnicodeString& storage)
-      : ZEMContainerDocument(ZEMHandle<ZEMContainer>::Take(new ZEMFmuRoot()).get()), _type(type) {
+  ZEMFmuDocument(const ZEMString& type, const ZEMUnicodeString& storage,
+                 const std::vector<std::string>& objects = NewObjects())
+      : ZEMContainerDocument(ZEMHandle<ZEMContainer>::Take(new ZEMFmuRoot(objects)).get()), _type(type),
+        _cameras(ZEMHandle<ZEMOmbContainer>::Take(new ZEMOmbContainer("cameraContainer", this))) {
     SetStorageName(storage);
   }
   const ZEMString& GetType() const { return _type; }
 
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    const HRESULT hr = ZEMContainerDocument::QueryInterface(iid, out);
+    if (SUCCEEDED(hr) || !out || !(iid == ZEMIPersistentCamera::ClassId())) return hr;
+    return ZEMInterfaceDictionary::QueryExtension(this, "toto", iid, out);
+  }
+
+  // The file's cameras back into the document's list.
+  void LoadCameras(const std::string& body) {
+    ZEMHandle<ZEMIStream2> stream(static_cast<ZEMBaseUnknown*>(_cameras.get()));
+    if (!stream || body.empty()) return;
+    ZEMOmbInputChannel in(body);
+    stream->Load(in, static_cast<unsigned int>(body.size()));
+    ClearModified();
+  }
+
+  // Replaces the file at name whole, or leaves it as it was; why tells what
+  // failed.
+  HRESULT SaveAs(const ZEMUnicodeString& name, const ZEMUnicodeString& format, int mode) override {
+    ZEMFmuDocumentFile file;
+    file.type = _type.ConvertToChar();
+    if (auto* root = dynamic_cast<ZEMFmuRoot*>(GetRoot())) file.objects = root->ObjectNames();
+    if (ZEMHandle<ZEMIStream2> stream(static_cast<ZEMBaseUnknown*>(_cameras.get())); stream) {
+      ZEMOmbOutputChannel out;
+      stream->Save(out, 0);
+      file.cameraBody = out.GetBytes();
+    }
+    std::string reason;
+    if (FAILED(ZEMReplaceFile(name.ToUTF8(), ZEMFmuWriteDocumentFile(file), &reason))) {
+      why = reason;
+      return E_FAIL;
+    }
+    ZEMContainerDocument::SaveAs(name, format, mode);
+    ClearModified();
+    return S_OK;
+  }
+  std::string why;
+
 private:
   ZEMString _type;
+  ZEMHandle<ZEMOmbContainer> _cameras;
 };
 ZEMImplementClass(ZEMFmuDocument, Component, ZEMContainerDocument, "ZEMFileMenu");
 
@@ -125,8 +197,7 @@ class NewBox : public OneShot {
   ZEMDeclareClass;
 
 public:
-  explicit NewBox(void* argument) : OneShot("NewBox") {
-    const auto* text = static_cast<const ZEMString*>(argument);
+  explicit NewBox(const ZEMString* text) : OneShot("NewBox") {
     const ZEMString type = text && !text->IsEmpty() ? *text : ZEMString("Product");
     const std::string name = type.ConvertToChar() + std::to_string(++NewCount());
     auto* document = new ZEMFmuDocument(type, ZEMUnicodeString());
@@ -136,7 +207,7 @@ public:
   }
 };
 ZEMImplementClass(NewBox, Component, ZEMCommand, "ZEMFileMenu");
-ZEMDeclareExternalFactory(NewBox);
+ZEMDeclareTypedExternalFactory(NewBox);
 
 // The path a FileOpen or FileMRU argument names: the recent-files entries
 // give "MRU" followed by the path; a file of that very name comes first.
@@ -154,26 +225,165 @@ ZEMUnicodeString Absolute(const std::string& path) {
   return ZEMUnicodeString::FromUTF8(error ? path : absolute.lexically_normal().string());
 }
 
-// FileOpen and FileMRU: the argument (a Unicode text) names an existing
-// regular file, which becomes the first recent file.
+void Tell(const std::string& title, const std::string& text) {
+  Message(text);
+  constexpr ZEMDlgStyle kErrorIcon = 0x2;
+  ZEMInteractiveApplication::ShowMessageBox(ZEMString("FileMenuError"), ZEMUnicodeString::FromUTF8(title),
+                                            ZEMUnicodeString::FromUTF8(text), kErrorIcon);
+}
+
+// Opens the document stored at path in a window of its name; told and
+// nothing opened when the file is no document this module can read.
+void OpenDocument(const std::string& path) {
+  if (const char* why = WhyNotAFile(path)) {
+    Message("Cannot open \"" + path + "\": " + why);
+    return;
+  }
+  ZEMFmuDocumentFile file;
+  std::string why;
+  if (!ZEMFmuReadDocumentPath(path, file, why)) {
+    Tell("Open", "Cannot open \"" + path + "\": " + why);
+    return;
+  }
+  auto* document = new ZEMFmuDocument(ZEMString(file.type), ZEMUnicodeString::FromUTF8(path), file.objects);
+  document->LoadCameras(file.cameraBody);
+  OpenInWindow(document, ZEMString(path));
+  document->Release();
+  if (ZEMMRUManager* recent = ZEMMRUManager::GetMRUManager()) recent->SetMRU(Absolute(path));
+}
+
+// FileOpen and FileMRU: the argument (a Unicode text) names the file, which
+// becomes the first recent file.
 class OpenBox : public OneShot {
   ZEMDeclareClass;
 
 public:
-  explicit OpenBox(void* argument) : OneShot("OpenBox") {
-    const std::string path = PathOf(static_cast<const ZEMUnicodeString*>(argument));
-    if (const char* why = WhyNotAFile(path)) {
-      Message("Cannot open \"" + path + "\": " + why);
-      return;
-    }
-    auto* document = new ZEMFmuDocument(ZEMString("Product"), ZEMUnicodeString::FromUTF8(path));
-    OpenInWindow(document, ZEMString(path));
-    document->Release();
-    if (ZEMMRUManager* recent = ZEMMRUManager::GetMRUManager()) recent->SetMRU(Absolute(path));
-  }
+  explicit OpenBox(const ZEMUnicodeString* argument) : OneShot("OpenBox") { OpenDocument(PathOf(argument)); }
 };
 ZEMImplementClass(OpenBox, Component, ZEMCommand, "ZEMFileMenu");
-ZEMDeclareExternalFactory(OpenBox);
+ZEMDeclareTypedExternalFactory(OpenBox);
+
+ZEMFmuDocument* CurrentDocument() {
+  ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor();
+  return editor ? dynamic_cast<ZEMFmuDocument*>(editor->GetDocument()) : nullptr;
+}
+
+// Saves the document of editor under path; the window takes the name of a
+// new path. Told when it fails: the file on disk stays as it was.
+bool SaveDocument(ZEMFrmEditor* editor, ZEMFmuDocument* document, const std::string& path) {
+  if (path.empty()) return false;
+  ZEMKeepAlive hold(document);
+  const bool renamed = document->StorageName().ToUTF8() != path;
+  if (FAILED(ZEMDocumentServices::SaveAs(document, ZEMUnicodeString::FromUTF8(path), ZEMUnicodeString(), 0))) {
+    Tell("Save", "Cannot save \"" + path + "\": " + (document->why.empty() ? "not a file name" : document->why));
+    return false;
+  }
+  if (renamed && editor && !editor->IsDestroyed()) editor->SetWindowName(ZEMUnicodeString::FromUTF8(ZEMPathFileName(path)));
+  Message("Saved \"" + path + "\"");
+  if (ZEMMRUManager* recent = ZEMMRUManager::GetMRUManager()) recent->SetMRU(Absolute(path));
+  return true;
+}
+
+// The file box of Save As: the file name proposed (the window's name in
+// the working folder, as a new document has no file yet), OK saves.
+class ZEMFmuSaveAsBox : public ZEMDlgDialog {
+  ZEMDeclareClass;
+
+public:
+  ZEMFmuSaveAsBox(ZEMDialog* parent, ZEMFrmEditor* editor, const std::string& proposed)
+      : ZEMDlgDialog(parent, ZEMString("SaveAs"), ZEMDlgWithOKButton), _editor(editor) {
+    SetTitle(ZEMUnicodeString::FromUTF8("Save As"));
+    auto* label = new ZEMDlgLabel(this, ZEMString("FileNameLabel"));
+    label->SetTitle(ZEMUnicodeString::FromUTF8("File name:"));
+    _name = new ZEMDlgEditor(this, ZEMString("FileName"));
+    _name->SetText(ZEMUnicodeString::FromUTF8(proposed));
+    AddAnalyseNotificationCB(this, GetDiaOKNotification()->IsA(), ZEMCommandMethodCast(&ZEMFmuSaveAsBox::OKCB));
+    AddAnalyseNotificationCB(this, GetWindCloseNotification()->IsA(),
+                             ZEMCommandMethodCast(&ZEMFmuSaveAsBox::CloseCB));
+    SetVisibility(ZEMDlgShow);
+  }
+
+private:
+  void OKCB(ZEMCommand*, ZEMNotification*, void*) {
+    ZEMKeepAlive hold(this);
+    ZEMFrmEditor* editor = _editor.Get();
+    auto* document = editor && !editor->IsDestroyed() ? dynamic_cast<ZEMFmuDocument*>(editor->GetDocument()) : nullptr;
+    if (document && _name) SaveDocument(editor, document, _name->GetText().ToUTF8());
+    CloseCB(nullptr, nullptr, nullptr);
+  }
+  void CloseCB(ZEMCommand*, ZEMNotification*, void*) {
+    SetVisibility(ZEMDlgHide);
+    RequestDelayedDestruction();
+  }
+  ZEMWeakRef<ZEMFrmEditor> _editor;
+  ZEMDlgEditor* _name = nullptr;
+};
+ZEMImplementClass(ZEMFmuSaveAsBox, Component, ZEMDlgDialog, "ZEMFileMenu");
+
+void OpenSaveAsBox(ZEMFrmEditor* editor, ZEMFmuDocument* document) {
+  ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame();
+  ZEMDialog* parent = frame ? frame->GetApplicationDocument() : nullptr;
+  if (!parent) return;
+  std::string proposed = document->StorageName().ToUTF8();
+  if (proposed.empty()) {
+    ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
+    ZEMFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
+    const std::string base = window ? window->GetBaseName().ToUTF8() : std::string("Document");
+    proposed = Absolute(base + ".orvix").ToUTF8();
+  }
+  new ZEMFmuSaveAsBox(parent, editor, proposed);
+}
+
+// FileSaveAs: the words name the file, else the file box asks for it.
+class SavAsBox : public OneShot {
+  ZEMDeclareClass;
+
+public:
+  explicit SavAsBox(const ZEMUnicodeString* argument) : OneShot("SavAsBox") {
+    ZEMFmuDocument* document = CurrentDocument();
+    if (!document) return;
+    const std::string path = argument ? argument->ToUTF8() : std::string();
+    if (path.empty()) OpenSaveAsBox(ZEMFrmEditor::GetCurrentEditor(), document);
+    else SaveDocument(ZEMFrmEditor::GetCurrentEditor(), document, path);
+  }
+};
+ZEMImplementClass(SavAsBox, Component, ZEMCommand, "ZEMFileMenu");
+ZEMDeclareTypedExternalFactory(SavAsBox);
+
+// FileSave: into its file; a document without one is saved as.
+class SaveBox : public OneShot {
+  ZEMDeclareClass;
+
+public:
+  SaveBox() : OneShot("SaveBox") {
+    ZEMFmuDocument* document = CurrentDocument();
+    if (!document) return;
+    const std::string path = document->StorageName().ToUTF8();
+    if (path.empty()) OpenSaveAsBox(ZEMFrmEditor::GetCurrentEditor(), document);
+    else SaveDocument(ZEMFrmEditor::GetCurrentEditor(), document, path);
+  }
+};
+ZEMImplementClass(SaveBox, Component, ZEMCommand, "ZEMFileMenu");
+ZEMDeclareExternalFactory(SaveBox);
+
+// FileSaveAll: every document that has a file; the others are named in
+// the message log, as they need Save As.
+class ZEMSaveAllCmd : public OneShot {
+  ZEMDeclareClass;
+
+public:
+  ZEMSaveAllCmd() : OneShot("ZEMSaveAllCmd") {
+    std::vector<SessionEntry> session = Session();
+    for (SessionEntry& entry : session) {
+      ZEMFmuDocument* document = entry.document.get();
+      const std::string path = document ? document->StorageName().ToUTF8() : std::string();
+      if (path.empty()) Message("Not saved, no file yet: use Save As");
+      else SaveDocument(entry.editor.Get(), document, path);
+    }
+  }
+};
+ZEMImplementClass(ZEMSaveAllCmd, Component, ZEMCommand, "ZEMFileMenu");
+ZEMDeclareExternalFactory(ZEMSaveAllCmd);
 
 // FileClose: the current editor and its document.
 class ZEMCloseBox : public OneShot {

@@ -1,5 +1,7 @@
 #include "ZEMExternalObject.h"
 
+#include "ZEMExternalArgument.h"
+
 #include <dlfcn.h>
 #include <sys/stat.h>
 
@@ -20,6 +22,7 @@ constexpr std::size_t MaxNameLength = 200;
 
 struct Modules {
   std::map<std::pair<std::string, std::string>, ZEMExternalFactory> factories;  // (module, factory)
+  std::map<std::pair<std::string, std::string>, ZEMArgumentForm> forms;  // (module, factory)
   std::set<std::string> loaded;
   std::set<std::string> failed;
   std::string loading;  // module whose file is being opened
@@ -97,27 +100,50 @@ ZEMExternalFactory FindFactory(const std::string& library, const std::string& fa
 int ZEMIsBareName(const char* text) { return text && IsBare(text) ? 1 : 0; }
 
 int ZEMRegisterExternalFactory(const char* factoryName, ZEMExternalFactory create) {
+  return ZEMRegisterTypedExternalFactory(factoryName, create, ZEMArgumentForm::Untyped);
+}
+
+int ZEMRegisterTypedExternalFactory(const char* factoryName, ZEMExternalFactory create, ZEMArgumentForm form) {
   if (!create || !factoryName || !IsBare(factoryName)) return -1;
-  const bool inserted = TheModules().factories.emplace(std::make_pair(ModuleOf(create), factoryName), create).second;
+  const auto key = std::make_pair(ModuleOf(create), std::string(factoryName));
+  const bool inserted = TheModules().factories.emplace(key, create).second;
+  if (inserted) TheModules().forms[key] = form;
   return inserted ? 0 : -1;
 }
 
-ZEMBaseUnknown* ZEMCreateExternalObject(const char* className, void*, const char* library, void* argument) {
+namespace {
+// The factory of className in library, the module loaded when needed; the
+// names as ZEMCreateExternalObject takes them.
+ZEMExternalFactory Resolve(const char* className, const char* library, std::pair<std::string, std::string>& key) {
   std::string cls = className && *className ? className : "";
   std::string lib = library && *library ? library : "";
   if (cls.empty()) cls = lib;
   if (lib.empty()) lib = cls;
   if (!IsBare(cls) || !IsBare(lib)) return nullptr;
-  const std::string factory = "fctCreate" + cls;
-  ZEMExternalFactory create = FindFactory(lib, factory);
+  key = {lib, "fctCreate" + cls};
+  ZEMExternalFactory create = FindFactory(lib, key.second);
   if (!create) {
     Modules& m = TheModules();
     if (m.loaded.count(lib) || m.failed.count(lib)) return nullptr;
     if (!LoadModule(lib)) return nullptr;
-    create = FindFactory(lib, factory);
-    if (!create) return nullptr;
+    create = FindFactory(lib, key.second);
   }
-  return create(argument);
+  return create;
+}
+}  // namespace
+
+ZEMBaseUnknown* ZEMCreateExternalObject(const char* className, void*, const char* library, void* argument) {
+  std::pair<std::string, std::string> key;
+  ZEMExternalFactory create = Resolve(className, library, key);
+  return create ? create(argument) : nullptr;
+}
+
+ZEMArgumentForm ZEMExternalArgumentForm(const char* className, const char* library) {
+  std::pair<std::string, std::string> key;
+  if (!Resolve(className, library, key)) return ZEMArgumentForm::Untyped;
+  const auto& forms = TheModules().forms;
+  auto it = forms.find(key);
+  return it == forms.end() ? ZEMArgumentForm::Untyped : it->second;
 }
 
 int ZEMIsModuleLoaded(const char* library) {

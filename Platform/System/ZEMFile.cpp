@@ -1,5 +1,7 @@
 #include "ZEMFile.h"
 
+#include "ZEMReplaceFile.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -269,6 +271,41 @@ std::string FollowLinks(const std::string& native) {
   }
   return native;
 }
+
+// The temporary beside native, written, flushed and renamed over it. With
+// keepMode the file keeps the permissions of the one it replaces (a new one
+// gets mode less the umask).
+HRESULT ReplaceThroughTemporary(const std::string& native, std::string_view bytes, unsigned mode, bool keepMode,
+                                std::string* reason) {
+  auto fail = [reason](const char* what, int error) {
+    if (reason) *reason = std::string(what) + ": " + ErrorText(error);
+    return E_FAIL;
+  };
+  struct stat existing {};
+  const bool replacing = keepMode && ::stat(native.c_str(), &existing) == 0;
+  std::string temp;
+  int fd = CreateTemporary(native, mode, temp);
+  if (fd < 0) return fail("cannot create a temporary file beside it", errno);
+  auto discard = [&](const char* what, int error) {
+    if (fd >= 0) ::close(fd);
+    ::unlink(temp.c_str());
+    return fail(what, error);
+  };
+  if (replacing && ::fchmod(fd, existing.st_mode & 07777) != 0) return discard("cannot keep its mode", errno);
+  if (int error = AtSeam(ZEMAtomicWriteStep::Created, native)) return discard("cannot write it", error);
+  if (!WriteAll(fd, bytes)) return discard("cannot write it", errno);
+  if (int error = AtSeam(ZEMAtomicWriteStep::Written, native)) return discard("cannot write it", error);
+  if (::fsync(fd) != 0) return discard("cannot flush it", errno);
+  const int closed = ::close(fd);
+  fd = -1;
+  if (closed != 0) return discard("cannot flush it", errno);
+  if (int error = AtSeam(ZEMAtomicWriteStep::Closed, native)) return discard("cannot replace it", error);
+  if (::rename(temp.c_str(), native.c_str()) != 0) return discard("cannot replace it", errno);
+  SyncDirectoryOf(native);
+  // Past the rename the new file is in place: the seam can no longer fail it.
+  (void)AtSeam(ZEMAtomicWriteStep::Renamed, native);
+  return S_OK;
+}
 }  // namespace
 
 HRESULT ZEMWithFileLock(std::string_view path, const std::function<void()>& action, std::string* reason) {
@@ -297,28 +334,12 @@ HRESULT ZEMAtomicWriteFile(std::string_view path, std::string_view bytes, unsign
   if (int error = lock.Error()) return fail("cannot lock it", error);
   if (int error = AtSeam(ZEMAtomicWriteStep::Locked, native)) return fail("cannot lock it", error);
   RemoveStaleTemporaries(native);
+  return ReplaceThroughTemporary(native, bytes, mode, false, reason);
+}
 
-  std::string temp;
-  int fd = CreateTemporary(native, mode, temp);
-  if (fd < 0) return fail("cannot create a temporary file beside it", errno);
-  auto discard = [&](const char* what, int error) {
-    if (fd >= 0) ::close(fd);
-    ::unlink(temp.c_str());
-    return fail(what, error);
-  };
-  if (int error = AtSeam(ZEMAtomicWriteStep::Created, native)) return discard("cannot write it", error);
-  if (!WriteAll(fd, bytes)) return discard("cannot write it", errno);
-  if (int error = AtSeam(ZEMAtomicWriteStep::Written, native)) return discard("cannot write it", error);
-  if (::fsync(fd) != 0) return discard("cannot flush it", errno);
-  const int closed = ::close(fd);
-  fd = -1;
-  if (closed != 0) return discard("cannot flush it", errno);
-  if (int error = AtSeam(ZEMAtomicWriteStep::Closed, native)) return discard("cannot replace it", error);
-  if (::rename(temp.c_str(), native.c_str()) != 0) return discard("cannot replace it", errno);
-  SyncDirectoryOf(native);
-  // Past the rename the new file is in place: the seam can no longer fail it.
-  (void)AtSeam(ZEMAtomicWriteStep::Renamed, native);
-  return S_OK;
+HRESULT ZEMReplaceFile(std::string_view path, std::string_view bytes, std::string* reason) {
+  if (path.empty() || IsSeparator(path.back())) return E_INVALIDARG;
+  return ReplaceThroughTemporary(ZEMNativePath(path), bytes, 0666, true, reason);
 }
 
 HRESULT ZEMRenameNoReplace(std::string_view from, std::string_view to) {

@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 
 #include "DesktopTestSupport.h"
+#include "ZEMTestDocument.h"
 #include "ZEMDialogDriver.h"
 #include "ZEMDialogDump.h"
 #include "ZEMDlgContextualMenu.h"
@@ -126,7 +127,7 @@ TEST_F(DesktopActionTest, EscapeOnTheMainWindowCancelsTheRunningCommand) {
 TEST_F(DesktopActionTest, AFileDroppedOnTheMainWindowOpens) {
   ZEMScopedTempDir folder("zem-desktop-drop");
   const std::string file = folder.path() + "/dropped.model";
-  ZEMWriteTestFile(file, "");
+  ZEMWriteTestDocument(file);
   StartShown();
   QMimeData data;
   data.setUrls({QUrl::fromLocalFile(QString::fromStdString(file))});

@@ -3,14 +3,18 @@
 // invisible, and a file dropped on it opened through the start request.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <string>
 #include <vector>
 
 #include "OrvixTestSupport.h"
+#include "ZEMTestDocument.h"
 #include "ZEMApplicationDocument.h"
 #include "ZEMCmdContainer.h"
 #include "ZEMDialogDriver.h"
 #include "ZEMDlgConstants.h"
+#include "ZEMDlgContextualMenu.h"
 #include "ZEMDlgFrame.h"
 #include "ZEMFrmBarMenu.h"
 #include "ZEMFrmMessageLog.h"
@@ -72,7 +76,7 @@ TEST_F(OrvixMainWindowTest, TheFramesMenusAreTheMenuBarsAndASecondCreationMakesN
 TEST_F(OrvixMainWindowTest, AFileDroppedOnTheMainWindowOpensInAWindowOfItsName) {
   ZEMScopedTempDir folder("zem-orvix-drop");
   const std::string file = folder.path() + "/dropped.model";
-  ZEMWriteTestFile(file, "");
+  ZEMWriteTestDocument(file);
   Start({});
   ZEMEventLoop::Get().RunIdleCycles(3);  // auto save, the new document, the selection
   ASSERT_NE(MainWindow(), nullptr);
@@ -101,3 +105,46 @@ TEST_F(OrvixMainWindowTest, TheToolbarContextFollowsTheWorkbenchAndWorkshop) {
 }
 
 }  // namespace
+
+namespace {
+void CollectMenus(ZEMDialog* root, std::vector<ZEMDlgContextualMenu*>& menus) {
+  for (int i = 1; root && i <= root->GetChildCount(); ++i) {
+    ZEMDialog* child = root->GetChildFromChildNumber(i);
+    if (auto* menu = dynamic_cast<ZEMDlgContextualMenu*>(child)) menus.push_back(menu);
+    CollectMenus(child, menus);
+  }
+}
+
+std::size_t HeapInUse() { return mallinfo2().uordblks; }
+}  // namespace
+
+// Each contextual menu of the main window opened and closed many times
+// leaves the widget tree and the heap as one opening left them.
+TEST_F(OrvixMainWindowTest, AContextualMenuOpenedManyTimesKeepsMemoryFlat) {
+  Start({});
+  ZEMEventLoop::Get().RunIdleCycles(3);  // auto save, the new document, the selection
+  ZEMEventLoop::Get().RunUntilIdle(200);
+  std::vector<ZEMDlgContextualMenu*> menus;
+  CollectMenus(MainWindow(), menus);
+  ASSERT_FALSE(menus.empty());
+  for (ZEMDlgContextualMenu* menu : menus) {
+    SCOPED_TRACE(menu->GetName().ConvertToChar());
+    auto openAndClose = [menu](int times) {
+      for (int i = 0; i < times; ++i) {
+        ZEMEventLoop::Get().RunAsAnalysis([menu] { ZEMDialogDriver::OpenContextualMenu(menu); });
+        ZEMEventLoop::Get().RunUntilIdle(50);
+        ZEMEventLoop::Get().RunAsAnalysis([menu] { ZEMDialogDriver::CloseContextualMenu(menu); });
+        ZEMEventLoop::Get().RunUntilIdle(50);
+      }
+    };
+    openAndClose(20);
+    const int children = menu->GetChildCount();
+    const std::size_t before = HeapInUse();
+    openAndClose(2000);
+    EXPECT_EQ(menu->GetChildCount(), children);
+    // Under the sanitizers the heap is theirs: only the plain build counts.
+    if (before > 0) {
+      EXPECT_LT(HeapInUse(), before + 200 * 1024) << "grew by " << (HeapInUse() - before);
+    }
+  }
+}

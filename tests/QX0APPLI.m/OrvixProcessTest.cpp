@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "ZEMAfrStartOptions.h"
+#include "ZEMTestDocument.h"
 #include "ZEMTestSupport.h"
 
 extern char** environ;
@@ -296,7 +297,7 @@ TEST_F(OrvixProcessTest, TheDocumentClosesAndTheEndOfTheInputEndsTheSession) {
 // go: neither shown nor offered as hidden.
 TEST_F(OrvixProcessTest, TheToolbarsFollowTheCurrentWorkbenchAndWorkshop) {
   const std::string file = _io / "a.model";
-  ZEMWriteTestFile(file, "");
+  ZEMWriteTestDocument(file);
   const Outcome outcome = Run({file, "-workbench", "ProductReview"}, "run FileClose\nrun FileNew\n");
   EXPECT_EQ(outcome.code, 0) << outcome.err;
   const std::string review = "toolbar ProductReviewToolbar (top): ProductMeasure\n";
@@ -414,7 +415,7 @@ TEST_F(OrvixProcessTest, ADragWhileCustomizingComesBackAfterARestart) {
 // without words, from the command line or the console, they still do it.
 TEST_F(OrvixProcessTest, NewWindowWithoutWordsOpensAWindow) {
   const std::string file = _io / "a.model";
-  ZEMWriteTestFile(file, "");
+  ZEMWriteTestDocument(file);
   const Outcome outcome = Run({file, "-e", "NewWindow"}, "windows\nrun NewWindow\nwindows\n");
   EXPECT_EQ(outcome.code, 0) << outcome.err;
   const std::size_t two = outcome.out.find(">   a.model:1\n* a.model:2\n");
@@ -427,7 +428,7 @@ TEST_F(OrvixProcessTest, NewWindowWithoutWordsOpensAWindow) {
 // without the one deleted meanwhile.
 TEST_F(OrvixProcessTest, TheWindowMenuSwitchesAndTheNextSessionReopensARecentFile) {
   const std::string a = _io / "a.model", b = _io / "b.model", c = _io / "c.model";
-  for (const std::string& file : {a, b, c}) ZEMWriteTestFile(file, "");
+  for (const std::string& file : {a, b, c}) ZEMWriteTestDocument(file);
   const auto expectInOrder = ExpectInOrder;
 
   const Outcome first = Run({}, "drop " + a + "\ndrop " + b + "\ndrop " + c +
@@ -456,7 +457,7 @@ TEST_F(OrvixProcessTest, TheWindowMenuSwitchesAndTheNextSessionReopensARecentFil
 // come before Exit.
 TEST_F(OrvixProcessTest, TheStartMenuSwitchesToAFavouriteAndTheFileMenuListsRecentFiles) {
   const std::string a = _io / "a.model", b = _io / "b.model";
-  for (const std::string& file : {a, b}) ZEMWriteTestFile(file, "");
+  for (const std::string& file : {a, b}) ZEMWriteTestDocument(file);
   const Outcome outcome = Run({}, "press Close\nmenu START\nmenu START/Product Review\ndrop " + a + "\ndrop " + b +
                                       "\nmenu FILE\nmenu START/Mechanical Design\n"
                                       "menu START/Mechanical Design/Product Structure\nquit\n");
@@ -511,7 +512,7 @@ std::string Replace(std::string text, const std::string& what, const std::string
 TEST_P(OrvixConsoleTest, ShowsTheMainWindowAndActsOnIt) {
   const SessionCase& c = GetParam();
   const std::string file = _io / "part.model";
-  ZEMWriteTestFile(file, "");
+  ZEMWriteTestDocument(file);
   const auto placed = [&](const std::string& text) { return Replace(Replace(text, "%f", file), "%d", _io.path()); };
   const Outcome outcome = Run({}, placed(c.input));
   EXPECT_EQ(outcome.code, 0) << outcome.err;
@@ -673,6 +674,21 @@ INSTANTIATE_TEST_SUITE_P(
                      "toolbar Standard (bottom): Print Now | New... | Open... | Cut |", "> View does not take it\n",
                      "> no button or list line and toolbar in \"Save Nope\"\n", "> no button Nope in Standard\n",
                      "toolbar Standard (bottom): Print Now | New... | Fast Zoom | Open... | Cut |"}},
+        // The document that becomes current after a close is whole: it
+        // closes, gets new windows and runs its workshop's commands.
+        SessionCase{"ClosingADocumentLeavesTheNextOneWhole",
+                    "menu File/New...\nmenu File/Close\nmenu File/Close\ndrop %f\ndrop %f\nrun DeleteWin\n"
+                    "menu Window/New Window\nrun ProductInsertComponent\nrun ProductUndo\nmenu File/Close\n"
+                    "menu File/New...\n",
+                    {"windows: Product1 *Product2\n", "> done\n", "windows: *Product1\n", "> done\n", "windows: none\n",
+                     "windows: *part.model\n", "windows: part.model:1 *part.model:2\n", "windows: *part.model\n",
+                     "windows: part.model:1 *part.model:2\n", "  Components: 1\n", "  Components: 0\n",
+                     "windows: none\n", "toolbar Workbench (right): Product Structure\n", "windows: *Product3\n"},
+                    "no command"},
+        SessionCase{"RunOfAnUnavailableCommandSaysSo", "close\nrun FileClose\n",
+                    {"windows: none\n", "> Close is not available now\n"}},
+        SessionCase{"RecentFilesCommandReadsItsWordsAsText", "run FileMRU no such words\n",
+                    {"Cannot open \"no such words\": no such file\n"}},
         SessionCase{"ExitFromTheMenuEndsTheSession", "menu Start/Exit\nwindows\n", {"> done\n"}, "* Product1"}),
     [](const ::testing::TestParamInfo<SessionCase>& info) { return std::string(info.param.label); });
 

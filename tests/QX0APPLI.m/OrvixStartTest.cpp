@@ -13,6 +13,7 @@
 #include "ZEMWinCom.h"
 #include "ZEMAfrStartOptions.h"
 #include "OrvixTestSupport.h"
+#include "ZEMTestDocument.h"
 #include "ZEMCmdWorkshop.h"
 #include "ZEMOmbAutoSaveManager.h"
 #include "ZEMSettingRepository.h"
@@ -241,7 +242,7 @@ TEST_F(OrvixStartWorkbenchTest, WithoutFileTheNewDocumentIsDroppedAndTheWorkbenc
 TEST_F(OrvixStartWorkbenchTest, WithAFileTheFileOpensFirstAndTheWorkbenchNamedByTitleNext) {
   ZEMScopedTempDir files("zem-files");
   const std::string file = files / "pièce 1.model";
-  ZEMWriteTestFile(file, "product\n");
+  ZEMWriteTestDocument(file);
   Start({file, "-workbench", "Product Structure"});
   ASSERT_EQ(Queued(), (Queue{{"FileOpen", file}}));
   IdleCycle();  // auto save

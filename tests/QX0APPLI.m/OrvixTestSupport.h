@@ -12,6 +12,7 @@
 #include "ZEMEventLoop.h"
 #include "ZEMExit.h"
 #include "ZEMExternalObject.h"
+#include "ZEMFactoryToken.h"
 #include "ZEMFrmContext.h"
 #include "ZEMFrmLayout.h"
 #include "ZEMFrmWindow.h"
@@ -65,6 +66,27 @@ protected:
   }
 
   static void IdleCycle() { ZEMEventLoop::Get().RunIdleCycles(1); }
+
+public:
+  // Starts the header of identifier with words as "run" does, then lets the
+  // loop settle.
+  static void Exec(const char* identifier, const std::string& words = "") {
+    auto* application = dynamic_cast<Orvix*>(ZEMApplication::MainApplication());
+    ZEMEventLoop::Get().RunAsAnalysis([&] {
+      ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(ZEMString(identifier), 1);
+      ASSERT_NE(header, nullptr) << identifier;
+      application->StartCommand(header, ZEMUnicodeString::FromUTF8(words));
+    });
+    ZEMEventLoop::Get().RunUntilIdle(200);
+  }
+
+  // The sample workshop's factories, as its module registered them when it
+  // loaded: an earlier application of this process removed them at its end.
+  static void RegisterProductFactories() {
+    for (const char* name : {"Product", "ProductStructure", "ProductReview"}) ZEMFactoryToken(name, name);
+  }
+
+protected:
 
   static std::vector<std::string> WindowTitles() {
     std::vector<std::string> titles;

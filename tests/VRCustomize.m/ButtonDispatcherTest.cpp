@@ -173,6 +173,26 @@ TEST_F(ButtonDispatcherTest, APressStartsTheMappedCommandOnceAndOnlyAPress) {
   ZEMCommandDeletion(modal);
 }
 
+// Both presses reach the dispatcher in one idle batch, before the command
+// the first one started is active.
+TEST_F(ButtonDispatcherTest, TwoPressesInOneIdleBatchStartTheCommandOnce) {
+  StoreMouse({{1, "Copy"}});
+  StartMouseDriverObject(0);
+  const int mouse = StartSpaceDaemon();
+  ZEMCommandHeader* copy = Declare("Copy");
+  ZEMVRButtonDispatcher::Instantiate();
+  Loop().AdvanceClock(1000);
+
+  ZEMVRManager::SendDeviceEvent(mouse, Event(1), 1);
+  ZEMVRManager::SendDeviceEvent(mouse, Event(1), 1);
+  Loop().RunIdleCycles(1);
+  Loop().RunUntilIdle();
+  EXPECT_EQ(Starts(), 1);
+  EXPECT_EQ(copy->GetCmdState(), 1);
+  copy->StopCommand();
+  Loop().RunUntilIdle();
+}
+
 TEST_F(ButtonDispatcherTest, TheDriverShowsEveryButtonAndTheActiveConfigurationsName) {
   Declare("Copy", "Copy it");
   StoreMouse({{1, "Copy"}, {32, "fn 12"}, {40, "Copy"}});

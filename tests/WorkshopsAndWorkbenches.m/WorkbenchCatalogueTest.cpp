@@ -213,7 +213,7 @@ TEST_F(CatalogueTest, BadSettingsNeitherCrashNorInventEntries) {
     const std::string label = c.label;
     EXPECT_EQ(users, label == "huge counts" ? 1 : label == "unknown and duplicate names" ? 1 : 0) << c.label;
     const std::string favourites = NamesOf(ZEMWorkbench::GetFavWorkbenches(1));
-    EXPECT_EQ(favourites, label == "unknown and duplicate names" ? "TstCatA2 TstCatA2" : "") << c.label;
+    EXPECT_EQ(favourites, label == "unknown and duplicate names" ? "TstCatA2" : "") << c.label;
     EXPECT_NE(ZEMWorkbench::GetWorkbench(ZEMString("TstCatA2")), nullptr) << c.label;
   }
 }

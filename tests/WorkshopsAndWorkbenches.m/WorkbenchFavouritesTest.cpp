@@ -70,7 +70,7 @@ TEST_F(FavouritesTest, StoredFavouritesAreReadOnceAndWrittenOnceEach) {
   config.WriteSetting("fav3", ZEMString("TstCatA1"));
   config.WriteSetting("fav4", ZEMString("TstCatB2"));
   Catalogue();
-  EXPECT_EQ(NamesOf(ZEMWorkbench::GetFavWorkbenches(1)), "TstCatB2 TstCatA1 TstCatB2");
+  EXPECT_EQ(NamesOf(ZEMWorkbench::GetFavWorkbenches(1)), "TstCatB2 TstCatA1") << "one stored twice shows once";
   EXPECT_EQ(ZEMWorkbench::GetWorkbench(ZEMString("TstCatB2"))->GetAccelerator(), "Ctrl+B");
   ZEMWorkbench::SetFavWorkbenches(ZEMWorkbench::GetFavWorkbenches(1));
   EXPECT_EQ(StoredInt("nb_fav"), 2);

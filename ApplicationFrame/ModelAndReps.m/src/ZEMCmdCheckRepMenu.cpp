@@ -46,10 +46,16 @@ void ZEMCmdCheckRepMenu::Unmake() {
   if (!item) return;
   RemoveAnalyseNotificationCB(item);
   ForgetDialog();
-  // The frame's contextual menu empties itself when it closes.
+  // Out of the frame's contextual menu at once, and gone at the end of the
+  // turn (it may be the item being chosen): a detached item is still the
+  // menu's, and each opening would leave one more.
   ZEMDialog* parent = item->GetParent();
-  if (parent && parent->IsAKindOf("ZEMFrameCtxMenu")) item->Detach();
-  else item->Deletion();
+  if (parent && parent->IsAKindOf("ZEMFrameCtxMenu")) {
+    item->Detach();
+    item->RequestDelayedDestruction();
+  } else {
+    item->Deletion();
+  }
 }
 
 void ZEMCmdCheckRepMenu::SetChecked() {

@@ -15,6 +15,7 @@
 #include "ZEMEnvironment.h"
 #include "ZEMEventLoop.h"
 #include "ZEMExit.h"
+#include "ZEMExternalArgument.h"
 #include "ZEMHandle.h"
 #include "ZEMFrmLayout.h"
 #include "ZEMIARegister.h"
@@ -263,19 +264,30 @@ int Orvix::AnalyseNotification(ZEMCommand* sender, ZEMNotification* notification
   ZEMCommandHeader* header = request->GetHeader();
   if (!header) return ZEMNotifDontTransmitToFather;
   ZEMHandle<ZEMCommandHeader> hold(header);
+  // File names keep their characters: FileOpen gets the text itself, as
+  // does any header whose command class reads a Unicode text; one whose
+  // class reads an 8-bit text gets that, whatever its identifier.
+  bool unicode = header->GetID() == "FileOpen";
+  if (!header->GetClass().IsEmpty())
+    switch (ZEMExternalArgumentForm(header->GetClass().ConvertToChar(), header->GetName().ConvertToChar())) {
+      case ZEMArgumentForm::UnicodeText: unicode = true; break;
+      case ZEMArgumentForm::Text: unicode = false; break;
+      case ZEMArgumentForm::Untyped: break;
+    }
   const bool fileOpen = header->GetID() == "FileOpen";
-  // File names keep their characters: FileOpen gets the text itself.
+  // Any other header that reads a Unicode text keeps its own argument after.
+  void* const ownPointer = header->GetPtrArgument();
   ZEMUnicodeString argument = request->GetArgument();
   ZEMString& text = StartArgumentText();
   // Without words the header's own argument stays: for many headers it
   // names what their command does ("NewWindow", "TileWinH"...). A header
   // without any still gets the empty text.
-  const bool ownArgument = !fileOpen && argument.IsEmpty() && header->GetPtrArgument();
+  const bool ownArgument = !unicode && argument.IsEmpty() && header->GetPtrArgument();
   ZEMCommand* command = nullptr;
   if (ownArgument) {
     command = header->StartCommand();
   } else {
-    if (fileOpen) {
+    if (unicode) {
       header->SetArgument(static_cast<void*>(&argument));
     } else {
       text = argument.ConvertToChar();
@@ -284,8 +296,8 @@ int Orvix::AnalyseNotification(ZEMCommand* sender, ZEMNotification* notification
     }
     command = header->StartCommand();
     header->SetArgument(ZEMString(""));
-    if (fileOpen) {
-      header->SetArgument(static_cast<void*>(nullptr));
+    if (unicode) {
+      header->SetArgument(fileOpen ? nullptr : ownPointer);
     } else {
       text = ZEMString("");
       header->SetArgument(static_cast<void*>(&text));

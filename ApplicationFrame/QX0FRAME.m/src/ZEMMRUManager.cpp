@@ -41,8 +41,12 @@ ZEMMRUManager::ZEMMRUManager() {
   for (int index = 0; index < Size; ++index) {
     ZEMUnicodeString path;
     if (FAILED(repository->ReadSetting(PathKey(index).c_str(), path)) || path.IsEmpty()) break;
-    // A document gone since leaves its place to the next one.
+    // A document gone since leaves its place to the next one, and so does
+    // one stored twice.
     if (ZEMFileAccess(path.ToUTF8(), 0) != 0) continue;
+    bool listed = false;
+    for (int kept = 0; kept < entry && !listed; ++kept) listed = path.Compare(_paths[kept]) != 0;
+    if (listed) continue;
     ZEMUnicodeString title;
     if (FAILED(repository->ReadSetting(TitleKey(index).c_str(), title))) title = ZEMUnicodeString();
     _paths[entry] = path;

@@ -8,6 +8,7 @@
 #include "ZEMCmdStarter.h"
 #include "ZEMCommandHeader.h"
 #include "ZEMDlgPushItem.h"
+#include "ZEMExternalArgument.h"
 #include "ZEMDlgSeparatorItem.h"
 #include "ZEMGroupPolicy.h"
 #include "ZEMHandle.h"
@@ -120,7 +121,15 @@ void ZEMMRURep::OpenCB(ZEMCommand*, ZEMNotification*, void* data) {
   ZEMKeepAlive hold(this);
   ZEMKeepAlive holdHeader(header);
   const ZEMUnicodeString* argument = StartArgument(ZEMUnicodeString(u"MRU") + manager->GetMRU(DataIndex(data)));
-  header->SetArgument(static_cast<void*>(const_cast<ZEMUnicodeString*>(argument)));
+  // The start rule of the command line: a Unicode text only for a class
+  // that reads one (or an untyped one, as this entry always gave), the
+  // 8-bit text for a class that reads that.
+  const bool text = !header->GetClass().IsEmpty() &&
+                    ZEMExternalArgumentForm(header->GetClass().ConvertToChar(), header->GetName().ConvertToChar()) ==
+                        ZEMArgumentForm::Text;
+  // The header's own copy of an 8-bit text goes to the command as a copy.
+  if (text) header->SetCharArgument(argument->ConvertToChar());
+  else header->SetArgument(static_cast<void*>(const_cast<ZEMUnicodeString*>(argument)));
   header->StartCommand();
   header->SetArgument(static_cast<void*>(nullptr));
 }

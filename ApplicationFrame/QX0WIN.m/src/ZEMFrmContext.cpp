@@ -32,6 +32,31 @@ void DispatchAccessChanged(l_ZEMApplicationFrame* frame, ZEMCmdWorkbench* workbe
   manager->DispatchCallbacks(ZEMAfrAccessChangedNotification::ClassName(), notification);
   notification->Release();
 }
+
+// The workshop each open editor was last current in. An editor that becomes
+// current again (another one closed, its window chosen) takes its workshop,
+// and with it its own header list, workbench and toolbars, back: otherwise
+// the closed editor's list would stay the current one.
+struct EditorWorkshop {
+  ZEMWeakRef<ZEMFrmEditor> editor;
+  ZEMString workshop;
+};
+std::vector<EditorWorkshop>& EditorWorkshops() {
+  static std::vector<EditorWorkshop> workshops;
+  return workshops;
+}
+
+void RememberWorkshop(ZEMFrmEditor* editor, const ZEMString& workshop) {
+  std::vector<EditorWorkshop>& all = EditorWorkshops();
+  std::erase_if(all, [editor](const EditorWorkshop& e) { return !e.editor.Get() || e.editor.Get() == editor; });
+  all.push_back(EditorWorkshop{ZEMWeakRef<ZEMFrmEditor>(editor), workshop});
+}
+
+ZEMString RememberedWorkshop(ZEMFrmEditor* editor) {
+  for (const EditorWorkshop& e : EditorWorkshops())
+    if (e.editor.Get() == editor) return e.workshop;
+  return ZEMString("");
+}
 }  // namespace
 
 ZEMFrmContext::ZEMFrmContext() {
@@ -95,6 +120,9 @@ void ZEMFrmContext::SetEditor(ZEMFrmEditor* editor) {
   _previousEditor = _editor.Get();
   _editor = editor;
   ZEMFrmEditor::SetCurrentEditorFromContext(editor);
+  // Inside this change, so that its events go out once with the editor's.
+  if (editor && !editor->GetClosingStatus() && !editor->IsDestroyed())
+    if (const ZEMString workshop = RememberedWorkshop(editor); !workshop.IsEmpty()) SetWorkshopName(workshop);
   End(EditorBit, true);
 }
 
@@ -112,6 +140,7 @@ void ZEMFrmContext::SetWorkshop(ZEMCmdWorkshop* workshop, int mode) {
   if (!Begin(WorkshopBit, wasMade)) return;
   _workshop = workshop;
   if (workshop) _workshopName = workshop->GetName();
+  if (ZEMFrmEditor* editor = _editor.Get(); workshop && editor) RememberWorkshop(editor, workshop->GetName());
   if (l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame()) frame->SetCurrentWorkshopFromContext(workshop, mode);
   End(WorkshopBit, true);
 }

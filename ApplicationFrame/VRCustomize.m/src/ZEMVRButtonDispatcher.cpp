@@ -179,6 +179,8 @@ void ZEMVRButtonDispatcher::AnalyseButtonCB(ZEMCommand* from, ZEMNotification* n
   if (from != this || !press) return;
   ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(press->GetHeaderID(), 0);
   if (!header || ZEMDlgAModalWindowIsDisplayed()) return;
-  // A command that is active or suspended is not started again.
-  if (header->GetCmdState() == 0) header->StartCommand();
+  // A command that is active or suspended is not started again, nor one
+  // started by an earlier press of this batch that is not active yet.
+  const ZEMListPtrT<ZEMCommand>* running = header->GetRunningCommands();
+  if (header->GetCmdState() == 0 && (!running || running->IsEmpty())) header->StartCommand();
 }

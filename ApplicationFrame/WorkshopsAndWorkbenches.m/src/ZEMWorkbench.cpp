@@ -628,7 +628,8 @@ void ZEMWorkbench::ReadFavSetting() {
     if (name.IsEmpty()) continue;
     const ZEMString accelerator = ReadText(config, Key("favAccel", i));
     ZEMWorkbench* entry = GetWorkbench(name);
-    if (!entry) continue;
+    // A name stored twice is one favourite.
+    if (!entry || c.favourites.Locate(entry)) continue;
     c.favourites.Append(entry);
     if (!accelerator.IsEmpty()) entry->SetAccelerator(accelerator, 0);
   }
