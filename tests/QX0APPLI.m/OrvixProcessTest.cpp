@@ -288,6 +288,42 @@ TEST_F(OrvixExtrasTest, TheSharedAndTheDeployedWorkbenchAreWorkbenchesOfTheSampl
       << outcome.out;
 }
 
+// A feature module loaded by name brings a command that changes the
+// document: as a new user tries it, each step shows in the Undo entry,
+// undo and redo follow, the history lists what is left, and a new step
+// makes the Edit menu offer to repeat it.
+class OrvixUndoTest : public OrvixProcessTest {
+protected:
+  OrvixUndoTest() {
+    ZEMWriteTestFile(_modules.path() + "/Undo.ZEMDic", "ZEMUndoTestCommands\n");
+    const char* modules = std::getenv("ZEM_MODULE_PATH");
+    _extraEnv.push_back("ZEM_MODULE_PATH=" + std::string(modules ? modules : "") + ":" + _modules.path());
+  }
+  ZEMScopedTempDir _modules{"zem-orvix-undo"};
+};
+
+TEST_F(OrvixUndoTest, TheUndoEntriesNameTheStepsAndTheHistoryListsThem) {
+  const Outcome outcome = Run({}, "press Close\nrun TstChange\nrun TstChange\nrun TstChange\nmenu Edit\n"
+                                  "press Undo\npress Undo\npress Redo\nmenu Edit\npress Undo with History...\n"
+                                  "dump\npress undoBtn\nrun TstChange\nmenu Edit\n");
+  EXPECT_EQ(outcome.code, 0) << outcome.err;
+  ExpectInOrder(outcome.out,
+                {"Undo [Undo  (disabled) | Undo with History... (disabled)] | Redo [Redo  (disabled) |",
+                 "Undo [Undo Add 3 | Undo with History...] | Redo [Redo  (disabled) |",
+                 "Edit: Undo Add 3 | Repeat Last Command |",
+                 "Undo [Undo Add 2 | Undo with History...] | Redo [Redo Add 3 | Redo with History...]",
+                 "Undo [Undo Add 1 | Undo with History...] | Redo [Redo Add 2 | Redo with History...]",
+                 "Undo [Undo Add 2 | Undo with History...] | Redo [Redo Add 3 | Redo with History...]",
+                 "Edit: Undo Add 2 | Redo Add 3 |",
+                 "dialog Undo: undoBtn | Flush | Flush All\n",
+                 "ZEMUndoRedoHistoryDlg \"DlgUndo\" title=\"Undo\"\n",
+                 "ZEMDlgSelectorList \"undoList\" [*-1.Add 2] [-2.Add 1]\n",
+                 "Undo [Undo Add 1 | Undo with History...] | Redo [Redo Add 2 |",
+                 "Undo [Undo Add 2 | Undo with History...] | Redo [Redo  (disabled) |",
+                 "Edit: Undo Add 2 | Repeat Last Command |"});
+  EXPECT_NE(outcome.out.find("ZEMDragCheckButton \"Undo\" title=\"Undo Add 2\""), std::string::npos) << outcome.out;
+}
+
 // In a development stage the load measurement records the workshop, the
 // workbench and the add-in that a real run loads, each at its level.
 TEST_F(OrvixExtrasTest, TheLoadMeasurementRecordsTheStepsOfARun) {

@@ -212,7 +212,10 @@ void ZEMUndoRedoHistoryDlg::Refresh() {
   if (!engine) engine = ZEMDiaNoEngine::GetNoEngine();
   ZEMFrmEditor* editor = engine ? engine->GetEditor() : nullptr;
   ZEMDocument* document = editor ? editor->GetDocument() : nullptr;
-  _docEdt->SetText(document ? BareName(document->displayName()) : ZEMUnicodeString());
+  // A document never named shows where it is stored.
+  const ZEMUnicodeString name =
+      !document ? ZEMUnicodeString() : document->displayName().IsEmpty() ? document->StorageName() : document->displayName();
+  _docEdt->SetText(BareName(name));
   if (_undoList) FillList(_undoList, engine, false);
   if (_redoList) FillList(_redoList, engine, true);
   SetSensitivity(!engine || engine->GetAvailability() ? ZEMDlgEnable : ZEMDlgDisable);
