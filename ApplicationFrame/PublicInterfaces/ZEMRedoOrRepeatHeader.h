@@ -16,8 +16,8 @@ class ZEMLastCommandHeader;
 // command's header is available: an unavailable one is set aside and
 // offered again when it becomes available. Its title, helps and icons are
 // those of "Redo" (with the step) or of "LastCommand", through two hidden
-// copies made once per process. Made with no current editor, it never
-// changes.
+// copies ("toto2", "toto1") made once, in the frame's header list. Made with
+// no current editor, it never changes.
 class ExportedByZEMApplicationFrame ZEMRedoOrRepeatHeader : public ZEMCommandHeader {
   ZEMDeclareClass;
 

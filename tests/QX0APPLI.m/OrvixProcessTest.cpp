@@ -485,8 +485,9 @@ const std::string kMainWindow =
     "== Orvix ==\n"
     "menu bar: Start | File | Edit | View | Insert | Tools | Window | Help\n"
     "toolbar Standard (bottom): New... | Open... | Save | Print Now | Cut (disabled) | Copy (disabled) | Paste (disabled) | "
-    "Undo [Undo (disabled) | Undo with History... (disabled)] | "
-    "Redo [Redo (disabled) | Redo with History... (disabled)] | What's This?\n"
+    // No step yet: the title and the blank before the step.
+    "Undo [Undo  (disabled) | Undo with History... (disabled)] | "
+    "Redo [Redo  (disabled) | Redo with History... (disabled)] | What's This?\n"
     "toolbar Workbench (right): Product Structure\n"
     "toolbar View (bottom): Fit All In\n"
     "toolbar ProductStructureToolbar (top): ProductInsertComponent\n"

@@ -11,8 +11,17 @@ ZEMImplementClass(ZEMRedoOrRepeatHeader, Component, ZEMCommandHeader, "Applicati
 ZEMAfrImplementHeaderResourceFile(ZEMRedoOrRepeatHeader, ZEMCommandHeader, "ZEMFrameHeader")
 
 namespace {
-ZEMLastCommandHeader* redoClone = nullptr;
-ZEMLastCommandHeader* repeatClone = nullptr;
+// The hidden copies belong to the list they were made in (the frame's) and
+// go with it; the next repeat header made from an identifier makes them
+// again. Never destroyed: read until the very end.
+ZEMWeakRef<ZEMLastCommandHeader>& RedoCloneRef() {
+  static auto* ref = new ZEMWeakRef<ZEMLastCommandHeader>();
+  return *ref;
+}
+ZEMWeakRef<ZEMLastCommandHeader>& RepeatCloneRef() {
+  static auto* ref = new ZEMWeakRef<ZEMLastCommandHeader>();
+  return *ref;
+}
 // Repeating is offered once the redo stack was emptied a first time.
 bool repeatAllowed = false;
 // True only in the update caused by a request leaving the redo stack.
@@ -31,12 +40,10 @@ ZEMCommandHeader* Named(const char* identifier) {
   return ZEMCommandHeader::GetHeaderFromList(ZEMString(identifier), 0);
 }
 
-// A hidden header of the class that repeats the last command, kept for the
-// process.
+// A hidden header of the class that repeats the last command.
 ZEMLastCommandHeader* HiddenCopy(const char* identifier, ZEMCommandHeader* source, bool derivedIcons) {
   auto* copy = new ZEMLastCommandHeader(ZEMString(identifier), ZEMString("ZEMApplicationFrame"),
                                         ZEMString("ZEMLastCommand"), nullptr);
-  copy->AddRef();
   copy->SetVisibility(0);
   copy->SetDialogLongHelp(source->GetDialogLongHelp());
   copy->SetHelp(source->GetHelp());
@@ -64,16 +71,16 @@ ZEMRedoOrRepeatHeader::~ZEMRedoOrRepeatHeader() = default;
 ZEMCommandHeader* ZEMRedoOrRepeatHeader::Clone() { return new (std::nothrow) ZEMRedoOrRepeatHeader(this); }
 
 void ZEMRedoOrRepeatHeader::MakeClones(ZEMCommandHeader* self) {
-  if (!redoClone) {
+  if (!RedoCloneRef().Get()) {
     ZEMCommandHeader* redo = Named("Redo");
-    redoClone = HiddenCopy("toto2", redo ? redo : self, true);
+    RedoCloneRef() = HiddenCopy("toto2", redo ? redo : self, true);
   }
-  if (!repeatClone)
-    if (ZEMCommandHeader* last = Named("LastCommand")) repeatClone = HiddenCopy("toto1", last, false);
+  if (!RepeatCloneRef().Get())
+    if (ZEMCommandHeader* last = Named("LastCommand")) RepeatCloneRef() = HiddenCopy("toto1", last, false);
 }
 
-ZEMLastCommandHeader* ZEMRedoOrRepeatHeader::GetRedoClone() { return redoClone; }
-ZEMLastCommandHeader* ZEMRedoOrRepeatHeader::GetRepeatClone() { return repeatClone; }
+ZEMLastCommandHeader* ZEMRedoOrRepeatHeader::GetRedoClone() { return RedoCloneRef().Get(); }
+ZEMLastCommandHeader* ZEMRedoOrRepeatHeader::GetRepeatClone() { return RepeatCloneRef().Get(); }
 
 void ZEMRedoOrRepeatHeader::ResetForTests() {
   repeatAllowed = false;
@@ -152,6 +159,8 @@ void ZEMRedoOrRepeatHeader::UpdateAvailability() {
 void ZEMRedoOrRepeatHeader::UpdateTitleAndHelps() {
   ZEMDiaNoEngine* engine = GetNoEngine();
   if (!engine || !GetCallbackManager()) return;
+  ZEMLastCommandHeader* redoClone = GetRedoClone();
+  ZEMLastCommandHeader* repeatClone = GetRepeatClone();
   if (engine->GetLastRedoRequest()) {
     if (!redoClone) return;
     ZEMAfrCopyHelpsAndIcons(this, redoClone);
