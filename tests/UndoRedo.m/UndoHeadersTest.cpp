@@ -15,6 +15,7 @@
 #include "ZEMFrmAbendInfo.h"
 #include "ZEMFrmContext.h"
 #include "ZEMFrmEditor.h"
+#include "ZEMGlobalUndo.h"
 #include "ZEMLastCommandHeader.h"
 #include "ZEMOmbUndoRedoManagementPH1.h"
 #include "ZEMRecord.h"
@@ -25,6 +26,7 @@
 #include "ZEMUndoHeader.h"
 #include "ZEMUndoHistoryHeader.h"
 #include "ZEMUndoRedoHistoryDlg.h"
+#include "ZEMUndoRedoEngine.h"
 #include "ZEMUndoRedoHistoryHeader.h"
 #include "ZEMUndoRequest.h"
 
@@ -407,6 +409,31 @@ TEST_F(UndoHeadersTest, TheCombinedHistoryHeaderNeedsTheGlobalEngine) {
   Press(combined);
   EXPECT_EQ(heard->Take(), (std::vector<std::string>{ZEMCommandHeader::CommandFailed()}));
   EXPECT_EQ(ZEMUndoRedoHistoryDlg::GetOpenDialog(ZEMUndoRedoHistoryDlg::UndoAndRedo), nullptr);
+}
+
+TEST_F(UndoHeadersTest, UnderGlobalUndoTheCombinedHistoryHeaderStaysAvailableAndOpensTheHistory) {
+  ZEMUndoRedoEngine::ResetForTests();
+  ZEMGlobalUndo = 1;
+  {
+    ZEMFrmEditor* editor = Current("doc");
+    frame.Main();
+    auto* combined = new ZEMUndoRedoHistoryHeader(ZEMString("UndoRedoHistory"));
+    ASSERT_EQ(combined->GetGlobalEngine(), ZEMUndoRedoEngine::GetUndoRedoEngine());
+    EXPECT_EQ(combined->GetAvailability(1), 1);
+    steps.Add(editor->GetNoEngine(), "a");
+    editor->GetNoEngine()->HandleNo(1, 1);
+    editor->GetNoEngine()->DeleteAllRedo();
+    EXPECT_EQ(combined->GetAvailability(1), 1) << "whatever the stacks";
+    HeaderLogHandle heard = Listen(combined);
+    Press(combined);
+    EXPECT_EQ(heard->Take(), (std::vector<std::string>{ZEMCommandHeader::CommandStarted(), ZEMCommandHeader::Delete()}));
+    ZEMUndoRedoHistoryDlg* dialog = ZEMUndoRedoHistoryDlg::GetOpenDialog(ZEMUndoRedoHistoryDlg::UndoAndRedo);
+    ASSERT_NE(dialog, nullptr);
+    dialog->Deletion();
+  }
+  frame.End();
+  ZEMUndoRedoEngine::ResetForTests();
+  ZEMGlobalUndo = 0;
 }
 
 }  // namespace
