@@ -39,6 +39,8 @@ protected:
 
 private:
   void Bind();
+  // Its editor current again: the menus and toolbars show this copy.
+  void FollowEditor();
   std::unique_ptr<ZEMAfrUndoBinding> _binding;
   int _nbRedo = 0;
   int _Available = 1;

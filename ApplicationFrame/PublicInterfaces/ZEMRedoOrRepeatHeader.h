@@ -61,6 +61,8 @@ protected:
 
 private:
   void Bind();
+  // Its editor current again: the menus and toolbars show this copy.
+  void FollowEditor();
   static void MakeClones(ZEMCommandHeader* self);
   std::unique_ptr<ZEMAfrUndoBinding> _binding;
   ZEMString _watchedName;

@@ -49,6 +49,8 @@ protected:
 
 private:
   void Bind();
+  // Its editor current again: the menus and toolbars show this copy.
+  void FollowEditor();
   std::unique_ptr<ZEMAfrUndoBinding> _binding;
   // Each copy its own: two editors show their own steps.
   ZEMUnicodeString _displayedTitle;

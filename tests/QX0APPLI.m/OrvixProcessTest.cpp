@@ -324,6 +324,21 @@ TEST_F(OrvixUndoTest, TheUndoEntriesNameTheStepsAndTheHistoryListsThem) {
   EXPECT_NE(outcome.out.find("ZEMDragCheckButton \"Undo\" title=\"Undo Add 2\""), std::string::npos) << outcome.out;
 }
 
+// With two documents, the Undo entries show and undo the current window's
+// steps, whichever window made them last.
+TEST_F(OrvixUndoTest, EachWindowUndoesItsOwnSteps) {
+  const Outcome outcome = Run({}, "press Close\nrun TstChange\nrun TstChange\nmenu File/New...\nrun TstChange\n"
+                                  "window Product1\npress Undo\nwindow Product2\n");
+  EXPECT_EQ(outcome.code, 0) << outcome.err;
+  ExpectInOrder(outcome.out, {"Undo [Undo Add 2 | Undo with History...]", "windows: *Product1\n",
+                              "Undo [Undo Add 1 | Undo with History...]", "windows: Product1 *Product2\n",
+                              "Undo [Undo Add 2 | Undo with History...]", "windows: *Product1 Product2\n",
+                              "Undo [Undo Add 1 | Undo with History...] | Redo [Redo Add 2 |",
+                              "windows: *Product1 Product2\n",
+                              "Undo [Undo Add 1 | Undo with History...] | Redo [Redo  (disabled) |",
+                              "windows: Product1 *Product2\n"});
+}
+
 // In a development stage the load measurement records the workshop, the
 // workbench and the add-in that a real run loads, each at its level.
 TEST_F(OrvixExtrasTest, TheLoadMeasurementRecordsTheStepsOfARun) {

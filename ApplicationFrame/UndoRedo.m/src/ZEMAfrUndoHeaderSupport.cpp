@@ -10,12 +10,26 @@
 #include "ZEMFrameMessageNotification.h"
 #include "ZEMFrmAbendInfo.h"
 #include "ZEMFrmEditor.h"
+#include "ZEMFrmLayout.h"
 #include "ZEMHandle.h"
 #include "ZEMMetaClass.h"
 #include "ZEMUndoRequest.h"
 
 ZEMAfrUndoBinding::ZEMAfrUndoBinding()
     : _engine(ZEMDiaNoEngine::GetNoEngine()), _editor(ZEMFrmEditor::GetCurrentEditor()) {}
+
+void ZEMAfrFollowEditorActivation(ZEMCommandHeader* header, ZEMFrmEditor* editor, std::function<void()> refresh) {
+  ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
+  ZEMCallbackManager* manager = layout && header && editor ? layout->GetCallbackManager() : nullptr;
+  if (!manager) return;
+  ZEMWeakRef<ZEMFrmEditor> own(editor);
+  header->AddCallback(manager, ZEMFrmEditor::EDITOR_ACTIVATED(),
+                      [header, own, refresh](const char*, void*, ZEMNotification*, void*, int) {
+                        if (!own.Get() || ZEMFrmEditor::GetCurrentEditor() != own.Get()) return;
+                        header->TakeRepresentationsOfIdentifier();
+                        refresh();
+                      });
+}
 
 void ZEMAfrShowDisplayedTitle(ZEMCommandHeader* header, const ZEMUnicodeString& text) {
   ZEMCallbackManager* manager = header ? header->GetCallbackManager() : nullptr;

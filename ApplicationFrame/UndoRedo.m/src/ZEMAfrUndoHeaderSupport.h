@@ -2,6 +2,8 @@
 // What the undo, redo, repeat and history headers share: the binding to the
 // editor current when a header is made, the text their representations
 // show, the crash-context record of a step and the end of a start.
+#include <functional>
+
 #include "ZEMString.h"
 #include "ZEMSysWeakRef.h"
 #include "ZEMUnicodeString.h"
@@ -26,6 +28,11 @@ private:
   ZEMWeakRef<ZEMDiaNoEngine> _engine;
   ZEMWeakRef<ZEMFrmEditor> _editor;
 };
+
+// When the header's editor becomes current again, the menus and toolbars
+// that show another editor's copy of it show this one, and refresh brings
+// their availability and title up to date. Nothing without a layout.
+void ZEMAfrFollowEditorActivation(ZEMCommandHeader* header, ZEMFrmEditor* editor, std::function<void()> refresh);
 
 // The header's representations show text in place of its title (the
 // header's own title is left as it is).

@@ -22,6 +22,14 @@ void ZEMRedoHeader::Bind() {
   AddCallback(engine, "ZEMChangeDoAvailabilityNotif", ZEMSubscriberMethodCast(&ZEMRedoHeader::ChangeAvailabilityCB));
   UpdateAvailability();
   UpdateTitle();
+  FollowEditor();
+}
+
+void ZEMRedoHeader::FollowEditor() {
+  ZEMAfrFollowEditorActivation(this, _binding->Editor(), [this] {
+    UpdateAvailability();
+    UpdateTitle();
+  });
 }
 
 ZEMDiaNoEngine* ZEMRedoHeader::GetNoEngine() const { return _binding ? _binding->Engine() : nullptr; }

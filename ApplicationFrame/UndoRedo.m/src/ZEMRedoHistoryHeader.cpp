@@ -21,6 +21,14 @@ void ZEMRedoHistoryHeader::Bind() {
   AddCallback(engine, "ZEMDeleteAllRedoNotif", ZEMSubscriberMethodCast(&ZEMRedoHistoryHeader::DeleteAllRedoCB));
   AddCallback(engine, "ZEMChangeDoAvailabilityNotif",
               ZEMSubscriberMethodCast(&ZEMRedoHistoryHeader::ChangeAvailabilityCB));
+  FollowEditor();
+}
+
+void ZEMRedoHistoryHeader::FollowEditor() {
+  ZEMAfrFollowEditorActivation(this, _binding->Editor(), [this] {
+    if (_nbRedo != 0 && _Available != 0) BecomeAvailable();
+    else BecomeUnavailable();
+  });
 }
 
 ZEMDiaNoEngine* ZEMRedoHistoryHeader::GetNoEngine() const { return _binding ? _binding->Engine() : nullptr; }

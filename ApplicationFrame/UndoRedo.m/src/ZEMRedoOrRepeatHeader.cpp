@@ -96,8 +96,13 @@ void ZEMRedoOrRepeatHeader::Bind() {
     AddCallback(engine, "ZEMDeleteAllRedoNotif", ZEMSubscriberMethodCast(&ZEMRedoOrRepeatHeader::DeleteAllRedoCB));
     AddCallback(engine, "ZEMChangeDoAvailabilityNotif",
                 ZEMSubscriberMethodCast(&ZEMRedoOrRepeatHeader::ChangeAvailabilityCB));
+    FollowEditor();
   }
   ChangeAvailabilityCB(nullptr, nullptr, nullptr, nullptr, 0);
+}
+
+void ZEMRedoOrRepeatHeader::FollowEditor() {
+  ZEMAfrFollowEditorActivation(this, _binding->Editor(), [this] { UpdateAvailability(); });
 }
 
 ZEMDiaNoEngine* ZEMRedoOrRepeatHeader::GetNoEngine() const { return _binding ? _binding->Engine() : nullptr; }

@@ -33,6 +33,14 @@ void ZEMUndoHeader::Bind() {
   AddCallback(engine, "ZEMChangeStackStatusNotif", ZEMSubscriberMethodCast(&ZEMUndoHeader::ChangeStackStatusCB));
   UpdateAvailability();
   UpdateTitle();
+  FollowEditor();
+}
+
+void ZEMUndoHeader::FollowEditor() {
+  ZEMAfrFollowEditorActivation(this, _binding->Editor(), [this] {
+    UpdateAvailability();
+    UpdateTitle();
+  });
 }
 
 ZEMDiaNoEngine* ZEMUndoHeader::GetNoEngine() const { return _binding ? _binding->Engine() : nullptr; }

@@ -21,8 +21,16 @@ void ZEMUndoHistoryHeader::Bind() {
   AddCallback(engine, "ZEMDeleteAllUndoNotif", ZEMSubscriberMethodCast(&ZEMUndoHistoryHeader::DeleteAllUndoCB));
   AddCallback(engine, "ZEMChangeDoAvailabilityNotif",
               ZEMSubscriberMethodCast(&ZEMUndoHistoryHeader::ChangeAvailabilityCB));
+  FollowEditor();
   _nbUndo = engine->GetUndoNumber();
   if (_nbUndo != 0) BecomeAvailable();
+}
+
+void ZEMUndoHistoryHeader::FollowEditor() {
+  ZEMAfrFollowEditorActivation(this, _binding->Editor(), [this] {
+    if (_nbUndo != 0 && _Available != 0) BecomeAvailable();
+    else BecomeUnavailable();
+  });
 }
 
 ZEMDiaNoEngine* ZEMUndoHistoryHeader::GetNoEngine() const { return _binding ? _binding->Engine() : nullptr; }
