@@ -206,7 +206,7 @@ TEST_F(UndoHeadersTest, APressMakesOneStepInTheCrashContextAndAStepMadeIsNoFailu
   ASSERT_GE(heard.size(), 2u);
   EXPECT_EQ(std::vector<std::string>(heard.end() - 2, heard.end()), made);
   ASSERT_EQ(ZEMFrmAbendInfo::GetEntries().size(), 1u);
-  const ZEMFrmAbendInfo::Entry& entry = ZEMFrmAbendInfo::GetEntries().back();
+  const ZEMFrmAbendInfo::Entry entry = ZEMFrmAbendInfo::GetEntries().back();
   EXPECT_EQ(Text(entry.title), shown);
   EXPECT_EQ(entry.identifier.str(), "Undo");
   EXPECT_EQ(entry.state, ZEMFrmAbendInfo::Off);
