@@ -31,6 +31,8 @@ namespace {
 void NeedQt() {
   // Made once and kept until the process ends: Qt's own statics go first.
   static QApplication* application = [] {
+    // Another benchmark of the run may have made it.
+    if (auto* made = qobject_cast<QApplication*>(QApplication::instance())) return made;
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static int argc = 1;
     static char name[] = "zem_bench";

@@ -177,6 +177,10 @@ public:
   // While an auto save runs, what DoShow shows is not registered with it.
   void AddRep();
   void ReleaseRep();
+  // The starter representations of the frame's trees that show another
+  // header of this identifier (another editor's copy) show this one from
+  // now on.
+  void TakeRepresentationsOfIdentifier();
   int NbRep() const { return _repCount; }
   void SetRepEnabler(int (*enabler)()) { _repEnabler = enabler; }
   int CanCreateRep() const { return _repEnabler ? _repEnabler() : 1; }

@@ -54,6 +54,8 @@ HRESULT Act(ZEMDialog* widget, Action action) {
 
 HRESULT ZEMDialogDriver::Press(ZEMDialog* button) {
   if (!button) return E_POINTER;
+  // A click on a flyout is one on the button it shows.
+  if (auto* box = dynamic_cast<ZEMDlgIconBox*>(button); box && box->IsReachable()) return Press(box->GetSelectedChild());
   if (!IsButton(button)) return E_INVALIDARG;
   if (!button->IsReachable()) return E_FAIL;
   return Act(button, [](ZEMDialog* w) { return w->UserActivate(); });

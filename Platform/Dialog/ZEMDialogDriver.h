@@ -21,7 +21,8 @@ class ZEMDlgToolBar;
 // destroyed, toolbars locked, no such accelerator).
 class ExportedByZEMDialog ZEMDialogDriver {
 public:
-  // Push button (activate notification) or check button (toggle and modify).
+  // Push button (activate notification) or check button (toggle and modify);
+  // an icon box passes the press to the button it shows.
   static HRESULT Press(ZEMDialog* button);
   // Push, check or radio item. An open contextual menu around the item
   // closes after the item's notification, as a real menu does.

@@ -1,5 +1,7 @@
 #include "ZEMDlgSelectorList.h"
 
+#include <algorithm>
+
 #include "ZEMDlgListActivateNotification.h"
 #include "ZEMDlgListSelectNotification.h"
 
@@ -17,14 +19,15 @@ void ZEMDlgSelectorList::SetLine(const ZEMUnicodeString& text, int at, int) {
   if (at < 0 || at >= GetLineCount()) _lines.push_back(text);
   else {
     _lines.insert(_lines.begin() + at, text);
-    if (_selected >= at) ++_selected;
+    for (int& selected : _selected)
+      if (selected >= at) ++selected;
   }
   Changed();
 }
 
 void ZEMDlgSelectorList::ClearLine() {
   _lines.clear();
-  _selected = -1;
+  _selected.clear();
   Changed();
 }
 
@@ -34,9 +37,26 @@ ZEMUnicodeString ZEMDlgSelectorList::GetLine(int line) const {
 
 void ZEMDlgSelectorList::SetSelect(int line, int notify) {
   if (line < -1 || line >= GetLineCount()) return;
-  _selected = line;
+  _selected.clear();
+  if (line >= 0) _selected.push_back(line);
   Changed();
   if (notify) Notify(GetListSelectNotification());
+}
+
+void ZEMDlgSelectorList::SetSelect(const int* lines, int count, int notify) {
+  _selected.clear();
+  for (int i = 0; lines && i < count; ++i)
+    if (lines[i] >= 0 && lines[i] < GetLineCount()) _selected.push_back(lines[i]);
+  std::sort(_selected.begin(), _selected.end());
+  _selected.erase(std::unique(_selected.begin(), _selected.end()), _selected.end());
+  Changed();
+  if (notify) Notify(GetListSelectNotification());
+}
+
+int ZEMDlgSelectorList::GetSelect(int* lines, int size) const {
+  const int count = std::min(size, GetSelectCount());
+  for (int i = 0; lines && i < count; ++i) lines[i] = _selected[static_cast<std::size_t>(i)];
+  return lines ? std::max(count, 0) : 0;
 }
 
 ZEMNotification* ZEMDlgSelectorList::GetListSelectNotification() {
@@ -54,12 +74,13 @@ int ZEMDlgSelectorList::UserSelect(int line) {
 }
 
 int ZEMDlgSelectorList::UserDoubleClick() {
-  if (_selected < 0) return 0;
+  if (_selected.empty()) return 0;
   Notify(GetListActivateNotification());
   return 1;
 }
 
 void ZEMDlgSelectorList::DumpState(std::string& line) const {
   for (int i = 0; i < GetLineCount(); ++i)
-    line += (i == _selected ? " [*" : " [") + _lines[static_cast<std::size_t>(i)].ToUTF8() + "]";
+    line += (std::binary_search(_selected.begin(), _selected.end(), i) ? " [*" : " [") +
+            _lines[static_cast<std::size_t>(i)].ToUTF8() + "]";
 }

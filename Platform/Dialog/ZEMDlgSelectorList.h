@@ -5,8 +5,9 @@
 #include "ZEMDialogExport.h"
 #include "ZEMUnicodeString.h"
 
-// A list of text lines of which the user selects one; double-clicking a
-// line activates it. Lines and the selection are 0-based; -1 is no line.
+// A list of text lines of which the user selects one, or the caller several;
+// double-clicking a line activates it. Lines and the selection are 0-based;
+// -1 is no line.
 class ExportedByZEMDialog ZEMDlgSelectorList : public ZEMDialog {
   ZEMDeclareClass;
 
@@ -26,7 +27,14 @@ public:
   // Selects line (-1 none; ignored outside the lines); with notify
   // non-zero the select notification is sent.
   void SetSelect(int line, int notify);
-  int GetSelect() const { return _selected; }
+  // The first selected line, -1 for none.
+  int GetSelect() const { return _selected.empty() ? -1 : _selected.front(); }
+  // Selects the lines given (those outside the lines are ignored, and so is
+  // the order); with notify non-zero the select notification is sent.
+  void SetSelect(const int* lines, int count, int notify);
+  int GetSelectCount() const { return static_cast<int>(_selected.size()); }
+  // The selected lines in order, at most size of them; answers how many.
+  int GetSelect(int* lines, int size) const;
 
   void SetVisibleTextWidth(int characters) { _width = characters; }
   void SetVisibleLineCount(int lines) { _height = lines; }
@@ -45,7 +53,8 @@ protected:
 
 private:
   std::vector<ZEMUnicodeString> _lines;
-  int _selected = -1;
+  // Ascending.
+  std::vector<int> _selected;
   int _width = 0;
   int _height = 0;
   ZEMNotification* _select = nullptr;

@@ -358,6 +358,57 @@ TEST_F(OrvixExtrasTest, TheSharedAndTheDeployedWorkbenchAreWorkbenchesOfTheSampl
       << outcome.out;
 }
 
+// A feature module loaded by name brings a command that changes the
+// document: as a new user tries it, each step shows in the Undo entry,
+// undo and redo follow, the history lists what is left, and a new step
+// makes the Edit menu offer to repeat it.
+class OrvixUndoTest : public OrvixProcessTest {
+protected:
+  OrvixUndoTest() {
+    ZEMWriteTestFile(_modules.path() + "/Undo.ZEMDic", "ZEMUndoTestCommands\n");
+    const char* modules = std::getenv("ZEM_MODULE_PATH");
+    _extraEnv.push_back("ZEM_MODULE_PATH=" + std::string(modules ? modules : "") + ":" + _modules.path());
+  }
+  ZEMScopedTempDir _modules{"zem-orvix-undo"};
+};
+
+TEST_F(OrvixUndoTest, TheUndoEntriesNameTheStepsAndTheHistoryListsThem) {
+  const Outcome outcome = Run({}, "press Close\nrun TstChange\nrun TstChange\nrun TstChange\nmenu Edit\n"
+                                  "press Undo\npress Undo\npress Redo\nmenu Edit\npress Undo with History...\n"
+                                  "dump\npress undoBtn\nrun TstChange\nmenu Edit\n");
+  EXPECT_EQ(outcome.code, 0) << outcome.err;
+  ExpectInOrder(outcome.out,
+                {"Undo [Undo  (disabled) | Undo with History... (disabled)] | Redo [Redo  (disabled) |",
+                 "Undo [Undo Add 3 | Undo with History...] | Redo [Redo  (disabled) |",
+                 "Edit: Undo Add 3 | Repeat Last Command |",
+                 "Undo [Undo Add 2 | Undo with History...] | Redo [Redo Add 3 | Redo with History...]",
+                 "Undo [Undo Add 1 | Undo with History...] | Redo [Redo Add 2 | Redo with History...]",
+                 "Undo [Undo Add 2 | Undo with History...] | Redo [Redo Add 3 | Redo with History...]",
+                 "Edit: Undo Add 2 | Redo Add 3 |",
+                 "dialog Undo: undoBtn | Flush | Flush All\n",
+                 "ZEMUndoRedoHistoryDlg \"DlgUndo\" title=\"Undo\"\n",
+                 "ZEMDlgSelectorList \"undoList\" [*-1.Add 2] [-2.Add 1]\n",
+                 "Undo [Undo Add 1 | Undo with History...] | Redo [Redo Add 2 |",
+                 "Undo [Undo Add 2 | Undo with History...] | Redo [Redo  (disabled) |",
+                 "Edit: Undo Add 2 | Repeat Last Command |"});
+  EXPECT_NE(outcome.out.find("ZEMDragCheckButton \"Undo\" title=\"Undo Add 2\""), std::string::npos) << outcome.out;
+}
+
+// With two documents, the Undo entries show and undo the current window's
+// steps, whichever window made them last.
+TEST_F(OrvixUndoTest, EachWindowUndoesItsOwnSteps) {
+  const Outcome outcome = Run({}, "press Close\nrun TstChange\nrun TstChange\nmenu File/New...\nrun TstChange\n"
+                                  "window Product1\npress Undo\nwindow Product2\n");
+  EXPECT_EQ(outcome.code, 0) << outcome.err;
+  ExpectInOrder(outcome.out, {"Undo [Undo Add 2 | Undo with History...]", "windows: *Product1\n",
+                              "Undo [Undo Add 1 | Undo with History...]", "windows: Product1 *Product2\n",
+                              "Undo [Undo Add 2 | Undo with History...]", "windows: *Product1 Product2\n",
+                              "Undo [Undo Add 1 | Undo with History...] | Redo [Redo Add 2 |",
+                              "windows: *Product1 Product2\n",
+                              "Undo [Undo Add 1 | Undo with History...] | Redo [Redo  (disabled) |",
+                              "windows: Product1 *Product2\n"});
+}
+
 // In a development stage the load measurement records the workshop, the
 // workbench and the add-in that a real run loads, each at its level.
 TEST_F(OrvixExtrasTest, TheLoadMeasurementRecordsTheStepsOfARun) {
@@ -532,8 +583,9 @@ const std::string kMainWindow =
     "== Orvix ==\n"
     "menu bar: Start | File | Edit | View | Insert | Tools | Window | Help\n"
     "toolbar Standard (bottom): New... | Open... | Save | Print Now | Cut (disabled) | Copy (disabled) | Paste (disabled) | "
-    "Undo [Undo (disabled) | Undo with History... (disabled)] | "
-    "Redo [Redo (disabled) | Redo with History... (disabled)] | What's This?\n"
+    // No step yet: the title and the blank before the step.
+    "Undo [Undo  (disabled) | Undo with History... (disabled)] | "
+    "Redo [Redo  (disabled) | Redo with History... (disabled)] | What's This?\n"
     "toolbar Workbench (right): Product Structure\n"
     "toolbar View (bottom): Fit All In\n"
     "toolbar ProductStructureToolbar (top): ProductInsertComponent\n"

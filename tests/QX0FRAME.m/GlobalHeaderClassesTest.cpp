@@ -219,8 +219,9 @@ TEST_F(GlobalHeaderClassesTest, EveryRowIsMadeOfItsOwnClassWithItsChain) {
     {"Zoom", "ZEMFrmCmdHeader"}, {"ZoomArea", "ZEMFrmCmdHeader"}, {"ZoomIn", "ZEMFrmCmdHeader"},
     {"ZoomOut", "ZEMFrmCmdHeader"},
   };
-  EXPECT_EQ(ZEMFrmHeaderList->GetCount(0), static_cast<int>(std::size(rows)) + 1)
-      << "the rows and the header \"Calculator\" of a starter of the Tools menu";
+  EXPECT_EQ(ZEMFrmHeaderList->GetCount(0), static_cast<int>(std::size(rows)) + 3)
+      << "the rows, the header \"Calculator\" of a starter of the Tools menu and the two hidden copies that "
+         "RedoOrRepeat takes its texts from";
   ZEMCommandHeaderList copy(*ZEMFrmHeaderList, 1);
   for (const Row& row : rows) {
     ZEMCommandHeader* header = Header(row.id);
@@ -382,7 +383,9 @@ TEST_F(GlobalHeaderTextsTest, EveryGlobalHeaderHasATitleHelpsAndAnIcon) {
       EXPECT_FALSE(Untitled(header, "Title", header->GetTitle())) << id << (developer ? " (developer)" : "");
       EXPECT_FALSE(Untitled(header, "ShortHelp", header->GetShortHelp())) << id;
       EXPECT_FALSE(Untitled(header, "Help", header->GetHelp())) << id;
-      EXPECT_EQ(header->GetIconName(0).str(), "I_" + id) << id;
+      // The hidden copies of RedoOrRepeat show the icons of what they stand for.
+      const std::string icon = id == "toto2" ? "Redo" : id == "toto1" ? "LastCommand" : id;
+      EXPECT_EQ(header->GetIconName(0).str(), "I_" + icon) << id;
     }
     EXPECT_GT(checked, 300);
   }

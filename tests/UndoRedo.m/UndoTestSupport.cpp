@@ -1,5 +1,7 @@
 #include "UndoTestSupport.h"
 
+#include "UndoCounter.h"
+
 #include "ZEMChangeStackStatusNotif.h"
 #include "ZEMDiaNoEngine.h"
 #include "ZEMNewTransactionNotif.h"
@@ -60,6 +62,23 @@ void EngineLog::Listen(ZEMEventSubscriber* engine) {
       if (request) line += " " + request->GetUndoTitle().ToUTF8();
       lines.push_back(line);
     });
+}
+
+UndoSteps::UndoSteps() = default;
+UndoSteps::~UndoSteps() = default;
+
+ZEMUndoRequest* UndoSteps::Add(ZEMDiaNoEngine* engine, const char* title) {
+  UndoCounter* counter = nullptr;
+  for (auto& [known, held] : _counters)
+    if (known == engine) counter = held.get();
+  if (!counter) {
+    _counters.emplace_back(engine, ZEMHandle<UndoCounter>::Take(new UndoCounter()));
+    counter = _counters.back().second.get();
+    engine->AddIUndoTransaction(counter, 0, 0);
+    engine->NewTransaction(ZEMUnicodeString::FromUTF8("start"), 0);
+  }
+  counter->Add(1);
+  return NewRequest(engine, title);
 }
 
 ZEMUndoRequest* NewRequest(ZEMDiaNoEngine* engine, const char* title) {

@@ -63,6 +63,19 @@ using EngineLogHandle = ZEMHandle<EngineLog>;
 // A request of the engine, initialised, titled title.
 ZEMUndoRequest* NewRequest(ZEMDiaNoEngine* engine, const char* title);
 
+class UndoCounter;
+// Requests that change a number of their engine, so that their undo can be
+// redone: each engine gets its number as a participant at its first step.
+class UndoSteps {
+public:
+  UndoSteps();
+  ~UndoSteps();
+  ZEMUndoRequest* Add(ZEMDiaNoEngine* engine, const char* title);
+
+private:
+  std::vector<std::pair<ZEMDiaNoEngine*, ZEMHandle<UndoCounter>>> _counters;
+};
+
 // A per-editor engine without editor over one participant a, its
 // notifications heard, the process-wide undo switches back to their
 // defaults before and after.

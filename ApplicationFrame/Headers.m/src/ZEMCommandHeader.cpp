@@ -126,7 +126,8 @@ bool Customizing() { return ZEMCustomizeMode == 1; }
 
 // Breadth first over siblings and children; a node met twice (a damaged
 // tree) is not walked again.
-void CollectStarterReps(ZEMCmdAccess* root, ZEMCommandHeader* header, std::unordered_set<ZEMCmdAccess*>& seen,
+template <class Wanted>
+void CollectStarterReps(ZEMCmdAccess* root, Wanted wanted, std::unordered_set<ZEMCmdAccess*>& seen,
                         std::vector<ZEMCmdStarterRep*>& found) {
   std::vector<ZEMCmdAccess*> queue;
   if (root) queue.push_back(root);
@@ -134,10 +135,27 @@ void CollectStarterReps(ZEMCmdAccess* root, ZEMCommandHeader* header, std::unord
     ZEMCmdAccess* node = queue[i];
     if (!seen.insert(node).second) continue;
     if (auto* rep = dynamic_cast<ZEMCmdStarterRep*>(node->GetRep()))
-      if (rep->GetHeader() == header) found.push_back(rep);
+      if (wanted(rep->GetHeader())) found.push_back(rep);
     if (ZEMCmdAccess* next = node->GetNext()) queue.push_back(next);
     if (ZEMCmdAccess* child = node->GetChild()) queue.push_back(child);
   }
+}
+
+// The starter representations of every tree that may show a header: the
+// menu bar, the global workshop's and the current workshop's trees.
+template <class Wanted>
+std::vector<ZEMCmdStarterRep*> FrameStarterReps(Wanted wanted) {
+  std::unordered_set<ZEMCmdAccess*> seen;
+  std::vector<ZEMCmdStarterRep*> reps;
+  ZEMAfrFrameServices& services = ZEMAfrFrameServices::Get();
+  CollectStarterReps(services.GetGlobalMenu(), wanted, seen, reps);
+  ZEMCmdContainer* global = services.GetGlobalWorkshop();
+  if (global) CollectStarterReps(global->GetChild(), wanted, seen, reps);
+  if (ZEMCmdContainer* current = services.GetCurrentWorkshop(); current && current != global) {
+    CollectStarterReps(current->GetMenu(), wanted, seen, reps);
+    CollectStarterReps(current->GetChild(), wanted, seen, reps);
+  }
+  return reps;
 }
 }  // namespace
 
@@ -284,17 +302,7 @@ void ZEMCommandHeader::ReplaceHeader(ZEMCommandHeader* old) {
   if (old->NbRep() > 0) {
     // Every tree that may show the old header, not only the menu bar: a
     // representation left on the old header would lose it.
-    std::unordered_set<ZEMCmdAccess*> seen;
-    std::vector<ZEMCmdStarterRep*> reps;
-    ZEMAfrFrameServices& services = ZEMAfrFrameServices::Get();
-    CollectStarterReps(services.GetGlobalMenu(), old, seen, reps);
-    ZEMCmdContainer* global = services.GetGlobalWorkshop();
-    if (global) CollectStarterReps(global->GetChild(), old, seen, reps);
-    if (ZEMCmdContainer* current = services.GetCurrentWorkshop(); current && current != global) {
-      CollectStarterReps(current->GetMenu(), old, seen, reps);
-      CollectStarterReps(current->GetChild(), old, seen, reps);
-    }
-    for (ZEMCmdStarterRep* rep : reps) {
+    for (ZEMCmdStarterRep* rep : FrameStarterReps([old](ZEMCommandHeader* shown) { return shown == old; })) {
       rep->SetHeader(this);
       AddRep();
     }
@@ -306,6 +314,19 @@ void ZEMCommandHeader::ReplaceHeader(ZEMCommandHeader* old) {
   old->_list = nullptr;
   if (list) list->Unsubscribe(old);
   if (list && list->DeletesHeaders()) old->Release();
+}
+
+void ZEMCommandHeader::TakeRepresentationsOfIdentifier() {
+  const ZEMString& identifier = GetID();
+  const auto another = [this, &identifier](ZEMCommandHeader* shown) {
+    return shown && shown != this && shown->GetID() == identifier;
+  };
+  for (ZEMCmdStarterRep* rep : FrameStarterReps(another)) {
+    ZEMHandle<ZEMCommandHeader> old(rep->GetHeader());
+    rep->SetHeader(this);
+    old->ReleaseRep();
+    AddRep();
+  }
 }
 
 void ZEMCommandHeader::TakeCommands(ZEMCommandHeader* old) {

@@ -5,7 +5,10 @@
 ZEMAfrImplementHeaderClass(ZEMLastCommandHeader, ZEMCommandHeader)
 ZEMAfrImplementHeaderResourceFile(ZEMLastCommandHeader, ZEMCommandHeader, "ZEMLastCommandHeader")
 
-ZEMLastCommandHeader::ZEMLastCommandHeader(ZEMCommandHeader* source) : ZEMCommandHeader(source) {}
+// A repeat is no new last command: the command it repeats stays the last.
+ZEMLastCommandHeader::ZEMLastCommandHeader(ZEMCommandHeader* source) : ZEMCommandHeader(source) { SetLastCommandFlag(0); }
 
 ZEMLastCommandHeader::ZEMLastCommandHeader(const ZEMString& identifier, const ZEMString& library, const ZEMString& className, void* argument)
-    : ZEMCommandHeader(identifier, library, className, argument, 1) {}
+    : ZEMCommandHeader(identifier, library, className, argument, 1) {
+  SetLastCommandFlag(0);
+}

@@ -14,6 +14,7 @@
 #include "ZEMDlgEndDropNotification.h"
 #include "ZEMDragCheckButton.h"
 #include "ZEMFrameDnDNotification.h"
+#include "ZEMFrameMessageNotification.h"
 #include "ZEMFrmBalloons.h"
 #include "ZEMHandle.h"
 #include "ZEMFrmIBox.h"
@@ -245,11 +246,13 @@ void ZEMCmdStarterRep::GenericCB(const char*, void*, ZEMNotification* notificati
   }
 }
 
-void ZEMCmdStarterRep::SetTitleCB(const char*, void*, ZEMNotification*, void*, int) {
+void ZEMCmdStarterRep::SetTitleCB(const char*, void*, ZEMNotification* notification, void*, int) {
   ZEMDialog* widget = GetDialog();
   ZEMCommandHeader* header = GetHeader();
   if (!widget || !header) return;
-  widget->SetTitle(header->GetTitle());
+  // A header may send the text to show in place of its title.
+  auto* shown = dynamic_cast<ZEMFrameMessageNotification*>(notification);
+  widget->SetTitle(shown ? shown->GetMessage() : header->GetTitle());
   widget->SetHelp(header->GetHelp());
   if ((ParentIsFrameToolBar() || ParentIsFrameIconBox()) && ZEMFrmBalloons) widget->SetShortHelp(header->GetShortHelp());
   widget->SetPowerInputHelp(PowerInputHelp(header, 1));

@@ -13,6 +13,10 @@
 #include "ZEMExternalObject.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMHandle.h"
+#include "ZEMCmdContainer.h"
+#include "ZEMCommandHeader.h"
+#include "ZEMInterfaceDictionary.h"
+#include "ZEMTestFactories.h"
 #include "ZEMUndoCommand.h"
 
 namespace {
@@ -73,3 +77,24 @@ public:
 };
 ZEMImplementClass(TstUndoShowCmd, Component, ZEMCommand, "Tests");
 ZEMDeclareExternalFactory(TstUndoShowCmd);
+
+// Loaded by name at start (a module list), the module brings its change
+// command to the sample workshop "Product" as an add-in with a toolbar, as a
+// feature module does.
+namespace {
+constexpr IID kProductAddin = {0x5a1c0de1, 0x2b3c, 0x4d5e, {0x8f, 0x01, 0x12, 0x23, 0x34, 0x45, 0x56, 0x68}};
+
+class TstUndoAddin : public ZEMTestAddin<kProductAddin> {
+  ZEMDeclareClass;
+
+public:
+  void CreateCommands() override {
+    new ZEMCommandHeader(ZEMString("TstChange"), ZEMString("ZEMUndoTestCommands"), ZEMString("TstUndoChangeCmd"),
+                         nullptr, 1);
+  }
+  ZEMCmdContainer* CreateToolbars() override { return ZEMTestToolbar("TstUndoToolbar", "TstChange"); }
+};
+ZEMImplementExtension(TstUndoAddin, CodeExtension, ZEMExtension, TstUndoSteps, "Tests");
+[[maybe_unused]] const int addinListed = ZEMInterfaceDictionary::Register(
+    "TstUndoSteps", kProductAddin, "ZEMIProductAddin", &ZEMMakeExtension<TstUndoAddin>);
+}  // namespace
