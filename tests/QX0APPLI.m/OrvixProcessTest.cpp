@@ -203,7 +203,7 @@ TEST_F(OrvixProcessTest, AFatalSignalLeavesWhatTheUserWasDoingOnStandardError) {
   ASSERT_EQ(::pipe(input), 0);
   ::fcntl(input[1], F_SETFD, FD_CLOEXEC);
   const std::string file = _io / "wing.model";
-  ZEMWriteTestFile(file, "");
+  ZEMWriteTestDocument(file);
   const pid_t pid = Spawn({file}, "", 7, RLIM_INFINITY, input[0]);
   ::close(input[0]);
   ASSERT_GT(pid, 0);
