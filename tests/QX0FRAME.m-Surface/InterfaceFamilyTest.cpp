@@ -174,6 +174,7 @@ static_assert(std::is_same_v<ZEMILayersAndFilters_var, ZEMHandle<ZEMILayersAndFi
 static_assert(std::is_same_v<ZEMIProductAttributesAccess_var, ZEMHandle<ZEMIProductAttributesAccess>>);
 static_assert(std::is_same_v<ZEMI3DCompassVisibility_var, ZEMHandle<ZEMI3DCompassVisibility>>);
 static_assert(std::is_same_v<ZEMIWriteBehavior_var, ZEMHandle<ZEMIWriteBehavior>>);
+static_assert(std::is_same_v<ZEMIRepeatableCommand_var, ZEMHandle<ZEMIRepeatableCommand>>);
 // Not based on the component root.
 static_assert(!std::is_base_of_v<ZEMBaseUnknown, ZEMIAfrDocEdit>);
 
