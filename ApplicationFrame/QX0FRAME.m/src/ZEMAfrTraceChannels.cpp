@@ -8,9 +8,15 @@
 namespace {
 constexpr ZEMTrace::Stream Err = ZEMTrace::Stderr;
 constexpr ZEMTrace::Stream Out = ZEMTrace::Stdout;
-}  // namespace
 
-const ZEMAfrTraceChannelRow ZEMAfrTraceChannelTable[] = {
+struct ChannelRow {
+  const char* channel;
+  const char* comment;
+  ZEMTrace::Stream stream;
+  int mode;
+};
+
+const ChannelRow kChannels[] = {
     {"AfrExport", "ZEMAfrExport", Err, 0},
     {"AfrParser", "", Err, 0},
     {"MOREFRAME", "More Frame", Err, 0},
@@ -43,11 +49,9 @@ const ZEMAfrTraceChannelRow ZEMAfrTraceChannelTable[] = {
     {"FRMCUR", "Frame Current Context", Err, 0},
     {"VISFRAME", "Frame immersif", Err, 0},
 };
-const int ZEMAfrTraceChannelCount = sizeof ZEMAfrTraceChannelTable / sizeof ZEMAfrTraceChannelTable[0];
 
-namespace {
 [[maybe_unused]] const int declaredAtLoad = [] {
-  for (const ZEMAfrTraceChannelRow& row : ZEMAfrTraceChannelTable)
+  for (const ChannelRow& row : kChannels)
     ZEMTrace::DeclareChannel(row.channel, row.comment, row.stream, row.mode, 1024);
   return 0;
 }();

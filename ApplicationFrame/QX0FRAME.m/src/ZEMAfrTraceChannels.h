@@ -1,19 +1,8 @@
 #pragma once
-#include "ZEMApplicationFrameExport.h"
 #include "ZEMTrace.h"
 
-struct ZEMAfrTraceChannelRow {
-  const char* channel;
-  const char* comment;
-  ZEMTrace::Stream stream;
-  int mode;
-};
-
-// The channels the library declares at load, in declaration order.
-extern const ZEMAfrTraceChannelRow ZEMAfrTraceChannelTable[];
-extern const int ZEMAfrTraceChannelCount;
-
-// The programming surface's channels: entry points and controllers, and the
+// The library declares its channels at load (ZEMAfrTraceChannels.cpp). The
+// programming surface's channels: entry points and controllers, and the
 // command argument adapter.
 const ZEMTrace& ZEMAfrExportTrace();
 const ZEMTrace& ZEMAfrParserTrace();
