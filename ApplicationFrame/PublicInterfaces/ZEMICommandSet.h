@@ -1,6 +1,7 @@
 #pragma once
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMBaseUnknown.h"
+#include "ZEMHandle.h"
 #include "ZEMList.h"
 #include "ZEMResult.h"
 #include "ZEMString.h"
@@ -20,3 +21,5 @@ public:
   // The set of topic (the caller's reference), or null.
   virtual HRESULT GetCommandSet(ZEMString const& topic, ZEMStackableCommandSet** set) = 0;
 };
+
+using ZEMICommandSet_var = ZEMHandle<ZEMICommandSet>;

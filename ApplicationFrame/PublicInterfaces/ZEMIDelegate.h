@@ -1,6 +1,7 @@
 #pragma once
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMBaseUnknown.h"
+#include "ZEMHandle.h"
 
 ZEMDeclareIID(ExportedByZEMApplicationFrame, ZEMIDelegate);
 
@@ -13,3 +14,5 @@ public:
   // object that stands in for this one for the interface iid.
   virtual HRESULT GetDelegatedObject(ZEMBaseUnknown** delegated, const IID& iid) = 0;
 };
+
+using ZEMIDelegate_var = ZEMHandle<ZEMIDelegate>;

@@ -1,6 +1,7 @@
 #pragma once
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMBaseUnknown.h"
+#include "ZEMHandle.h"
 
 class ZEMFrmEditor;
 class ZEMFrmWindow;
@@ -22,3 +23,5 @@ public:
   // Fills path with the path of the object to activate first.
   virtual void GetActiveObjectPath(ZEMPathElement& path) = 0;
 };
+
+using ZEMIDocumentEdit_var = ZEMHandle<ZEMIDocumentEdit>;

@@ -1,6 +1,7 @@
 #pragma once
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMBaseUnknown.h"
+#include "ZEMHandle.h"
 #include "ZEMUnicodeString.h"
 
 class ZEMDocument;
@@ -19,3 +20,5 @@ public:
   // caller), or null.
   virtual ZEMDocument* OpenDocument(const ZEMUnicodeString& name, int flag1, int flag2) = 0;
 };
+
+using ZEMIFileMenuMethods_var = ZEMHandle<ZEMIFileMenuMethods>;

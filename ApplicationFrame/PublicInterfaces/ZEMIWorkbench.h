@@ -3,6 +3,7 @@
 
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMBaseUnknown.h"
+#include "ZEMHandle.h"
 
 class ZEMCmdWorkbench;
 
@@ -27,3 +28,5 @@ public:
     (void)custom;
   }
 };
+
+using ZEMIWorkbench_var = ZEMHandle<ZEMIWorkbench>;

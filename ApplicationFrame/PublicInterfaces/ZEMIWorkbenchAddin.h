@@ -1,6 +1,7 @@
 #pragma once
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMBaseUnknown.h"
+#include "ZEMHandle.h"
 
 class ZEMCmdContainer;
 
@@ -21,3 +22,5 @@ public:
   // with a menu to merge, or null.
   virtual ZEMCmdContainer* CreateToolbars() = 0;
 };
+
+using ZEMIWorkbenchAddin_var = ZEMHandle<ZEMIWorkbenchAddin>;

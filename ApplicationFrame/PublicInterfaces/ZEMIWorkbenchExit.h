@@ -1,6 +1,7 @@
 #pragma once
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMBaseUnknown.h"
+#include "ZEMHandle.h"
 
 class ZEMFrmEditor;
 class ZEMPathElement;
@@ -16,3 +17,5 @@ public:
   virtual HRESULT BeforeExit(ZEMFrmEditor* editor) = 0;
   virtual HRESULT AfterExit(ZEMFrmEditor* editor) = 0;
 };
+
+using ZEMIWorkbenchExit_var = ZEMHandle<ZEMIWorkbenchExit>;

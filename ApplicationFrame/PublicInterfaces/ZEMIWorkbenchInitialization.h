@@ -1,6 +1,7 @@
 #pragma once
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMBaseUnknown.h"
+#include "ZEMHandle.h"
 
 ZEMDeclareIID(ExportedByZEMApplicationFrame, ZEMIWorkbenchInitialization);
 
@@ -13,3 +14,5 @@ public:
   virtual void EnterWorkbench() = 0;
   virtual void LeaveWorkbench() = 0;
 };
+
+using ZEMIWorkbenchInitialization_var = ZEMHandle<ZEMIWorkbenchInitialization>;

@@ -1,6 +1,7 @@
 #pragma once
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMBaseUnknown.h"
+#include "ZEMHandle.h"
 #include "ZEMString.h"
 
 ZEMDeclareIID(ExportedByZEMApplicationFrame, ZEMIWorkbenchTransition);
@@ -15,3 +16,5 @@ public:
   virtual int DoTransition(const ZEMString& workshopLeft, const ZEMString& workbenchLeft,
                            const ZEMString& workshopEntered, const ZEMString& workbenchEntered) = 0;
 };
+
+using ZEMIWorkbenchTransition_var = ZEMHandle<ZEMIWorkbenchTransition>;

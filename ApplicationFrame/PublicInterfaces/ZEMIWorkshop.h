@@ -1,6 +1,7 @@
 #pragma once
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMBaseUnknown.h"
+#include "ZEMHandle.h"
 
 class ZEMCmdWorkshop;
 
@@ -21,3 +22,5 @@ public:
   // The interface the workshop's add-ins implement, or null.
   virtual const char* GetAddinInterfaceName() = 0;
 };
+
+using ZEMIWorkshop_var = ZEMHandle<ZEMIWorkshop>;

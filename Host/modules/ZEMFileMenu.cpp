@@ -201,6 +201,8 @@ public:
     const ZEMString type = text && !text->IsEmpty() ? *text : ZEMString("Product");
     const std::string name = type.ConvertToChar() + std::to_string(++NewCount());
     auto* document = new ZEMFmuDocument(type, ZEMUnicodeString());
+    // A new document is known by its window's name until it is saved.
+    document->SetDisplayName(ZEMUnicodeString::FromUTF8(name));
     document->SetCreationMode(1);
     OpenInWindow(document, ZEMString(name));
     document->Release();  // the session holds it

@@ -1,5 +1,6 @@
 #pragma once
 #include "ZEMBaseUnknown.h"
+#include "ZEMHandle.h"
 #include "ZEMCommandExport.h"
 #include "ZEMIID.h"
 
@@ -12,3 +13,5 @@ class ExportedByZEMCommand ZEMIRepeatableCommand : public virtual ZEMBaseUnknown
 public:
   virtual HRESULT Repeat() = 0;
 };
+
+using ZEMIRepeatableCommand_var = ZEMHandle<ZEMIRepeatableCommand>;

@@ -149,16 +149,19 @@ public:                                                     \
   static const char* ClassName() { return #Name; }          \
   static ZEMMetaClass* MetaObject()
 
-// Defines the interface's metaobject and enters its name and identifier in
-// the interface dictionary at load (for lookup of a name by identifier).
-#define ZEMImplementInterface(Name, Framework)                                                            \
+// Defines the interface's metaobject (kind Interface, its identifier, base
+// the component root) and enters it in the interface dictionary under its
+// identifier at load. ZEMImplementInterfaceOn names another base interface
+// (ZEMNull for an interface outside the component root).
+#define ZEMImplementInterfaceOn(Name, BaseInterface, Framework)                                           \
   ZEMMetaClass* Name::MetaObject() {                                                                      \
-    static ZEMMetaClass* const meta = ZEMMetaClass::Declare(#Name, ZEMMetaClass::Interface,                \
-                                                            ZEMBaseUnknown::MetaObject(), #Framework, sizeof(void*)); \
+    static ZEMMetaClass* const meta =                                                                     \
+        ZEMMetaClass::DeclareInterface(#Name, IID_##Name, BaseInterface::MetaObject(), #Framework);        \
     return meta;                                                                                          \
   }                                                                                                       \
-  [[maybe_unused]] static const int zemInterfaceAtLoad_##Name =                                          \
-      (Name::MetaObject(), ZEMRegisterInterfaceName(#Name, IID_##Name))
+  [[maybe_unused]] static ZEMMetaClass* const zemInterfaceAtLoad_##Name = Name::MetaObject()
+
+#define ZEMImplementInterface(Name, Framework) ZEMImplementInterfaceOn(Name, ZEMBaseUnknown, Framework)
 
 // Records name <-> identifier (ZEMInterfaceDictionary::GetInterfaceName).
 ExportedByZEMSystem int ZEMRegisterInterfaceName(const char* interfaceName, const IID& iid);

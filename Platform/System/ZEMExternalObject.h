@@ -1,4 +1,5 @@
 #pragma once
+#include <new>
 #include <type_traits>
 
 #include "ZEMBaseUnknown.h"
@@ -46,14 +47,15 @@ ExportedByZEMSystem int ZEMLoadModule(const char* library);
 ExportedByZEMSystem int ZEMIsBareName(const char* text);
 
 // Makes a Class from the factory's argument: new Class(argument) when Class
-// has a constructor taking void*, else new Class().
+// has a constructor taking void*, else new Class(). Null when memory is
+// exhausted: the caller then has no object, as for an unknown class.
 template <class Class>
 ZEMBaseUnknown* ZEMCreateFromArgument(void* argument) {
   if constexpr (std::is_constructible_v<Class, void*>) {
-    return new Class(argument);
+    return new (std::nothrow) Class(argument);
   } else {
     (void)argument;
-    return new Class();
+    return new (std::nothrow) Class();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -17,10 +18,34 @@ struct Entry {
   ZEMInterfaceDictionary::CreateFunction create;
 };
 
+struct IIDHash {
+  std::size_t operator()(const IID& iid) const noexcept {
+    std::uint64_t tail;
+    static_assert(sizeof tail == sizeof iid.Data4);
+    std::memcpy(&tail, iid.Data4, sizeof tail);
+    const std::uint64_t head = (std::uint64_t(iid.Data1) << 32) | (std::uint64_t(iid.Data2) << 16) | iid.Data3;
+    return std::hash<std::uint64_t>()(head * 0x9E3779B97F4A7C15ull ^ tail);
+  }
+};
+
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>()(name); }
+};
+
+struct Identifier {
+  std::string name;
+  ZEMMetaClass* meta = nullptr;
+  std::string factory;
+};
+
+// Lookups by type and by identifier are hashed, so a query costs the same
+// however many entries other types and interfaces have.
 struct Dictionary {
   std::vector<std::unique_ptr<Entry>> all;  // registration order
-  std::unordered_map<std::string, std::vector<Entry*>> byType;
-  std::vector<std::pair<IID, std::string>> names;
+  std::unordered_map<std::string, std::unordered_map<IID, Entry*, IIDHash>, NameHash, std::equal_to<>> byType;
+  std::unordered_map<IID, Identifier, IIDHash> identifiers;
+  std::unordered_map<std::string, IID, NameHash, std::equal_to<>> idsByName;
 };
 
 Dictionary& TheDictionary() {
@@ -31,19 +56,21 @@ Dictionary& TheDictionary() {
 const Entry* FindEntry(const char* type, const IID& iid) {
   if (!type) return nullptr;
   Dictionary& d = TheDictionary();
-  auto it = d.byType.find(type);
+  auto it = d.byType.find(std::string_view(type));
   if (it == d.byType.end()) return nullptr;
-  for (const Entry* e : it->second)
-    if (e->iid == iid) return e;
-  return nullptr;
+  auto found = it->second.find(iid);
+  return found == it->second.end() ? nullptr : found->second;
 }
 
-void RecordName(const char* interfaceName, const IID& iid) {
-  if (!interfaceName || !*interfaceName) return;
+Identifier& RecordName(const char* interfaceName, const IID& iid) {
   Dictionary& d = TheDictionary();
-  for (const auto& [known, name] : d.names)
-    if (known == iid) return;
-  d.names.emplace_back(iid, interfaceName);
+  auto [it, added] = d.identifiers.try_emplace(iid);
+  if (it->second.name.empty() && interfaceName && *interfaceName) {
+    it->second.name = interfaceName;
+    d.idsByName.try_emplace(it->second.name, iid);
+  }
+  (void)added;
+  return it->second;
 }
 
 HRESULT Resolve(ZEMBaseUnknown* component, const Entry& entry, const IID& iid, void** out) {
@@ -91,7 +118,7 @@ const Entry* FindForType(const char* typeName, const IID& iid) {
 }  // namespace
 
 int ZEMRegisterInterfaceName(const char* interfaceName, const IID& iid) {
-  RecordName(interfaceName, iid);
+  if (interfaceName && *interfaceName) RecordName(interfaceName, iid);
   return 0;
 }
 
@@ -101,9 +128,31 @@ int ZEMInterfaceDictionary::Register(const char* typeName, const IID& iid, const
   if (FindEntry(typeName, iid)) return -1;
   Dictionary& d = TheDictionary();
   d.all.push_back(std::make_unique<Entry>(Entry{typeName, iid, interfaceName ? interfaceName : "", create}));
-  d.byType[typeName].push_back(d.all.back().get());
-  RecordName(interfaceName, iid);
+  d.byType[typeName].emplace(iid, d.all.back().get());
+  if (interfaceName && *interfaceName) RecordName(interfaceName, iid);
   return 0;
+}
+
+int ZEMInterfaceDictionary::RegisterIdentifier(const IID& iid, const char* interfaceName, ZEMMetaClass* meta,
+                                               const char* factoryName) {
+  if (!interfaceName || !*interfaceName || !meta) return -1;
+  Identifier& id = RecordName(interfaceName, iid);
+  if (id.meta) return -1;
+  id.meta = meta;
+  id.factory = factoryName ? factoryName : "";
+  return 0;
+}
+
+ZEMMetaClass* ZEMInterfaceDictionary::GetInterfaceMeta(const IID& iid) {
+  Dictionary& d = TheDictionary();
+  auto it = d.identifiers.find(iid);
+  return it == d.identifiers.end() ? nullptr : it->second.meta;
+}
+
+const char* ZEMInterfaceDictionary::GetIdentifierFactory(const IID& iid) {
+  Dictionary& d = TheDictionary();
+  auto it = d.identifiers.find(iid);
+  return it == d.identifiers.end() || !it->second.meta ? nullptr : it->second.factory.c_str();
 }
 
 HRESULT ZEMInterfaceDictionary::QueryExtension(ZEMBaseUnknown* component, const char* typeName, const IID& iid,
@@ -134,16 +183,16 @@ int ZEMInterfaceDictionary::IsImplemented(const char* typeName, const IID& iid) 
 }
 
 const char* ZEMInterfaceDictionary::GetInterfaceName(const IID& iid) {
-  for (const auto& [known, name] : TheDictionary().names)
-    if (known == iid) return name.c_str();
-  return nullptr;
+  Dictionary& d = TheDictionary();
+  auto it = d.identifiers.find(iid);
+  return it == d.identifiers.end() || it->second.name.empty() ? nullptr : it->second.name.c_str();
 }
 
 const IID* ZEMInterfaceDictionary::GetInterfaceId(const char* interfaceName) {
   if (!interfaceName) return nullptr;
-  for (const auto& [known, name] : TheDictionary().names)
-    if (name == interfaceName) return &known;
-  return nullptr;
+  Dictionary& d = TheDictionary();
+  auto it = d.idsByName.find(std::string_view(interfaceName));
+  return it == d.idsByName.end() ? nullptr : &it->second;
 }
 
 ZEMListValT<ZEMString> ZEMInterfaceDictionary::ListOfImplementations(const char* interfaceName) {

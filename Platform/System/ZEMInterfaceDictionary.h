@@ -57,6 +57,16 @@ public:
 
   // Interface name by identifier (null when unknown), and the reverse.
   static const char* GetInterfaceName(const IID& iid);
+  // The identifier entry: the identifier, the interface's name and its
+  // metaobject (for an interface without one, its tie's), with the name of
+  // the factory that made it. The first entry of an identifier stays;
+  // answers 0, -1 when refused.
+  static int RegisterIdentifier(const IID& iid, const char* interfaceName, ZEMMetaClass* meta,
+                                const char* factoryName);
+  // The metaobject entered under the identifier, or null.
+  static ZEMMetaClass* GetInterfaceMeta(const IID& iid);
+  // The factory name of that entry ("MetaObject"), or null.
+  static const char* GetIdentifierFactory(const IID& iid);
   static const IID* GetInterfaceId(const char* interfaceName);
 
   // Type names registered for the interface, in registration order, once each.

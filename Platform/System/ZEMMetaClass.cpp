@@ -80,6 +80,30 @@ ZEMMetaClass* ZEMMetaClass::Declare(const char* name, Kind kind, ZEMMetaClass* b
   return DeclareExtension(name, kind, baseMeta, nullptr, framework, size);
 }
 
+ZEMMetaClass* ZEMMetaClass::DeclareInterface(const char* name, const IID& iid, ZEMMetaClass* baseMeta,
+                                             const char* framework) {
+  if (!name || !*name) return nullptr;
+  if (ZEMMetaClass* existing = Find(name)) return existing;
+  ZEMMetaClass* meta = Declare(name, Interface, baseMeta, framework, sizeof(void*));
+  meta->_id = iid;
+  meta->_hasId = true;
+  ZEMInterfaceDictionary::RegisterIdentifier(iid, name, meta, "MetaObject");
+  return meta;
+}
+
+ZEMMetaClass* ZEMMetaClass::DeclareTie(const char* interfaceName, const IID& iid, ZEMMetaClass* implementation,
+                                       Kind kind, const char* framework) {
+  if (!interfaceName || !*interfaceName || !implementation) return nullptr;
+  const std::string name = std::string("TIE") + interfaceName + implementation->GetName();
+  if (ZEMMetaClass* existing = Find(name.c_str())) return existing;
+  ZEMMetaClass* meta =
+      DeclareExtension(name.c_str(), kind, implementation, implementation->GetName(), framework, sizeof(void*));
+  meta->_id = iid;
+  meta->_hasId = true;
+  ZEMInterfaceDictionary::RegisterIdentifier(iid, interfaceName, meta, "MetaObject");
+  return meta;
+}
+
 ZEMMetaClass* ZEMMetaClass::DeclareEvent(const char* name, const char* baseName, const char* framework) {
   if (!name || !*name) return nullptr;
   if (ZEMMetaClass* existing = Find(name)) return existing;

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <string>
 
+#include "ZEMIID.h"
 #include "ZEMList.h"
 #include "ZEMString.h"
 #include "ZEMSystemExport.h"
@@ -13,7 +14,9 @@
 // at run time through Declare (event classes are such pure metaobjects).
 class ExportedByZEMSystem ZEMMetaClass {
 public:
-  enum Kind { Component, Interface, DataExtension, CodeExtension, Event };
+  // Tie: the tie of an interface based on the component root; UnknownTie:
+  // that of an interface based on IUnknown.
+  enum Kind { Component, Interface, DataExtension, CodeExtension, Event, Tie, UnknownTie };
 
   const char* GetName() const { return _name.c_str(); }
   const char* IsA() const { return _name.c_str(); }
@@ -25,6 +28,8 @@ public:
   const char* GetExtendedTypeName() const;
   const char* GetFrameworkName() const { return _framework.c_str(); }
   std::size_t GetSize() const { return _size; }
+  // The identifier of an interface or of an interface's tie; null otherwise.
+  const IID* GetClassId() const { return _hasId ? &_id : nullptr; }
 
   // 1 when name is this class, a base, or a type that one of them extends.
   int IsAKindOf(const char* name) const;
@@ -36,6 +41,16 @@ public:
   // framework may be given with or without surrounding double quotes.
   static ZEMMetaClass* Declare(const char* name, Kind kind, ZEMMetaClass* baseMeta, const char* framework,
                                std::size_t size);
+  // An interface's metaobject (kind Interface) with its identifier, also
+  // entered in the interface dictionary under that identifier with the
+  // factory name "MetaObject". Answers the one already declared under name.
+  static ZEMMetaClass* DeclareInterface(const char* name, const IID& iid, ZEMMetaClass* baseMeta, const char* framework);
+  // The tie of an interface for an implementation class (kind Tie or
+  // UnknownTie), named "TIE" + interface + implementation; an interface
+  // without metaobject of its own (the IUnknown-based ones) is entered in the
+  // dictionary through it.
+  static ZEMMetaClass* DeclareTie(const char* interfaceName, const IID& iid, ZEMMetaClass* implementation, Kind kind,
+                                  const char* framework);
   static ZEMMetaClass* DeclareExtension(const char* name, Kind kind, ZEMMetaClass* baseMeta,
                                         const char* extendedType, const char* framework, std::size_t size);
   // Event class: a component-kind metaobject deriving from baseName (declared
@@ -65,4 +80,6 @@ private:
   std::string _extended;
   std::string _framework;
   std::size_t _size;
+  IID _id{};
+  bool _hasId = false;
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <map>
 #include <set>
 #include <string_view>
 
@@ -37,7 +38,32 @@ const Activation& CurrentActivation() {
   }
   return *activation;
 }
+// Never destroyed: traces may be written while statics are torn down.
+std::map<std::string, ZEMTrace::Declaration, std::less<>>& Declarations() {
+  static auto* declarations = new std::map<std::string, ZEMTrace::Declaration, std::less<>>;
+  return *declarations;
+}
 }  // namespace
+
+int ZEMTrace::DeclareChannel(const char* channel, const char* comment, Stream stream, int mode, int size) {
+  if (!channel || !*channel) return -1;
+  auto [it, added] = Declarations().try_emplace(channel);
+  if (!added) return -1;
+  it->second = Declaration{channel, comment ? comment : "", stream == Stdout ? Stdout : Stderr, mode, size};
+  return 0;
+}
+
+const ZEMTrace::Declaration* ZEMTrace::GetDeclaration(const char* channel) {
+  if (!channel) return nullptr;
+  auto& all = Declarations();
+  auto it = all.find(std::string_view(channel));
+  return it == all.end() ? nullptr : &it->second;
+}
+
+ZEMTrace::Stream ZEMTrace::GetStream() const {
+  const Declaration* declared = GetDeclaration(_channel.c_str());
+  return declared ? declared->stream : _stream;
+}
 
 ZEMTrace::ZEMTrace(const char* channel, const char* title, Stream stream, int)
     : _channel(channel ? channel : ""), _title(title ? title : ""), _stream(stream == Stdout ? Stdout : Stderr) {}
@@ -55,7 +81,7 @@ bool ZEMTrace::IsActive() const { return IsChannelActive(_channel.c_str()); }
 
 void ZEMTrace::Trace(const char* format, ...) const {
   if (!format || !IsActive()) return;
-  FILE* out = _stream == Stdout ? stdout : stderr;
+  FILE* out = GetStream() == Stdout ? stdout : stderr;
   va_list args;
   va_start(args, format);
   std::vfprintf(out, format, args);

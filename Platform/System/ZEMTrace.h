@@ -7,6 +7,11 @@
 // environment variable ZEM_TRACE (comma-separated names, or "all"), which is
 // read once per process (ResetActivation re-reads it, for tests). Texts are
 // written as formatted, without prefix, and flushed.
+//
+// A library declares each of its channels once (DeclareChannel: comment,
+// destination, mode, size); every trace object of a declared channel, in any
+// file, writes to the declared destination. Undeclared channels keep the
+// destination their object was made with.
 class ExportedByZEMSystem ZEMTrace {
 public:
   enum Stream { Stdout = 1, Stderr = 2 };
@@ -15,7 +20,8 @@ public:
 
   const char* GetChannel() const { return _channel.c_str(); }
   const char* GetTitle() const { return _title.c_str(); }
-  Stream GetStream() const { return _stream; }
+  // The declared destination of the channel, else the object's own.
+  Stream GetStream() const;
   bool IsActive() const;
 
   void Trace(const char* format, ...) const __attribute__((format(printf, 2, 3)));
@@ -24,6 +30,19 @@ public:
   static bool IsChannelActive(const char* channel);
   // Forgets what ZEM_TRACE said; the next question reads it again.
   static void ResetActivation();
+
+  struct Declaration {
+    std::string channel;
+    std::string comment;
+    Stream stream = Stderr;
+    int mode = 0;
+    int size = 1024;
+  };
+  // Declares a channel; the first declaration of a name stays (answers 0,
+  // -1 for a later one or an empty name).
+  static int DeclareChannel(const char* channel, const char* comment, Stream stream, int mode, int size = 1024);
+  // The declaration of a channel, or null.
+  static const Declaration* GetDeclaration(const char* channel);
 
 private:
   std::string _channel;

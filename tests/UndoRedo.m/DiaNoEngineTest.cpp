@@ -176,9 +176,9 @@ TEST_F(DiaNoEngineTest, NumbersOutOfRangeAreTracedAndAnsweredNeutrally) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     const int answer = (engine.get()->*c.operation)(c.n);
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = testing::internal::GetCapturedStdout();
     EXPECT_EQ(answer, c.expected);
     EXPECT_NE(err.find(c.traced), std::string::npos) << err;
   }

@@ -200,9 +200,9 @@ TEST_F(UndoRedoStepTest, NothingToUndoOrRedoChangesNothingAndIsTraced) {
   const int transactions = engine->GetTransactionCount();
   for (bool redo : {false, true}) {
     SCOPED_TRACE(redo ? "redo" : "undo");
-    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
     redo ? engine->HandleRedo() : engine->HandleNo(1, 1);
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = testing::internal::GetCapturedStdout();
     EXPECT_NE(err.find(redo ? "  !!! Redo is not allowed" : "  !!! Undo is not allowed"), std::string::npos) << err;
     EXPECT_EQ(heard->Take(), Lines{});
     EXPECT_EQ(engine->GetTransactionCount(), transactions) << "no transaction opened";

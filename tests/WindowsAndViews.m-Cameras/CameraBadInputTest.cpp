@@ -74,9 +74,9 @@ protected:
     ZEMFrmCameraContainerExt* ext = _doc.Ext();
     auto* copy = new unsigned char[bytes.size() ? bytes.size() : 1];
     std::copy(bytes.begin(), bytes.end(), copy);
-    if (trace) ::testing::internal::CaptureStderr();
+    if (trace) ::testing::internal::CaptureStdout();
     const HRESULT hr = ext->ParseCameraStream(bytes.empty() ? nullptr : copy, static_cast<unsigned int>(bytes.size()));
-    if (trace) *trace = ::testing::internal::GetCapturedStderr();
+    if (trace) *trace = ::testing::internal::GetCapturedStdout();
     delete[] copy;
     return hr;
   }
@@ -149,10 +149,10 @@ TEST_F(CameraBadInputTest, OversizedStoredBodyIsCutToWhatIsRead) {
   const Bytes body = ValidBody();
   const std::string bytes(body.begin(), body.end());
   ZEMOmbInputChannel in(bytes);
-  ::testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStdout();
   // The file claims 4 GiB; only its real bytes are read.
   EXPECT_EQ(Ext()->LoadCameraStream(in, 0xFFFFFFFFu), 0);
-  EXPECT_NE(::testing::internal::GetCapturedStderr().find("larger than"), std::string::npos);
+  EXPECT_NE(::testing::internal::GetCapturedStdout().find("larger than"), std::string::npos);
   EXPECT_EQ(Ext()->GetCameraList().Size(), 2);
 }
 

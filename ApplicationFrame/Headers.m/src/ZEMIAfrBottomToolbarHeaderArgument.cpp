@@ -5,15 +5,4 @@ ZEMDefineIID(ZEMIAfrBottomToolbarHeaderArgument, 0xC9609CB2, 0xEB33, 0x4356, 0xB
              0x48);
 
 // Its metaobject derives from the argument interface's.
-ZEMMetaClass* ZEMIAfrBottomToolbarHeaderArgument::MetaObject() {
-  static ZEMMetaClass* const meta =
-      ZEMMetaClass::Declare("ZEMIAfrBottomToolbarHeaderArgument", ZEMMetaClass::Interface,
-                            ZEMIAfrCommandHeaderArgument::MetaObject(), "ApplicationFrame", sizeof(void*));
-  return meta;
-}
-
-namespace {
-[[maybe_unused]] const int registeredAtLoad =
-    (ZEMIAfrBottomToolbarHeaderArgument::MetaObject(),
-     ZEMRegisterInterfaceName("ZEMIAfrBottomToolbarHeaderArgument", IID_ZEMIAfrBottomToolbarHeaderArgument));
-}  // namespace
+ZEMImplementInterfaceOn(ZEMIAfrBottomToolbarHeaderArgument, ZEMIAfrCommandHeaderArgument, "ApplicationFrame");

@@ -29,6 +29,7 @@
 #include "ZEMDiaNoEngine.h"
 #include "ZEMDocument.h"
 #include "ZEMDocumentNotification.h"
+#include "ZEMEnvironment.h"
 #include "ZEMError.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMFrmTransaction.h"
@@ -94,6 +95,13 @@ State& S() { return state; }
 struct ZEMUndoRedoEngineGC {
   ~ZEMUndoRedoEngineGC() { ZEMUndoRedoEngine::ResetForTests(); }
 };
+
+// A development stage tells at load that the engine is collected at unload.
+[[maybe_unused]] const int collectorAnnounced = [] {
+  if (ZEMDevelopmentStage(0))
+    ZEMTrace("AfrUndo", "ApplicationFrame Undo/Redo engine", ZEMTrace::Stdout).Trace("#ZEMUndoRedoEngineGC\n");
+  return 0;
+}();
 
 bool Works() { return S().isActive && !S().undoLocked; }
 

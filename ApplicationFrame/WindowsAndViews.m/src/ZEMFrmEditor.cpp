@@ -363,6 +363,10 @@ void ZEMFrmEditor::SetDropTarget(ZEMFrmDropTarget* target) { _dropTarget = targe
 
 ZEMFrmEditor::~ZEMFrmEditor() {
   if (ZEMFrmContext* context = ZEMFrmContext::GetContext()) context->RemoveEditor(this);
+  // An editor let go without closing (its last reference released) still
+  // gives its document back the editor it counted.
+  if (!_closed)
+    if (ZEMDocument* document = _document.Get()) document->ChangeEditorCount(-1);
   if (ZEMFrmRollAvailabilityTracker* tracker = ZEMFrmRollAvailabilityTracker::Find()) tracker->RemoveEditor(this);
   if (FrameTrace().IsActive()) FrameTrace().Trace("ZEMFrmEditor::~ZEMFrmEditor %p\n", (void*)this);
   // Reached without LogicalDeath when the last reference goes.

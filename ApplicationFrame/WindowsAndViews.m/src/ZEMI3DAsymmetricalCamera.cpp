@@ -1,4 +1,5 @@
 #include "ZEMI3DAsymmetricalCamera.h"
+#include "ZEMI3DCamera.h"
 
 ZEMDefineIID(ZEMI3DAsymmetricalCamera, 0x5c3a9e10, 0x7b21, 0x4d0e, 0x8a, 0x6f, 0x13, 0x52, 0xc0, 0x9d, 0x40, 0x05);
-ZEMImplementInterface(ZEMI3DAsymmetricalCamera, ApplicationFrame);
+ZEMImplementInterfaceOn(ZEMI3DAsymmetricalCamera, ZEMI3DCamera, ApplicationFrame);

@@ -1,4 +1,5 @@
 #include "ZEMIFeatCamera.h"
+#include "ZEMI3DCamera.h"
 
 ZEMDefineIID(ZEMIFeatCamera, 0x5c3a9e10, 0x7b21, 0x4d0e, 0x8a, 0x6f, 0x13, 0x52, 0xc0, 0x9d, 0x40, 0x06);
-ZEMImplementInterface(ZEMIFeatCamera, ApplicationFrame);
+ZEMImplementInterfaceOn(ZEMIFeatCamera, ZEMI3DCamera, ApplicationFrame);

@@ -1,0 +1,4 @@
+#include "ZEMISrvPlugInStream.h"
+
+ZEMDefineIID(ZEMISrvPlugInStream, 0x3ee4dac2, 0xe4e6, 0xa74a, 0x88, 0x2f, 0x11, 0xe0, 0x9d, 0x35, 0xbd, 0xad);
+ZEMImplementInterface(ZEMISrvPlugInStream, "ApplicationFrame");

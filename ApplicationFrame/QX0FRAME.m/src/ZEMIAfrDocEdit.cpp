@@ -1,0 +1,4 @@
+#include "ZEMIAfrDocEdit.h"
+
+ZEMDefineIID(ZEMIAfrDocEdit, 0x6819b4b7, 0x100c, 0xc189, 0x72, 0x8e, 0x44, 0xc8, 0x71, 0xe3, 0xd0, 0xfb);
+ZEMImplementInterfaceOn(ZEMIAfrDocEdit, ZEMNull, "ApplicationFrame");

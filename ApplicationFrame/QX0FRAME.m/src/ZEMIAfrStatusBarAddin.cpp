@@ -1,0 +1,4 @@
+#include "ZEMIAfrStatusBarAddin.h"
+
+ZEMDefineIID(ZEMIAfrStatusBarAddin, 0x0ee0d949, 0x2d95, 0x12f2, 0xa8, 0x66, 0x4d, 0x29, 0x03, 0x55, 0xce, 0xed);
+ZEMImplementInterface(ZEMIAfrStatusBarAddin, "ApplicationFrame");

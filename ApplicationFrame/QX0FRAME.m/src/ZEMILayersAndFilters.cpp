@@ -1,0 +1,4 @@
+#include "ZEMILayersAndFilters.h"
+
+ZEMDefineIID(ZEMILayersAndFilters, 0xdeb16327, 0xdd94, 0xb690, 0x38, 0xa4, 0x16, 0x02, 0xd8, 0x18, 0x98, 0xa0);
+ZEMImplementInterface(ZEMILayersAndFilters, "ApplicationFrame");

@@ -1,0 +1,4 @@
+#include "ZEMISendToMethod.h"
+
+ZEMDefineIID(ZEMISendToMethod, 0x90a2b595, 0xdb39, 0xe4cb, 0xe2, 0xad, 0x51, 0xe2, 0x9d, 0x4d, 0x76, 0x63);
+ZEMImplementInterface(ZEMISendToMethod, "ApplicationFrame");

@@ -1,0 +1,4 @@
+#include "ZEMIUnitConverter.h"
+
+ZEMDefineIID(ZEMIUnitConverter, 0x344aa65b, 0x9552, 0xd467, 0x42, 0x12, 0x7d, 0xd8, 0x09, 0x6a, 0xa2, 0xc5);
+ZEMImplementInterface(ZEMIUnitConverter, "ApplicationFrame");

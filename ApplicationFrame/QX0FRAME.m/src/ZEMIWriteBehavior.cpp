@@ -1,0 +1,4 @@
+#include "ZEMIWriteBehavior.h"
+
+ZEMDefineIID(ZEMIWriteBehavior, 0xf253f53a, 0x9d45, 0x2daf, 0xbb, 0xe5, 0x81, 0x35, 0x57, 0xf0, 0xfb, 0x77);
+ZEMImplementInterface(ZEMIWriteBehavior, "ApplicationFrame");

@@ -1,0 +1,4 @@
+#include "ZEMIProgressTaskUI.h"
+
+ZEMDefineIID(ZEMIProgressTaskUI, 0x9567d04d, 0x3583, 0x6a13, 0x27, 0xe4, 0x2d, 0x8c, 0xc9, 0x8e, 0xe3, 0x41);
+ZEMImplementInterface(ZEMIProgressTaskUI, "ApplicationFrame");

@@ -1,0 +1,54 @@
+#pragma once
+// Runs a program with extra environment entries, its input from a text and
+// its two outputs kept apart, for the tests that look at what a process
+// writes where.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "ZEMTestSupport.h"
+
+struct SurfaceOutcome {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+inline std::string SurfaceQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+inline SurfaceOutcome SurfaceRun(const std::string& program, const std::vector<std::string>& args,
+                                 const std::vector<std::string>& env, const std::string& input = "") {
+  ZEMScopedTempDir io("zem-surface-io");
+  ZEMWriteTestFile(io / "in", input);
+  std::string command = "env";
+  for (const std::string& entry : env) command += " " + SurfaceQuoted(entry);
+  command += " " + SurfaceQuoted(program);
+  for (const std::string& arg : args) command += " " + SurfaceQuoted(arg);
+  command += " <" + SurfaceQuoted(io / "in") + " >" + SurfaceQuoted(io / "out") + " 2>" + SurfaceQuoted(io / "err");
+  const int status = std::system(command.c_str());
+  SurfaceOutcome outcome;
+  outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  outcome.out = ZEMReadTestFile(io / "out");
+  outcome.err = ZEMReadTestFile(io / "err");
+  return outcome;
+}
+
+// This test program again, running only the child test named, with
+// ZEM_SURFACE_CHILD set.
+inline SurfaceOutcome SurfaceRunChild(const std::string& test, std::vector<std::string> env) {
+  env.push_back("ZEM_SURFACE_CHILD=1");
+  char self[4096] = {};
+  const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+  return SurfaceRun(length > 0 ? std::string(self, length) : std::string(), {"--gtest_filter=" + test}, env);
+}
+
+// In a child test: skipped unless run by SurfaceRunChild.
+#define SURFACE_CHILD_ONLY() \
+  if (!std::getenv("ZEM_SURFACE_CHILD")) GTEST_SKIP() << "runs as the child of another test"
