@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "SurfaceTestSupport.h"
+#include "ZEMAbendInfo.h"
 #include "ZEMActiveObject.h"
 #include "ZEMCSO.h"
 #include "ZEMCmdContainer.h"
@@ -22,6 +23,7 @@
 #include "ZEMDocument.h"
 #include "ZEMEventLoop.h"
 #include "ZEMExternalObject.h"
+#include "ZEMFrmAbendInfo.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMHeaderAttributes.h"
 #include "ZEMICmdArg.h"
@@ -31,6 +33,7 @@
 #include "ZEMInterfaceDictionary.h"
 #include "ZEMJournalMode.h"
 #include "ZEMPathElement.h"
+#include "ZEMRollAvailability.h"
 #include "ZEMTestPath.h"
 #include "ZEMUIActivateTestSupport.h"
 
@@ -433,10 +436,16 @@ struct StaticRow {
 };
 
 const StaticRow kStatics[] = {
-    {"the crash-context record ZEMFrmAbendInfo", nullptr, Pending},
+    {"the crash-context record ZEMFrmAbendInfo",
+     [] { return ZEMAbendInfo::GetAbendInfo(0) == &ZEMFrmAbendInfo::Get(); }, Built},
     {"the journal mode ZEMJournalMode, mode 1",
      [] { return ZEMJournalMode::GetJournalMode() != nullptr && ZEMJournalMode::GetMode() == 1; }, Built},
-    {"the roll availability ZEMFrmRollAvailability", nullptr, Pending},
+    {"the roll availability ZEMFrmRollAvailability",
+     [] {
+       ZEMRollAvailability* instance = ZEMRollAvailability::GetInstance();
+       return instance != nullptr && instance->IsAKindOf("ZEMFrmRollAvailability");
+     },
+     Built},
 };
 
 TEST(RegistrationTable, StaticObjectsAreMadeAtLoad) {
