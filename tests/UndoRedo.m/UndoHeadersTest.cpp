@@ -207,10 +207,10 @@ TEST_F(UndoHeadersTest, APressMakesOneStepInTheCrashContextAndAStepMadeIsNoFailu
   EXPECT_EQ(std::vector<std::string>(heard.end() - 2, heard.end()), made);
   ASSERT_EQ(ZEMFrmAbendInfo::GetEntries().size(), 1u);
   const ZEMFrmAbendInfo::Entry entry = ZEMFrmAbendInfo::GetEntries().back();
-  EXPECT_EQ(Text(entry.title), shown);
-  EXPECT_EQ(entry.identifier.str(), "Undo");
-  EXPECT_EQ(entry.state, ZEMFrmAbendInfo::Off);
-  EXPECT_NE(entry.command, nullptr);
+  // The record names a command by its title and identifier.
+  EXPECT_EQ(Text(entry.name).rfind(shown + "(ID=Undo)", 0), 0u) << Text(entry.name);
+  EXPECT_EQ(entry.state.str(), ZEMFrmAbendInfo::Off);
+  EXPECT_NE(entry.key, nullptr);
 
   Press(redo);
   EXPECT_EQ(engine->GetUndoNumber(), 2);
@@ -218,8 +218,8 @@ TEST_F(UndoHeadersTest, APressMakesOneStepInTheCrashContextAndAStepMadeIsNoFailu
   ASSERT_GE(heard.size(), 2u);
   EXPECT_EQ(std::vector<std::string>(heard.end() - 2, heard.end()), made);
   ASSERT_EQ(ZEMFrmAbendInfo::GetEntries().size(), 2u);
-  EXPECT_EQ(ZEMFrmAbendInfo::GetEntries().back().identifier.str(), "Redo");
-  EXPECT_NE(ZEMFrmAbendInfo::GetEntries().back().command, entry.command) << "each step its own identity";
+  EXPECT_NE(Text(ZEMFrmAbendInfo::GetEntries().back().name).find("(ID=Redo)"), std::string::npos);
+  EXPECT_NE(ZEMFrmAbendInfo::GetEntries().back().key, entry.key) << "each step its own identity";
   Press(redo);
   EXPECT_EQ(redoLog->Take(), failed) << "nothing left to redo";
 }
@@ -391,7 +391,7 @@ TEST_F(UndoHeadersTest, AHistoryHeadersFirstPressOpensItsDialogAndTheNextOnesMak
   EXPECT_EQ(engine->GetUndoNumber(), 2);
   EXPECT_EQ(heard->Take(), made);
   ASSERT_EQ(ZEMFrmAbendInfo::GetEntries().size(), 1u);
-  EXPECT_EQ(ZEMFrmAbendInfo::GetEntries().back().title, undo->GetTitle());
+  EXPECT_EQ(Text(ZEMFrmAbendInfo::GetEntries().back().name).rfind(Text(undo->GetTitle()) + "(ID=", 0), 0u);
 
   Press(redo);
   EXPECT_NE(ZEMUndoRedoHistoryDlg::GetOpenDialog(ZEMUndoRedoHistoryDlg::RedoOnly), nullptr);
