@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "ZEMSystemExport.h"
 
 // A span of time in whole seconds.
@@ -19,6 +21,11 @@ public:
   ZEMTime() = default;
   explicit ZEMTime(long long seconds) : _seconds(seconds) {}
   long long GetSeconds() const { return _seconds; }
+  // Now, in seconds since the epoch (the origin); Format shows it in local time.
+  static ZEMTime GetCurrentLocalTime();
+  // strftime's format of the moment in local time, e.g. "%H%M%S"; "" for a
+  // null format or a text that does not fit.
+  std::string Format(const char* format) const;
   friend ZEMTime operator+(const ZEMTime& t, const ZEMTimeSpan& span) { return ZEMTime(t._seconds + span.GetTotalSeconds()); }
   friend bool operator==(const ZEMTime&, const ZEMTime&) = default;
 

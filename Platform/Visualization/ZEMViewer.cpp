@@ -6,6 +6,7 @@
 #include "ZEM3DViewpoint.h"
 #include "ZEMGraphicWindow.h"
 #include "ZEMViewpointAnimation.h"
+#include "ZEMVizDisplayContext.h"
 #include "ZEMVizViewer.h"
 #include "ZEMSysWeakRef.h"
 
@@ -37,6 +38,14 @@ ZEMViewer::~ZEMViewer() {
   _main2D->Release();
   _support->Release();
   delete _core;
+  if (_context) _context->Release();
+}
+
+void ZEMViewer::SetDisplayContext(ZEMVizDisplayContext* context) {
+  if (context == _context) return;
+  if (context) context->AddRef();
+  if (_context) _context->Release();
+  _context = context;
 }
 
 ZEMViewer* ZEMViewer::GetSelectedViewer() { return Selected().Get(); }
@@ -111,6 +120,11 @@ void ZEMViewer::Reframe() {
 }
 
 void ZEMViewer::DumpState(std::string& line) const {
+  DumpViewpoint(line);
+  if (_context) _context->Summary(line);
+}
+
+void ZEMViewer::DumpViewpoint(std::string& line) const {
   if (_shows2D) {
     float x = 0.0f;
     float y = 0.0f;

@@ -10,6 +10,7 @@ class ZEM3DViewpoint;
 class ZEMGraphicWindow;
 class ZEMViewpoint;
 class ZEMVizViewer;
+class ZEMVizDisplayContext;
 
 // A viewer: the widget a document window shows its scene in. Headless, it
 // only keeps what its callers ask of it. One viewer of the process is the
@@ -25,7 +26,8 @@ class ZEMVizViewer;
 // unless it shows the 2D one (a 2D viewer always does). It reframes on its
 // content, animates its main viewpoint to another (at once, counting), may
 // replay or capture a recording, has a core viewer for the camera toolkit,
-// and its dump line shows its main viewpoint.
+// and its dump line shows its main viewpoint, then a summary of its display
+// context when it has one.
 class ExportedByZEMVisualization ZEMViewer : public ZEMDlgFrame {
   ZEMDeclareClass;
 
@@ -65,6 +67,10 @@ public:
   void SetReplay(int replay) { _replay = replay; }
   void SetCapture(int capture) { _capture = capture; }
   ZEMVizViewer* GetVizViewer() const { return _core; }
+  // What it draws lines with; null until one is set. The viewer holds a
+  // reference to the context set (null removes it).
+  ZEMVizDisplayContext* GetDisplayContext() const { return _context; }
+  void SetDisplayContext(ZEMVizDisplayContext* context);
 
   void DumpState(std::string& line) const override;
 
@@ -85,6 +91,8 @@ public:
   int LogicalDeath() override;
 
 private:
+  void DumpViewpoint(std::string& line) const;
+
   struct Placed {
     ZEM3DViewpoint* viewpoint;
     int placement;
@@ -94,6 +102,7 @@ private:
   ZEM2DViewpoint* _main2D;
   ZEMGraphicWindow* _support;
   ZEMVizViewer* _core;
+  ZEMVizDisplayContext* _context = nullptr;
   bool _shows2D = false;
   int _animations = 0;
   int _lastAnimationMode = 0;

@@ -1,0 +1,4 @@
+#include "ZEMIStandardManager.h"
+
+ZEMDefineIID(ZEMIStandardManager, 0x5c1e7a22, 0x3b9d, 0x4e61, 0x9a, 0x2c, 0x11, 0x7b, 0x40, 0xd2, 0x6e, 0x03);
+ZEMImplementInterface(ZEMIStandardManager, Interfaces);
