@@ -2,6 +2,8 @@
 // they send, the refusal of graphic representations, the viewers they are
 // attached to, the order of the background set, and the bag their
 // visualization builds.
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -501,6 +503,54 @@ TEST_F(InteractiveSetTest, WindowsShowTheEditorsThreeSetsWhileTheyAreOpen) {
   in2D->DeleteWindow();
   EXPECT_TRUE(v2->GetMain2DViewpoint()->GetRepList().empty());
   Idle();
+  ZEMVisManager::GetVisManager()->ClearCalls();
+}
+
+// As a user would: a feature module's command shows a preview in the
+// editor's interactive set, and both windows on the document show it.
+TEST_F(InteractiveSetTest, AModulesPreviewShowsInEveryWindowOfTheDocument) {
+  ZEMFrmEditor* editor = NewEditor();
+  MakeCurrent(editor);
+  new ZEMFrmWindow(ZEMString("a.model"), editor);  // keeps the editor open
+  auto* first = new ZEMFrmWindow(ZEMString("a.model"), editor);
+  auto* second = new ZEMFrmWindow(ZEMString("a.model"), editor);
+  ZEM3DViewer* one = Viewer3D("one");
+  ZEM3DViewer* two = Viewer3D("two");
+  first->SetViewer(one);
+  second->SetViewer(two);
+  static char show[] = "show";
+  static char move[] = "move";
+  static char remove[] = "remove";
+  auto run = [](char* what) {
+    auto* header = new ZEMCommandHeader(ZEMString(what), ZEMString("ZEMIsoTestCommands"),
+                                        ZEMString("ZEMIsoTstPreviewCommand"), what, 1);
+    header->StartCommand();
+    Idle();
+  };
+  auto dump = [](ZEMViewer* viewer) {
+    std::string line;
+    viewer->DumpState(line);
+    return line.find(" reps=") == std::string::npos ? std::string() : line.substr(line.find(" reps="));
+  };
+  run(show);
+  for (ZEMViewer* viewer : {one, two}) EXPECT_EQ(dump(viewer), " reps=[ZEM3DBagRep(p=0,x=0)[ZEM3DRep(p=0,x=0)]]");
+  run(move);
+  // The main set's bag (the background set's goes first).
+  ZEMRep* preview = nullptr;
+  for (ZEMRep* rep : one->GetMain3DViewpoint()->GetRepList())
+    if (rep->GetChildren() && !rep->GetChildren()->empty()) preview = rep->GetChildren()->front();
+  ASSERT_NE(preview, nullptr);
+  ASSERT_EQ(preview->GetMatrix().size(), 16u);
+  EXPECT_EQ(preview->GetMatrix()[3], 5.0f);
+  first->DeleteWindow();
+  EXPECT_EQ(dump(one), "") << "the closed window's viewer no longer shows the set";
+  EXPECT_EQ(dump(two), " reps=[ZEM3DBagRep(p=0,x=0)[ZEM3DRep(p=0,x=0)]]");
+  run(remove);
+  EXPECT_EQ(dump(two), "") << "the preview is gone";
+  if (void* module = ::dlopen("libZEMIsoTestCommands.so", RTLD_NOW | RTLD_NOLOAD)) {
+    if (auto reset = reinterpret_cast<void (*)()>(::dlsym(module, "ZEMIsoTstReset"))) reset();
+    ::dlclose(module);
+  }
   ZEMVisManager::GetVisManager()->ClearCalls();
 }
 
