@@ -1,6 +1,6 @@
 #include "ZEM3DRep.h"
 
-ZEMImplementClass(ZEM3DRep, Component, ZEMBaseUnknown, Visualization);
+ZEMImplementClass(ZEM3DRep, Component, ZEMRep, Visualization);
 
 namespace {
 int liveCount = 0;

@@ -1,12 +1,11 @@
 #pragma once
-#include "ZEMBaseUnknown.h"
-#include "ZEMGraphicAttributeSet.h"
+#include "ZEMRep.h"
 #include "ZEMVisualizationExport.h"
 
 // A representation of the 3D scene. Reference counted: a viewpoint holds
 // one reference while the representation is in it; Destroy gives up the
 // maker's.
-class ExportedByZEMVisualization ZEM3DRep : public virtual ZEMBaseUnknown {
+class ExportedByZEMVisualization ZEM3DRep : public ZEMRep {
   ZEMDeclareClass;
 
 public:
@@ -14,12 +13,7 @@ public:
   ~ZEM3DRep() override;
 
   virtual void Destroy();
-  void SetGraphicAttributeSet(const ZEMGraphicAttributeSet& attributes) { _attributes = attributes; }
-  const ZEMGraphicAttributeSet& GetGraphicAttributeSet() const { return _attributes; }
 
   // The representations alive in the process (for tests that look for leaks).
   static int GetLiveCount();
-
-private:
-  ZEMGraphicAttributeSet _attributes;
 };

@@ -8,6 +8,15 @@
 // of the primitive; this headless library only keeps them).
 class ExportedByZEMVisualization ZEMGraphicAttributeSet {
 public:
+  // The flag that keeps a representation lit in a lowlight view.
+  static constexpr unsigned int LowlightException = 0x10000000;
+
+  // The drawing priority: higher draws over lower; 0 when made.
+  int GetPriority() const { return _priority; }
+  void SetPriority(int priority) { _priority = priority; }
+  void IncreasePriority() { ++_priority; }
+  void DecreasePriority() { --_priority; }
+
   void SetColorRGBA(int r, int g, int b, int a) {
     _rgba[0] = r;
     _rgba[1] = g;
@@ -34,4 +43,5 @@ private:
   int _transparentMode = 0;
   int _thickness = 1;
   unsigned int _flags = 0x30;
+  int _priority = 0;
 };

@@ -23,10 +23,14 @@ public:
     _a = a;
     _b = b;
   }
+  // 1 while the viewer shows all but its exceptions in lowlight.
+  int GetLowlightMode() const { return _lowlight; }
+  void SetLowlightMode(int on) { _lowlight = on; }
   // Sends GRAPHICWINDOW_RESIZE, sender this support.
   void SendResize();
 
 private:
   float _a = 1.0f;
   float _b = 1.0f;
+  int _lowlight = 0;
 };

@@ -1,5 +1,7 @@
 #include "ZEMViewer.h"
 
+#include "ZEMRep.h"
+
 #include <algorithm>
 
 #include "ZEM2DViewpoint.h"
@@ -119,6 +121,19 @@ void ZEMViewer::Reframe() {
   ++_reframes;
 }
 
+namespace {
+// Only what draws something adds to the line: an empty bag does not.
+void DumpReps(const ZEMViewpoint& viewpoint, std::string& line) {
+  std::string reps;
+  for (const ZEMRep* rep : viewpoint.GetRepList()) {
+    if (rep->GetChildren() && rep->GetChildren()->empty()) continue;
+    if (!reps.empty()) reps += " ";
+    rep->Dump(reps);
+  }
+  if (!reps.empty()) line += " reps=[" + reps + "]";
+}
+}  // namespace
+
 void ZEMViewer::DumpState(std::string& line) const {
   DumpViewpoint(line);
   if (_context) _context->Summary(line);
@@ -130,6 +145,7 @@ void ZEMViewer::DumpViewpoint(std::string& line) const {
     float y = 0.0f;
     _main2D->GetOrigin(x, y);
     line += " viewpoint=2D origin=(" + ZEMViewpointValues({x, y}) + ") zoom=" + ZEMViewpointValues({_main2D->GetZoom()});
+    DumpReps(*_main2D, line);
     return;
   }
   const ZEMMathPoint& o = _main->GetOrigin();
@@ -140,4 +156,5 @@ void ZEMViewer::DumpViewpoint(std::string& line) const {
           ZEMViewpointValues({u.GetX(), u.GetY(), u.GetZ()}) + ") focus=" +
           ZEMViewpointValues({_main->GetFocusDistance()}) + " projection=" +
           (_main->GetProjectionType() == 0 ? "cylindric" : "conic");
+  DumpReps(*_main, line);
 }

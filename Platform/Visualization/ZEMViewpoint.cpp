@@ -1,5 +1,7 @@
 #include "ZEMViewpoint.h"
 
+#include "ZEMRep.h"
+
 #include <cstdio>
 
 #include "ZEMViewer.h"
@@ -10,7 +12,9 @@ ZEMViewpoint::ZEMViewpoint() = default;
 
 ZEMViewpoint::ZEMViewpoint(const ZEMViewpoint&) : ZEMBaseUnknown() {}
 
-ZEMViewpoint::~ZEMViewpoint() = default;
+ZEMViewpoint::~ZEMViewpoint() {
+  for (ZEMRep* rep : _reps) rep->Release();
+}
 
 ZEMViewer* ZEMViewpoint::GetViewer() const { return _viewer.Get(); }
 

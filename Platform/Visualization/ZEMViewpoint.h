@@ -6,6 +6,7 @@
 #include "ZEMSysWeakRef.h"
 #include "ZEMVisualizationExport.h"
 
+class ZEMRep;
 class ZEMViewer;
 
 // What a viewer looks through, 2D or 3D. Data only: it keeps what its
@@ -32,6 +33,11 @@ public:
   void EndModification(int redraw);
   int IsModifying() const { return _modifying; }
 
+  // The representations shown through the viewpoint, in drawing order,
+  // one reference each (the visualization manager fills it).
+  std::vector<ZEMRep*>& GetRepList() { return _reps; }
+  const std::vector<ZEMRep*>& GetRepList() const { return _reps; }
+
   const std::vector<std::string>& GetCalls() const { return _calls; }
   void ClearCalls() { _calls.clear(); }
   void Record(std::string call);
@@ -40,6 +46,7 @@ private:
   ZEMWeakRef<ZEMViewer> _viewer;
   int _modifying = 0;
   std::vector<std::string> _calls;
+  std::vector<ZEMRep*> _reps;
 };
 
 // The values as the viewpoint calls record them: "%g" each (0 for -0),

@@ -146,12 +146,12 @@ TEST_F(EditorConstructionTest, SetsReplaceTheStoredOneAndTheOldInteractiveSetIsC
   ZEMFrmEditor* editor = NewEditor();
   ZEMWeakRef<ZEMISO> old(editor->GetISO());
   auto dummy = ZEMHandle<ZEMBaseUnknown>::Take(new ZEMBaseUnknown());
-  old->AddElement(dummy.get(), 0);
+  old->AddElement(dummy.get());
   ZEMHandle<ZEMISO> keep(old.Get());
   auto fresh = ZEMHandle<ZEMISO>::Take(new ZEMISO(editor, 0));
   editor->SetISO(fresh.get());
   EXPECT_EQ(editor->GetISO(), fresh.get());
-  EXPECT_EQ(keep->GetSize(), 0) << "cleaned before it was let go";
+  EXPECT_EQ(keep->IsMember(dummy.get()), 0) << "cleaned before it was let go";
   EXPECT_EQ(fresh->GetRefCount(), 2u) << "ours and the editor's";
   keep.Reset();
   EXPECT_FALSE(old.Get()) << "the editor released the old set";

@@ -1,4 +1,5 @@
 #include "ZEMFrmWindow.h"
+#include "ZEM2DViewer.h"
 
 #include "ZEMApplicationDocument.h"
 #include "ZEMApplicationFrame.h"
@@ -10,6 +11,7 @@
 #include "ZEMFrmEditor.h"
 #include "ZEMFrmFrameTexts.h"
 #include "ZEMFrmLayout.h"
+#include "ZEMISO.h"
 #include "ZEMInteractiveApplication.h"
 #include "ZEMKeepAlive.h"
 #include "ZEMMetaClass.h"
@@ -133,11 +135,30 @@ ZEMFrmWindow::ZEMFrmWindow(const ZEMString& name, ZEMFrmEditor* editor)
   if (UIClass() == 3 && layout->GetWindowCount(0) == 1) layout->FrmMDIMaximize(this);
 }
 
+namespace {
+// The editor's interactive sets show in the window's viewer: a 2D viewer
+// in its 2D form, any other in its 3D form.
+void ShowSets(ZEMFrmEditor* editor, ZEMViewer* viewer, bool show) {
+  if (!editor || !viewer) return;
+  const int visuType = dynamic_cast<ZEM2DViewer*>(viewer) ? ZEMISO::Visu2D : ZEMISO::Visu3D;
+  for (ZEMISO* set : {editor->GetISO(), editor->GetFurtiveISO(), editor->GetBackgrdISO()}) {
+    if (!set) continue;
+    if (show)
+      set->AddViewer(viewer, visuType);
+    else
+      set->RemoveViewer(viewer, visuType);
+  }
+}
+}  // namespace
+
 ZEMFrmWindow::~ZEMFrmWindow() {
+  // A window gone without being deleted lets its viewer go all the same.
+  ShowSets(_editor.Get(), _viewer.Get(), false);
   if (ZEMFrmLayout* layout = _layout.Get()) layout->RemoveWindow(this);
 }
 
 int ZEMFrmWindow::LogicalDeath() {
+  ShowSets(_editor.Get(), _viewer.Get(), false);
   if (ZEMFrmLayout* layout = _layout.Get()) layout->RemoveWindow(this);
   return ZEMDlgMDIChild::LogicalDeath();
 }
@@ -153,6 +174,11 @@ void ZEMFrmWindow::Send(const char* event, ZEMEventSubscriber* data) {
 }
 
 void ZEMFrmWindow::SetViewer(ZEMViewer* viewer) {
+  ZEMViewer* old = _viewer.Get();
+  if (old != viewer) {
+    ShowSets(_editor.Get(), old, false);
+    ShowSets(_editor.Get(), viewer, true);
+  }
   _viewer = viewer;
   if (viewer && _active) Send(VIEWER_ACTIVATED(), viewer);
 }
@@ -274,6 +300,9 @@ void ZEMFrmWindow::DeleteWindow() {
   RemoveAnalyseNotificationCB(this);
   if (ZEMFrmLayout* layout = _layout.Get()) RemoveSubscriberCallbacks(layout->GetCallbackManager());
   if (ZEMViewer* viewer = _viewer.Get()) {
+    // The sets' references may be the viewer's last ones.
+    ZEMKeepAlive keepViewer(viewer);
+    ShowSets(editor, viewer, false);
     UnsetViewerSelectable(viewer);
     if (auto* navigation = dynamic_cast<ZEMNavigation3DViewer*>(viewer)) navigation->EndNavigation();
   }

@@ -1,0 +1,5 @@
+#include "ZEMCreate.h"
+
+ZEMImplementClass(ZEMCreate, Component, ZEMModelNotification, Visualization);
+
+ZEMCreate::~ZEMCreate() = default;

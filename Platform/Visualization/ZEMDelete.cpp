@@ -1,0 +1,5 @@
+#include "ZEMDelete.h"
+
+ZEMImplementClass(ZEMDelete, Component, ZEMModelNotification, Visualization);
+
+ZEMDelete::~ZEMDelete() = default;

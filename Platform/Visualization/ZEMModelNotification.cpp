@@ -1,0 +1,5 @@
+#include "ZEMModelNotification.h"
+
+ZEMImplementClass(ZEMModelNotification, Component, ZEMNotification, Visualization);
+
+ZEMModelNotification::~ZEMModelNotification() = default;

@@ -1,0 +1,5 @@
+#include "ZEMModify.h"
+
+ZEMImplementClass(ZEMModify, Component, ZEMModelNotification, Visualization);
+
+ZEMModify::~ZEMModify() = default;

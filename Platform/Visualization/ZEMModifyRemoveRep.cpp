@@ -1,0 +1,5 @@
+#include "ZEMModifyRemoveRep.h"
+
+ZEMImplementClass(ZEMModifyRemoveRep, Component, ZEMModify, Visualization);
+
+ZEMModifyRemoveRep::~ZEMModifyRemoveRep() = default;
