@@ -17,7 +17,7 @@ class ZEMViewer;
 // editor's windows that show in lowlight, the product holding the
 // UI-active object carries the lowlight exception, and the viewers'
 // lowlight follows the kind of objects on the UI-active path. While the
-// UI-active object is a product or a specification object, its
+// UI-active object is a product or an object of its spec tree, its
 // modifications apply the lowlight again.
 class ExportedByZEMApplicationFrame ZEMActiveObjectVisuController : public ZEMEventSubscriber {
   ZEMDeclareClass;
