@@ -32,8 +32,16 @@ public:
   // Where the page puts its controls.
   virtual ZEMDlgFrame* GetOptionsFrame();
   // ZEMDlgEnable makes the header and every control of the page sensitive;
-  // any other value (ZEMDlgDisable, or 0) greys them.
+  // any other value (ZEMDlgDisable, or 0) greys them. It stands beside the
+  // widget's own setter on purpose, which still greys the frame alone.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
   virtual void SetSensitivity(const unsigned long& sensitivity);
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
   // Its layout, as it gave it: each widget's cell and attachment, and the
   // rows and columns of each frame that stretch.
