@@ -33,7 +33,9 @@ HRESULT ZEMGetTimes(unsigned int handle, double* processorMs, double* elapsedMs)
   auto it = Timers().find(handle);
   double processor = 0, elapsed = 0;
   if (it != Timers().end()) {
-    processor = static_cast<double>(std::clock() - it->second.processorStart) * 1000.0 / CLOCKS_PER_SEC;
+    // The processor time costs a system call: only when asked for.
+    if (processorMs)
+      processor = static_cast<double>(std::clock() - it->second.processorStart) * 1000.0 / CLOCKS_PER_SEC;
     elapsed = static_cast<double>(ZEMEventLoop::Get().Now() - it->second.start);
   }
   if (processorMs) *processorMs = processor;

@@ -28,8 +28,8 @@ HRESULT ZEMIProgressTaskUIImpl::SetRange(int minimum, int maximum) {
 }
 
 HRESULT ZEMIProgressTaskUIImpl::SetProgress(int position) {
-  double processor = 0, elapsed = 0;
-  ZEMGetTimes(_timer, &processor, &elapsed);
+  double elapsed = 0;
+  ZEMGetTimes(_timer, nullptr, &elapsed);
   if (ZEMProgressTaskPanel* panel = GetPanel()) panel->SetProgress(position, elapsed);
   return 0;
 }

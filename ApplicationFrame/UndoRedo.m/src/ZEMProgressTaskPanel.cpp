@@ -194,8 +194,8 @@ void ZEMProgressTaskPanel::SetProgress(int position, double elapsedMs) {
 
 unsigned char ZEMProgressTaskPanel::Poll() {
   if (_displayDelay != 0) {
-    double processor = 0, elapsed = 0;
-    ZEMGetTimes(_timer, &processor, &elapsed);
+    double elapsed = 0;
+    ZEMGetTimes(_timer, nullptr, &elapsed);
     if (elapsed > _displayDelay) {
       SetVisibility(ZEMDlgShow);
       _displayDelay = 0;
