@@ -3,7 +3,8 @@
 //   "TstLongTask"     runs a task of 40 steps (100 ms of work each) under an
 //                     interruptible panel shown after 1000 ms; the status
 //                     bar tells how many steps were done and whether the
-//                     task was interrupted. On the manual clock of the
+//                     task was interrupted (and so does the file that
+//                     ZEM_PRG_TST_OUTCOME names, when set). On the manual clock of the
 //                     tests a step moves the loop's clock instead of
 //                     sleeping.
 //   "TstWorkshopTree" opens "WorkshopTreeDialog": the workshops of the
@@ -12,6 +13,8 @@
 // The module also declares the two workshops "TstAlpha" and "TstBeta", and
 // its commands come on a toolbar "LongTaskToolbar" (a general add-in).
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -115,8 +118,15 @@ public:
     ZEMTaskController controller;
     Last().result = controller.Schedule(task, 1, nullptr, 1, 0, 1000.0);
     task->Release();
-    Tell("Long task: " + std::to_string(Last().result) + " of " + std::to_string(kSteps) + " steps" +
-         (Last().interrupted ? " (interrupted)" : ""));
+    const std::string told = "Long task: " + std::to_string(Last().result) + " of " + std::to_string(kSteps) +
+                             " steps" + (Last().interrupted ? " (interrupted)" : "");
+    Tell(told);
+    // For the tests that run orvix in a process of its own.
+    if (const char* path = std::getenv("ZEM_PRG_TST_OUTCOME"))
+      if (std::FILE* file = std::fopen(path, "w")) {
+        std::fputs(told.c_str(), file);
+        std::fclose(file);
+      }
     RequestDelayedDestruction();
   }
 };
