@@ -819,7 +819,8 @@ bool DoDrag(Call& call) {
 // What the console understands; help prints this table, so the two agree.
 const Verb kVerbs[] = {
     {"menu", "menu <Title/Title>", DoMenu, "choose the menu item at that path (a menu lists its items)"},
-    {"press", "press <title>", DoPress, "press a button of an open dialog (a tab, OK), else of a toolbar"},
+    {"press", "press <title>", DoPress,
+     "press a button of an open dialog (a tab, OK), else of a toolbar; during a long task, its panel's button"},
     {"drop", "drop <file>", DoDrop, "drop a file on the main window (it opens)"},
     {"run", "run <command> [words]", DoRun, "start a command by its identifier"},
     {"button", "button <n>", DoButton, "press and release button n of the 3D mouse"},

@@ -4,6 +4,8 @@
 // early; its workshops are listed in the workshop tree after "General".
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <string>
 #include <vector>
 
@@ -152,6 +154,34 @@ TEST_F(ProgressEndToEndTest, TheWorkshopTreeListsTheModulesWorkshopsAndTellsTheC
   ASSERT_NE(ZEMSettingRepository::GetRepository("SettingsDialog"), nullptr);
   EXPECT_EQ(ZEMSettingRepository::GetRepository("SettingsDialog")->ReadSetting("Workshop", stored), S_OK);
   EXPECT_EQ(stored.str(), "TstBeta");
+}
+
+// A person at the console: the panel's lines are printed while the task
+// runs, "press Cancel" typed meanwhile ends it at once, a line of another
+// verb waits for the task to end.
+TEST(ProgressConsoleTest, TheConsolePrintsThePanelAndTakesThePressOfItsButtonAtOnce) {
+  ZEMScopedTempDir folder("zem-progress-console");
+  const std::string dir = folder.path();
+  ZEMWriteTestFile(dir + "/modules/Tst.ZEMDic", "ZEMPrgTstLongTask\n");
+  ZEMWriteTestFile(dir + "/modules/msgcatalog/PrgTstLongTask.ZEMNls", "ProgressTaskUI.Title = \"Counting parts\";\n");
+  const std::string command = "printf 'press Close\\nrun TstLongTask\\nwindows\\npress Cancel\\nquit\\n' | ZEM_SETTINGS_DIR='" +
+                              dir + "' ZEM_MODULE_PATH='" + dir + "/modules:" + ZEM_MODULE_DIR +
+                              "' ZEM_DISPLAY=console env -u ZEM_RESOURCE_PATH '" + ZEM_ORVIX_PATH + "' 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+  ::pclose(pipe);
+  EXPECT_NE(output.find("progress Counting parts: Step "), std::string::npos) << output;
+  EXPECT_NE(output.find("Status : "), std::string::npos) << output;
+  EXPECT_NE(output.find("| [Cancel]"), std::string::npos) << output;
+  EXPECT_NE(output.find("> windows\n(waits until Counting parts ends)"), std::string::npos) << output;
+  EXPECT_NE(output.find("> press Cancel\ndone"), std::string::npos) << output;
+  EXPECT_NE(output.find("steps (interrupted)"), std::string::npos) << output;
+  EXPECT_EQ(output.find("40 of 40 steps"), std::string::npos) << output;
+  // The line that waited ran after the task.
+  EXPECT_NE(output.find("* Product1"), std::string::npos) << output;
 }
 
 }  // namespace
