@@ -1,7 +1,7 @@
 #include "ZEMEditPropertiesHeader.h"
 
+#include "ZEMAfrFrameServices.h"
 #include "ZEMAfrHeaderFamily.h"
-#include "ZEMFrmEditor.h"
 
 ZEMAfrImplementHeaderClass(ZEMEditPropertiesHeader, ZEMCommandHeader)
 ZEMAfrImplementHeaderResourceFile(ZEMEditPropertiesHeader, ZEMCommandHeader, "ZEMEditPropertiesHeader")
@@ -15,5 +15,5 @@ ZEMEditPropertiesHeader::ZEMEditPropertiesHeader(const ZEMString& identifier, co
 ZEMEditPropertiesHeader::ZEMEditPropertiesHeader(ZEMCommandHeader* source) : ZEMCommandHeader(source) { CheckEditor(); }
 
 void ZEMEditPropertiesHeader::CheckEditor() {
-  if (!ZEMFrmEditor::GetCurrentEditor()) BecomeUnavailable();
+  if (!ZEMAfrFrameServices::Get().GetCurrentEditor()) BecomeUnavailable();
 }

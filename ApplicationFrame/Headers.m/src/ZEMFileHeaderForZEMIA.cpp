@@ -1,9 +1,9 @@
 #include "ZEMFileHeaderForZEMIA.h"
 
+#include "ZEMAfrFrameServices.h"
 #include "ZEMAfrHeaderFamily.h"
 #include "ZEMDocument.h"
 #include "ZEMFileInfo.h"
-#include "ZEMFrmEditor.h"
 
 ZEMImplementClass(ZEMFileHeaderForZEMIA, Component, ZEMFileHeader, "ApplicationFrame");
 ZEMAfrImplementHeaderResourceFile(ZEMFileHeaderForZEMIA, ZEMFileHeader, "ZEMFileHeaderForZEMIA")
@@ -24,8 +24,7 @@ ZEMCommandHeader* ZEMFileHeaderForZEMIA::Clone() { return new (std::nothrow) ZEM
 
 void ZEMFileHeaderForZEMIA::WaitForDocument() {
   BecomeUnavailable();
-  ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor();
-  ZEMDocument* document = editor ? editor->GetDocument() : nullptr;
+  ZEMDocument* document = ZEMAfrFrameServices::Get().GetCurrentDocument();
   if (!document) return;
   if (ZEMGetFileInfo(document->StorageName().ToUTF8()) == 0) {
     BecomeAvailable();
