@@ -39,5 +39,4 @@ protected:
 
 private:
   ZEMString _resourceFile;
-  int _holdsItself = 0;
 };

@@ -54,11 +54,9 @@ void ZEMAfrXmlHeader::SetResourceFile(const ZEMString& file) { _resourceFile = f
 
 void ZEMAfrXmlHeader::Init(const ZEMString& identifier, const ZEMString& library, const ZEMString& className) {
   Trace("Init", this);
-  // Once: a header initialised again is still held once by itself.
-  if (!_holdsItself) {
-    _holdsItself = 1;
-    AddRef();
-  }
+  // The header's own reference, which the list it registers in holds from
+  // now on: the list that lets it go releases it.
+  AddRef();
   ZEMCommandHeader::Init(identifier, library, className);
 }
 
