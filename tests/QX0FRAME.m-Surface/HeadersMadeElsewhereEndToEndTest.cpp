@@ -18,7 +18,7 @@ protected:
     ZEMWriteTestFile(modules / "Xml.ZEMDic", withModule ? "ZEMSrfTstXmlHeaders\n" : "# none\n");
     return SurfaceRun(ZEM_ORVIX_PATH, {},
                       {"ZEM_MODULE_PATH=" + modules.path(), "ZEM_SETTINGS_DIR=" + settings.path(),
-                       "ZEM_RESOURCE_PATH=" ZEM_XML_TST_RESOURCES ":" ZEM_INSTALLED_RESOURCES, "ZEM_DISPLAY=console",
+                       "ZEM_RESOURCE_PATH=" ZEM_INSTALLED_RESOURCES, "ZEM_DISPLAY=console",
                        "ZEM_TRACE="},
                       input);
   }
