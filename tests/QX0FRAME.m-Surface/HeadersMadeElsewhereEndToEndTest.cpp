@@ -26,42 +26,29 @@ protected:
   ZEMScopedTempDir settings{"zem-xmlhdr-settings"};
 };
 
-std::vector<std::string> Lines(const std::string& text, const std::string& prefix) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(start, end - start);
-    if (line.compare(0, prefix.size(), prefix) == 0) lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
-}
-
 TEST_F(HeadersMadeElsewhereTest, TheModulesXmlButtonColourControlAndJournalModeReachTheUser) {
   const SurfaceOutcome run = RunOrvix(
       "press Close\nmenu View/Toolbars/Graphic Properties\npress Hello from XML\npress Color: Red\n"
       "menu Tools/Macro\nrun XmlTstJournalOff\nmenu Tools/Macro\nquit\n",
       true);
   ASSERT_EQ(run.code, 0) << run.err;
-  const std::vector<std::string> xml = Lines(run.out, "toolbar XmlTstToolbar ");
+  const std::vector<std::string> xml = SurfaceLines(run.out, "toolbar XmlTstToolbar ");
   ASSERT_FALSE(xml.empty()) << run.out;
   EXPECT_EQ(xml.back(), "toolbar XmlTstToolbar (top): Hello from XML");
 
-  const std::vector<std::string> status = Lines(run.out, "status bar: ");
+  const std::vector<std::string> status = SurfaceLines(run.out, "status bar: ");
   bool hello = false;
   for (const std::string& line : status) hello = hello || line == "status bar: Welcome to Orvix | Hello from the XML header";
   EXPECT_TRUE(hello) << run.out;
   EXPECT_EQ(status.back(), "status bar: Welcome to Orvix | Journal mode 0");
 
-  const std::vector<std::string> graphic = Lines(run.out, "toolbar Graphic Properties ");
+  const std::vector<std::string> graphic = SurfaceLines(run.out, "toolbar Graphic Properties ");
   ASSERT_GE(graphic.size(), 2u) << run.out;
   EXPECT_EQ(graphic.front(), "toolbar Graphic Properties (top): Color: Red | Copy Graphic Properties | Graphic Properties Wizard...");
   EXPECT_EQ(graphic.back(), "toolbar Graphic Properties (top): Color: Green | Copy Graphic Properties | Graphic Properties Wizard...")
       << "a press of the module's control";
 
-  const std::vector<std::string> macro = Lines(run.out, "> Macro: ");
+  const std::vector<std::string> macro = SurfaceLines(run.out, "> Macro: ");
   ASSERT_EQ(macro.size(), 2u) << run.out;
   EXPECT_EQ(macro[0], "> Macro: Macros... | Start Recording... | Stop Recording (disabled) | - | Visual Basic Editor... (disabled)");
   EXPECT_EQ(macro[1],
@@ -71,7 +58,7 @@ TEST_F(HeadersMadeElsewhereTest, TheModulesXmlButtonColourControlAndJournalModeR
 TEST_F(HeadersMadeElsewhereTest, WithoutAModuleTheGraphicPropertiesToolbarHasOnlyThePainterAndTheWizard) {
   const SurfaceOutcome run = RunOrvix("press Close\nmenu View/Toolbars/Graphic Properties\nquit\n", false);
   ASSERT_EQ(run.code, 0) << run.err;
-  const std::vector<std::string> graphic = Lines(run.out, "toolbar Graphic Properties ");
+  const std::vector<std::string> graphic = SurfaceLines(run.out, "toolbar Graphic Properties ");
   ASSERT_FALSE(graphic.empty()) << run.out;
   EXPECT_EQ(graphic.back(), "toolbar Graphic Properties (top): Copy Graphic Properties | Graphic Properties Wizard...");
 }

@@ -60,6 +60,16 @@ protected:
     EXPECT_EQ(ZEMDllGetClassObject(kXmlHeaderClass, IID_IClassFactory, &out), S_OK);
     return static_cast<IClassFactory*>(out);
   }
+  // A header as a module makes it, through the class object (the caller's
+  // reference), or null.
+  static ZEMAfrXmlHeader* NewHeader() {
+    IClassFactory* factory = Factory();
+    if (!factory) return nullptr;
+    void* out = nullptr;
+    const HRESULT made = factory->CreateInstance(nullptr, IID_ZEMBaseUnknown, &out);
+    factory->Release();
+    return made == S_OK ? dynamic_cast<ZEMAfrXmlHeader*>(static_cast<ZEMBaseUnknown*>(out)) : nullptr;
+  }
 };
 
 TEST_F(XmlHeaderTest, TheClassObjectAndItsHeadersAnswerAsTheirFailureRulesSay) {
@@ -140,11 +150,7 @@ TEST_F(XmlHeaderTest, TheClassObjectLivesWhileHeldAndIsEnteredInTheDictionary) {
 
 TEST_F(XmlHeaderTest, TheResourceFileComesFirstAndAloneInTheHeaderThatSetItsTitleFromIt) {
   WriteMsgCatalog("TstXmlCatalog", "TstXmlCatalog.TstXmlHdr.Title = \"From XML\";\n");
-  IClassFactory* factory = Factory();
-  void* out = nullptr;
-  ASSERT_EQ(factory->CreateInstance(nullptr, IID_ZEMBaseUnknown, &out), S_OK);
-  factory->Release();
-  auto* header = dynamic_cast<ZEMAfrXmlHeader*>(static_cast<ZEMBaseUnknown*>(out));
+  ZEMAfrXmlHeader* header = NewHeader();
   ASSERT_NE(header, nullptr);
   EXPECT_EQ(header->GetResourceFile(0), "");
   header->Init(ZEMString("TstXmlHdr"), ZEMString("TstXmlModule"), ZEMString("TstXmlCmd"));
@@ -194,11 +200,7 @@ TEST_F(XmlHeaderTest, TheFourHooksReachTheModulesBehaviourInOrder) {
 // list, and goes when the frame releases its header lists: nothing is left
 // for a leak check at exit.
 TEST_F(XmlHeaderTest, AHeaderOutlivesItsCreatorAndGoesWithTheFramesLists) {
-  IClassFactory* factory = Factory();
-  void* out = nullptr;
-  ASSERT_EQ(factory->CreateInstance(nullptr, IID_ZEMBaseUnknown, &out), S_OK);
-  factory->Release();
-  auto* header = dynamic_cast<ZEMAfrXmlHeader*>(static_cast<ZEMBaseUnknown*>(out));
+  ZEMAfrXmlHeader* header = NewHeader();
   ASSERT_NE(header, nullptr);
   header->Initialize(ZEMString("TstXmlKept"), ZEMString("TstXmlModule"), ZEMString("TstXmlCmd"));
   ZEMWeakRef<ZEMAfrXmlHeader> held(header);
