@@ -339,6 +339,7 @@ const IdentifierRow kIdentifiers[] = {
     {"ZEMIAfrCommandHeaderFactory", "ZEMBaseUnknown", "ApplicationFrame"},
     {"ZEMIHeaderGraphicProperties", "ZEMBaseUnknown", "ApplicationFrame"},
     {"ZEMIHeaderSpecialize", "ZEMBaseUnknown", "ApplicationFrame"},
+    {"ZEMIAfrXmlHeaderBehavior", "ZEMBaseUnknown", "ApplicationFrame"},
     {"ZEMICCHelp", "ZEMIHelp", "ApplicationFrame"},
     {"ZEMIHelp", "ZEMBaseUnknown", "ApplicationFrame"},
     {"ZEMIHelpAbout", "ZEMBaseUnknown", "ApplicationFrame"},
