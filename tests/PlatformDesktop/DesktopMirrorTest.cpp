@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <functional>
 #include <string>
 
@@ -121,6 +122,36 @@ TEST_F(DesktopOrvixTest, TheMirrorFollowsTheModelThroughItsChanges) {
          auto* cut = qobject_cast<QAction*>(Display().GetMirror(Widget("Standard/Cut")));
          ASSERT_NE(cut, nullptr);
          EXPECT_TRUE(cut->isChecked());
+       }},
+      {"a toolbar button's sensitivity alone",
+       [] {
+         ZEMDialog* paste = Widget("Standard/Paste");
+         paste->SetSensitivity(paste->GetSensitivity() == ZEMDlgEnable ? ZEMDlgDisable : ZEMDlgEnable);
+       },
+       [&] {
+         ZEMDialog* paste = Widget("Standard/Paste");
+         auto* toolbar = window->findChild<QToolBar*>("Standard");
+         auto* action = qobject_cast<QAction*>(Display().GetMirror(paste));
+         ASSERT_NE(action, nullptr);
+         EXPECT_EQ(action->isEnabled(), paste->GetSensitivity() == ZEMDlgEnable);
+         EXPECT_EQ(toolbar->widgetForAction(action)->isEnabled(), paste->GetSensitivity() == ZEMDlgEnable);
+       }},
+      {"then its sensitivity and its title at once",
+       [] {
+         ZEMDialog* paste = Widget("Standard/Paste");
+         paste->SetSensitivity(paste->GetSensitivity() == ZEMDlgEnable ? ZEMDlgDisable : ZEMDlgEnable);
+         paste->SetTitle(ZEMUnicodeString::FromUTF8("Paste Here"));
+       },
+       [&] {
+         ZEMDialog* paste = Widget("Standard/Paste");
+         auto* toolbar = window->findChild<QToolBar*>("Standard");
+         auto* action = qobject_cast<QAction*>(Display().GetMirror(paste));
+         ASSERT_NE(action, nullptr);
+         EXPECT_EQ(action->isEnabled(), paste->GetSensitivity() == ZEMDlgEnable);
+         auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(action));
+         ASSERT_NE(button, nullptr);
+         EXPECT_EQ(button->isEnabled(), paste->GetSensitivity() == ZEMDlgEnable);
+         EXPECT_EQ(button->text(), "Paste Here");
        }},
       {"a status text",
        [] {
