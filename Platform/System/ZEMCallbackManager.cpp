@@ -49,7 +49,8 @@ int ZEMCallbackManager::Add(const char* eventName, ZEMEventSubscriber* subscribe
   name->second.push_back(cookie);
   _entries.push_back(Entry{cookie, &name->first, subscriber, method, std::move(function), data, true});
   ++_live;
-  _byFamily.clear();
+  // clear() wipes every bucket, even of an empty table.
+  if (!_byFamily.empty()) _byFamily.clear();
   if (subscriber) {
     _bySubscriber[subscriber].push_back(cookie);
     ++subscriber->_subscriptions[this];
@@ -109,7 +110,7 @@ void ZEMCallbackManager::Erase(Entry& e) {
   e.subscriber = nullptr;
   e.function = nullptr;
   --_live;
-  _byFamily.clear();
+  if (!_byFamily.empty()) _byFamily.clear();
 }
 
 void ZEMCallbackManager::Compact() {
