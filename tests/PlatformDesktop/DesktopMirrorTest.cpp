@@ -34,6 +34,22 @@ QStringList ActionNames(const QWidget* container) {
   return names;
 }
 
+void FlipSensitivity(ZEMDialog* widget) {
+  widget->SetSensitivity(widget->GetSensitivity() == ZEMDlgEnable ? ZEMDlgDisable : ZEMDlgEnable);
+}
+
+// A button of the Standard toolbar: its action and its Qt button as the model.
+void ExpectButtonFollows(QMainWindow* window, ZEMDesktopDisplay& display, ZEMDialog* paste, const char* title) {
+  const bool enabled = paste->GetSensitivity() == ZEMDlgEnable;
+  auto* action = qobject_cast<QAction*>(display.GetMirror(paste));
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action->isEnabled(), enabled);
+  auto* button = qobject_cast<QToolButton*>(window->findChild<QToolBar*>("Standard")->widgetForAction(action));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->isEnabled(), enabled);
+  EXPECT_EQ(button->text(), title);
+}
+
 TEST_F(DesktopOrvixTest, TheMirrorEqualsTheToolkitsDumpAtStartUp) {
   StartShown();
   QMainWindow* window = Display().GetMainWindow();
@@ -123,36 +139,14 @@ TEST_F(DesktopOrvixTest, TheMirrorFollowsTheModelThroughItsChanges) {
          ASSERT_NE(cut, nullptr);
          EXPECT_TRUE(cut->isChecked());
        }},
-      {"a toolbar button's sensitivity alone",
-       [] {
-         ZEMDialog* paste = Widget("Standard/Paste");
-         paste->SetSensitivity(paste->GetSensitivity() == ZEMDlgEnable ? ZEMDlgDisable : ZEMDlgEnable);
-       },
-       [&] {
-         ZEMDialog* paste = Widget("Standard/Paste");
-         auto* toolbar = window->findChild<QToolBar*>("Standard");
-         auto* action = qobject_cast<QAction*>(Display().GetMirror(paste));
-         ASSERT_NE(action, nullptr);
-         EXPECT_EQ(action->isEnabled(), paste->GetSensitivity() == ZEMDlgEnable);
-         EXPECT_EQ(toolbar->widgetForAction(action)->isEnabled(), paste->GetSensitivity() == ZEMDlgEnable);
-       }},
+      {"a toolbar button's sensitivity alone", [] { FlipSensitivity(Widget("Standard/Paste")); },
+       [&] { ExpectButtonFollows(window, Display(), Widget("Standard/Paste"), "Paste"); }},
       {"then its sensitivity and its title at once",
        [] {
-         ZEMDialog* paste = Widget("Standard/Paste");
-         paste->SetSensitivity(paste->GetSensitivity() == ZEMDlgEnable ? ZEMDlgDisable : ZEMDlgEnable);
-         paste->SetTitle(ZEMUnicodeString::FromUTF8("Paste Here"));
+         FlipSensitivity(Widget("Standard/Paste"));
+         Widget("Standard/Paste")->SetTitle(ZEMUnicodeString::FromUTF8("Paste Here"));
        },
-       [&] {
-         ZEMDialog* paste = Widget("Standard/Paste");
-         auto* toolbar = window->findChild<QToolBar*>("Standard");
-         auto* action = qobject_cast<QAction*>(Display().GetMirror(paste));
-         ASSERT_NE(action, nullptr);
-         EXPECT_EQ(action->isEnabled(), paste->GetSensitivity() == ZEMDlgEnable);
-         auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(action));
-         ASSERT_NE(button, nullptr);
-         EXPECT_EQ(button->isEnabled(), paste->GetSensitivity() == ZEMDlgEnable);
-         EXPECT_EQ(button->text(), "Paste Here");
-       }},
+       [&] { ExpectButtonFollows(window, Display(), Widget("Standard/Paste"), "Paste Here"); }},
       {"a status text",
        [] {
          static_cast<ZEMDlgStatusBar*>(Widget("StatusBar"))
