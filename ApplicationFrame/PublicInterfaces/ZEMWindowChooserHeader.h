@@ -56,6 +56,9 @@ public:
   // empty, else "More Windows ..." and 'M'.
   static void GetMoreWindowsText(ZEMUnicodeString& title, char& mnemonic);
 
+  // Whether a menu shows the header (it has a representation alive).
+  bool ShowsAMenu() const;
+
   // Every window-list header alive: the global one and the editors' copies.
   static const std::vector<ZEMWindowChooserHeader*>& GetAll();
 

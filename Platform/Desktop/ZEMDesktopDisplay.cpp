@@ -347,6 +347,7 @@ ZEMDesktopDisplay::ZEMDesktopDisplay() {
   _filter = filter;
   filter->handler = [this](QObject* watched, QEvent* event) {
     switch (event->type()) {
+      case QEvent::ActionChanged: return _sensitivityOnly;
       case QEvent::MouseButtonPress:
       case QEvent::MouseMove:
       case QEvent::MouseButtonRelease: return DragMouse(watched, static_cast<QMouseEvent*>(event));
@@ -935,7 +936,20 @@ void ZEMDesktopDisplay::Update(Node* node) {
     action->setShortcutContext(Qt::WidgetShortcut);
   }
   if (QAction* action = node->action) {
-    action->setEnabled(enabled);
+    auto* toolbar = node->kind == Kind::Button && node->parent && node->parent->kind == Kind::ToolBar
+                        ? static_cast<QToolBar*>(node->parent->window.data())
+                        : nullptr;
+    QWidget* button = toolbar && !textsChanged && action->isEnabled() != enabled ? toolbar->widgetForAction(action) : nullptr;
+    if (button) {
+      // Only its sensitivity: Qt would give the button its whole action
+      // again (texts, icon, font) and lay the toolbar out anew.
+      _sensitivityOnly = true;
+      action->setEnabled(enabled);
+      _sensitivityOnly = false;
+      button->setEnabled(enabled);
+    } else {
+      action->setEnabled(enabled);
+    }
     action->setVisible(shown);
     if (auto* check = dynamic_cast<ZEMDlgCheckItem*>(widget)) {
       action->setCheckable(true);
@@ -1386,9 +1400,12 @@ void ZEMDesktopDisplay::UpdateDialogPart(Node* node, const QIcon& icon, bool tex
 void ZEMDesktopDisplay::Flush() {
   if (_flushing) return;
   _flushing = true;
-  // One repaint for the whole batch, not one per widget.
-  const bool paint = _main && _main->updatesEnabled();
-  if (paint && !_dirty.empty()) _main->setUpdatesEnabled(false);
+  // One repaint for a batch that changes the structure, not one per widget;
+  // states alone are painted by Qt once it runs again anyway, and turning
+  // updates off and on walks every widget of the window.
+  const bool paint = _main && _main->updatesEnabled() &&
+                     std::any_of(_dirty.begin(), _dirty.end(), [](const auto& dirty) { return dirty.second & 2; });
+  if (paint) _main->setUpdatesEnabled(false);
   // Updating may make new mirrors; their reports come in the next round.
   for (int round = 0; round < 8 && !_dirty.empty(); ++round) {
     std::vector<std::pair<const ZEMDialog*, int>> work(_dirty.begin(), _dirty.end());

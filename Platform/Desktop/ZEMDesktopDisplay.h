@@ -123,6 +123,9 @@ private:
   struct Drag;
   std::unique_ptr<Drag> _drag;
   bool _flushing = false;
+  // A toolbar button's action changes its sensitivity alone: the button is
+  // given it directly.
+  bool _sensitivityOnly = false;
   bool _pumping = false;
   bool _refreshing = false;
   int _boxes = 0;

@@ -42,51 +42,102 @@ int ZEMCallbackManager::Add(const char* eventName, ZEMEventSubscriber* subscribe
   if (!eventName || !*eventName) return 0;
   // A subscriber being destroyed would never be told to go.
   if (subscriber && subscriber->IsBeingDestroyed()) return 0;
+  if (_entries.size() - _live > _live && _entries.size() - _live > 32) Compact();
   const int cookie = NextCookie();
-  _entries.emplace(cookie, Entry{eventName, subscriber, method, std::move(function), data});
-  _byName[eventName].insert(cookie);
+  auto name = _byName.find(std::string_view(eventName));
+  if (name == _byName.end()) name = _byName.emplace(std::string(eventName), std::vector<int>()).first;
+  name->second.push_back(cookie);
+  _entries.push_back(Entry{cookie, &name->first, subscriber, method, std::move(function), data, true});
+  ++_live;
+  // clear() wipes every bucket, even of an empty table.
+  if (!_byFamily.empty()) _byFamily.clear();
   if (subscriber) {
-    _bySubscriber[subscriber].insert(cookie);
+    _bySubscriber[subscriber].push_back(cookie);
     ++subscriber->_subscriptions[this];
   }
   return cookie;
 }
 
-void ZEMCallbackManager::Erase(std::map<int, Entry>::iterator it) {
-  const int cookie = it->first;
-  Entry& e = it->second;
-  if (auto n = _byName.find(e.eventName); n != _byName.end()) {
-    n->second.erase(cookie);
-    if (n->second.empty()) _byName.erase(n);
-  }
-  if (e.subscriber) {
-    if (auto s = _bySubscriber.find(e.subscriber); s != _bySubscriber.end()) {
-      s->second.erase(cookie);
-      if (s->second.empty()) _bySubscriber.erase(s);
+namespace {
+bool CookieBefore(const auto& entry, int cookie) { return entry.cookie < cookie; }
+
+// Takes cookie out of a list in cookie order; true when the list is then empty.
+bool Withdraw(std::vector<int>& cookies, int cookie) {
+  auto it = std::lower_bound(cookies.begin(), cookies.end(), cookie);
+  if (it != cookies.end() && *it == cookie) cookies.erase(it);
+  return cookies.empty();
+}
+}  // namespace
+
+ZEMCallbackManager::Entry* ZEMCallbackManager::Find(int cookie, std::size_t& from) {
+  if (from > _entries.size()) from = 0;
+  // A dispatch goes forward: the next entries first.
+  for (std::size_t at = from, end = std::min(from + 8, _entries.size()); at < end && _entries[at].cookie <= cookie; ++at)
+    if (_entries[at].cookie == cookie) {
+      from = at;
+      return _entries[at].live ? &_entries[at] : nullptr;
     }
+  auto it = std::lower_bound(_entries.begin() + static_cast<std::ptrdiff_t>(from), _entries.end(), cookie,
+                             CookieBefore<Entry>);
+  if (it == _entries.end() || it->cookie != cookie) {
+    // Not after the hint: from the start.
+    if (from == 0) return nullptr;
+    from = 0;
+    return Find(cookie, from);
+  }
+  from = static_cast<std::size_t>(it - _entries.begin());
+  return it->live ? &*it : nullptr;
+}
+
+const ZEMCallbackManager::Entry* ZEMCallbackManager::Find(int cookie) const {
+  auto it = std::lower_bound(_entries.begin(), _entries.end(), cookie, CookieBefore<Entry>);
+  return it != _entries.end() && it->cookie == cookie && it->live ? &*it : nullptr;
+}
+
+// The entry stays as a hole: a dispatch under way keeps its place.
+void ZEMCallbackManager::Erase(Entry& e) {
+  const int cookie = e.cookie;
+  if (auto n = _byName.find(std::string_view(*e.eventName)); n != _byName.end() && Withdraw(n->second, cookie))
+    _byName.erase(n);
+  e.eventName = nullptr;
+  if (e.subscriber) {
+    if (auto s = _bySubscriber.find(e.subscriber); s != _bySubscriber.end() && Withdraw(s->second, cookie))
+      _bySubscriber.erase(s);
     auto& subs = e.subscriber->_subscriptions;
     if (auto m = subs.find(this); m != subs.end() && --m->second <= 0) subs.erase(m);
   }
-  _entries.erase(it);
+  e.live = false;
+  e.subscriber = nullptr;
+  e.function = nullptr;
+  --_live;
+  if (!_byFamily.empty()) _byFamily.clear();
+}
+
+void ZEMCallbackManager::Compact() {
+  _entries.erase(std::remove_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.live; }),
+                 _entries.end());
+  ++_layout;
 }
 
 HRESULT ZEMCallbackManager::RemoveCallback(int cookie) {
-  auto it = _entries.find(cookie);
-  if (it == _entries.end()) return E_FAIL;
-  Erase(it);
+  std::size_t from = 0;
+  Entry* e = Find(cookie, from);
+  if (!e) return E_FAIL;
+  Erase(*e);
   return S_OK;
 }
 
 int ZEMCallbackManager::RemoveSubscriberCallbacks(ZEMEventSubscriber* subscriber, const char* eventName) {
   auto s = _bySubscriber.find(subscriber);
   if (s == _bySubscriber.end()) return 0;
-  const std::vector<int> cookies(s->second.begin(), s->second.end());
+  const std::vector<int> cookies = s->second;
   int removed = 0;
+  std::size_t from = 0;
   for (int cookie : cookies) {
-    auto it = _entries.find(cookie);
-    if (it == _entries.end()) continue;
-    if (eventName && it->second.eventName != eventName) continue;
-    Erase(it);
+    Entry* e = Find(cookie, from);
+    if (!e) continue;
+    if (eventName && *e->eventName != eventName) continue;
+    Erase(*e);
     ++removed;
   }
   return removed;
@@ -95,21 +146,30 @@ int ZEMCallbackManager::RemoveSubscriberCallbacks(ZEMEventSubscriber* subscriber
 void ZEMCallbackManager::SubscriberGone(ZEMEventSubscriber* subscriber) { RemoveSubscriberCallbacks(subscriber); }
 
 void ZEMCallbackManager::RemoveAllCallbacks() {
-  while (!_entries.empty()) Erase(_entries.begin());
+  for (Entry& e : _entries)
+    if (e.live) Erase(e);
+  _entries.clear();
+  ++_layout;
 }
 
 int ZEMCallbackManager::DispatchCallbacks(const char* eventName, ZEMNotification* notification, void* data) {
-  if (_entries.empty()) return 0;
+  if (_live == 0) return 0;
   std::vector<int> cookies;
-  const bool byName = eventName && *eventName;
-  if (byName) {
-    if (auto n = _byName.find(std::string_view(eventName)); n != _byName.end()) cookies.assign(n->second.begin(), n->second.end());
+  if (eventName && *eventName) {
+    if (auto n = _byName.find(std::string_view(eventName)); n != _byName.end()) cookies = n->second;
   } else if (notification) {
-    for (ZEMMetaClass* m = notification->GetMetaObject(); m; m = m->GetBaseMeta())
-      if (auto n = _byName.find(std::string_view(m->GetName())); n != _byName.end())
-        cookies.insert(cookies.end(), n->second.begin(), n->second.end());
-    std::sort(cookies.begin(), cookies.end());
-    cookies.erase(std::unique(cookies.begin(), cookies.end()), cookies.end());
+    ZEMMetaClass* const meta = notification->GetMetaObject();
+    auto family = _byFamily.find(meta);
+    if (family == _byFamily.end()) {
+      std::vector<int> reached;
+      for (ZEMMetaClass* m = meta; m; m = m->GetBaseMeta())
+        if (auto n = _byName.find(std::string_view(m->GetName())); n != _byName.end())
+          reached.insert(reached.end(), n->second.begin(), n->second.end());
+      std::sort(reached.begin(), reached.end());
+      reached.erase(std::unique(reached.begin(), reached.end()), reached.end());
+      family = _byFamily.emplace(meta, std::move(reached)).first;
+    }
+    cookies = family->second;
   }
   if (cookies.empty()) return 0;
 
@@ -119,18 +179,24 @@ int ZEMCallbackManager::DispatchCallbacks(const char* eventName, ZEMNotification
   void* const sender = data ? data : GetSender();
   const char* const name = eventName ? eventName : "";
   int called = 0;
+  std::size_t from = 0;
+  unsigned layout = _layout;
   for (int cookie : cookies) {
     if (!*alive) break;
-    auto it = _entries.find(cookie);
-    if (it == _entries.end()) continue;  // removed meanwhile
-    ZEMEventSubscriber* subscriber = it->second.subscriber;
-    const ZEMSubscriberMethod method = it->second.method;
-    void* const subscriptionData = it->second.data;
+    if (layout != _layout) {
+      layout = _layout;
+      from = 0;
+    }
+    Entry* e = Find(cookie, from);
+    if (!e) continue;  // removed meanwhile
+    ZEMEventSubscriber* subscriber = e->subscriber;
+    const ZEMSubscriberMethod method = e->method;
+    void* const subscriptionData = e->data;
     ++called;
     if (method) {
       (subscriber->*method)(name, sender, notification, subscriptionData, cookie);
     } else {
-      const ZEMCallbackFunction function = it->second.function;  // the entry may go during the call
+      const ZEMCallbackFunction function = e->function;  // the entry may go during the call
       function(name, sender, notification, subscriptionData, cookie);
     }
   }
@@ -138,12 +204,12 @@ int ZEMCallbackManager::DispatchCallbacks(const char* eventName, ZEMNotification
 }
 
 int ZEMCallbackManager::GetCallbackCount(const char* eventName) const {
-  if (!eventName) return static_cast<int>(_entries.size());
-  auto n = _byName.find(eventName);
+  if (!eventName) return static_cast<int>(_live);
+  auto n = _byName.find(std::string_view(eventName));
   return n == _byName.end() ? 0 : static_cast<int>(n->second.size());
 }
 
-bool ZEMCallbackManager::HasCallback(int cookie) const { return _entries.count(cookie) != 0; }
+bool ZEMCallbackManager::HasCallback(int cookie) const { return Find(cookie) != nullptr; }
 
 ZEMCallbackManager* ZEMGetDefaultCallbackManager(ZEMBaseUnknown* obj) {
   if (!obj) return nullptr;

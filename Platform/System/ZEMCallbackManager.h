@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "ZEMBaseUnknown.h"
 #include "ZEMSystemExport.h"
@@ -75,27 +76,44 @@ public:
 
 private:
   friend class ZEMEventSubscriber;
-  struct Entry {
-    std::string eventName;
-    ZEMEventSubscriber* subscriber;
-    ZEMSubscriberMethod method;
-    ZEMCallbackFunction function;
-    void* data;
-  };
-  int Add(const char* eventName, ZEMEventSubscriber* subscriber, ZEMSubscriberMethod method,
-          ZEMCallbackFunction function, void* data);
-  void Erase(std::map<int, Entry>::iterator it);
-  void SubscriberGone(ZEMEventSubscriber* subscriber);
-
-  void* _sender;
-  std::map<int, Entry> _entries;  // cookie order is subscription order
   // Looked up by the event's C text without making a string of it.
   struct NameHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>()(name); }
   };
-  std::unordered_map<std::string, std::set<int>, NameHash, std::equal_to<>> _byName;
-  std::unordered_map<ZEMEventSubscriber*, std::set<int>> _bySubscriber;
+  // Each name's cookies, in cookie (subscription) order.
+  using NameMap = std::unordered_map<std::string, std::vector<int>, NameHash, std::equal_to<>>;
+  struct Entry {
+    int cookie;
+    // The name's key in _byName: it stays while the entry does.
+    const std::string* eventName;
+    ZEMEventSubscriber* subscriber;
+    ZEMSubscriberMethod method;
+    ZEMCallbackFunction function;
+    void* data;
+    bool live;
+  };
+  int Add(const char* eventName, ZEMEventSubscriber* subscriber, ZEMSubscriberMethod method,
+          ZEMCallbackFunction function, void* data);
+  // The live entry of cookie, or null; from marks where the search starts.
+  Entry* Find(int cookie, std::size_t& from);
+  const Entry* Find(int cookie) const;
+  void Erase(Entry& entry);
+  void Compact();
+  void SubscriberGone(ZEMEventSubscriber* subscriber);
+
+  void* _sender;
+  // In cookie order, which is subscription order; an entry removed stays as
+  // a hole until the holes outnumber the entries.
+  std::vector<Entry> _entries;
+  std::size_t _live = 0;
+  // Bumped whenever _entries moves, so that a dispatch finds its place again.
+  unsigned _layout = 0;
+  NameMap _byName;
+  std::unordered_map<ZEMEventSubscriber*, std::vector<int>> _bySubscriber;
+  // The cookies a notification class reaches (its name and its bases'),
+  // made at its first dispatch and dropped at any change of the callbacks.
+  std::unordered_map<const void*, std::vector<int>> _byFamily;
   std::shared_ptr<bool> _alive;
 };
 

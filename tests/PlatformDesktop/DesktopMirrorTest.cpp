@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <functional>
 #include <string>
 
@@ -31,6 +32,22 @@ QStringList ActionNames(const QWidget* container) {
   QStringList names;
   for (QAction* action : container->actions()) names << action->objectName();
   return names;
+}
+
+void FlipSensitivity(ZEMDialog* widget) {
+  widget->SetSensitivity(widget->GetSensitivity() == ZEMDlgEnable ? ZEMDlgDisable : ZEMDlgEnable);
+}
+
+// A button of the Standard toolbar: its action and its Qt button as the model.
+void ExpectButtonFollows(QMainWindow* window, ZEMDesktopDisplay& display, ZEMDialog* paste, const char* title) {
+  const bool enabled = paste->GetSensitivity() == ZEMDlgEnable;
+  auto* action = qobject_cast<QAction*>(display.GetMirror(paste));
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(action->isEnabled(), enabled);
+  auto* button = qobject_cast<QToolButton*>(window->findChild<QToolBar*>("Standard")->widgetForAction(action));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->isEnabled(), enabled);
+  EXPECT_EQ(button->text(), title);
 }
 
 TEST_F(DesktopOrvixTest, TheMirrorEqualsTheToolkitsDumpAtStartUp) {
@@ -122,6 +139,14 @@ TEST_F(DesktopOrvixTest, TheMirrorFollowsTheModelThroughItsChanges) {
          ASSERT_NE(cut, nullptr);
          EXPECT_TRUE(cut->isChecked());
        }},
+      {"a toolbar button's sensitivity alone", [] { FlipSensitivity(Widget("Standard/Paste")); },
+       [&] { ExpectButtonFollows(window, Display(), Widget("Standard/Paste"), "Paste"); }},
+      {"then its sensitivity and its title at once",
+       [] {
+         FlipSensitivity(Widget("Standard/Paste"));
+         Widget("Standard/Paste")->SetTitle(ZEMUnicodeString::FromUTF8("Paste Here"));
+       },
+       [&] { ExpectButtonFollows(window, Display(), Widget("Standard/Paste"), "Paste Here"); }},
       {"a status text",
        [] {
          static_cast<ZEMDlgStatusBar*>(Widget("StatusBar"))

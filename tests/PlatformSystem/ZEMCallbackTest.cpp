@@ -134,6 +134,54 @@ TEST_F(Callbacks, RemovalAndAdditionDuringADispatch) {
   EXPECT_EQ(g_calls, (std::vector<std::string>{"first", "third", "late:E"}));
 }
 
+// Many callbacks gone leave room that later subscriptions reclaim, even in
+// the middle of a dispatch; what a notification class reaches follows every
+// subscription and removal.
+TEST_F(Callbacks, ManySubscriptionsComingAndGoingKeepTheRules) {
+  auto publisher = New(new ZEMTestListener("P"));
+  ZEMCallbackManager* m = publisher->GetCallbackManager();
+  std::vector<ZEMHandle<ZEMTestListener>> listeners;
+  std::vector<int> cookies;
+  std::vector<ZEMHandle<ZEMTestListener>> added;
+  m->AddCallback("E", nullptr, [&](const char*, void*, ZEMNotification*, void*, int) {
+    g_calls.push_back("first");
+    for (int i = 0; i < 40; ++i) {
+      added.push_back(New(new ZEMTestListener("new" + std::to_string(i))));
+      added.back()->AddCallback(publisher.get(), "E", OnEvent);
+    }
+    listeners[97]->RemoveCallback(publisher.get(), cookies[97]);
+  });
+  for (int i = 0; i < 100; ++i) {
+    listeners.push_back(New(new ZEMTestListener("l" + std::to_string(i))));
+    cookies.push_back(listeners.back()->AddCallback(publisher.get(), "E", OnEvent));
+  }
+  for (int i = 0; i < 100; ++i)
+    if (i % 4 != 1) {
+      EXPECT_EQ(m->RemoveCallback(cookies[static_cast<std::size_t>(i)]), S_OK);
+    }
+  EXPECT_EQ(m->RemoveCallback(cookies[0]), E_FAIL);
+  std::vector<std::string> expected{"first"};
+  for (int i = 1; i < 97; i += 4) expected.push_back("l" + std::to_string(i) + ":E");
+  EXPECT_EQ(m->DispatchCallbacks("E", nullptr), static_cast<int>(expected.size()));
+  EXPECT_EQ(g_calls, expected);
+  EXPECT_EQ(m->GetCallbackCount("E"), 1 + 24 + 40);
+  EXPECT_FALSE(m->HasCallback(cookies[97]));
+  EXPECT_TRUE(m->HasCallback(cookies[93]));
+
+  auto reader = New(new ZEMTestListener("reader"));
+  reader->AddCallback(publisher.get(), "ZEMNotification", OnEvent);
+  auto notification = New(new ZEMTestNotif);
+  g_calls.clear();
+  EXPECT_EQ(m->DispatchCallbacks(nullptr, notification.get()), 1);
+  auto own = New(new ZEMTestListener("own"));
+  const int ownCookie = own->AddCallback(publisher.get(), "ZEMTestNotif", OnEvent);
+  EXPECT_EQ(m->DispatchCallbacks(nullptr, notification.get()), 2);
+  EXPECT_EQ(m->RemoveCallback(ownCookie), S_OK);
+  g_calls.clear();
+  EXPECT_EQ(m->DispatchCallbacks(nullptr, notification.get()), 1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"reader:/ZEMTestNotif"}));
+}
+
 TEST_F(Callbacks, CallbackRemovingItselfAndOthersOfItsSubscriber) {
   auto publisher = New(new ZEMTestListener("P"));
   auto s = New(new ZEMTestListener("s"));

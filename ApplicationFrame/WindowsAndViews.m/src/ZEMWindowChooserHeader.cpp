@@ -55,6 +55,10 @@ void ZEMWindowChooserHeader::FollowWindows() {
 
 const std::vector<ZEMWindowChooserHeader*>& ZEMWindowChooserHeader::GetAll() { return Headers(); }
 
+bool ZEMWindowChooserHeader::ShowsAMenu() const {
+  return std::any_of(_reps.begin(), _reps.end(), [](const ZEMWeakRef<ZEMCmdWindowChooserRep>& held) { return bool(held); });
+}
+
 ZEMFrmLayout* ZEMWindowChooserHeader::GetLayout() {
   ZEMFrmLayout* layout = _layout.Get();
   if (!layout) {
