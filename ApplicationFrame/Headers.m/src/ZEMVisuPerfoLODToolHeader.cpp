@@ -1,7 +1,7 @@
 #include "ZEMVisuPerfoLODToolHeader.h"
 
 #include "ZEMAfrHeaderFamily.h"
-#include "ZEMCmdStarter.h"
+#include "ZEMAfrOwnToolbarRep.h"
 #include "ZEMVisuPerfoLODToolRep.h"
 
 ZEMAfrImplementHeaderClass(ZEMVisuPerfoLODToolHeader, ZEMCommandHeader)
@@ -13,16 +13,7 @@ ZEMVisuPerfoLODToolHeader::ZEMVisuPerfoLODToolHeader(const ZEMString& identifier
     : ZEMCommandHeader(identifier, state) {}
 
 ZEMCmdRep* ZEMVisuPerfoLODToolHeader::CreateToolbarRep(ZEMCmdStarter* starter, ZEMDialog* parent) {
-  if (!starter) return nullptr;
-  ZEMCmdRep* rep = new ZEMVisuPerfoLODToolRep(starter, parent);
-  starter->SetRep(rep);
-  return rep;
+  return ZEMAfrCreateOwnToolbarRep<ZEMVisuPerfoLODToolRep>(starter, parent);
 }
 
-void ZEMVisuPerfoLODToolHeader::DestroyToolbarRep(ZEMCmdStarter* starter) {
-  if (!starter) return;
-  if (ZEMCmdRep* rep = starter->GetRep()) {
-    rep->RequestDelayedDestruction();
-    starter->SetRep(nullptr);
-  }
-}
+void ZEMVisuPerfoLODToolHeader::DestroyToolbarRep(ZEMCmdStarter* starter) { ZEMAfrDestroyOwnToolbarRep(starter); }

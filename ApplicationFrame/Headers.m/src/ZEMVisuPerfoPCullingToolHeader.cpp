@@ -1,7 +1,7 @@
 #include "ZEMVisuPerfoPCullingToolHeader.h"
 
 #include "ZEMAfrHeaderFamily.h"
-#include "ZEMCmdStarter.h"
+#include "ZEMAfrOwnToolbarRep.h"
 #include "ZEMVisuPerfoPCullingToolRep.h"
 
 ZEMAfrImplementHeaderClass(ZEMVisuPerfoPCullingToolHeader, ZEMCommandHeader)
@@ -13,16 +13,7 @@ ZEMVisuPerfoPCullingToolHeader::ZEMVisuPerfoPCullingToolHeader(const ZEMString& 
     : ZEMCommandHeader(identifier, state) {}
 
 ZEMCmdRep* ZEMVisuPerfoPCullingToolHeader::CreateToolbarRep(ZEMCmdStarter* starter, ZEMDialog* parent) {
-  if (!starter) return nullptr;
-  ZEMCmdRep* rep = new ZEMVisuPerfoPCullingToolRep(starter, parent);
-  starter->SetRep(rep);
-  return rep;
+  return ZEMAfrCreateOwnToolbarRep<ZEMVisuPerfoPCullingToolRep>(starter, parent);
 }
 
-void ZEMVisuPerfoPCullingToolHeader::DestroyToolbarRep(ZEMCmdStarter* starter) {
-  if (!starter) return;
-  if (ZEMCmdRep* rep = starter->GetRep()) {
-    rep->RequestDelayedDestruction();
-    starter->SetRep(nullptr);
-  }
-}
+void ZEMVisuPerfoPCullingToolHeader::DestroyToolbarRep(ZEMCmdStarter* starter) { ZEMAfrDestroyOwnToolbarRep(starter); }
