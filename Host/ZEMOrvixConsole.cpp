@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <istream>
@@ -31,6 +32,7 @@
 #include "ZEMDlgConstants.h"
 #include "ZEMDlgEditor.h"
 #include "ZEMDlgSelectorList.h"
+#include "ZEMDlgSpinner.h"
 #include "ZEMDlgStatusBar.h"
 #include "ZEMDlgTabContainer.h"
 #include "ZEMDlgTabPage.h"
@@ -46,6 +48,7 @@
 #include "ZEMPalette.h"
 #include "ZEMProgressTaskPanel.h"
 #include "ZEMTaskController.h"
+#include "ZEMSysWeakRef.h"
 #include "ZEMVRManager.h"
 
 namespace {
@@ -133,9 +136,30 @@ std::string Marks(const ZEMDialog* widget) {
   return (widget->GetSensitivity() & ZEMDlgDisable) ? " (disabled)" : "";
 }
 
+// The slider a widget is, or holds among its children.
+ZEMDlgSpinner* SpinnerIn(ZEMDialog* widget) {
+  if (auto* spinner = dynamic_cast<ZEMDlgSpinner*>(widget)) return spinner;
+  for (ZEMDialog* child : Children(widget))
+    if (auto* spinner = dynamic_cast<ZEMDlgSpinner*>(child)) return spinner;
+  return nullptr;
+}
+
+// What names a slider for the person: the label beside it (its title, else
+// the tooltip of its icon, else its name), else the slider's own title or
+// name.
+std::string SliderLabel(const ZEMDlgSpinner* slider) {
+  for (ZEMDialog* sibling : Children(slider->GetParent()))
+    if (sibling->IsAKindOf("ZEMDlgLabel")) {
+      if (!sibling->GetTitle().IsEmpty()) return sibling->GetTitle().ToUTF8();
+      if (!sibling->GetShortHelp().IsEmpty()) return sibling->GetShortHelp().ToUTF8();
+      return sibling->GetName().ConvertToChar();
+    }
+  return Label(slider);
+}
+
 // The items of a menu or toolbar on one line: separators as "-", a
 // submenu followed by ">" (unless on the menu bar), an icon box with its
-// buttons in brackets.
+// buttons in brackets, a slider as its label and the value it shows.
 std::string Items(const ZEMDialog* container, bool submenuMarks = true) {
   std::string line;
   for (ZEMDialog* child : Children(container)) {
@@ -143,6 +167,7 @@ std::string Items(const ZEMDialog* container, bool submenuMarks = true) {
     std::string item;
     if (child->IsAKindOf("ZEMDlgSeparatorItem")) item = "-";
     else if (child->IsAKindOf("ZEMDlgIconBox")) item = Label(child) + " [" + Items(child) + "]";
+    else if (ZEMDlgSpinner* slider = SpinnerIn(child)) item = SliderLabel(slider) + " = " + Trim(slider->GetValueText()) + Marks(slider);
     else item = Label(child) + (submenuMarks && child->IsAKindOf("ZEMDlgSubMenu") ? " >" : "");
     if (!line.empty()) line += " | ";
     line += item + Marks(child);
@@ -596,6 +621,57 @@ bool DoType(Call& call) {
   return true;
 }
 
+// The sliders a person sees: in the shown toolbars and the open dialogs.
+void CollectSliders(ZEMDialog* root, std::vector<ZEMDlgSpinner*>& sliders) {
+  for (ZEMDialog* child : Children(root)) {
+    if (Hidden(child)) continue;
+    if (auto* slider = dynamic_cast<ZEMDlgSpinner*>(child)) sliders.push_back(slider);
+    CollectSliders(child, sliders);
+  }
+}
+
+// The slider text names (its label, title or name; exact first, then
+// ignoring case), or null.
+ZEMDlgSpinner* FindSlider(ZEMDialog* main, const std::string& text) {
+  std::vector<ZEMDlgSpinner*> sliders;
+  for (ZEMDialog* child : Children(main))
+    if (child->IsAKindOf("ZEMDlgToolBar") && !Hidden(child)) CollectSliders(child, sliders);
+  for (ZEMDialog* dialog : OpenDialogs(main)) CollectSliders(dialog, sliders);
+  for (bool ignoreCase : {false, true})
+    for (ZEMDlgSpinner* slider : sliders) {
+      const std::string label = SliderLabel(slider);
+      if (Names(slider, text, ignoreCase) || (ignoreCase ? Lower(label) == Lower(text) : label == text)) return slider;
+    }
+  return nullptr;
+}
+
+bool DoSlide(Call& call) {
+  std::vector<std::string> words = Words(call.rest);
+  if (words.size() < 2) {
+    call.out << "slide needs a slider and a value\n";
+    return true;
+  }
+  const std::string& number = words.back();
+  char* end = nullptr;
+  const float value = std::strtof(number.c_str(), &end);
+  if (end == number.c_str() || *end) {
+    call.out << "\"" << number << "\" is not a number\n";
+    return true;
+  }
+  const std::string name = Join(words, 0, words.size() - 1);
+  ZEMDlgSpinner* slider = call.main ? FindSlider(call.main, name) : nullptr;
+  if (!slider) {
+    call.out << "no slider " << name << " in the toolbars or the open dialogs\n";
+    return true;
+  }
+  ZEMWeakRef<ZEMDlgSpinner> held(slider);
+  const HRESULT hr = InTurn([&] { return ZEMDialogDriver::SetSpinnerValue(slider, value); });
+  call.out << Verdict(hr);
+  if (hr == S_OK && held.Get()) call.out << " (" << SliderLabel(held.Get()) << " shows " << held.Get()->GetValueText() << ")";
+  call.out << "\n";
+  return true;
+}
+
 // The 0-based line of list that text names: its number (1-based) or its
 // text (exact first, then ignoring case); -1 when none.
 int LineOf(const ZEMDlgSelectorList* list, const std::string& text) {
@@ -836,6 +912,7 @@ const Verb kVerbs[] = {
     {"type", "type <editor> <text>", DoType, "type the text into an editor of an open dialog"},
     {"pick", "pick <list> <line> [activate]", DoPick, "select a line of a list (its number or text); activate it"},
     {"check", "check <check button>", DoCheck, "tick or untick a check button of an open dialog"},
+    {"slide", "slide <slider> <value>", DoSlide, "move a slider of a toolbar or an open dialog to that value"},
     {"tab", "tab <page>", DoTab, "show that tab page of an open dialog"},
     {"ok", "ok [dialog]", DoOK, "press the OK of that dialog, else of the last one opened"},
     {"cancel", "cancel [dialog]", DoCancel, "its Cancel button, else its close box"},

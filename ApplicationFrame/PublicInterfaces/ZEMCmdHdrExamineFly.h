@@ -17,6 +17,14 @@ public:
 
   ZEMCommandHeader* Clone() override;
   ZEMString GetResourceFile(int level) override;
+  // While the current window has a navigation viewer with a 3D picking, the
+  // fly icons when its local transformation class is "NULL" or
+  // "ZEMVRExamine", else the examine icons: kind 2 pressed ("IP_"), 4
+  // focused ("IF_"), any other the normal one ("I_"). Without such a viewer
+  // the header's own icon.
+  const ZEMString& GetIconName(int kind = 0) override;
+  // Every representation fetches the icon again.
+  void ChangeIcon();
 
 protected:
   // For Clone and the copies of derived classes.

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QListWidget>
@@ -42,6 +43,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <QWidgetAction>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -57,6 +59,7 @@
 #include "ZEMDlgDialog.h"
 #include "ZEMDlgDocument.h"
 #include "ZEMDlgEditor.h"
+#include "ZEMDlgSpinner.h"
 #include "ZEMDlgFile.h"
 #include "ZEMDlgFrame.h"
 #include "ZEMDlgLabel.h"
@@ -86,11 +89,11 @@
 namespace {
 
 enum class Kind { Document, MenuBar, Menu, Item, Separator, ToolBar, Button, IconBox, Label, StatusBar, ContextMenu,
-                  SubWindow, Dialog, Control, Plain };
+                  SubWindow, Dialog, Control, Plain, ToolFrame };
 
 // What a control of a dialog window is shown as.
 enum class Control { None, Label, Push, Check, Radio, Editor, MultiEditor, List, Tabs, Page, Frame, Separator,
-                     Progress, Placeholder };
+                     Progress, Placeholder, Spinner };
 
 QString Text(const ZEMUnicodeString& text) {
   return QString::fromUtf16(text.u16().data(), static_cast<qsizetype>(text.u16().size()));
@@ -246,10 +249,23 @@ Control ControlOf(ZEMDialog* widget, const Node* parent) {
     return editor->GetVisibleTextHeight() > 1 || editor->GetLineCount() > 1 ? Control::MultiEditor : Control::Editor;
   if (dynamic_cast<ZEMDlgSelectorList*>(widget)) return Control::List;
   if (dynamic_cast<ZEMDlgProgress*>(widget)) return Control::Progress;
+  if (dynamic_cast<ZEMDlgSpinner*>(widget)) return Control::Spinner;
   if (dynamic_cast<ZEMDlgTabContainer*>(widget)) return Control::Tabs;
   if (dynamic_cast<ZEMDlgFrame*>(widget)) return Control::Frame;
   if (dynamic_cast<ZEMDlgSeparator*>(widget) || dynamic_cast<ZEMDlgSeparatorItem*>(widget)) return Control::Separator;
   return Control::Placeholder;
+}
+
+// The digits after the point that a spinner's format shows ("%2.1f": 1);
+// 2 when it gives none.
+int Decimals(const ZEMString& format) {
+  const std::string& text = format.str();
+  const std::size_t point = text.find('.');
+  if (point == std::string::npos) return 2;
+  int digits = 0;
+  for (std::size_t i = point + 1; i < text.size() && text[i] >= '0' && text[i] <= '9' && digits < 10; ++i)
+    digits = digits * 10 + (text[i] - '0');
+  return digits;
 }
 
 // What shows a widget of a kind with no form of its own yet.
@@ -282,13 +298,15 @@ Kind KindOf(ZEMDialog* widget, const Node* parent) {
   if (under == Kind::ToolBar || under == Kind::IconBox) {
     if (dynamic_cast<ZEMDlgCheckButton*>(widget) || dynamic_cast<ZEMDlgPushButton*>(widget)) return Kind::Button;
     if (dynamic_cast<ZEMDlgIconBox*>(widget) && under == Kind::ToolBar) return Kind::IconBox;
+    // A frame of controls in a toolbar (a labelled slider) shows them in a row.
+    if (dynamic_cast<ZEMDlgFrame*>(widget) && under == Kind::ToolBar) return Kind::ToolFrame;
     if (dynamic_cast<ZEMDlgSeparator*>(widget)) return Kind::Separator;
     if (dynamic_cast<ZEMDlgLabel*>(widget)) return Kind::Label;
     return Kind::Plain;
   }
   if (!parent) return Kind::Document;
   if (IsDialogWindow(widget)) return Kind::Dialog;
-  if (under == Kind::Dialog || under == Kind::Control)
+  if (under == Kind::Dialog || under == Kind::Control || under == Kind::ToolFrame)
     return dynamic_cast<ZEMDlgIconBox*>(widget) ? Kind::IconBox : Kind::Control;
   if (dynamic_cast<ZEMDlgBarMenu*>(widget) && under == Kind::Document) return Kind::MenuBar;
   if (dynamic_cast<ZEMDlgToolBar*>(widget)) return Kind::ToolBar;
@@ -696,6 +714,17 @@ Node* ZEMDesktopDisplay::Make(ZEMDialog* widget, Node* parent) {
     }
     case Kind::Dialog:
     case Kind::Control: MakeDialogPart(node); break;
+    case Kind::ToolFrame: {
+      auto* action = new QWidgetAction(_main);
+      action->setObjectName(objectName);
+      auto* body = new QWidget;
+      body->setObjectName(objectName);
+      action->setDefaultWidget(body);
+      node->action = action;
+      node->body = body;
+      node->control = Control::Frame;
+      break;
+    }
     case Kind::Plain: break;
   }
   // A box of buttons in a dialog: a button of its own opens its menu.
@@ -1188,6 +1217,20 @@ void ZEMDesktopDisplay::MakeDialogPart(Node* node) {
       else shown = new QWidget(parentWidget);
       node->body = shown;
       break;
+    case Control::Spinner: {
+      auto* box = new QDoubleSpinBox(parentWidget);
+      // A value typed counts once complete, as a move of the arrows does.
+      box->setKeyboardTracking(false);
+      QObject::connect(box, &QDoubleSpinBox::valueChanged, _filter, [act](double value) {
+        act([value](ZEMDialog* w) {
+          auto* spinner = static_cast<ZEMDlgSpinner*>(w);
+          if (static_cast<double>(spinner->GetCurrentValue()) != value)
+            ZEMDialogDriver::SetSpinnerValue(spinner, static_cast<float>(value));
+        });
+      });
+      shown = box;
+      break;
+    }
     case Control::Separator: {
       auto* line = new QFrame(parentWidget);
       line->setFrameShape(QFrame::HLine);
@@ -1386,6 +1429,18 @@ void ZEMDesktopDisplay::UpdateDialogPart(Node* node, const QIcon& icon, bool tex
       if (auto* tabs = static_cast<QTabWidget*>(node->parent->window.data()); tabs && textsChanged)
         if (const int index = tabs->indexOf(qt); index >= 0) tabs->setTabText(index, Title(widget));
       break;
+    case Control::Spinner: {
+      auto* box = static_cast<QDoubleSpinBox*>(qt);
+      auto* model = static_cast<ZEMDlgSpinner*>(widget);
+      // The model's own value stays as set; the box shows it rounded to the
+      // format's precision.
+      const QSignalBlocker quiet(box);
+      box->setDecimals(Decimals(model->GetFormat()));
+      box->setRange(model->GetMinimum(), model->GetMaximum());
+      box->setSingleStep(model->GetStep());
+      box->setValue(model->GetCurrentValue());
+      break;
+    }
     case Control::Frame:
     case Control::Placeholder:
       if (auto* group = qobject_cast<QGroupBox*>(qt); group && textsChanged) {
@@ -1486,6 +1541,7 @@ void ZEMDesktopDisplay::DumpNode(const Node* node, int depth, std::string& out) 
       [[fallthrough]];
     case Kind::Separator:
     case Kind::IconBox:
+    case Kind::ToolFrame:
       hidden = !action->isVisible();
       // Qt answers a hidden action as disabled: its own flag is then the one set.
       disabled = hidden ? node->disabled : !action->isEnabled();

@@ -22,6 +22,7 @@
 #include "ZEMDlgPushItem.h"
 #include "ZEMDlgRadioItem.h"
 #include "ZEMDlgSelectorList.h"
+#include "ZEMDlgSpinner.h"
 #include "ZEMDlgStatusBar.h"
 #include "ZEMDlgTabContainer.h"
 #include "ZEMDlgTabPage.h"
@@ -136,6 +137,15 @@ HRESULT ZEMDialogDriver::TypeText(ZEMDialog* editor, const ZEMUnicodeString& tex
   if (!field->IsReachable()) return E_FAIL;
   field->SetText(text);
   return S_OK;
+}
+
+HRESULT ZEMDialogDriver::SetSpinnerValue(ZEMDialog* spinner, float value) {
+  if (!spinner) return E_POINTER;
+  auto* slider = dynamic_cast<ZEMDlgSpinner*>(spinner);
+  if (!slider) return E_INVALIDARG;
+  if (!slider->IsReachable()) return E_FAIL;
+  ZEMKeepAlive hold(slider);
+  return slider->UserSetValue(value) ? S_OK : E_INVALIDARG;
 }
 
 HRESULT ZEMDialogDriver::CloseWindow(ZEMDialog* window) {

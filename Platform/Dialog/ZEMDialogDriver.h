@@ -45,6 +45,9 @@ public:
   static HRESULT SelectTabPage(ZEMDialog* page);
   // Types text into an editor (ZEMDlgEditor) in place of its text.
   static HRESULT TypeText(ZEMDialog* editor, const ZEMUnicodeString& text);
+  // Moves a spinner (ZEMDlgSpinner) to value, or types value into its
+  // field: kept within its range, then its modify notification.
+  static HRESULT SetSpinnerValue(ZEMDialog* spinner, float value);
   // A window's close button (a toolbar hides itself first).
   static HRESULT CloseWindow(ZEMDialog* window);
   // A dialog box's OK button (ZEMDlgDialog), or that of a message box shown

@@ -15,7 +15,10 @@
 #include <utility>
 #include <variant>
 
+#include "ZEMCallbackManager.h"
 #include "ZEMFile.h"
+#include "ZEMHandle.h"
+#include "ZEMSettingNotif.h"
 #include "ZEMSettingText.h"
 
 namespace {
@@ -380,7 +383,30 @@ ZEMSettingRepository& ZEMSettingRepository::operator=(ZEMSettingRepository&& oth
   return *this;
 }
 
-ZEMSettingRepository::~ZEMSettingRepository() = default;
+ZEMSettingRepository::~ZEMSettingRepository() {
+  if (_manager) _manager->Release();
+}
+
+const char* ZEMSettingRepository::Repository_Modified() { return "Repository_Modified"; }
+
+ZEMCallbackManager* ZEMSettingRepository::GetCallbackManager() {
+  if (_name.IsEmpty()) return nullptr;
+  if (!_manager) _manager = new ZEMCallbackManager(this);
+  return _manager;
+}
+
+void ZEMSettingRepository::NotifyModified(const std::string& text) {
+  if (!_manager || _manager->GetCallbackCount(Repository_Modified()) == 0) return;
+  ZEMHandle<ZEMSettingNotif> notification = ZEMHandle<ZEMSettingNotif>::Take(new ZEMSettingNotif(text));
+  // The manager may go with the repository inside a callback.
+  ZEMHandle<ZEMCallbackManager> manager(_manager);
+  manager->DispatchCallbacks(Repository_Modified(), notification.get());
+}
+
+HRESULT ZEMSettingRepository::Modified(HRESULT hr, const char* key) {
+  if (hr == S_OK && _manager) NotifyModified(std::string(key) + "\t");
+  return hr;
+}
 
 int ZEMSettingRepository::IsPresent(const char* key, const char* typeName) const {
   const Impl::Value* v = _impl->Find(key);
@@ -476,7 +502,7 @@ HRESULT ZEMSettingRepository::WriteSetting(const char* key, int value) {
 HRESULT ZEMSettingRepository::WriteSetting(const char* key, const std::vector<int>& values) {
   if (!key) return E_POINTER;
   _impl->Put(key, values);
-  return S_OK;
+  return Modified(S_OK, key);
 }
 
 HRESULT ZEMSettingRepository::WriteSetting(const char* key, double value) {
@@ -486,7 +512,7 @@ HRESULT ZEMSettingRepository::WriteSetting(const char* key, double value) {
 HRESULT ZEMSettingRepository::WriteSetting(const char* key, const std::vector<double>& values) {
   if (!key) return E_POINTER;
   _impl->Put(key, values);
-  return S_OK;
+  return Modified(S_OK, key);
 }
 
 HRESULT ZEMSettingRepository::WriteSetting(const char* key, const ZEMString& value) {
@@ -496,13 +522,13 @@ HRESULT ZEMSettingRepository::WriteSetting(const char* key, const ZEMString& val
 HRESULT ZEMSettingRepository::WriteSetting(const char* key, const std::vector<ZEMString>& values) {
   if (!key) return E_POINTER;
   _impl->Put(key, values);
-  return S_OK;
+  return Modified(S_OK, key);
 }
 
 HRESULT ZEMSettingRepository::WriteSetting(const char* key, const ZEMUnicodeString& value) {
   if (!key) return E_POINTER;
   _impl->Put(key, std::vector<ZEMUnicodeString>{value});
-  return S_OK;
+  return Modified(S_OK, key);
 }
 
 HRESULT ZEMSettingRepository::WriteSetting(const char* key, const ZEMSettingRepository& nested) {
@@ -511,7 +537,7 @@ HRESULT ZEMSettingRepository::WriteSetting(const char* key, const ZEMSettingRepo
   if (nested._impl->Depth() + 1 > Impl::Parser::kMaxDepth) return E_INVALIDARG;
   ZEMSettingRepository copy(nested);
   _impl->Put(key, Impl::Nested(std::move(copy)));
-  return S_OK;
+  return Modified(S_OK, key);
 }
 
 HRESULT ZEMSettingRepository::WriteMarshalled(const char* key, const char* className,
@@ -519,15 +545,21 @@ HRESULT ZEMSettingRepository::WriteMarshalled(const char* key, const char* class
   if (!key || !className) return E_POINTER;
   if (!*className || IsBuiltInType(className)) return E_INVALIDARG;
   _impl->Put(key, Impl::Object{className, bytes});
-  return S_OK;
+  return Modified(S_OK, key);
 }
 
 HRESULT ZEMSettingRepository::RemoveSetting(const char* key) {
   if (!key) return E_POINTER;
-  return _impl->Remove(key) ? S_OK : S_FALSE;
+  return _impl->Remove(key) ? Modified(S_OK, key) : S_FALSE;
 }
 
-void ZEMSettingRepository::RemoveAll() { _impl = std::make_unique<Impl>(); }
+void ZEMSettingRepository::RemoveAll() {
+  std::string keys;
+  if (_manager)
+    for (const auto& e : _impl->entries) keys += e.key + "\t";
+  _impl = std::make_unique<Impl>();
+  if (!keys.empty()) NotifyModified(keys);
+}
 
 std::vector<ZEMString> ZEMSettingRepository::ListKeys() const {
   std::vector<ZEMString> keys;

@@ -25,6 +25,11 @@
 //   any other class name   the marshalled bytes of an object of that class
 // A single value and an array of the same type are the same type: reading one
 // value from an array answers its first element.
+class ZEMCallbackManager;
+
+// A repository obtained by name tells each change of its values: every
+// write or removal dispatches Repository_Modified() on its callback manager
+// with a ZEMSettingNotif whose text is the key followed by a tab.
 class ExportedByZEMSystem ZEMSettingRepository {
 public:
   ZEMSettingRepository();
@@ -75,6 +80,15 @@ public:
   static std::string GetSettingsDirectory();
   // The file of the repository named name in the current settings folder.
   static std::string GetRepositoryPath(const char* name);
+
+  // The name of the event of a change of the values.
+  static const char* Repository_Modified();
+  // The publisher of Repository_Modified (sender: the repository), made on
+  // first call; null for a plain value. Copies have none.
+  ZEMCallbackManager* GetCallbackManager();
+  // Dispatches Repository_Modified with text (the changed keys, each
+  // followed by a tab), when someone listens.
+  void NotifyModified(const std::string& text);
 
   const ZEMString& GetName() const { return _name; }  // null for a plain value
   const std::string& GetFilePath() const { return _path; }  // empty for a plain value
@@ -140,10 +154,12 @@ private:
   ZEMSettingRepository(const char* name, std::string path);
   void Load();
   HRESULT WriteFile(std::string& reason);
+  HRESULT Modified(HRESULT hr, const char* key);
 
   struct Impl;
   std::unique_ptr<Impl> _impl;
   ZEMString _name;
   std::string _path;
   bool _fileProtected = false;
+  ZEMCallbackManager* _manager = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "ZEMNavigation3DViewer.h"
 
+#include "ZEM3DPicking.h"
 #include "ZEM3DPickingEvent.h"
 
 ZEMImplementClass(ZEMNavigation3DViewer, Component, ZEM3DViewer, Visualization);
@@ -7,7 +8,16 @@ ZEMImplementClass(ZEMNavigation3DViewer, Component, ZEM3DViewer, Visualization);
 ZEMNavigation3DViewer::ZEMNavigation3DViewer(ZEMDialog* parent, const ZEMString& name, ZEMDlgStyle style)
     : ZEM3DViewer(parent, name, style) {}
 
-ZEMNavigation3DViewer::~ZEMNavigation3DViewer() = default;
+ZEMNavigation3DViewer::~ZEMNavigation3DViewer() {
+  if (_picking) _picking->Release();
+}
+
+void ZEMNavigation3DViewer::Set3DPicking(ZEM3DPicking* picking) {
+  if (picking == _picking) return;
+  if (picking) picking->AddRef();
+  if (_picking) _picking->Release();
+  _picking = picking;
+}
 
 const char* ZEMNavigation3DViewer::NAVIGATION_3D_PICKING() { return "NAVIGATION_3D_PICKING"; }
 

@@ -3,6 +3,7 @@
 #include "ZEM3DViewer.h"
 #include "ZEMVisualizationExport.h"
 
+class ZEM3DPicking;
 class ZEM3DPickingEvent;
 
 // A viewer one navigates in: examine (0), walk (1) or fly (2); it may walk
@@ -16,6 +17,11 @@ public:
   explicit ZEMNavigation3DViewer(ZEMDialog* parent = nullptr, const ZEMString& name = ZEMString("Viewer"),
                                  ZEMDlgStyle style = 0);
   ~ZEMNavigation3DViewer() override;
+
+  // Its 3D picking, null without a 3D device; the viewer holds a reference
+  // to the one set (null removes it).
+  ZEM3DPicking* Get3DPicking() const { return _picking; }
+  void Set3DPicking(ZEM3DPicking* picking);
 
   static const char* NAVIGATION_3D_PICKING();
   // The device moved: NAVIGATION_3D_PICKING with the event, sender the viewer.
@@ -37,4 +43,5 @@ private:
   int _navigationMode = 0;
   bool _navigating = false;
   ZEMSysWeakRef _groundPilot;
+  ZEM3DPicking* _picking = nullptr;
 };

@@ -93,6 +93,12 @@ void ZEMViewer::SetGraphicSize(int width, int height) {
   _support->SendResize();
 }
 
+void ZEMViewer::SetDynamicQuality(float levelOfDetail, int pixelCulling) {
+  _dynamicLOD = levelOfDetail;
+  _dynamicCull = pixelCulling;
+  ++_dynamicQualityCalls;
+}
+
 unsigned int ZEMViewer::SetCursor(unsigned int cursor) {
   const unsigned int before = _cursor;
   _cursor = cursor;

@@ -88,6 +88,21 @@ public:
   void Draw() { ++_draws; }
   int GetDrawCount() const { return _draws; }
 
+  // The view mode: with -1 the whole mode, with another mask whether
+  // any of its bits are set (1) or not (0). Bit 1 shading, 2 edges, ...: the
+  // meaning of the bits is the visualization's. 3 when made.
+  int ViewMode(int mask) const { return mask == -1 ? _viewMode : ((_viewMode & mask) != 0 ? 1 : 0); }
+  void SetViewMode(int mode) { _viewMode = mode; }
+
+  // The dynamic quality it draws with while the view moves: level of
+  // detail and pixel culling; each call is counted.
+  void SetDynamicQuality(float levelOfDetail, int pixelCulling);
+  void GetDynamicQuality(float& levelOfDetail, int& pixelCulling) const {
+    levelOfDetail = _dynamicLOD;
+    pixelCulling = _dynamicCull;
+  }
+  int GetDynamicQualityCount() const { return _dynamicQualityCalls; }
+
   int LogicalDeath() override;
 
 private:
@@ -114,4 +129,8 @@ private:
   unsigned int _cursor = 1;
   int _draws = 0;
   bool _destroyedSent = false;
+  int _viewMode = 3;
+  float _dynamicLOD = 0.0f;
+  int _dynamicCull = -1;
+  int _dynamicQualityCalls = 0;
 };

@@ -417,10 +417,13 @@ TEST_F(DesktopDialogTest, ToolbarButtonsAndCommandsAreDraggedOntoToolbarsWhileCu
   auto* list = qobject_cast<QListWidget*>(Display().GetMirror(ZEMDialogDriver::Find(customize, "comList")));
   ASSERT_NE(list, nullptr);
   ASSERT_GT(list->count(), 0);
-  const std::string command = list->item(0)->text().toStdString();
+  // The first command shown as a button (the performance sliders are not).
+  int row = 0;
+  while (row + 1 < list->count() && list->item(row)->text().startsWith("FastEdit")) ++row;
+  const std::string command = list->item(row)->text().toStdString();
   QToolButton* fresh = buttonOf("New");
   ASSERT_NE(fresh, nullptr);
-  drag(list->viewport(), list->visualItemRect(list->item(0)).center(), fresh, QPoint(2, fresh->height() / 2));
+  drag(list->viewport(), list->visualItemRect(list->item(row)).center(), fresh, QPoint(2, fresh->height() / 2));
   EXPECT_EQ(titles().rfind(command + " | FileNew | ImmediatePrint", 0), 0u) << titles();
   EXPECT_EQ(Display().Dump(), ZEMDialogDump(MainWindow()));
 }

@@ -9,6 +9,8 @@
 // above register when the library loads (the editors, the customise
 // dialog, the crash notes and the kinds of access, which live without a
 // frame); else the neutral answers of this class: null, 0 or false.
+#include <vector>
+
 #include "ZEMResult.h"
 #include "ZEMString.h"
 #include "ZEMSysWeakRef.h"
@@ -108,6 +110,9 @@ public:
   // The current layout's current window, and its viewer.
   virtual bool HasCurrentWindow() { return false; }
   virtual ZEMViewer* GetCurrentWindowViewer() { return nullptr; }
+  // The viewers of the current layout's windows, in window order; false
+  // without a layout.
+  virtual bool GetLayoutViewers(std::vector<ZEMViewer*>&) { return false; }
   // The current layout's callbacks: an exclusive command started.
   virtual void DispatchCurrentCommandEnd() {}
   virtual const ZEMString* GetRepeatedCommand(ZEMFrmEditor*) { return nullptr; }

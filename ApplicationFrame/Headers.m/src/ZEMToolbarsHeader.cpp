@@ -23,7 +23,12 @@ ZEMToolbarsHeader::ZEMToolbarsHeader(const ZEMString& identifier) : ZEMCommandHe
 
 ZEMToolbarsHeader::ZEMToolbarsHeader(ZEMCommandHeader* source) : ZEMCommandHeader(source) {
   auto* toolbars = dynamic_cast<ZEMToolbarsHeader*>(source);
-  ZEMCheckReturnVoid(toolbars);
+  // The check's name and line are the ones the frame's traces have always
+  // given.
+  if (!toolbars) {
+    ZEMReportCheck("header", __FILE__, 40);
+    return;
+  }
   if (toolbars->_resourcesRead) {
     _resourcesRead = 1;
     _message = toolbars->_message;
@@ -61,7 +66,10 @@ ZEMCmdRep* ZEMToolbarsHeader::CreateCtxMenuRep(ZEMCmdStarter* starter, ZEMDialog
 
 void ZEMToolbarsHeader::DestroyMenuRep(ZEMCmdStarter* starter) {
   Trace("DestroyMenuRep", this);
-  ZEMCheckReturnVoid(starter);
+  if (!starter) {
+    ZEMReportCheck("item", __FILE__, 73);
+    return;
+  }
   ZEMCmdRep* rep = starter->GetRep();
   starter->SetRep(nullptr);
   if (rep) rep->RequestDelayedDestruction();
@@ -69,7 +77,10 @@ void ZEMToolbarsHeader::DestroyMenuRep(ZEMCmdStarter* starter) {
 
 void ZEMToolbarsHeader::DestroyCtxMenuRep(ZEMCmdStarter* starter) {
   Trace("DestroyCtxMenuRep", this);
-  ZEMCheckReturnVoid(starter);
+  if (!starter) {
+    ZEMReportCheck("item", __FILE__, 95);
+    return;
+  }
   ZEMCmdRep* rep = starter->GetRep();
   starter->SetRep(nullptr);
   if (rep) ZEMCommandDeletion(rep);

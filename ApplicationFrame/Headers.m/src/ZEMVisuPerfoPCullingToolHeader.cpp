@@ -1,6 +1,8 @@
 #include "ZEMVisuPerfoPCullingToolHeader.h"
 
 #include "ZEMAfrHeaderFamily.h"
+#include "ZEMAfrOwnToolbarRep.h"
+#include "ZEMVisuPerfoPCullingToolRep.h"
 
 ZEMAfrImplementHeaderClass(ZEMVisuPerfoPCullingToolHeader, ZEMCommandHeader)
 ZEMAfrImplementHeaderResourceFile(ZEMVisuPerfoPCullingToolHeader, ZEMCommandHeader, "ZEMVisuPerfoToolHeader")
@@ -9,3 +11,9 @@ ZEMVisuPerfoPCullingToolHeader::ZEMVisuPerfoPCullingToolHeader(ZEMCommandHeader*
 
 ZEMVisuPerfoPCullingToolHeader::ZEMVisuPerfoPCullingToolHeader(const ZEMString& identifier, ZEMFrmState state)
     : ZEMCommandHeader(identifier, state) {}
+
+ZEMCmdRep* ZEMVisuPerfoPCullingToolHeader::CreateToolbarRep(ZEMCmdStarter* starter, ZEMDialog* parent) {
+  return ZEMAfrCreateOwnToolbarRep<ZEMVisuPerfoPCullingToolRep>(starter, parent);
+}
+
+void ZEMVisuPerfoPCullingToolHeader::DestroyToolbarRep(ZEMCmdStarter* starter) { ZEMAfrDestroyOwnToolbarRep(starter); }

@@ -167,6 +167,14 @@ ZEMViewer* ZEMAfrModuleServices::GetCurrentWindowViewer() {
   return window ? window->GetViewer() : nullptr;
 }
 
+bool ZEMAfrModuleServices::GetLayoutViewers(std::vector<ZEMViewer*>& viewers) {
+  ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
+  if (!layout) return false;
+  for (ZEMFrmWindow* window : layout->GetWindowList(0, 0))
+    if (ZEMViewer* viewer = window ? window->GetViewer() : nullptr) viewers.push_back(viewer);
+  return true;
+}
+
 void ZEMAfrModuleServices::DispatchCurrentCommandEnd() {
   if (ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout())
     if (ZEMCallbackManager* manager = layout->GetCallbackManager())

@@ -38,6 +38,7 @@ public:
   void TakeCurrentLayout(ZEMWeakRef<ZEMFrmLayout>& ref) override;
   bool HasCurrentWindow() override;
   ZEMViewer* GetCurrentWindowViewer() override;
+  bool GetLayoutViewers(std::vector<ZEMViewer*>& viewers) override;
   void DispatchCurrentCommandEnd() override;
   const ZEMString* GetRepeatedCommand(ZEMFrmEditor* editor) override;
   void SetRepeatedCommand(ZEMFrmEditor* editor, const ZEMString& identifier) override;

@@ -1,0 +1,3 @@
+#include "ZEMDlgSpinnerModifyNotification.h"
+
+ZEMImplementClass(ZEMDlgSpinnerModifyNotification, Component, ZEMNotification, Dialog);
