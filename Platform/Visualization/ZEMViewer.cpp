@@ -7,6 +7,9 @@
 #include "ZEM2DViewpoint.h"
 #include "ZEM3DViewpoint.h"
 #include "ZEMGraphicWindow.h"
+#include "ZEMContext.h"
+#include "ZEMDialogDriver.h"
+#include "ZEMDlgContextualMenu.h"
 #include "ZEMViewpointAnimation.h"
 #include "ZEMVizDisplayContext.h"
 #include "ZEMVizViewer.h"
@@ -53,6 +56,22 @@ void ZEMViewer::SetDisplayContext(ZEMVizDisplayContext* context) {
 ZEMViewer* ZEMViewer::GetSelectedViewer() { return Selected().Get(); }
 
 void ZEMViewer::SetSelectedViewer(ZEMViewer* viewer) { Selected() = viewer; }
+
+void ZEMViewer::RequestContextualMenu(ZEMNotification* event) {
+  CloseContextualMenu();
+  auto* menu = new ZEMDlgContextualMenu(this, ZEMString("ViewerContextualMenu"));
+  _contextualMenu = menu;
+  auto* context = new ZEMContext(event);
+  if (ZEMCallbackManager* manager = GetCallbackManager()) manager->DispatchCallbacks(ZEMContext::ClassName(), context);
+  context->Release();
+  if (ZEMDlgContextualMenu* still = _contextualMenu.Get()) ZEMDialogDriver::OpenContextualMenu(still, this);
+}
+
+void ZEMViewer::CloseContextualMenu() {
+  ZEMDlgContextualMenu* menu = _contextualMenu.Get();
+  _contextualMenu.Reset();
+  if (menu && !menu->IsDestroyed()) menu->Deletion();
+}
 
 const char* ZEMViewer::VIEWER_DESTROYED() { return "VIEWER_DESTROYED"; }
 

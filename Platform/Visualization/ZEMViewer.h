@@ -3,9 +3,12 @@
 #include <vector>
 
 #include "ZEMDlgFrame.h"
+#include "ZEMSysWeakRef.h"
 #include "ZEMVisualizationExport.h"
 
 class ZEM2DViewpoint;
+class ZEMDlgContextualMenu;
+class ZEMNotification;
 class ZEM3DViewpoint;
 class ZEMGraphicWindow;
 class ZEMViewpoint;
@@ -88,6 +91,16 @@ public:
   void Draw() { ++_draws; }
   int GetDrawCount() const { return _draws; }
 
+  // The contextual menu being offered, null outside a request. A request
+  // (the user's right click, with the viewer event at the pointer) drops
+  // the previous menu, makes a new one, sends ZEMContext (the event as its
+  // data) on the viewer under its class name so that subscribers fill the
+  // menu, and opens it; it stays until it is closed or the next request.
+  ZEMDlgContextualMenu* GetContextualMenu() const { return _contextualMenu.Get(); }
+  void RequestContextualMenu(ZEMNotification* event);
+  // The menu and its items go.
+  void CloseContextualMenu();
+
   int LogicalDeath() override;
 
 private:
@@ -114,4 +127,5 @@ private:
   unsigned int _cursor = 1;
   int _draws = 0;
   bool _destroyedSent = false;
+  ZEMWeakRef<ZEMDlgContextualMenu> _contextualMenu;
 };

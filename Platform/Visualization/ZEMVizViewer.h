@@ -1,4 +1,5 @@
 #pragma once
+#include "ZEMIndicator.h"
 #include "ZEMVisualizationExport.h"
 
 class ZEMViewer;
@@ -8,7 +9,10 @@ class ExportedByZEMVisualization ZEMVizViewer {
 public:
   explicit ZEMVizViewer(ZEMViewer* viewer) : _viewer(viewer) {}
   ZEMViewer* GetViewer() const { return _viewer; }
+  // Drawn behind the scene: the traps of the viewer.
+  ZEMIndicator* GetBackgroundIndicator() { return &_indicator; }
 
 private:
   ZEMViewer* _viewer;
+  ZEMIndicator _indicator;
 };
