@@ -4,6 +4,7 @@
 
 #include "ZEMAfrHeaderFamily.h"
 #include "ZEMCommand.h"
+#include "ZEMDlgConstants.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMKeepAlive.h"
 
@@ -15,7 +16,8 @@ namespace {
 constexpr const char* kItems[] = {"Select",          "TrapSelect",       "TrapSelectIntersect", "TrapSelectPolygon",
                                   "TrapSelectLasso", "TrapSelectOutside", "TrapSelectNoInside"};
 constexpr int kPolygonItem = 4;
-constexpr unsigned long kChecked = 0x40000, kUnchecked = 0x80000;
+// The toolkit's check states of the box's buttons.
+constexpr unsigned long kChecked = ZEMDlgChecked, kUnchecked = ZEMDlgUnchecked;
 }  // namespace
 
 ZEMSelectBoxHeader::ZEMSelectBoxHeader(ZEMCommandHeader* source) : ZEMRadioHeader(source) {}
