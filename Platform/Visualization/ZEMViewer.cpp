@@ -9,6 +9,7 @@
 #include "ZEMGraphicWindow.h"
 #include "ZEMContext.h"
 #include "ZEMDialogDriver.h"
+#include "ZEMDlgConstants.h"
 #include "ZEMDlgContextualMenu.h"
 #include "ZEMViewpointAnimation.h"
 #include "ZEMVizDisplayContext.h"
@@ -61,10 +62,19 @@ void ZEMViewer::RequestContextualMenu(ZEMNotification* event) {
   CloseContextualMenu();
   auto* menu = new ZEMDlgContextualMenu(this, ZEMString("ViewerContextualMenu"));
   _contextualMenu = menu;
+  AddAnalyseNotificationCB(menu, menu->GetVisibilityNotification()->IsA(),
+                           ZEMCommandMethodCast(&ZEMViewer::ContextualMenuShownCB));
   auto* context = new ZEMContext(event);
   if (ZEMCallbackManager* manager = GetCallbackManager()) manager->DispatchCallbacks(ZEMContext::ClassName(), context);
   context->Release();
   if (ZEMDlgContextualMenu* still = _contextualMenu.Get()) ZEMDialogDriver::OpenContextualMenu(still, this);
+}
+
+void ZEMViewer::ContextualMenuShownCB(ZEMCommand*, ZEMNotification*, void*) {
+  ZEMDlgContextualMenu* menu = _contextualMenu.Get();
+  if (!menu || menu->GetVisibility() == ZEMDlgShow) return;
+  _contextualMenu.Reset();
+  menu->RequestDelayedDestruction();
 }
 
 void ZEMViewer::CloseContextualMenu() {

@@ -95,11 +95,13 @@ public:
   // (the user's right click, with the viewer event at the pointer) drops
   // the previous menu, makes a new one, sends ZEMContext (the event as its
   // data) on the viewer under its class name so that subscribers fill the
-  // menu, and opens it; it stays until it is closed or the next request.
+  // menu, and opens it; once closed, it goes at the end of the turn with
+  // its items.
   ZEMDlgContextualMenu* GetContextualMenu() const { return _contextualMenu.Get(); }
   void RequestContextualMenu(ZEMNotification* event);
-  // The menu and its items go.
+  // The menu and its items go at once.
   void CloseContextualMenu();
+  void ContextualMenuShownCB(ZEMCommand* sender, ZEMNotification* notification, void* data);
 
   int LogicalDeath() override;
 

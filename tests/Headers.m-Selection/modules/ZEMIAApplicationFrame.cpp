@@ -83,6 +83,10 @@ ZEMSelTstDeclare(ZEMLassoSelect, true);
 ZEMSelTstDeclare(ZEMLassoNotOccludedSelect, true);
 ZEMSelTstDeclare(ZEMTrapSelectOutside, true);
 ZEMSelTstDeclare(ZEMTrapSelectNoInside, true);
+// The commands the headers with their own start rules start.
+ZEMSelTstDeclare(ZEMCenterGraphCmd, false);
+ZEMSelTstDeclare(ZEMOtherSelections, false);
+ZEMSelTstDeclare(ZEMSelTstRepeat, false);
 
 // Runs the check: all passed.
 class ZEMSelTstCheckCmd : public ZEMCommand {
