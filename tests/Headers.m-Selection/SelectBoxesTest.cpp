@@ -29,24 +29,6 @@ constexpr const char* kClasses[] = {"ZEMSelect",       "ZEMTrapSelect",        "
 
 class SelectBoxesTest : public SelectionTest {
 protected:
-  ~SelectBoxesTest() override {
-    if (_main.Get()) _main->Deletion();
-    Idle();
-  }
-  // A toolbar of a main window, with a starter of identifier.
-  ZEMCmdStarter* Button(const char* identifier) {
-    if (!_main.Get()) _main = new ZEMDlgDocument(nullptr, ZEMString("Main"));
-    if (!_toolbar.Get()) _toolbar = new ZEMFrmToolBar(_main.Get(), ZEMString("Tools"), 0x80000000UL);
-    auto starter = ZEMHandle<ZEMCmdStarter>::Take(new ZEMCmdStarter(ZEMString(identifier), ZEMCmdAccess::Declared));
-    _starters.push_back(starter);
-    starter->CreateToolbarRep(_toolbar.Get());
-    return starter.get();
-  }
-  void DropButtons() {
-    for (auto& starter : _starters) starter->DestroyToolbarRep();
-    _starters.clear();
-    Idle();
-  }
   // The module commands made since the last look, by item ("1 3": Select,
   // then item 3's trap).
   std::string Started() {
@@ -58,12 +40,7 @@ protected:
     }
     return started.empty() ? "-" : started;
   }
-  ZEMDlgDocument* Main() const { return _main.Get(); }
-
 private:
-  ZEMWeakRef<ZEMDlgDocument> _main;
-  ZEMWeakRef<ZEMFrmToolBar> _toolbar;
-  std::vector<ZEMHandle<ZEMCmdStarter>> _starters;
   int _seen[7] = {};
 };
 
