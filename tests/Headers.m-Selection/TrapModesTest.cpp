@@ -138,10 +138,14 @@ TEST_F(TrapModesTest, OneModeStaysInForceAndAtMostOneTrapRuns) {
     ASSERT_NE(Manager(), nullptr);
     ASSERT_EQ(State(), "- n=0 ind=0/0 trap=- geo=unchecked,enabled");
     const int traps = ZEMSelTstCreated("ZEMTrapSelectIntersect");
+    ZEMCommandHeader::LastCommandName = ZEMString("TstBefore");
+    ZEMCommandHeader::LastCommandArgument = ZEMString("its argument");
     for (const Step& step : sequence.steps) {
       Act(step.action);
       EXPECT_EQ(State(), step.state) << step.action;
-      EXPECT_EQ(ZEMCommandHeader::LastCommandName, "") << "a trap or mode is never the last command";
+      // The trap headers would record themselves: the start keeps both.
+      EXPECT_EQ(ZEMCommandHeader::LastCommandName, "TstBefore") << "a trap is never the last command";
+      EXPECT_EQ(ZEMCommandHeader::LastCommandArgument, "its argument");
     }
     if (std::string(sequence.name).find("double") != std::string::npos) {
       EXPECT_EQ(ZEMSelTstCreated("ZEMTrapSelectIntersect") - traps, 3) << "one trap per end, then none";
