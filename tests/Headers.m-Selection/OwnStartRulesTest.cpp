@@ -184,6 +184,11 @@ protected:
     if (selected) of->GetCSO()->AddElement(ZEMHandle<ZEMPathElement>::Take(new ZEMPathElement(&object)).get());
     if (preselected) of->GetPSO()->AddElement(ZEMHandle<ZEMPathElement>::Take(new ZEMPathElement(&object)).get());
   }
+  // Bound to the current editor's set.
+  void MakeHeader() {
+    header = ZEMHandle<ZEMCommandHeader>::Take(new ZEMOtherSelectionHeader(
+        ZEMString("TstOtherSelection"), ZEMString("ZEMApplicationFrame"), ZEMString("ZEMOtherSelectionHeader"), nullptr));
+  }
   ZEMBaseUnknown object;
   ZEMHandle<ZEMCommandHeader> header;
   std::vector<ZEMWeakRef<ZEMFrmWindow>> windows;
@@ -193,8 +198,7 @@ TEST_F(OtherSelectionTest, OneItemAtMostWhileSomethingIsSelectedOrPreselected) {
   ZEMFrmEditor* editor = NewEditor();
   MakeCurrent(editor);
   ZEM3DViewer* first = NewWindow(editor);
-  header = ZEMHandle<ZEMCommandHeader>::Take(new ZEMOtherSelectionHeader(
-      ZEMString("TstOtherSelection"), ZEMString("ZEMApplicationFrame"), ZEMString("ZEMOtherSelectionHeader"), nullptr));
+  MakeHeader();
   ZEM3DViewer* second = NewWindow(editor);
   auto* other = static_cast<ZEMOtherSelectionHeader*>(header.get());
   EXPECT_EQ(other->GetFollowedViewerCount(), 2) << "the viewer there before and the one attached after";
@@ -241,8 +245,7 @@ TEST_F(OtherSelectionTest, ChoosingTheItemStartsOtherSelectionsAndPutsItsAvailab
   ZEMFrmEditor* editor = NewEditor();
   MakeCurrent(editor);
   ZEM3DViewer* viewer = NewWindow(editor);
-  header = ZEMHandle<ZEMCommandHeader>::Take(new ZEMOtherSelectionHeader(
-      ZEMString("TstOtherSelection"), ZEMString("ZEMApplicationFrame"), ZEMString("ZEMOtherSelectionHeader"), nullptr));
+  MakeHeader();
   Select(editor, true, false);
   ZEMCommandHeader* target = ZEMCommandHeader::GetHeaderFromList(ZEMString("OtherSelections"), 1);
   ASSERT_NE(target, nullptr);
@@ -281,8 +284,7 @@ TEST_F(OtherSelectionTest, ItLetsGoOfTheSetAndTheViewersItFollowedWhenItGoes) {
   ZEMISO* set = editor->GetISO();
   const int setCallbacks = set->GetCallbackCount();
   const int viewerCallbacks = viewer->GetCallbackManager()->GetCallbackCount();
-  header = ZEMHandle<ZEMCommandHeader>::Take(new ZEMOtherSelectionHeader(
-      ZEMString("TstOtherSelection"), ZEMString("ZEMApplicationFrame"), ZEMString("ZEMOtherSelectionHeader"), nullptr));
+  MakeHeader();
   EXPECT_EQ(set->GetCallbackCount(), setCallbacks + 2);
   EXPECT_EQ(viewer->GetCallbackManager()->GetCallbackCount(), viewerCallbacks + 1);
   MakeCurrent(NewEditor());
