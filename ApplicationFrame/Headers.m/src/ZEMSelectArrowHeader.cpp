@@ -1,8 +1,8 @@
 #include "ZEMSelectArrowHeader.h"
 
+#include "ZEMAfrFrameServices.h"
 #include "ZEMAfrHeaderFamily.h"
 #include "ZEMCommand.h"
-#include "ZEMFrmEditor.h"
 #include "ZEMICmdSelect.h"
 
 ZEMAfrImplementHeaderClass(ZEMSelectArrowHeader, ZEMCommandHeader)
@@ -15,7 +15,7 @@ ZEMSelectArrowHeader::ZEMSelectArrowHeader(const ZEMString& identifier, const ZE
 
 ZEMCommand* ZEMSelectArrowHeader::ExecuteCommand() {
   ZEMFrmEditor* editor = GetEditor();
-  if (editor && editor != ZEMFrmEditor::GetCurrentEditor()) {
+  if (editor && editor != ZEMAfrFrameServices::Get().GetCurrentEditor()) {
     ZEMCommand* command = nullptr;
     if (ZEMICmdSelect_var select = ZEMICmdSelect_var(static_cast<ZEMBaseUnknown*>(this))) {
       if (select->SetEditor(editor, 0) < 0 || select->GetCommand(&command) < 0) command = nullptr;

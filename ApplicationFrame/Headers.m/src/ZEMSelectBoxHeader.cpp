@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
+#include "ZEMAfrFrameServices.h"
 #include "ZEMAfrHeaderFamily.h"
 #include "ZEMCommand.h"
 #include "ZEMDlgConstants.h"
-#include "ZEMFrmEditor.h"
 #include "ZEMKeepAlive.h"
 
 ZEMAfrImplementHeaderClass(ZEMSelectBoxHeader, ZEMRadioHeader)
@@ -37,7 +37,7 @@ ZEMCommand* ZEMSelectBoxHeader::StartSelect(bool fromEditorList) {
   ForgetSelect();
   ZEMCommand* select = nullptr;
   ZEMFrmEditor* editor = GetEditor();
-  if (fromEditorList && editor && editor != ZEMFrmEditor::GetCurrentEditor()) {
+  if (fromEditorList && editor && editor != ZEMAfrFrameServices::Get().GetCurrentEditor()) {
     if (ZEMCommandHeader* header = GetHeaderFromNoCurrentList(ZEMString(kItems[0]), editor, 1))
       select = header->StartCommand();
   } else {

@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
+#include "ZEMAfrFrameServices.h"
 #include "ZEMAfrHeaderFamily.h"
 #include "ZEMCmdContainer.h"
 #include "ZEMCmdStarter.h"
 #include "ZEMCommand.h"
 #include "ZEMEnvironment.h"
-#include "ZEMFrmEditor.h"
 #include "ZEMKeepAlive.h"
 
 ZEMImplementClass(ZEMSelectBoxHeader2, Component, ZEMCommandHeader, "ApplicationFrame");
@@ -88,7 +88,7 @@ ZEMCommand* ZEMSelectBoxHeader2::StartCommand() {
   _select.Reset();
   ZEMCommand* select = nullptr;
   ZEMFrmEditor* editor = GetEditor();
-  if (editor && editor != ZEMFrmEditor::GetCurrentEditor()) {
+  if (editor && editor != ZEMAfrFrameServices::Get().GetCurrentEditor()) {
     if (ZEMCommandHeader* header = GetHeaderFromNoCurrentList(ZEMString("Select"), editor, 1))
       select = header->StartCommand();
   } else {
