@@ -181,15 +181,16 @@ protected:
   void Select(ZEMFrmEditor* of, bool selected, bool preselected) {
     of->GetCSO()->Empty();
     of->GetPSO()->Empty();
-    if (selected) of->GetCSO()->AddElement(ZEMHandle<ZEMPathElement>::Take(new ZEMPathElement(&object)).get());
-    if (preselected) of->GetPSO()->AddElement(ZEMHandle<ZEMPathElement>::Take(new ZEMPathElement(&object)).get());
+    if (selected) of->GetCSO()->AddElement(ZEMHandle<ZEMPathElement>::Take(new ZEMPathElement(object.get())).get());
+    if (preselected) of->GetPSO()->AddElement(ZEMHandle<ZEMPathElement>::Take(new ZEMPathElement(object.get())).get());
   }
   // Bound to the current editor's set.
   void MakeHeader() {
     header = ZEMHandle<ZEMCommandHeader>::Take(new ZEMOtherSelectionHeader(
         ZEMString("TstOtherSelection"), ZEMString("ZEMApplicationFrame"), ZEMString("ZEMOtherSelectionHeader"), nullptr));
   }
-  ZEMBaseUnknown object;
+  // Held by the selections too, which go with their editors.
+  ZEMHandle<ZEMBaseUnknown> object = ZEMHandle<ZEMBaseUnknown>::Take(new ZEMBaseUnknown);
   ZEMHandle<ZEMCommandHeader> header;
   std::vector<ZEMWeakRef<ZEMFrmWindow>> windows;
 };
