@@ -157,20 +157,27 @@ std::string SliderLabel(const ZEMDlgSpinner* slider) {
   return Label(slider);
 }
 
+// A check button pressed in.
+std::string CheckMark(const ZEMDialog* widget) {
+  auto* check = dynamic_cast<const ZEMDlgCheckButton*>(widget);
+  return check && check->GetState() == ZEMDlgChecked ? " [x]" : "";
+}
+
 // The items of a menu or toolbar on one line: separators as "-", a
 // submenu followed by ">" (unless on the menu bar), an icon box with its
-// buttons in brackets, a slider as its label and the value it shows.
-std::string Items(const ZEMDialog* container, bool submenuMarks = true) {
+// buttons in brackets (those pressed in marked), a slider as its label and
+// the value it shows.
+std::string Items(const ZEMDialog* container, bool submenuMarks = true, bool inBox = false) {
   std::string line;
   for (ZEMDialog* child : Children(container)) {
     if (child->IsAKindOf("ZEMDlgContextualMenu")) continue;
     std::string item;
     if (child->IsAKindOf("ZEMDlgSeparatorItem")) item = "-";
-    else if (child->IsAKindOf("ZEMDlgIconBox")) item = Label(child) + " [" + Items(child) + "]";
+    else if (child->IsAKindOf("ZEMDlgIconBox")) item = Label(child) + " [" + Items(child, true, true) + "]";
     else if (ZEMDlgSpinner* slider = SpinnerIn(child)) item = SliderLabel(slider) + " = " + Trim(slider->GetValueText()) + Marks(slider);
     else item = Label(child) + (submenuMarks && child->IsAKindOf("ZEMDlgSubMenu") ? " >" : "");
     if (!line.empty()) line += " | ";
-    line += item + Marks(child);
+    line += item + (inBox ? CheckMark(child) : "") + Marks(child);
   }
   return line;
 }
@@ -274,9 +281,7 @@ void ListButtons(const ZEMDialog* root, std::string& line) {
     for (ZEMDialog* sibling : Children(child->GetParent()))
       if (sibling->IsAKindOf("ZEMDlgLabel") && !sibling->GetTitle().IsEmpty())
         line += " (" + sibling->GetTitle().ToUTF8() + ")";
-    if (auto* check = dynamic_cast<ZEMDlgCheckButton*>(child); check && check->GetState() == ZEMDlgChecked)
-      line += " [x]";
-    line += Marks(child);
+    line += CheckMark(child) + Marks(child);
   }
 }
 
@@ -1043,8 +1048,10 @@ bool ZEMOrvixConsole::Ended() { return ZEMEventLoop::Get().IsQuitRequested(); }
 
 void ZEMOrvixConsole::Drain() {
   ZEMEventLoop& loop = ZEMEventLoop::Get();
+  // One turn at least: the time-outs due since the last action fire (the
+  // status buttons' figures, a device poll).
   for (int turn = 0; turn < kTurnsPerAction && !Ended(); ++turn) {
-    if (!loop.HasPendingWork() && loop.GetIdleSubscriptionCount(2) == 0) break;
+    if (turn > 0 && !loop.HasPendingWork() && loop.GetIdleSubscriptionCount(2) == 0) break;
     loop.RunTurn();
   }
 }

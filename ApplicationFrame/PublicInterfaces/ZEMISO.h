@@ -60,13 +60,15 @@ public:
   void RemoveViewpoint(ZEMViewpoint* viewpoint, const std::vector<IID>& identifiers);
 
   // Each Init puts its cursor back to the start; each GetNext answers null
-  // once past the end (entries not referenced).
+  // once past the end (entries not referenced). The viewer lists answer
+  // what they hold: a viewer of any kind attached on a side is in that
+  // side's list.
   void InitElementList() { _elementCursor = 0; }
   ZEMBaseUnknown* GetNextElement();
   void Init2DViewerList() { _2DViewerCursor = 0; }
-  ZEM2DViewer* GetNext2DViewer();
+  ZEMViewer* GetNext2DViewer();
   void Init3DViewerList() { _3DViewerCursor = 0; }
-  ZEM3DViewer* GetNext3DViewer();
+  ZEMViewer* GetNext3DViewer();
   void InitViewerFor2DList() { _viewerFor2DCursor = 0; }
   ZEMViewer* GetNextViewerFor2D();
   void InitViewerFor3DList() { _viewerFor3DCursor = 0; }

@@ -2,7 +2,8 @@
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMCommandHeader.h"
 
-// Starts the command that repeats the last command; state 1.
+// Starts the command that repeats the last command, and stops it, without
+// becoming the last command itself; state 1.
 class ExportedByZEMApplicationFrame ZEMLastCommandHeader : public ZEMCommandHeader {
   ZEMDeclareClass;
 
@@ -12,6 +13,7 @@ public:
 
   ZEMCommandHeader* Clone() override;
   ZEMString GetResourceFile(int level) override;
+  ZEMCommand* StartCommand() override;
 
 protected:
   // For Clone and the copies of derived classes.

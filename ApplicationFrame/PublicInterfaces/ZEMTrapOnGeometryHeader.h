@@ -13,6 +13,10 @@ public:
 
   ZEMCommandHeader* Clone() override;
   ZEMString GetResourceFile(int level) override;
+  // Checked, the manager starts a trap (a double click locks it: the trap
+  // then starts again each time it ends); unchecked, it unlocks and stops.
+  void SetChecked() override;
+  void SetUnChecked() override;
 
 protected:
   // For Clone and the copies of derived classes.

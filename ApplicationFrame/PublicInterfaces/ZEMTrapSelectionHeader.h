@@ -4,6 +4,7 @@
 
 // One trap mode: the trap command it starts, the multi-selection behaviour and
 // trap style handed to the indicator, and whether the trap starts at once.
+// Its texts are those of "ZEMTrapSelectionHeader".
 class ExportedByZEMApplicationFrame ZEMTrapSelectionHeader : public ZEMCheckHeader {
   ZEMDeclareClass;
 
@@ -18,6 +19,10 @@ public:
   int GetMultiSelBehavior() const { return _behaviour; }
   int GetTrapStyle() const { return _style; }
   unsigned char IsDirectTrap() const { return _startsAtOnce; }
+  // The manager "TrapSelectionManager" of the current list selects or
+  // unselects this mode, unless a double click made the change.
+  void SetChecked() override;
+  void SetUnChecked() override;
 
 protected:
   // For Clone and the copies of derived classes.

@@ -7,6 +7,10 @@
 #include "ZEM2DViewpoint.h"
 #include "ZEM3DViewpoint.h"
 #include "ZEMGraphicWindow.h"
+#include "ZEMContext.h"
+#include "ZEMDialogDriver.h"
+#include "ZEMDlgConstants.h"
+#include "ZEMDlgContextualMenu.h"
 #include "ZEMViewpointAnimation.h"
 #include "ZEMVizDisplayContext.h"
 #include "ZEMVizViewer.h"
@@ -53,6 +57,31 @@ void ZEMViewer::SetDisplayContext(ZEMVizDisplayContext* context) {
 ZEMViewer* ZEMViewer::GetSelectedViewer() { return Selected().Get(); }
 
 void ZEMViewer::SetSelectedViewer(ZEMViewer* viewer) { Selected() = viewer; }
+
+void ZEMViewer::RequestContextualMenu(ZEMNotification* event) {
+  CloseContextualMenu();
+  auto* menu = new ZEMDlgContextualMenu(this, ZEMString("ViewerContextualMenu"));
+  _contextualMenu = menu;
+  AddAnalyseNotificationCB(menu, menu->GetVisibilityNotification()->IsA(),
+                           ZEMCommandMethodCast(&ZEMViewer::ContextualMenuShownCB));
+  auto* context = new ZEMContext(event);
+  if (ZEMCallbackManager* manager = GetCallbackManager()) manager->DispatchCallbacks(ZEMContext::ClassName(), context);
+  context->Release();
+  if (ZEMDlgContextualMenu* still = _contextualMenu.Get()) ZEMDialogDriver::OpenContextualMenu(still, this);
+}
+
+void ZEMViewer::ContextualMenuShownCB(ZEMCommand*, ZEMNotification*, void*) {
+  ZEMDlgContextualMenu* menu = _contextualMenu.Get();
+  if (!menu || menu->GetVisibility() == ZEMDlgShow) return;
+  _contextualMenu.Reset();
+  menu->RequestDelayedDestruction();
+}
+
+void ZEMViewer::CloseContextualMenu() {
+  ZEMDlgContextualMenu* menu = _contextualMenu.Get();
+  _contextualMenu.Reset();
+  if (menu && !menu->IsDestroyed()) menu->Deletion();
+}
 
 const char* ZEMViewer::VIEWER_DESTROYED() { return "VIEWER_DESTROYED"; }
 

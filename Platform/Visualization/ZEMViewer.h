@@ -3,9 +3,12 @@
 #include <vector>
 
 #include "ZEMDlgFrame.h"
+#include "ZEMSysWeakRef.h"
 #include "ZEMVisualizationExport.h"
 
 class ZEM2DViewpoint;
+class ZEMDlgContextualMenu;
+class ZEMNotification;
 class ZEM3DViewpoint;
 class ZEMGraphicWindow;
 class ZEMViewpoint;
@@ -103,6 +106,18 @@ public:
   }
   int GetDynamicQualityCount() const { return _dynamicQualityCalls; }
 
+  // The contextual menu being offered, null outside a request. A request
+  // (the user's right click, with the viewer event at the pointer) drops
+  // the previous menu, makes a new one, sends ZEMContext (the event as its
+  // data) on the viewer under its class name so that subscribers fill the
+  // menu, and opens it; once closed, it goes at the end of the turn with
+  // its items.
+  ZEMDlgContextualMenu* GetContextualMenu() const { return _contextualMenu.Get(); }
+  void RequestContextualMenu(ZEMNotification* event);
+  // The menu and its items go at once.
+  void CloseContextualMenu();
+  void ContextualMenuShownCB(ZEMCommand* sender, ZEMNotification* notification, void* data);
+
   int LogicalDeath() override;
 
 private:
@@ -133,4 +148,5 @@ private:
   float _dynamicLOD = 0.0f;
   int _dynamicCull = -1;
   int _dynamicQualityCalls = 0;
+  ZEMWeakRef<ZEMDlgContextualMenu> _contextualMenu;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "ZEMIndicator.h"
 #include "ZEMVisualizationExport.h"
 
 class ZEMViewer;
@@ -11,6 +12,8 @@ class ExportedByZEMVisualization ZEMVizViewer {
 public:
   explicit ZEMVizViewer(ZEMViewer* viewer) : _viewer(viewer) {}
   ZEMViewer* GetViewer() const { return _viewer; }
+  // Drawn behind the scene: the traps of the viewer.
+  ZEMIndicator* GetBackgroundIndicator() { return &_indicator; }
 
   static void GetSessionDynamicQuality(float& levelOfDetail, int& pixelCulling);
   static void SetSessionDynamicQuality(float levelOfDetail, int pixelCulling);
@@ -21,4 +24,5 @@ public:
 
 private:
   ZEMViewer* _viewer;
+  ZEMIndicator _indicator;
 };

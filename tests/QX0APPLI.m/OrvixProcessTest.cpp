@@ -864,4 +864,36 @@ TEST_F(OrvixProcessTest, ModuleListsThatAreNoBoundedFilesAreSkipped) {
   EXPECT_LT(outcome.err.size(), 2000u);
 }
 
+// As a user of a module with select and trap commands sees it: its
+// workbench's toolbar offers the select box, whose trap modes keep one mode
+// checked and disable the geometry trap for the polygon, and the check
+// status, disabled until the module's check has run.
+TEST_F(OrvixProcessTest, TheSelectBoxAndTheCheckStatusOfAModulesWorkbench) {
+  ZEMScopedTempDir extras{"zem-orvix-selection"};
+  ZEMWriteTestFile(extras.path() + "/Selection.ZEMDic", "ZEMIAApplicationFrame\n");
+  const char* modules = std::getenv("ZEM_MODULE_PATH");
+  _extraEnv.push_back("ZEM_MODULE_PATH=" + std::string(modules ? modules : "") + ":" ZEM_SELECTION_MODULE_DIR ":" +
+                      extras.path());
+  const Outcome outcome = Run({"-workbench", "ProductSelection"},
+                              "press Outside Rectangle Selection\npress Polygon Selection\nrun ProductCheckRun\nquit\n");
+  EXPECT_EQ(outcome.code, 0) << outcome.err;
+  const std::string box = "toolbar ProductSelectionToolbar (top): Select Mode [Select | Trap on Geometry";
+  const std::string modes =
+      " | Rectangle Selection | Intersecting Rectangle Selection | Polygon Selection%s | Free Hand Selection | "
+      "Free Hand Selection Including Hidden Objects | Outside Rectangle Selection%s | "
+      "Outside Intersecting Rectangle Selection] | ReportHeader%s | ProductCheckRun\n";
+  auto line = [&](const char* geometry, const char* polygon, const char* outside, const char* report) {
+    char text[1024];
+    std::snprintf(text, sizeof text, modes.c_str(), polygon, outside, report);
+    return box + geometry + text;
+  };
+  std::size_t at = 0;
+  for (const std::string& expected : {line("", "", "", " (disabled)"), line("", "", " [x]", " (disabled)"),
+                                      line(" (disabled)", " [x]", "", " (disabled)"), line(" (disabled)", " [x]", "", "")}) {
+    const std::size_t found = outcome.out.find(expected, at);
+    ASSERT_NE(found, std::string::npos) << expected << "\nafter offset " << at << " of\n" << outcome.out;
+    at = found + expected.size();
+  }
+}
+
 }  // namespace

@@ -255,6 +255,18 @@ TEST_F(InteractiveSetTest, IteratorsAnswerNullPastTheEndUntilTheirInit) {
   set->Init2DViewerList();
   EXPECT_EQ(set->GetNext2DViewer(), v2);
   EXPECT_EQ(set->GetNext2DViewer(), nullptr);
+  // A viewer attached on the side of the other kind is in that side's list,
+  // and its iteration answers it.
+  set->AddViewer(static_cast<ZEMViewer*>(v2), ZEMISO::Visu3D);
+  set->AddViewer(static_cast<ZEMViewer*>(v3), ZEMISO::Visu2D);
+  set->Init3DViewerList();
+  EXPECT_EQ(set->GetNext3DViewer(), v3);
+  EXPECT_EQ(set->GetNext3DViewer(), v2);
+  EXPECT_EQ(set->GetNext3DViewer(), nullptr);
+  set->Init2DViewerList();
+  EXPECT_EQ(set->GetNext2DViewer(), v2);
+  EXPECT_EQ(set->GetNext2DViewer(), v3);
+  EXPECT_EQ(set->GetNext2DViewer(), nullptr);
   set->Clean();
 }
 
@@ -281,7 +293,7 @@ TEST_F(InteractiveSetTest, ViewersAttachDetachAndNotifyAsTheirListsSay) {
       {"viewpoint of neither kind", {"viewpoint vp"}, {{}, {}, {}, {}}, {}, {}, 1u},
       {"viewpoint", {"viewpoint v3", "viewpoint v3"}, {{}, {"v3"}, {}, {"v3"}},
        {"Attach(v3,3D,0,0,0,0,0)", "Attach(v3,3D,0,0,0,0,0)"}, {"Add3DViewer(v3)", "Create(e)", "Create(e)"}, 3u},
-      {"both sides lose one", {"type0 v3", "add3 v3", "remove0 v3"}, {{}, {"v3"}, {}, {"v3"}},
+      {"both sides lose one", {"type0 v3", "add3 v3", "remove0 v3"}, {{"v3"}, {"v3"}, {}, {"v3"}},
        {"Attach(v3,2D,0,0,0,0,0)", "Attach(v3,3D,0,0,0,0,0)", "Detach(v3,2D,1)"},
        {"Add2DViewer(v3)", "Create(e)", "Add3DViewer(v3)", "Create(e)", "Remove2DViewer(v3)"}, 4u},
       {"both sides lose both", {"type0 v3", "add3 v3", "remove0 v3", "remove3 v3"}, {{}, {}, {}, {}},
@@ -581,6 +593,13 @@ public:
   ZEMNotificationDispatcher* dispatcher = nullptr;
 };
 
+// An assembly: its representation is a bag of its children's.
+class TstBagKind : public TstKind {
+public:
+  using TstKind::TstKind;
+  ZEMRep* BuildRep() override { return new ZEM3DBagRep; }
+};
+
 class TstLowlightWindow : public ZEMFrmWindow {
 public:
   using ZEMFrmWindow::ZEMFrmWindow;
@@ -737,6 +756,53 @@ TEST_F(ActiveObjectHighlightTest, AModifiedProductAppliesTheLowlightAgainAndTheS
   editor->Close();
   Idle();
   EXPECT_EQ(p2->GetCallbackCount(), 0);
+  ZEMVisManager::GetVisManager()->ClearCalls();
+}
+
+// As a user would, in the headless driver: a feature module's own window,
+// which shows the rest in lowlight, shows the document; the dump of its
+// viewer tells the priorities and which product stays lit as sub-products
+// become UI-active.
+TEST_F(ActiveObjectHighlightTest, AModulesLowlightWindowShowsTheUIActiveProductLit) {
+  ZEMFrmEditor* editor = NewPathEditor();
+  MakeCurrent(editor);
+  MakeObjects();
+  // The document shows its products, the first product its part.
+  kinds["doc"] = ZEMHandle<TstKind>::Take(new TstBagKind("doc", "Document"));
+  kinds["P1"] = ZEMHandle<TstKind>::Take(new TstBagKind("P1", "ASMPRODUCT"));
+  auto* document = static_cast<ZEM3DBagRep*>(kinds.at("doc")->GiveRep());
+  document->AddChild(kinds.at("P1")->GiveRep());
+  document->AddChild(kinds.at("P2")->GiveRep());
+  static_cast<ZEM3DBagRep*>(kinds.at("P1")->GiveRep())->AddChild(kinds.at("X")->GiveRep());
+  Activate(editor, {"doc"});
+  static char lowlight[] = "lowlight";
+  auto* header = new ZEMCommandHeader(ZEMString("TstLowlightWindow"), ZEMString("ZEMIsoTestCommands"),
+                                      ZEMString("ZEMIsoTstPreviewCommand"), lowlight, 1);
+  header->StartCommand();
+  Idle();
+  ZEMFrmWindow* window = nullptr;
+  for (ZEMFrmWindow* each : Layout()->GetWindowList(0, 0))
+    if (each->GetEditor() == editor && each->IsLowlightModeOn()) window = each;
+  ASSERT_NE(window, nullptr) << "the module's window";
+  ZEMViewer* viewer = window->GetViewer();
+  ASSERT_NE(viewer, nullptr);
+  auto dump = [viewer] {
+    std::string line;
+    viewer->DumpState(line);
+    return line.find(" reps=") == std::string::npos ? std::string() : line.substr(line.find(" reps="));
+  };
+  EXPECT_EQ(dump(), " reps=[ZEM3DBagRep(p=1,x=0)[ZEM3DBagRep(p=0,x=0)[ZEM3DRep(p=0,x=0)] ZEM3DRep(p=0,x=0)]]")
+      << "the document, UI-active, stands out";
+  Activate(editor, {"doc", "P1", "X"});
+  EXPECT_EQ(dump(), " reps=[ZEM3DBagRep(p=0,x=0)[ZEM3DBagRep(p=0,x=1)[ZEM3DRep(p=1,x=0)] ZEM3DRep(p=0,x=0)]]")
+      << "the part rises, its product stays lit";
+  EXPECT_EQ(viewer->GetSupport()->GetLowlightMode(), 1);
+  Activate(editor, {"doc", "P2"});
+  EXPECT_EQ(dump(), " reps=[ZEM3DBagRep(p=0,x=0)[ZEM3DBagRep(p=0,x=0)[ZEM3DRep(p=0,x=0)] ZEM3DRep(p=1,x=1)]]")
+      << "the exception leaves the first product for the second";
+  window->DeleteWindow();
+  Idle();
+  EXPECT_EQ(dump(), "") << "the closed window's viewer shows nothing";
   ZEMVisManager::GetVisManager()->ClearCalls();
 }
 

@@ -12,3 +12,12 @@ ZEMLastCommandHeader::ZEMLastCommandHeader(const ZEMString& identifier, const ZE
     : ZEMCommandHeader(identifier, library, className, argument, 1) {
   SetLastCommandFlag(0);
 }
+
+ZEMCommand* ZEMLastCommandHeader::StartCommand() {
+  const ZEMString name = LastCommandName, argument = LastCommandArgument;
+  ZEMCommand* command = ZEMCommandHeader::StartCommand();
+  LastCommandName = name;
+  LastCommandArgument = argument;
+  StopCommand();
+  return command;
+}

@@ -55,10 +55,9 @@ bool Take(std::vector<ZEMViewer*>& list, ZEMViewer* viewer) {
   return true;
 }
 
-template <class T>
-T* Next(const std::vector<ZEMViewer*>& list, int& cursor) {
+ZEMViewer* Next(const std::vector<ZEMViewer*>& list, int& cursor) {
   if (cursor < 0 || cursor >= static_cast<int>(list.size())) return nullptr;
-  return dynamic_cast<T*>(list[cursor++]);
+  return list[cursor++];
 }
 
 void ReleaseAll(std::vector<ZEMViewer*>& list) {
@@ -316,10 +315,10 @@ ZEMBaseUnknown* ZEMISO::GetNextElement() {
   return _liste[_elementCursor++];
 }
 
-ZEM2DViewer* ZEMISO::GetNext2DViewer() { return Next<ZEM2DViewer>(_2DViewers, _2DViewerCursor); }
+ZEMViewer* ZEMISO::GetNext2DViewer() { return Next(_2DViewers, _2DViewerCursor); }
 
-ZEM3DViewer* ZEMISO::GetNext3DViewer() { return Next<ZEM3DViewer>(_3DViewers, _3DViewerCursor); }
+ZEMViewer* ZEMISO::GetNext3DViewer() { return Next(_3DViewers, _3DViewerCursor); }
 
-ZEMViewer* ZEMISO::GetNextViewerFor2D() { return Next<ZEMViewer>(_viewersFor2D, _viewerFor2DCursor); }
+ZEMViewer* ZEMISO::GetNextViewerFor2D() { return Next(_viewersFor2D, _viewerFor2DCursor); }
 
-ZEMViewer* ZEMISO::GetNextViewerFor3D() { return Next<ZEMViewer>(_viewersFor3D, _viewerFor3DCursor); }
+ZEMViewer* ZEMISO::GetNextViewerFor3D() { return Next(_viewersFor3D, _viewerFor3DCursor); }

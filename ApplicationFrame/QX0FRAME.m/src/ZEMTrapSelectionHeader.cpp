@@ -1,6 +1,7 @@
 #include "ZEMTrapSelectionHeader.h"
 
 #include "ZEMAfrHeaderFamily.h"
+#include "ZEMTrapSelectionManagerHeader.h"
 
 ZEMAfrImplementHeaderClass(ZEMTrapSelectionHeader, ZEMCheckHeader)
 ZEMAfrImplementHeaderResourceFile(ZEMTrapSelectionHeader, ZEMCheckHeader, "ZEMTrapSelectionHeader")
@@ -23,4 +24,14 @@ ZEMTrapSelectionHeader::ZEMTrapSelectionHeader(const ZEMString& identifier, cons
       _style(style),
       _startsAtOnce(startsAtOnce) {
   SetLastCommandFlag(0);
+}
+
+void ZEMTrapSelectionHeader::SetChecked() {
+  if (IsModifiedWithDoubleClick()) return;
+  if (ZEMTrapSelectionManagerHeader* manager = ZEMTrapSelectionManagerHeader::Find()) manager->SelectTrapMode(GetID());
+}
+
+void ZEMTrapSelectionHeader::SetUnChecked() {
+  if (IsModifiedWithDoubleClick()) return;
+  if (ZEMTrapSelectionManagerHeader* manager = ZEMTrapSelectionManagerHeader::Find()) manager->UnselectTrapMode(GetID());
 }

@@ -1,0 +1,7 @@
+#include "ZEMCenterGraphNotification.h"
+
+ZEMImplementClass(ZEMCenterGraphNotification, Component, ZEMNotification, "ApplicationFrame");
+
+ZEMCenterGraphNotification::ZEMCenterGraphNotification(const ZEMString& type) : _type(type) {}
+
+ZEMCenterGraphNotification::~ZEMCenterGraphNotification() = default;

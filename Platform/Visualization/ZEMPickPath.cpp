@@ -1,0 +1,5 @@
+#include "ZEMPickPath.h"
+
+ZEMImplementClass(ZEMPickPath, Component, ZEMPathElement, Visualization);
+
+ZEMPickPath::~ZEMPickPath() = default;
