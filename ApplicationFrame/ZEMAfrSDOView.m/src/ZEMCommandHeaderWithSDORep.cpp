@@ -1,0 +1,189 @@
+#include "ZEMCommandHeaderWithSDORep.h"
+
+#include "ZEMAfrDialogRep.h"
+#include "ZEMAfrSDOTrace.h"
+#include "ZEMCmdAccess.h"
+#include "ZEMDialog.h"
+#include "ZEMDlgConstants.h"
+#include "ZEMDlgSeparator.h"
+#include "ZEMHandle.h"
+#include "ZEMIAfrDialog.h"
+#include "ZEMIAfrDialogForAgent.h"
+
+// The meta-object names the command as base, as the frame always had it.
+ZEMImplementClass(ZEMCommandHeaderWithSDORep, Component, ZEMCommand, "ApplicationFrame");
+
+namespace {
+constexpr const char* kClass = "ZEMCommandHeaderWithSDORep";
+
+void Destroy(ZEMDialog* widget) {
+  if (widget && !widget->IsDestroyed()) widget->RequestDelayedDestruction();
+}
+}  // namespace
+
+ZEMCommandHeaderWithSDORep::ZEMCommandHeaderWithSDORep(ZEMCmdAccess* starter, ZEMDialog* parent, const IID& visuIID)
+    : ZEMCmdRep(starter, parent), _visuIID(visuIID) {
+  ZEMAfrSDOTrace::Created(kClass, this);
+}
+
+ZEMCommandHeaderWithSDORep::~ZEMCommandHeaderWithSDORep() {
+  Teardown();
+  ZEMAfrSDOTrace::Destroyed(kClass, this);
+}
+
+int ZEMCommandHeaderWithSDORep::LogicalDeath() {
+  // Before the toolbar's widgets go with it.
+  Teardown();
+  return ZEMCmdRep::LogicalDeath();
+}
+
+void ZEMCommandHeaderWithSDORep::Teardown() {
+  if (_tornDown) return;
+  _tornDown = true;
+  for (int i = 1; i <= _dialogReps.Size(); ++i) Drop(i, true);
+  _dialogReps.RemoveAll();
+  _separators.clear();
+}
+
+ZEMDlgSeparator* ZEMCommandHeaderWithSDORep::GetSeparator(int i) const {
+  if (i < 1 || i > GetSeparatorCount()) return nullptr;
+  return _separators[static_cast<std::size_t>(i - 1)].Get();
+}
+
+ZEMIAfrDialog* ZEMCommandHeaderWithSDORep::Interface(ZEMBaseUnknown* model) const {
+  if (!model) return nullptr;
+  void* out = nullptr;
+  if (FAILED(model->QueryInterface(_visuIID, &out)) || !out) return nullptr;
+  if (_visuIID == IID_ZEMIAfrDialog) return static_cast<ZEMIAfrDialog*>(out);
+  if (_visuIID == IID_ZEMIAfrDialogForAgent) return static_cast<ZEMIAfrDialogForAgent*>(out);
+  // Another interface of the same form: its operations are reached through
+  // ZEMIAfrDialog, which the model answers beside it.
+  model->Release();
+  out = nullptr;
+  if (FAILED(model->QueryInterface(IID_ZEMIAfrDialog, &out)) || !out) return nullptr;
+  return static_cast<ZEMIAfrDialog*>(out);
+}
+
+ZEMAfrDialogRep* ZEMCommandHeaderWithSDORep::GetRep(ZEMBaseUnknown* model, ZEMDialog* parent) {
+  ZEMIAfrDialog* dialog = Interface(model);
+  if (!dialog) return nullptr;
+  ZEMAfrDialogRep* rep = nullptr;
+  const HRESULT hr = dialog->CreateRep(parent, &rep);
+  dialog->Release();
+  if (FAILED(hr)) {
+    if (rep) rep->Release();
+    return nullptr;
+  }
+  if (rep) ZEMAfrSDOTrace::Text("  Construction Rep effective.");
+  return rep;
+}
+
+void ZEMCommandHeaderWithSDORep::InvalidateDlgRep(const ZEMAfrDialogRep* rep) {
+  auto* r = const_cast<ZEMAfrDialogRep*>(rep);
+  if (!r) return;
+  if (ZEMIAfrDialog* dialog = Interface(r->GetModelID())) {
+    dialog->InvalidateRep(r);
+    dialog->Release();
+    ZEMAfrSDOTrace::Text("  Invalidation Rep effective.");
+  }
+}
+
+void ZEMCommandHeaderWithSDORep::RequestDlgDestructionInRep(ZEMAfrDialogRep* rep) {
+  if (!rep) return;
+  const int count = rep->GetDlgCount();
+  ZEMAfrSDOTrace::Value(" Number of ZEMDialog objects to destroy :", count);
+  for (int i = 1; i <= count; ++i) Destroy(rep->GetDialog(i));
+}
+
+void ZEMCommandHeaderWithSDORep::DropSeparator(int i) {
+  if (i < 1 || i > GetSeparatorCount()) return;
+  ZEMWeakRef<ZEMDlgSeparator>& separator = _separators[static_cast<std::size_t>(i - 1)];
+  Destroy(separator.Get());
+  separator = ZEMWeakRef<ZEMDlgSeparator>();
+}
+
+void ZEMCommandHeaderWithSDORep::Drop(int i, bool dropSeparator) {
+  ZEMAfrDialogRep* rep = _dialogReps[i];
+  if (rep) {
+    _dialogReps[i] = nullptr;
+    InvalidateDlgRep(rep);
+    RequestDlgDestructionInRep(rep);
+    rep->Release();
+  }
+  if (dropSeparator) DropSeparator(i);
+}
+
+void ZEMCommandHeaderWithSDORep::AddRep(const ZEMListPtrZEMBaseUnknown& elements) {
+  ZEMAfrSDOTrace::Method(kClass, this, "AddRep");
+  ZEMDialog* parent = GetParent();
+  if (!parent || _tornDown) return;
+  // A copy: a model's CreateRep may change the caller's list.
+  const ZEMListPtrZEMBaseUnknown list(elements);
+  for (ZEMBaseUnknown* element : list) {
+    auto* separator = new ZEMDlgSeparator(parent, ZEMString("SDORepSeparator"), 0);
+    ZEMAfrDialogRep* rep = GetRep(element, parent);
+    if (rep) {
+      _separators.emplace_back(separator);
+      _dialogReps.Append(rep);
+    } else {
+      Destroy(separator);
+    }
+  }
+}
+
+void ZEMCommandHeaderWithSDORep::RemoveRep(const ZEMListPtrZEMBaseUnknown& elements) {
+  ZEMAfrSDOTrace::Method(kClass, this, "RemoveRep");
+  const ZEMListPtrZEMBaseUnknown list(elements);
+  for (ZEMBaseUnknown* element : list) {
+    if (!element) continue;
+    for (int i = _dialogReps.Size(); i >= 1; --i) {
+      ZEMAfrDialogRep* rep = _dialogReps[i];
+      if (!rep || !element->IsEqual(rep->GetModelID())) continue;
+      Drop(i, true);
+      ZEMAfrSDOTrace::Text("  element removed from List");
+    }
+  }
+}
+
+void ZEMCommandHeaderWithSDORep::UpdateRep(const ZEMListPtrZEMBaseUnknown& elements) {
+  ZEMAfrSDOTrace::Method(kClass, this, "UpdateRep");
+  if (elements.IsEmpty() || _dialogReps.IsEmpty()) return;
+  const ZEMListPtrZEMBaseUnknown list(elements);
+  for (ZEMBaseUnknown* element : list) {
+    ZEMIAfrDialog* dialog = Interface(element);
+    if (!dialog) continue;
+    int at = 0;
+    for (int i = 1; i <= _dialogReps.Size() && !at; ++i)
+      if (ZEMAfrDialogRep* rep = _dialogReps[i]; rep && element->IsEqual(rep->GetModelID())) at = i;
+    ZEMAfrDialogRep* rep = at ? _dialogReps[at] : nullptr;
+    if (rep && dialog->UpdateRep(rep, 0) == 0) {
+      ZEMAfrSDOTrace::Text("  Update effectif.");
+    } else if (rep && at == _dialogReps.Size()) {
+      ZEMAfrSDOTrace::Text("  Echec d'update. Regeneration de Rep.");
+      Drop(at, false);
+      ZEMAfrDialogRep* fresh = nullptr;
+      ZEMDialog* parent = GetParent();
+      if (parent && SUCCEEDED(dialog->CreateRep(parent, &fresh)) && fresh) {
+        _dialogReps[at] = fresh;
+      } else {
+        if (fresh) fresh->Release();
+        DropSeparator(at);
+      }
+    } else if (rep) {
+      ZEMAfrSDOTrace::Text(
+          "  **ATTENTION** Echec d'update. Regeneration de Rep impossible car la rep n'est pas la derniere rep de "
+          "la toolbar.");
+    }
+    dialog->Release();
+  }
+}
+
+bool ZEMCommandHeaderWithSDORep::HasVisibleDialog() {
+  for (ZEMAfrDialogRep* rep : _dialogReps) {
+    if (!rep) continue;
+    const int count = rep->GetDlgCount();
+    for (int i = 1; i <= count; ++i)
+      if (ZEMDialog* d = rep->GetDialog(i); d && !d->IsDestroyed() && d->GetVisibility() == ZEMDlgShow) return true;
+  }
+  return false;
+}
