@@ -13,6 +13,7 @@
 #include "ZEMApplicationFrame.h"
 #include "ZEMCSO.h"
 #include "ZEMCommandHeader.h"
+#include "ZEMCmdContainer.h"
 #include "ZEMContainer.h"
 #include "ZEMContainerObject.h"
 #include "ZEMDialog.h"
@@ -114,10 +115,12 @@ bool Hidden(const ZEMDialog* widget) { return widget->GetVisibility() == ZEMDlgH
 
 // A toolbar put aside with a workbench or workshop that is not current is
 // not one the person can show: only the ones hidden as such are listed.
+// The contextual options toolbar hides itself when it has nothing to show.
 bool PutAside(const ZEMDlgToolBar* toolbar) {
   const auto* frameToolbar = dynamic_cast<const ZEMFrmToolBar*>(toolbar);
   const ZEMPalette* palette = frameToolbar ? frameToolbar->GetPalette() : nullptr;
-  return palette && !palette->IsHidden();
+  const ZEMCmdContainer* model = palette ? palette->GetModel() : nullptr;
+  return palette && (!palette->IsHidden() || (model && model->IsAKindOf("ZEMContextOptionPalette")));
 }
 
 // " (disabled)" for a widget the person cannot use.
