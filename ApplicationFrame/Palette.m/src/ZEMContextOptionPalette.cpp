@@ -545,7 +545,9 @@ void ZEMContextOptionPalette::ReactToAccessChange(const char*, void*, ZEMNotific
   ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor();
   ZEMCmdWorkshop* workshop = pContext->GetWorkshop();
   const ZEMString name = workshop ? workshop->GetName() : ZEMString("");
+  // The context's workbench: the workshop may name its next one already.
   ZEMCmdWorkbench* workbench = workshop ? workshop->GetCurrentWorkbench() : nullptr;
+  if (workshop && pContext->GetWorkbench()) workbench = pContext->GetWorkbench();
   const ZEMString workbenchName = workbench ? workbench->GetName() : ZEMString("");
   const bool workshopChanged = name != _workshopName || editor != _editor.Get();
   const bool workbenchChanged = !workshopChanged && workshop && workbenchName != _workbenchName;
