@@ -136,8 +136,10 @@ std::string Items(const ZEMDialog* container, bool submenuMarks = true) {
   for (ZEMDialog* child : Children(container)) {
     if (child->IsAKindOf("ZEMDlgContextualMenu")) continue;
     std::string item;
-    if (child->IsAKindOf("ZEMDlgSeparatorItem")) item = "-";
+    if (child->IsAKindOf("ZEMDlgSeparatorItem") || child->IsAKindOf("ZEMDlgSeparator")) item = "-";
     else if (child->IsAKindOf("ZEMDlgIconBox")) item = Label(child) + " [" + Items(child) + "]";
+    else if (auto* field = dynamic_cast<const ZEMDlgEditor*>(child))
+      item = Label(child) + " \"" + field->GetText().ToUTF8() + "\"";
     else item = Label(child) + (submenuMarks && child->IsAKindOf("ZEMDlgSubMenu") ? " >" : "");
     if (!line.empty()) line += " | ";
     line += item + Marks(child);
@@ -534,6 +536,10 @@ ZEMDialog* FindControl(ZEMDialog* main, const std::string& text, const ControlKi
         if ((*it)->IsAKindOf(kind.className)) return *it;
     }
   }
+  // The fields that model objects show in the toolbars.
+  for (ZEMDialog* child : Children(main))
+    if (child->IsAKindOf("ZEMDlgToolBar") && !Hidden(child))
+      if (ZEMDialog* widget = FindLabel(child, text); widget && widget->IsAKindOf(kind.className)) return widget;
   return nullptr;
 }
 
@@ -827,7 +833,7 @@ const Verb kVerbs[] = {
     {"show", "show", DoShow, "print the main window again"},
     {"dialogs", "dialogs", DoDialogs, "list the open dialogs"},
     {"dump", "dump [dialog]", DoDump, "print the widget tree of a dialog, else of the main window"},
-    {"type", "type <editor> <text>", DoType, "type the text into an editor of an open dialog"},
+    {"type", "type <editor> <text>", DoType, "type the text into an editor of an open dialog or a toolbar"},
     {"pick", "pick <list> <line> [activate]", DoPick, "select a line of a list (its number or text); activate it"},
     {"check", "check <check button>", DoCheck, "tick or untick a check button of an open dialog"},
     {"tab", "tab <page>", DoTab, "show that tab page of an open dialog"},

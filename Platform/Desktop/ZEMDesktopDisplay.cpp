@@ -40,6 +40,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWidgetAction>
 #include <QUrl>
 #include <algorithm>
 #include <cstdlib>
@@ -82,7 +83,7 @@
 namespace {
 
 enum class Kind { Document, MenuBar, Menu, Item, Separator, ToolBar, Button, IconBox, Label, StatusBar, ContextMenu,
-                  SubWindow, Dialog, Control, Plain };
+                  SubWindow, Dialog, Control, Field, Plain };
 
 // What a control of a dialog window is shown as.
 enum class Control { None, Label, Push, Check, Radio, Editor, MultiEditor, List, Tabs, Page, Frame, Separator,
@@ -182,7 +183,7 @@ struct ZEMDesktopDisplay::Node {
   QPointer<QAction> action;   // what shows it in a menu or toolbar
   QPointer<QWidget> window;   // its own Qt widget
   QPointer<QMenu> menu;       // what holds its children's actions
-  QPointer<QLineEdit> input;  // a status bar's power input
+  QPointer<QLineEdit> input;  // a status bar's power input, a toolbar field
   QPointer<QWidget> body;     // where a dialog's or frame's controls are laid out
   Control control = Control::None;
   std::string className;
@@ -279,6 +280,8 @@ Kind KindOf(ZEMDialog* widget, const Node* parent) {
     if (dynamic_cast<ZEMDlgIconBox*>(widget) && under == Kind::ToolBar) return Kind::IconBox;
     if (dynamic_cast<ZEMDlgSeparator*>(widget)) return Kind::Separator;
     if (dynamic_cast<ZEMDlgLabel*>(widget)) return Kind::Label;
+    // A field that a model object shows in a toolbar.
+    if (dynamic_cast<ZEMDlgEditor*>(widget) && under == Kind::ToolBar) return Kind::Field;
     return Kind::Plain;
   }
   if (!parent) return Kind::Document;
@@ -690,6 +693,23 @@ Node* ZEMDesktopDisplay::Make(ZEMDialog* widget, Node* parent) {
     }
     case Kind::Dialog:
     case Kind::Control: MakeDialogPart(node); break;
+    case Kind::Field: {
+      auto* edit = new QLineEdit;
+      edit->setObjectName(objectName);
+      edit->setMaximumWidth(120);
+      QObject::connect(edit, &QLineEdit::textEdited, _filter, [this, widget](const QString& text) {
+        if (_flushing) return;
+        const ZEMUnicodeString typed = ZEMUnicodeString::FromUTF8(text.toStdString());
+        Post(widget, [typed](ZEMDialog* w) { ZEMDialogDriver::TypeText(w, typed); });
+        QTimer::singleShot(0, _filter, [this] { Pump(); });
+      });
+      auto* action = new QWidgetAction(_main);
+      action->setObjectName(objectName);
+      action->setDefaultWidget(edit);
+      node->input = edit;
+      node->action = action;
+      break;
+    }
     case Kind::Plain: break;
   }
   // A box of buttons in a dialog: a button of its own opens its menu.
@@ -919,7 +939,7 @@ void ZEMDesktopDisplay::Update(Node* node) {
       ZEMDialog* selected = static_cast<ZEMDlgIconBox*>(widget)->GetSelectedChild();
       action->setText(selected ? Title(selected) : Title(widget));
       action->setIcon(selected ? IconOf(selected) : icon);
-    } else if (node->kind != Kind::Menu && node->kind != Kind::Separator) {
+    } else if (node->kind != Kind::Menu && node->kind != Kind::Separator && node->kind != Kind::Field) {
       action->setText(Title(widget));
       action->setIcon(icon);
     }
@@ -979,6 +999,13 @@ void ZEMDesktopDisplay::Update(Node* node) {
         _main->addToolBar(AreaOf(dock), toolbar);
       }
       toolbar->setVisible(shown);
+      break;
+    }
+    case Kind::Field: {
+      // The person's typing stands until the model says otherwise.
+      const QString text = Text(static_cast<ZEMDlgEditor*>(widget)->GetText());
+      if (node->input && node->input->text() != text) node->input->setText(text);
+      if (node->input) node->input->setEnabled(enabled);
       break;
     }
     case Kind::StatusBar: {
@@ -1419,6 +1446,9 @@ void ZEMDesktopDisplay::DumpNode(const Node* node, int depth, std::string& out) 
     case Kind::Button:
     case Kind::Label:
       title = PlainTitle(action->text());
+      [[fallthrough]];
+    case Kind::Field:
+      if (node->input) title = node->input->text().toStdString();
       [[fallthrough]];
     case Kind::Separator:
     case Kind::IconBox:
