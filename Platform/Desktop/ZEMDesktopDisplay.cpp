@@ -993,6 +993,16 @@ void ZEMDesktopDisplay::Update(Node* node) {
         if (!toolbar->isWindow()) {
           _main->removeToolBar(toolbar);
           toolbar->setParent(_main, Qt::Tool);
+          // Over the lower left of the work area, clear of the menus and
+          // the docked toolbars; it grows to the right.
+          // Once the main window is laid out.
+          QPointer<QToolBar> qt(toolbar);
+          QTimer::singleShot(0, _filter, [this, qt] {
+            QWidget* area = _main ? _main->centralWidget() : nullptr;
+            if (!qt || !area || !qt->isWindow()) return;
+            const QPoint corner = area->mapToGlobal(QPoint(0, area->height()));
+            qt->move(corner.x() + 16, std::max(0, corner.y() - qt->sizeHint().height() - 16));
+          });
         }
       } else if (toolbar->isWindow() || _main->toolBarArea(toolbar) != AreaOf(dock)) {
         if (toolbar->isWindow()) toolbar->setWindowFlags(Qt::Widget);
