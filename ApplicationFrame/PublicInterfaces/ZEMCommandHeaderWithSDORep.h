@@ -15,7 +15,7 @@ class ZEMIAfrDialog;
 // each element shown, a separator "SDORepSeparator" and the dialog objects
 // the element made, in the parent toolbar. Separator i belongs to dialog
 // representation i; entries of elements gone stay null, so positions are
-// stable.
+// stable (null entries at the end are forgotten).
 class ExportedByZEMApplicationFrame ZEMCommandHeaderWithSDORep : public ZEMCmdRep {
   ZEMDeclareClass;
 
@@ -50,6 +50,8 @@ private:
   // its separator when dropSeparator.
   void Drop(int i, bool dropSeparator);
   void DropSeparator(int i);
+  // Forgets the null entries at the end.
+  void TrimTail();
   void Teardown();
 
   ZEMListPtrT<ZEMAfrDialogRep> _dialogReps;

@@ -183,6 +183,12 @@ TEST_F(HeaderWithSDOTest, RemovalByIdentityKeepsThePositionsOfTheOthers) {
   EXPECT_EQ(b->LiveFields(), 0);
   rep->RemoveRep(middle);
   EXPECT_EQ(b->invalidations, 1) << "nothing left to take";
+  ZEMListPtrZEMBaseUnknown last;
+  last.Append(c);
+  rep->RemoveRep(last);
+  EXPECT_EQ(Shown(toolbar), "| a");
+  EXPECT_EQ(rep->GetDialogRepCount(), 1) << "the entries gone at the end are forgotten";
+  EXPECT_EQ(rep->GetSeparatorCount(), 1);
 }
 
 TEST_F(HeaderWithSDOTest, AFailedUpdateRegeneratesOnlyTheLastRepresentation) {

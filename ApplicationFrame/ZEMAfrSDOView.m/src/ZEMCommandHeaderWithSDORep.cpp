@@ -143,6 +143,17 @@ void ZEMCommandHeaderWithSDORep::RemoveRep(const ZEMListPtrZEMBaseUnknown& eleme
       ZEMAfrSDOTrace::Text("  element removed from List");
     }
   }
+  TrimTail();
+}
+
+void ZEMCommandHeaderWithSDORep::TrimTail() {
+  // Entries of elements gone at the end hold no position another entry
+  // needs: without this the lists would grow with every element ever shown.
+  while (!_dialogReps.IsEmpty() && !_dialogReps[_dialogReps.Size()]) {
+    DropSeparator(_dialogReps.Size());
+    _dialogReps.RemovePosition(_dialogReps.Size());
+    if (static_cast<int>(_separators.size()) > _dialogReps.Size()) _separators.resize(static_cast<std::size_t>(_dialogReps.Size()));
+  }
 }
 
 void ZEMCommandHeaderWithSDORep::UpdateRep(const ZEMListPtrZEMBaseUnknown& elements) {
@@ -168,6 +179,7 @@ void ZEMCommandHeaderWithSDORep::UpdateRep(const ZEMListPtrZEMBaseUnknown& eleme
       } else {
         if (fresh) fresh->Release();
         DropSeparator(at);
+        TrimTail();
       }
     } else if (rep) {
       ZEMAfrSDOTrace::Text(
