@@ -1,4 +1,5 @@
 #pragma once
+#include <unordered_map>
 #include <vector>
 
 #include "ZEMApplicationFrameExport.h"
@@ -52,11 +53,17 @@ private:
   void DropSeparator(int i);
   // Forgets the null entries at the end.
   void TrimTail();
+  void Append(ZEMAfrDialogRep* rep, ZEMDlgSeparator* separator);
+  void Index(int i);
+  // The positions of element's representations, last first.
+  std::vector<int> PositionsOf(ZEMBaseUnknown* element);
   void Teardown();
 
   ZEMListPtrT<ZEMAfrDialogRep> _dialogReps;
   // A copy: the representation may outlive its header.
   IID _visuIID;
   std::vector<ZEMWeakRef<ZEMDlgSeparator>> _separators;
+  // Where each model's representations are, by the model's implementation.
+  std::unordered_multimap<const ZEMBaseUnknown*, int> _byModel;
   bool _tornDown = false;
 };

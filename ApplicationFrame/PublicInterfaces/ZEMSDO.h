@@ -1,6 +1,8 @@
 #pragma once
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMCallbackManager.h"
+#include <unordered_set>
+
 #include "ZEMList.h"
 
 class ZEMSDONotification;
@@ -26,6 +28,8 @@ public:
   void DispatchChange();
 
   int GetSize() const { return _elements.Size(); }
+  // 1 when element (as its implementation object) is in the set.
+  int Contains(ZEMBaseUnknown* element) const;
   // Not referenced for the caller; null outside 1..GetSize().
   ZEMBaseUnknown* GetElement(int i) const;
   void InitElementList() { _cursor = 0; }
@@ -38,6 +42,8 @@ private:
 
   int _cursor = 0;
   ZEMListPtrZEMBaseUnknown _elements;
+  // The same elements, for lookups that do not walk the list.
+  std::unordered_set<const ZEMBaseUnknown*> _members;
   ZEMSDONotification* _pending;
   // Set while a dispatch runs: a change made from a callback is sent after it.
   bool _dispatching = false;

@@ -15,6 +15,7 @@ ZEMSDO::~ZEMSDO() {
   for (ZEMBaseUnknown* element : _elements)
     if (element) element->Release();
   _elements.RemoveAll();
+  _members.clear();
   ZEMAfrSDOTrace::Destroyed("ZEMSDO", this);
 }
 
@@ -26,17 +27,21 @@ ZEMBaseUnknown* ZEMSDO::Identity(ZEMBaseUnknown* element) {
 
 void ZEMSDO::AddElement(ZEMBaseUnknown* element, int dispatch) {
   ZEMBaseUnknown* e = Identity(element);
-  if (!e || _elements.Locate(e)) return;
+  if (!e || _members.count(e)) return;
   e->AddRef();
   _elements.Append(e);
+  _members.insert(e);
   _pending->AddToAdded(e);
   if (dispatch) DispatchChange();
 }
 
 void ZEMSDO::RemoveElement(ZEMBaseUnknown* element, int dispatch) {
   ZEMBaseUnknown* e = Identity(element);
-  const int at = e ? _elements.Locate(e) : 0;
-  if (!at) return;
+  if (!e || !_members.erase(e)) return;
+  // Elements leave first in, or last in, as a rule: both ends are near.
+  int at = 0;
+  for (int front = 1, back = _elements.Size(); !at && front <= back; ++front, --back)
+    at = _elements[front] == e ? front : _elements[back] == e ? back : 0;
   _elements.RemovePosition(at);
   _pending->AddToRemoved(e);
   if (dispatch) DispatchChange();
@@ -54,6 +59,7 @@ void ZEMSDO::EmptyAndDispatch() {
     _elements.RemovePosition(_elements.Size());
     _pending->AdoptRemoved(e);
   }
+  _members.clear();
   DispatchChange();
 }
 
@@ -73,6 +79,11 @@ void ZEMSDO::DispatchChange() {
     sent->Release();  // the set's own reference
   }
   _dispatching = false;
+}
+
+int ZEMSDO::Contains(ZEMBaseUnknown* element) const {
+  ZEMBaseUnknown* e = Identity(element);
+  return e && _members.count(e) ? 1 : 0;
 }
 
 ZEMBaseUnknown* ZEMSDO::GetElement(int i) const {

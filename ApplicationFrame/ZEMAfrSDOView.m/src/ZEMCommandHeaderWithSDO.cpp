@@ -116,11 +116,8 @@ void ZEMCommandHeaderWithSDO::OnSDOChangeCB(const char*, void*, ZEMNotification*
     // before the dispatch gets no dialog objects.
     ZEMSDO* set = _set.Get();
     ZEMListPtrZEMBaseUnknown added;
-    for (ZEMBaseUnknown* e : change->GetAddedList()) {
-      bool inSet = false;
-      for (int i = 1; set && i <= set->GetSize() && !inSet; ++i) inSet = set->GetElement(i) == e;
-      if (inSet) added.Append(e);
-    }
+    for (ZEMBaseUnknown* e : change->GetAddedList())
+      if (set && set->Contains(e)) added.Append(e);
     if (!added.IsEmpty()) OnElementsAdded(added);
   }
 }

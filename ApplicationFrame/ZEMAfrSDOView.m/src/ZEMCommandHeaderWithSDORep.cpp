@@ -1,5 +1,8 @@
 #include "ZEMCommandHeaderWithSDORep.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "ZEMAfrDialogRep.h"
 #include "ZEMAfrSDOTrace.h"
 #include "ZEMCmdAccess.h"
@@ -43,6 +46,7 @@ void ZEMCommandHeaderWithSDORep::Teardown() {
   for (int i = 1; i <= _dialogReps.Size(); ++i) Drop(i, true);
   _dialogReps.RemoveAll();
   _separators.clear();
+  _byModel.clear();
 }
 
 ZEMDlgSeparator* ZEMCommandHeaderWithSDORep::GetSeparator(int i) const {
@@ -102,9 +106,44 @@ void ZEMCommandHeaderWithSDORep::DropSeparator(int i) {
   separator = ZEMWeakRef<ZEMDlgSeparator>();
 }
 
+void ZEMCommandHeaderWithSDORep::Index(int i) {
+  if (ZEMAfrDialogRep* rep = _dialogReps[i]; rep && rep->GetModelID()) _byModel.emplace(rep->GetModelID()->GetImpl(0), i);
+}
+
+void ZEMCommandHeaderWithSDORep::Append(ZEMAfrDialogRep* rep, ZEMDlgSeparator* separator) {
+  _separators.emplace_back(separator);
+  _dialogReps.Append(rep);
+  Index(_dialogReps.Size());
+}
+
+std::vector<int> ZEMCommandHeaderWithSDORep::PositionsOf(ZEMBaseUnknown* element) {
+  std::vector<int> positions;
+  if (!element) return positions;
+  const auto range = _byModel.equal_range(element->GetImpl(0));
+  for (auto it = range.first; it != range.second; ++it)
+    if (ZEMAfrDialogRep* rep = _dialogReps[it->second]; rep && element->IsEqual(rep->GetModelID()))
+      positions.push_back(it->second);
+  if (positions.empty()) {
+    // A model whose identity changed after it was indexed.
+    for (int i = 1; i <= _dialogReps.Size(); ++i)
+      if (ZEMAfrDialogRep* rep = _dialogReps[i]; rep && element->IsEqual(rep->GetModelID())) positions.push_back(i);
+  }
+  std::sort(positions.begin(), positions.end(), std::greater<int>());
+  positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+  return positions;
+}
+
 void ZEMCommandHeaderWithSDORep::Drop(int i, bool dropSeparator) {
   ZEMAfrDialogRep* rep = _dialogReps[i];
   if (rep) {
+    if (ZEMBaseUnknown* model = rep->GetModelID()) {
+      const auto range = _byModel.equal_range(model->GetImpl(0));
+      for (auto it = range.first; it != range.second; ++it)
+        if (it->second == i) {
+          _byModel.erase(it);
+          break;
+        }
+    }
     _dialogReps[i] = nullptr;
     InvalidateDlgRep(rep);
     RequestDlgDestructionInRep(rep);
@@ -123,8 +162,7 @@ void ZEMCommandHeaderWithSDORep::AddRep(const ZEMListPtrZEMBaseUnknown& elements
     auto* separator = new ZEMDlgSeparator(parent, ZEMString("SDORepSeparator"), 0);
     ZEMAfrDialogRep* rep = GetRep(element, parent);
     if (rep) {
-      _separators.emplace_back(separator);
-      _dialogReps.Append(rep);
+      Append(rep, separator);
     } else {
       Destroy(separator);
     }
@@ -136,9 +174,8 @@ void ZEMCommandHeaderWithSDORep::RemoveRep(const ZEMListPtrZEMBaseUnknown& eleme
   const ZEMListPtrZEMBaseUnknown list(elements);
   for (ZEMBaseUnknown* element : list) {
     if (!element) continue;
-    for (int i = _dialogReps.Size(); i >= 1; --i) {
-      ZEMAfrDialogRep* rep = _dialogReps[i];
-      if (!rep || !element->IsEqual(rep->GetModelID())) continue;
+    // Last first, every one of the element's.
+    for (int i : PositionsOf(element)) {
       Drop(i, true);
       ZEMAfrSDOTrace::Text("  element removed from List");
     }
@@ -163,9 +200,8 @@ void ZEMCommandHeaderWithSDORep::UpdateRep(const ZEMListPtrZEMBaseUnknown& eleme
   for (ZEMBaseUnknown* element : list) {
     ZEMIAfrDialog* dialog = Interface(element);
     if (!dialog) continue;
-    int at = 0;
-    for (int i = 1; i <= _dialogReps.Size() && !at; ++i)
-      if (ZEMAfrDialogRep* rep = _dialogReps[i]; rep && element->IsEqual(rep->GetModelID())) at = i;
+    const std::vector<int> positions = PositionsOf(element);
+    const int at = positions.empty() ? 0 : positions.back();
     ZEMAfrDialogRep* rep = at ? _dialogReps[at] : nullptr;
     if (rep && dialog->UpdateRep(rep, 0) == 0) {
       ZEMAfrSDOTrace::Text("  Update effectif.");
@@ -176,6 +212,7 @@ void ZEMCommandHeaderWithSDORep::UpdateRep(const ZEMListPtrZEMBaseUnknown& eleme
       ZEMDialog* parent = GetParent();
       if (parent && SUCCEEDED(dialog->CreateRep(parent, &fresh)) && fresh) {
         _dialogReps[at] = fresh;
+        Index(at);
       } else {
         if (fresh) fresh->Release();
         DropSeparator(at);
