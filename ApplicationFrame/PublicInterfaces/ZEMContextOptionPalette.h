@@ -78,6 +78,7 @@ private:
   void Relink();
   // Unlinks and releases the entries of a category, last first.
   void ReleaseCategory(PaletteCategory category);
+  void ForgetRowEnds(const std::vector<ZEMCmdAccess*>& gone);
   Disabled* FindDisabled(const ZEMString& identifier);
   void Append(PaletteCategory category, ZEMCommandHeader* header);
   void ShowInMainWindow();

@@ -326,14 +326,18 @@ void ZEMContextOptionPalette::AddOptions(PaletteCategory category, const ZEMList
   Dump();
 }
 
-void ZEMContextOptionPalette::ReleaseCategory(PaletteCategory category) {
-  std::vector<ZEMCmdAccess*> gone;
-  gone.swap(Entries(category));
+void ZEMContextOptionPalette::ForgetRowEnds(const std::vector<ZEMCmdAccess*>& gone) {
   // A recorded row-end separator that goes leaves the record.
   int kept = 0;
   for (int i = 0; i < kRowEndSeparators && _rowEnds[i].category; ++i)
     if (std::find(gone.begin(), gone.end(), _rowEnds[i].separator) == gone.end()) _rowEnds[kept++] = _rowEnds[i];
   for (int i = kept; i < kRowEndSeparators; ++i) _rowEnds[i] = RowEnd{};
+}
+
+void ZEMContextOptionPalette::ReleaseCategory(PaletteCategory category) {
+  std::vector<ZEMCmdAccess*> gone;
+  gone.swap(Entries(category));
+  ForgetRowEnds(gone);
   Relink();
   for (auto it = gone.rbegin(); it != gone.rend(); ++it) {
     RemoveSubscriberCallbacks(*it);
@@ -376,10 +380,7 @@ void ZEMContextOptionPalette::PartialClear(const ZEMListPtrZEMCommandHeader& giv
     }
   }
   if (!gone.empty()) {
-    int kept = 0;
-    for (int i = 0; i < kRowEndSeparators && _rowEnds[i].category; ++i)
-      if (std::find(gone.begin(), gone.end(), _rowEnds[i].separator) == gone.end()) _rowEnds[kept++] = _rowEnds[i];
-    for (int i = kept; i < kRowEndSeparators; ++i) _rowEnds[i] = RowEnd{};
+    ForgetRowEnds(gone);
     Relink();
     for (ZEMCmdAccess* node : gone) {
       RemoveSubscriberCallbacks(node);
