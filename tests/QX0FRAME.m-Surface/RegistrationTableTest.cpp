@@ -165,7 +165,7 @@ struct EntryRow {
 
 #define PROBE(I) &Answerer<I>
 const EntryRow kEntries[] = {
-    {"IClassFactory", "ClassObjectZEMAfrXmlHeader", "ZemNull", Pending},
+    {"IClassFactory", "ClassObjectZEMAfrXmlHeader", "ClassObjectZEMAfrXmlHeader", Built},
     {"ZEMICmdArg", "ZEMECmdArg", "ZEMCommand", Built, &NewCommand, PROBE(ZEMICmdArg)},
     {"ZEMICmdHeader", "ZEMECommandHeader", "ZEMCommandHeader", Built, &NewHeader, PROBE(ZEMICmdHeader)},
     {"ZEMIDocumentController", "ZEMEDocumentController", "ZEMFrmEditor", Built, &NewEditor, PROBE(ZEMIDocumentController)},
@@ -194,7 +194,7 @@ const EntryRow kEntries[] = {
     {"ZEMICreateInstance", "ZEMECreateInstanceForSimpleCommandMessage", "ZEMSimpleCommandMessage", Pending},
     {"ZEMInPlaceSite", "ZEMFrmDocumentSite", "ZEMDocument", Built},
     {"ZEMIMessageReceiver", "ZEMSimpleCommandMessageHandler", "ZEMSimpleCommandMessageHandler", Pending},
-    {"ZEMIProgressTaskUI", "ZEMIProgressTaskUIImpl", "ZEMIProgressTaskUIImpl", Pending},
+    {"ZEMIProgressTaskUI", "ZEMIProgressTaskUIImpl", "ZEMIProgressTaskUIImpl", Built},
     {"ZEMIUndoTransaction", "ZEMCSOTransaction", "ZEMCSO", Built},
     {"ZEMIUndoTransaction", "ZEMJournalUndo", "ZEMJournalUndo", Built},
     {"ZEMI2DCamera", "ZEMFrm2DCamera", "ZEMFrm2DCamera", Built},
@@ -205,9 +205,9 @@ const EntryRow kEntries[] = {
     {"ZEMIPersistentCamera", "ZEMFrmPersistCameraImpl", "toto", Built},
     {"ZEMIReframeCamera", "ZEMFrmReframeCamera", "ZEMFrm2DCamera", Built},
     {"ZEMITemporaryCamera", "ZEMFrmTemporaryCameraImpl", "ZEMPart", Built},
-    {"ZEMINavigElement", "ZEMLtWorkshopNavigModifyImpl", "ZEMLtWorkshop_node", Pending},
-    {"ZEMINavigModify", "ZEMLtWorkshopNavigModifyImpl", "ZEMLtWorkshop_node", Pending},
-    {"ZEMINavigateObject", "ZEMLtWorkshopNavigateImpl", "ZEMLtWorkshop", Pending},
+    {"ZEMINavigElement", "ZEMLtWorkshopNavigModifyImpl", "ZEMLtWorkshop_node", Built},
+    {"ZEMINavigModify", "ZEMLtWorkshopNavigModifyImpl", "ZEMLtWorkshop_node", Built},
+    {"ZEMINavigateObject", "ZEMLtWorkshopNavigateImpl", "ZEMLtWorkshop", Built},
     {"ZEMIStreamMsg", "ZEMSimpleCommandMessage", "ZEMSimpleCommandMessage", Pending},
 };
 #undef PROBE
@@ -339,6 +339,7 @@ const IdentifierRow kIdentifiers[] = {
     {"ZEMIAfrCommandHeaderFactory", "ZEMBaseUnknown", "ApplicationFrame"},
     {"ZEMIHeaderGraphicProperties", "ZEMBaseUnknown", "ApplicationFrame"},
     {"ZEMIHeaderSpecialize", "ZEMBaseUnknown", "ApplicationFrame"},
+    {"ZEMIAfrXmlHeaderBehavior", "ZEMBaseUnknown", "ApplicationFrame"},
     {"ZEMICCHelp", "ZEMIHelp", "ApplicationFrame"},
     {"ZEMIHelp", "ZEMBaseUnknown", "ApplicationFrame"},
     {"ZEMIHelpAbout", "ZEMBaseUnknown", "ApplicationFrame"},
