@@ -19,6 +19,7 @@
 #include "ZEMApplicationFrame.h"
 #include "ZEMCSO.h"
 #include "ZEMCommandHeader.h"
+#include "ZEMCmdContainer.h"
 #include "ZEMContainer.h"
 #include "ZEMContainerObject.h"
 #include "ZEMDialog.h"
@@ -125,10 +126,12 @@ bool Hidden(const ZEMDialog* widget) { return widget->GetVisibility() == ZEMDlgH
 
 // A toolbar put aside with a workbench or workshop that is not current is
 // not one the person can show: only the ones hidden as such are listed.
+// The contextual options toolbar hides itself when it has nothing to show.
 bool PutAside(const ZEMDlgToolBar* toolbar) {
   const auto* frameToolbar = dynamic_cast<const ZEMFrmToolBar*>(toolbar);
   const ZEMPalette* palette = frameToolbar ? frameToolbar->GetPalette() : nullptr;
-  return palette && !palette->IsHidden();
+  const ZEMCmdContainer* model = palette ? palette->GetModel() : nullptr;
+  return palette && (!palette->IsHidden() || (model && model->IsAKindOf("ZEMContextOptionPalette")));
 }
 
 // " (disabled)" for a widget the person cannot use.
@@ -172,9 +175,11 @@ std::string Items(const ZEMDialog* container, bool submenuMarks = true, bool inB
   for (ZEMDialog* child : Children(container)) {
     if (child->IsAKindOf("ZEMDlgContextualMenu")) continue;
     std::string item;
-    if (child->IsAKindOf("ZEMDlgSeparatorItem")) item = "-";
+    if (child->IsAKindOf("ZEMDlgSeparatorItem") || child->IsAKindOf("ZEMDlgSeparator")) item = "-";
     else if (child->IsAKindOf("ZEMDlgIconBox")) item = Label(child) + " [" + Items(child, true, true) + "]";
     else if (ZEMDlgSpinner* slider = SpinnerIn(child)) item = SliderLabel(slider) + " = " + Trim(slider->GetValueText()) + Marks(slider);
+    else if (auto* field = dynamic_cast<const ZEMDlgEditor*>(child))
+      item = Label(child) + " \"" + field->GetText().ToUTF8() + "\"";
     else item = Label(child) + (submenuMarks && child->IsAKindOf("ZEMDlgSubMenu") ? " >" : "");
     if (!line.empty()) line += " | ";
     line += item + (inBox ? CheckMark(child) : "") + Marks(child);
@@ -569,6 +574,10 @@ ZEMDialog* FindControl(ZEMDialog* main, const std::string& text, const ControlKi
         if ((*it)->IsAKindOf(kind.className)) return *it;
     }
   }
+  // The fields that model objects show in the toolbars.
+  for (ZEMDialog* child : Children(main))
+    if (child->IsAKindOf("ZEMDlgToolBar") && !Hidden(child))
+      if (ZEMDialog* widget = FindLabel(child, text); widget && widget->IsAKindOf(kind.className)) return widget;
   return nullptr;
 }
 
@@ -914,7 +923,7 @@ const Verb kVerbs[] = {
     {"show", "show", DoShow, "print the main window again"},
     {"dialogs", "dialogs", DoDialogs, "list the open dialogs"},
     {"dump", "dump [dialog]", DoDump, "print the widget tree of a dialog, else of the main window"},
-    {"type", "type <editor> <text>", DoType, "type the text into an editor of an open dialog"},
+    {"type", "type <editor> <text>", DoType, "type the text into an editor of an open dialog or a toolbar"},
     {"pick", "pick <list> <line> [activate]", DoPick, "select a line of a list (its number or text); activate it"},
     {"check", "check <check button>", DoCheck, "tick or untick a check button of an open dialog"},
     {"slide", "slide <slider> <value>", DoSlide, "move a slider of a toolbar or an open dialog to that value"},

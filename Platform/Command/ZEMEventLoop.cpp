@@ -189,11 +189,12 @@ void ZEMEventLoop::DeliverQueued(const QueuedNotification& item) {
 }
 
 void ZEMEventLoop::RequestDestruction(ZEMCommand* command) {
-  if (std::find(_destructions.begin(), _destructions.end(), command) == _destructions.end())
-    _destructions.push_back(command);
+  if (_destructionSet.insert(command).second) _destructions.push_back(command);
 }
 
-void ZEMEventLoop::ForgetDestruction(ZEMCommand* command) { std::erase(_destructions, command); }
+void ZEMEventLoop::ForgetDestruction(ZEMCommand* command) {
+  if (_destructionSet.erase(command)) std::erase(_destructions, command);
+}
 
 void ZEMEventLoop::ForgetCommand(ZEMCommand* command) {
   ForgetDestruction(command);
@@ -227,7 +228,8 @@ int ZEMEventLoop::RunDestructions() {
   while ((!_destructions.empty() || !_cleaner.empty()) && count < kMaxDestructionsPerTurn) {
     if (!_destructions.empty()) {
       ZEMCommand* command = _destructions.front();
-      _destructions.erase(_destructions.begin());
+      _destructions.pop_front();
+      _destructionSet.erase(command);
       ZEMCommandDeletion(command);
     } else {
       ZEMBaseUnknown* object = _cleaner.front();

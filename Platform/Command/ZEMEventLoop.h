@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 #include "ZEMCommandExport.h"
@@ -155,7 +156,10 @@ private:
 
   std::deque<std::function<void()>> _input;
   std::deque<QueuedNotification> _notifications;
-  std::vector<ZEMCommand*> _destructions;
+  std::deque<ZEMCommand*> _destructions;
+  // The same commands: a request, a forgetting and a turn cost the same
+  // however many are pending.
+  std::unordered_set<ZEMCommand*> _destructionSet;
   std::vector<ZEMBaseUnknown*> _cleaner;
   std::vector<Subscription> _subscriptions;
   std::vector<TimeOut> _timeOuts;

@@ -89,7 +89,7 @@
 namespace {
 
 enum class Kind { Document, MenuBar, Menu, Item, Separator, ToolBar, Button, IconBox, Label, StatusBar, ContextMenu,
-                  SubWindow, Dialog, Control, Plain, ToolFrame };
+                  SubWindow, Dialog, Control, Field, Plain, ToolFrame };
 
 // What a control of a dialog window is shown as.
 enum class Control { None, Label, Push, Check, Radio, Editor, MultiEditor, List, Tabs, Page, Frame, Separator,
@@ -189,7 +189,7 @@ struct ZEMDesktopDisplay::Node {
   QPointer<QAction> action;   // what shows it in a menu or toolbar
   QPointer<QWidget> window;   // its own Qt widget
   QPointer<QMenu> menu;       // what holds its children's actions
-  QPointer<QLineEdit> input;  // a status bar's power input
+  QPointer<QLineEdit> input;  // a status bar's power input, a toolbar field
   QPointer<QWidget> body;     // where a dialog's or frame's controls are laid out
   Control control = Control::None;
   std::string className;
@@ -302,6 +302,8 @@ Kind KindOf(ZEMDialog* widget, const Node* parent) {
     if (dynamic_cast<ZEMDlgFrame*>(widget) && under == Kind::ToolBar) return Kind::ToolFrame;
     if (dynamic_cast<ZEMDlgSeparator*>(widget)) return Kind::Separator;
     if (dynamic_cast<ZEMDlgLabel*>(widget)) return Kind::Label;
+    // A field that a model object shows in a toolbar.
+    if (dynamic_cast<ZEMDlgEditor*>(widget) && under == Kind::ToolBar) return Kind::Field;
     return Kind::Plain;
   }
   if (!parent) return Kind::Document;
@@ -725,6 +727,23 @@ Node* ZEMDesktopDisplay::Make(ZEMDialog* widget, Node* parent) {
       node->control = Control::Frame;
       break;
     }
+    case Kind::Field: {
+      auto* edit = new QLineEdit;
+      edit->setObjectName(objectName);
+      edit->setMaximumWidth(120);
+      QObject::connect(edit, &QLineEdit::textEdited, _filter, [this, widget](const QString& text) {
+        if (_flushing) return;
+        const ZEMUnicodeString typed = ZEMUnicodeString::FromUTF8(text.toStdString());
+        Post(widget, [typed](ZEMDialog* w) { ZEMDialogDriver::TypeText(w, typed); });
+        QTimer::singleShot(0, _filter, [this] { Pump(); });
+      });
+      auto* action = new QWidgetAction(_main);
+      action->setObjectName(objectName);
+      action->setDefaultWidget(edit);
+      node->input = edit;
+      node->action = action;
+      break;
+    }
     case Kind::Plain: break;
   }
   // A box of buttons in a dialog: a button of its own opens its menu.
@@ -954,7 +973,7 @@ void ZEMDesktopDisplay::Update(Node* node) {
       ZEMDialog* selected = static_cast<ZEMDlgIconBox*>(widget)->GetSelectedChild();
       action->setText(selected ? Title(selected) : Title(widget));
       action->setIcon(selected ? IconOf(selected) : icon);
-    } else if (node->kind != Kind::Menu && node->kind != Kind::Separator) {
+    } else if (node->kind != Kind::Menu && node->kind != Kind::Separator && node->kind != Kind::Field) {
       action->setText(Title(widget));
       action->setIcon(icon);
     }
@@ -1021,12 +1040,29 @@ void ZEMDesktopDisplay::Update(Node* node) {
         if (!toolbar->isWindow()) {
           _main->removeToolBar(toolbar);
           toolbar->setParent(_main, Qt::Tool);
+          // Over the lower left of the work area, clear of the menus and
+          // the docked toolbars; it grows to the right.
+          // Once the main window is laid out.
+          QPointer<QToolBar> qt(toolbar);
+          QTimer::singleShot(0, _filter, [this, qt] {
+            QWidget* area = _main ? _main->centralWidget() : nullptr;
+            if (!qt || !area || !qt->isWindow()) return;
+            const QPoint corner = area->mapToGlobal(QPoint(0, area->height()));
+            qt->move(corner.x() + 16, std::max(0, corner.y() - qt->sizeHint().height() - 16));
+          });
         }
       } else if (toolbar->isWindow() || _main->toolBarArea(toolbar) != AreaOf(dock)) {
         if (toolbar->isWindow()) toolbar->setWindowFlags(Qt::Widget);
         _main->addToolBar(AreaOf(dock), toolbar);
       }
       toolbar->setVisible(shown);
+      break;
+    }
+    case Kind::Field: {
+      // The person's typing stands until the model says otherwise.
+      const QString text = Text(static_cast<ZEMDlgEditor*>(widget)->GetText());
+      if (node->input && node->input->text() != text) node->input->setText(text);
+      if (node->input) node->input->setEnabled(enabled);
       break;
     }
     case Kind::StatusBar: {
@@ -1538,6 +1574,9 @@ void ZEMDesktopDisplay::DumpNode(const Node* node, int depth, std::string& out) 
     case Kind::Button:
     case Kind::Label:
       title = PlainTitle(action->text());
+      [[fallthrough]];
+    case Kind::Field:
+      if (node->input) title = node->input->text().toStdString();
       [[fallthrough]];
     case Kind::Separator:
     case Kind::IconBox:

@@ -21,8 +21,8 @@ set(_layers
   "QX0WIN.m;ImmersiveToolbars.m;VRCustomize.m"
   "ModelAndReps.m"
   "QX0FRAME.m"
-  "WindowsAndViews.m;QX0VWTLB.m"
-  "UndoRedo.m;WorkshopsAndWorkbenches.m"
+  "WindowsAndViews.m;QX0VWTLB.m;ZEMAfrSDOView.m"
+  "UndoRedo.m;WorkshopsAndWorkbenches.m;Palette.m"
   "EditAndUIActive.m;QX0SCCP.m;QX0APPLI.m")
 # The command model sits below the frame: its rows name exactly what it may
 # include (the access nodes make their immersive representations).

@@ -138,7 +138,7 @@ TEST_F(GeneralAddinsTest, HeadersToolbarsAndMenusJoinTheGlobalWorkshop) {
   EXPECT_EQ(toolbarRequests, 2);
 
   EXPECT_EQ(Chain(letter->GetChild()),
-            "Standard AnchoredTlb WebBrowser GraphicProperties VIEW 3DxDevice ZEMAfrWorkbenchesTlb AddinTlb StrayTlb");
+            "Standard AnchoredTlb WebBrowser GraphicProperties VIEW 3DxDevice ZEMAfrWorkbenchesTlb ContextualOptions AddinTlb StrayTlb");
   ZEMCmdAccess* addin = letter->GetChild(ZEMString("AddinTlb"));
   ASSERT_NE(addin, nullptr);
   ZEMString name;

@@ -169,7 +169,7 @@ TEST_F(GlobalAccessTreeTest, SupportItemWithAdministrationOrADisplaySharingHost)
 
 TEST_F(GlobalAccessTreeTest, TheDefaultToolbarChainAndViews) {
   Build();
-  EXPECT_EQ(Toolbars(), "Standard WebBrowser GraphicProperties VIEW 3DxDevice ZEMAfrWorkbenchesTlb");
+  EXPECT_EQ(Toolbars(), "Standard WebBrowser GraphicProperties VIEW 3DxDevice ZEMAfrWorkbenchesTlb ContextualOptions");
   struct Case {
     const char* toolbar;
     int hidden;
@@ -254,20 +254,20 @@ TEST_F(GlobalAccessTreeTest, OptionalToolbarsFollowTheLastOneBuilt) {
   };
   const Case cases[] = {
       {"perfo root", {"PerfoROOT_PATH"}, false, false, false,
-       "Standard WebBrowser GraphicProperties BWDebug VIEW 3DxDevice ZEMAfrWorkbenchesTlb"},
+       "Standard WebBrowser GraphicProperties BWDebug VIEW 3DxDevice ZEMAfrWorkbenchesTlb ContextualOptions"},
       {"timer", {"TIMERTOOLBAR"}, false, false, false,
-       "Standard WebBrowser GraphicProperties VIEW TimerToolbar 3DxDevice ZEMAfrWorkbenchesTlb"},
+       "Standard WebBrowser GraphicProperties VIEW TimerToolbar 3DxDevice ZEMAfrWorkbenchesTlb ContextualOptions"},
       {"select feature outside development", {"RECORDTOOLBAR"}, false, false, false,
-       "Standard WebBrowser GraphicProperties VIEW 3DxDevice ZEMAfrWorkbenchesTlb"},
+       "Standard WebBrowser GraphicProperties VIEW 3DxDevice ZEMAfrWorkbenchesTlb ContextualOptions"},
       {"development", {"RECORDTOOLBAR", "TEST_INDUS_PERFO", "ZEMWarmStartDebug", "ZEMSysToolbar"}, true, false, false,
        "Standard WebBrowser GraphicProperties BWDebug VIEW SelectFeature TimerToolbar WarmStart 3DxDevice "
-       "ZEMAfrWorkbenchesTlb SysInfToolbar"},
+       "ZEMAfrWorkbenchesTlb ContextualOptions SysInfToolbar"},
       {"auto save without record", {}, false, true, false,
-       "Standard WebBrowser GraphicProperties VIEW 3DxDevice ZEMAfrWorkbenchesTlb"},
+       "Standard WebBrowser GraphicProperties VIEW 3DxDevice ZEMAfrWorkbenchesTlb ContextualOptions"},
       {"auto save with replay", {}, false, true, true,
-       "Standard WebBrowser GraphicProperties VIEW WarmStart 3DxDevice ZEMAfrWorkbenchesTlb"},
+       "Standard WebBrowser GraphicProperties VIEW WarmStart 3DxDevice ZEMAfrWorkbenchesTlb ContextualOptions"},
       {"PDM merge without implementation", {"PDM_MERGE_TOOLBAR"}, false, false, false,
-       "Standard WebBrowser GraphicProperties VIEW 3DxDevice ZEMAfrWorkbenchesTlb"},
+       "Standard WebBrowser GraphicProperties VIEW 3DxDevice ZEMAfrWorkbenchesTlb ContextualOptions"},
   };
   for (const Case& c : cases) {
     std::vector<std::unique_ptr<ZEMScopedEnv>> variables;

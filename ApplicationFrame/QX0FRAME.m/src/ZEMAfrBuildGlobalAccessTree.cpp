@@ -8,6 +8,7 @@
 #include "ZEMCmdSeparator.h"
 #include "ZEMCmdStarter.h"
 #include "ZEMCmdWorkshop.h"
+#include "ZEMContextOptionPalette.h"
 #include "ZEMEnvironment.h"
 #include "ZEMGlobalUndo.h"
 #include "ZEMIPDMInteropToolbar.h"
@@ -368,9 +369,8 @@ ZEMCmdContainer* BuildStandard(const Inputs& in) {
   return standard;
 }
 
-// The contextual options palette of the toolbar chain; null until the
-// palette class exists in this library, the chain then going on without it.
-ZEMCmdContainer* MakeContextOptionPalette() { return nullptr; }
+// The contextual options palette of the toolbar chain.
+ZEMCmdContainer* MakeContextOptionPalette() { return new ZEMContextOptionPalette(); }
 
 // The toolbars as one chain, Standard first.
 ZEMCmdContainer* BuildToolbars(const Inputs& in) {
@@ -463,6 +463,7 @@ ZEMCmdContainer* BuildToolbars(const Inputs& in) {
   if (ZEMCmdContainer* palette = MakeContextOptionPalette()) {
     palette->AddView(-1, P::Undocked);
     link(palette);
+    static_cast<ZEMContextOptionPalette*>(palette)->Init();
   }
   if (IsSet("ZEMSysToolbar") && ZEMDevelopmentStage(0)) {
     Appender items(link(Toolbar("SysInfToolbar", 0, P::Bottom)));
