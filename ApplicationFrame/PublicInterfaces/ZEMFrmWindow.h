@@ -56,7 +56,9 @@ public:
   virtual void InitViewCommand() {}
   virtual void AddCommand() {}
   virtual void RemoveCommand() {}
-  virtual void ExecuteCommand(const ZEMString&) {}
+  // A view command name, run on the window's viewer
+  // (ZEMFrmMenuManager::ExecuteCommand).
+  virtual void ExecuteCommand(const ZEMString& name);
   // Not owned; null once the viewer is gone. On the active window a new
   // viewer is announced (VIEWER_ACTIVATED).
   virtual ZEMViewer* GetViewer() const { return _viewer.Get(); }

@@ -14,6 +14,11 @@ public:
   ZEMCommandHeader* Clone() override;
   ZEMString GetResourceFile(int level) override;
 
+  // The six trap headers ("TrapSelect" ... "TrapSelectNoInside") made
+  // available or unavailable, as the viewer shown allows traps.
+  void TrapSelectionBecomeAvailable();
+  void TrapSelectionBecomeUnavailable();
+
 protected:
   // For Clone and the copies of derived classes.
   explicit ZEMSelectBoxHeader(ZEMCommandHeader* source);

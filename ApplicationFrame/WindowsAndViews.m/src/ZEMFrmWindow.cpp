@@ -1,4 +1,6 @@
 #include "ZEMFrmWindow.h"
+
+#include "ZEMFrmMenuManager.h"
 #include "ZEM2DViewer.h"
 
 #include "ZEMApplicationDocument.h"
@@ -182,6 +184,8 @@ void ZEMFrmWindow::SetViewer(ZEMViewer* viewer) {
   _viewer = viewer;
   if (viewer && _active) Send(VIEWER_ACTIVATED(), viewer);
 }
+
+void ZEMFrmWindow::ExecuteCommand(const ZEMString& name) { ZEMFrmMenuManager::ExecuteCommand(GetViewer(), name); }
 
 void ZEMFrmWindow::SetBaseName(const ZEMUnicodeString& name) {
   ZEMFrmLayout* layout = _layout.Get();
