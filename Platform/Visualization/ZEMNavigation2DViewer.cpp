@@ -13,7 +13,7 @@ const char* ZEMNavigation2DViewer::NAVIGATION_VIEWPOINT_ACTION_ENDED() {
 
 void ZEMNavigation2DViewer::SendActionEnded() {
   if (ZEMCallbackManager* manager = GetExistingCallbackManager())
-    manager->DispatchCallbacks(NAVIGATION_VIEWPOINT_ACTION_ENDED(), nullptr, static_cast<ZEMViewer*>(this));
+    manager->DispatchCallbacks(NAVIGATION_VIEWPOINT_ACTION_ENDED(), nullptr, static_cast<ZEMEventSubscriber*>(this));
 }
 
 void ZEMNavigation2DViewer::DumpModes(std::string& line) const {

@@ -22,7 +22,7 @@ const char* ZEMNavigation3DViewer::NAVIGATION_VIEWPOINT_ACTION_ENDED() {
 
 void ZEMNavigation3DViewer::SendActionEnded() {
   if (ZEMCallbackManager* manager = GetExistingCallbackManager())
-    manager->DispatchCallbacks(NAVIGATION_VIEWPOINT_ACTION_ENDED(), nullptr, static_cast<ZEMViewer*>(this));
+    manager->DispatchCallbacks(NAVIGATION_VIEWPOINT_ACTION_ENDED(), nullptr, static_cast<ZEMEventSubscriber*>(this));
 }
 
 void ZEMNavigation3DViewer::StopViewpointChange() {

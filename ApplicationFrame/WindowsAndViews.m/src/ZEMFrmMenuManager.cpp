@@ -779,10 +779,10 @@ void ZEMFrmMenuManager::RemoveCB() {
   if (_callbackManager && _layout.Get()) RemoveSubscriberCallbacks(_callbackManager);
 }
 
-void ZEMFrmMenuManager::WindowCB(const char* event, void*, ZEMNotification*, void* data, int) {
+void ZEMFrmMenuManager::WindowCB(const char* event, void* from, ZEMNotification*, void*, int) {
   ZEMViewer* viewer = nullptr;
   if (event && std::strcmp(event, ZEMFrmWindow::VIEWER_ACTIVATED()) == 0) {
-    viewer = dynamic_cast<ZEMViewer*>(static_cast<ZEMEventSubscriber*>(data));
+    viewer = dynamic_cast<ZEMViewer*>(static_cast<ZEMEventSubscriber*>(from));
   } else {
     ZEMFrmLayout* layout = _layout.Get();
     ZEMFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
