@@ -10,10 +10,13 @@ ZEMImplementClass(ZEMViewModePanel, Component, ZEMDlgDialog, Visualization);
 namespace {
 struct Bit {
   const char* name;
+  const char* title;
   int bit;
 };
-constexpr Bit kBits[] = {{"Shading", 0x1},  {"Edges", 0x2},       {"Texture", 0x8},        {"Outlines", 0x10},
-                         {"Dress", 0x20},   {"HiddenEdges", 0x40}, {"NoSmoothEdges", 0x2000}};
+constexpr Bit kBits[] = {{"Shading", "Shading", 0x1},          {"Edges", "Edges", 0x2},
+                         {"Texture", "Texture", 0x8},          {"Outlines", "Outlines", 0x10},
+                         {"Dress", "Dress", 0x20},             {"HiddenEdges", "Hidden Edges", 0x40},
+                         {"NoSmoothEdges", "No Smooth Edges", 0x2000}};
 constexpr int kFullMode = 0xFFFFF;
 }  // namespace
 
@@ -24,7 +27,7 @@ ZEMViewModePanel::ZEMViewModePanel(ZEMDialog* parent, ZEMViewer* viewer)
   AddAnalyseNotificationCB(this, GetWindCloseNotification()->IsA(), ZEMCommandMethodCast(&ZEMViewModePanel::CloseCB));
   for (int i = 0; i < 7; ++i) {
     _checks[i] = new ZEMDlgCheckButton(this, ZEMString(kBits[i].name));
-    _checks[i]->SetTitle(ZEMUnicodeString::FromUTF8(kBits[i].name));
+    _checks[i]->SetTitle(ZEMUnicodeString::FromUTF8(kBits[i].title));
     AddAnalyseNotificationCB(_checks[i], _checks[i]->GetChkBModifyNotification()->IsA(),
                              ZEMCommandMethodCast(&ZEMViewModePanel::CheckCB));
   }

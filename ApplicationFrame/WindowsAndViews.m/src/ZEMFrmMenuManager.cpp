@@ -461,9 +461,16 @@ void Viewer3DCommand(ZEMViewer* viewer, ZEMViewpoint* main, const std::string& n
   } else if (name == "RollLeft" || name == "RollRight") {
     Roll(viewer, name == "RollLeft");
   } else {
-    for (const char* view : {"IsoView", "FrontView", "BackView", "LeftView", "RightView", "TopView", "BottomView"})
-      if (name == view) {
-        if (ZEMCommandHeader* header = Header(view)) ApplyStandardCamera(viewer, header->GetTitle());
+    // The cameras take the headers' titles only with the named views'
+    // catalogue; without it they keep their own names.
+    static const char* const kViews[][2] = {{"IsoView", "* iso"},     {"FrontView", "* front"},
+                                            {"BackView", "* back"},   {"LeftView", "* left"},
+                                            {"RightView", "* right"}, {"TopView", "* top"},
+                                            {"BottomView", "* bottom"}};
+    for (const auto& view : kViews)
+      if (name == view[0]) {
+        if (ZEMCommandHeader* header = Header(view[0]))
+          if (!ApplyStandardCamera(viewer, header->GetTitle())) ApplyStandardCamera(viewer, ZEMUStr(view[1]));
         return;
       }
   }
