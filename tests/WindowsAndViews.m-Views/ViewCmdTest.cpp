@@ -89,6 +89,17 @@ TEST_F(ViewCmdTest, TheCleanUpRunsOnceAndAnEmptyNameTakesTheHeadersArgument) {
   Turn();
 }
 
+TEST_F(ViewCmdTest, AViewerThatGoesEndsItsManipulation) {
+  ZEMViewer* viewer = Open(Kind::Nav3D);
+  ZEMSysWeakRef command = Press("Rotate");
+  Turn();
+  ASSERT_TRUE(command.IsAlive());
+  Layout()->GetCurrentWindow()->SetViewer(nullptr);
+  ZEMCommandDeletion(viewer);
+  Turn();
+  EXPECT_FALSE(command.IsAlive());
+}
+
 TEST_F(ViewCmdTest, WithoutWindowOrViewerTheCommandEndsUnrun) {
   ZEMString name("FScreen");
   ZEMSysWeakRef noWindow(new ZEMFrmViewCmd(&name));

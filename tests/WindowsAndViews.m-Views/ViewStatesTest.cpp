@@ -43,6 +43,9 @@ TEST_F(ViewStatesTest, EachDocumentTypeKeepsItsOwnViewModes) {
   EXPECT_EQ(ReadViewModeFromSettings(0), 0x2);
   Layout()->SetCurrentWindow(dynamic_cast<ZEMFrmWindow*>(first->GetFather()));
   EXPECT_EQ(ReadViewModeFromSettings(0), 0x3);
+  // A new window of a document type shows its render style.
+  ZEMViewer* third = Open(Kind::ThreeD, "Drawing2", NewEditorOf(drawing.get()));
+  EXPECT_EQ(third->ViewMode(-1), 0x2);
   // A window without editor: the "Default" keys.
   ZEMViewer* bare = OpenBare(Kind::ThreeD, "Bare");
   EXPECT_EQ(ReadViewModeFromSettings(0), 0);

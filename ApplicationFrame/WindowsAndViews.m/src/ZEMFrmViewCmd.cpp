@@ -58,6 +58,9 @@ int ZEMFrmViewCmd::Activate(ZEMCommand* from, ZEMNotification* notification) {
   if (!ended) return Cancel(from, notification);
   if (const int cookie = AddCallback(viewer, ended, ZEMSubscriberMethodCast(&ZEMFrmViewCmd::ViewCB)))
     _callback = static_cast<unsigned int>(cookie);
+  // A viewer that goes ends the manipulation too: the command must not
+  // wait for ever.
+  AddCallback(viewer, ZEMViewer::VIEWER_DESTROYED(), ZEMSubscriberMethodCast(&ZEMFrmViewCmd::ViewCB));
   return 0;
 }
 
