@@ -22,6 +22,7 @@
 #include "ZEMFrmFlyNotifyPanel.h"
 #include "ZEMFrmLayout.h"
 #include "ZEMFrmRadioHeader.h"
+#include "ZEMFrmReframeFrame.h"
 #include "ZEMFrmViewModePanel.h"
 #include "ZEMFrmWindow.h"
 #include "ZEMGraphicWindow.h"
@@ -106,19 +107,8 @@ bool Animated(ZEMViewer* viewer) {
   return ZEMGetViewpointAnimationMode() != 0 && !viewer->IsReplay() && !viewer->IsCapture();
 }
 
-struct Frame {
-  int width = 0;
-  int height = 0;
-  float a = 1.0f;
-  float b = 1.0f;
-};
-
-Frame FrameOf(ZEMViewer* viewer) {
-  Frame frame;
-  viewer->GetGraphicSize(frame.width, frame.height);
-  if (ZEMGraphicWindow* support = viewer->GetSupport()) support->GetViewportValues(frame.a, frame.b);
-  return frame;
-}
+using Frame = ZEMFrmReframeFrame;
+inline Frame FrameOf(ZEMViewer* viewer) { return ZEMFrmGetReframeFrame(viewer); }
 
 void UseViewport(const ZEM3DViewpoint& viewpoint, Frame& frame) {
   int width = 0;
