@@ -244,7 +244,7 @@ TEST_F(ViewCommandsTest, TheAnimatedReframeUsesTheViewportTheCullingAndTheClippe
   viewer->GetSupport()->AddClippingPlane(0, -1, 0, 6.5f);
   Run(viewer, "Reframe");
   EXPECT_TRUE(Near(viewpoint->GetTarget(), 0, 6.5, 0));
-  viewpoint->GetRepList().clear();
+  std::erase(viewpoint->GetRepList(), rep);
   rep->Release();
 
   // 2D: the viewpoint's box.
