@@ -24,6 +24,9 @@ public:
   // Push button (activate notification) or check button (toggle and modify);
   // an icon box passes the press to the button it shows.
   static HRESULT Press(ZEMDialog* button);
+  // A push button pressed while the application is busy: its immediate-press
+  // hook alone runs, at once, and no notification is sent.
+  static HRESULT PressImmediate(ZEMDialog* button);
   // Push, check or radio item. An open contextual menu around the item
   // closes after the item's notification, as a real menu does.
   static HRESULT ChooseMenuItem(ZEMDialog* item);
