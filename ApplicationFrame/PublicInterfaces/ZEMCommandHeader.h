@@ -267,6 +267,18 @@ public:
     ZEMString _name;
     ZEMString _argument;
   };
+  // For its lifetime, a start that finds no command class is only traced:
+  // the frame's own start-up commands are no failure of the user's.
+  class ExportedByZEMApplicationFrame QuietStartScope {
+  public:
+    QuietStartScope();
+    ~QuietStartScope();
+    QuietStartScope(const QuietStartScope&) = delete;
+    QuietStartScope& operator=(const QuietStartScope&) = delete;
+
+  private:
+    int _before;
+  };
 
 protected:
   // For Clone: shares the source's letter and data.

@@ -56,9 +56,13 @@ public:
   virtual void InitViewCommand() {}
   virtual void AddCommand() {}
   virtual void RemoveCommand() {}
-  virtual void ExecuteCommand(const ZEMString&) {}
-  // Not owned; null once the viewer is gone. On the active window a new
-  // viewer is announced (VIEWER_ACTIVATED).
+  // A view command name, run on the window's viewer
+  // (ZEMFrmMenuManager::ExecuteCommand).
+  virtual void ExecuteCommand(const ZEMString& name);
+  // Not owned; null once the viewer is gone. A new viewer takes the render
+  // style stored for the document type ("FrameGeneral", "RenderingStyle." +
+  // the document's class name); on the active window it is announced
+  // (VIEWER_ACTIVATED).
   virtual ZEMViewer* GetViewer() const { return _viewer.Get(); }
   virtual void SetViewer(ZEMViewer* viewer);
   virtual void SetViewerSelectable(ZEMViewer*) {}

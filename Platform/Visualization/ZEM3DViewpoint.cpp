@@ -55,6 +55,7 @@ void ZEM3DViewpoint::SetZoom(float zoom) {
 }
 
 void ZEM3DViewpoint::SetProjectionType(int projection) {
+  if (_projectionLock) return;
   _projectionType = projection;
   Record("SetProjectionType(" + std::to_string(projection) + ")");
 }

@@ -57,6 +57,18 @@ public:
   float GetZoom() const { return _zoom; }
   void SetProjectionType(int projection);
   int GetProjectionType() const { return _projectionType; }
+  // While locked (not 0) the projection stays as it is.
+  void SetProjectionLock(int lock) { _projectionLock = lock; }
+  int GetProjectionLock() const { return _projectionLock; }
+  // Its own viewport, in pixels (0 x 0, none, when made).
+  void SetViewportSize(int width, int height) {
+    _viewportWidth = width;
+    _viewportHeight = height;
+  }
+  void GetViewportSize(int& width, int& height) const {
+    width = _viewportWidth;
+    height = _viewportHeight;
+  }
   // No projection direction any more.
   void ResetProjectionDirection();
   void SetBoundingSphere(const ZEM3DBoundingSphere& sphere) { _sphere = sphere; }
@@ -96,5 +108,8 @@ private:
   float _angle = 30.0f;
   float _zoom = 1.0f;
   int _projectionType = 1;
+  int _projectionLock = 0;
+  int _viewportWidth = 0;
+  int _viewportHeight = 0;
   ZEM3DBoundingSphere _sphere;
 };

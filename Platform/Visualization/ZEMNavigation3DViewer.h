@@ -35,11 +35,38 @@ public:
   bool IsNavigating() const { return _navigating; }
   void EndNavigation() { _navigating = false; }
 
+  // The user's manipulation of the viewpoint: 0 rotate, 2 look at,
+  // 3 translate, 4 zoom, 5 turn head, 6 zoom area, 7 direct fly, 8 direct
+  // walk (0 when made). NAVIGATION_VIEWPOINT_ACTION_ENDED (sender the
+  // viewer, data the viewer) goes out when the user's action ends.
+  static const char* NAVIGATION_VIEWPOINT_ACTION_ENDED();
+  void SetManipulationMode(int mode) { _manipulationMode = mode; }
+  int GetManipulationMode() const { return _manipulationMode; }
+  void SendActionEnded();
+  // 0 no ground, 1 horizontal ground, 2 cuboid room.
+  void SetGroundMode(int mode) { _groundMode = mode; }
+  int GetGroundMode() const { return _groundMode; }
+  // The fly speed in steps (0 when made).
+  void ChangeFlySpeed(int step) { _flySpeed += step; }
+  int GetFlySpeed() const { return _flySpeed; }
+  // Stops the viewpoint change in progress (recorded as
+  // "StopViewpointChange").
+  void StopViewpointChange();
+  void SetLightingManipulation(int on) { _lighting = on; }
+  int GetLightingManipulation() const { return _lighting; }
+
   // The ground pilot, or null without ground. Not owned.
   ZEMBaseUnknown* GetK3GroundPilot() const { return _groundPilot.Get(); }
   void SetK3GroundPilot(ZEMBaseUnknown* pilot) { _groundPilot = pilot; }
 
+protected:
+  void DumpModes(std::string& line) const override;
+
 private:
+  int _manipulationMode = 0;
+  int _groundMode = 0;
+  int _flySpeed = 0;
+  int _lighting = 0;
   int _navigationMode = 0;
   bool _navigating = false;
   ZEMSysWeakRef _groundPilot;

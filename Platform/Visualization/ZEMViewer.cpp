@@ -3,6 +3,7 @@
 #include "ZEMRep.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "ZEM2DViewpoint.h"
 #include "ZEM3DViewpoint.h"
@@ -11,7 +12,9 @@
 #include "ZEMDialogDriver.h"
 #include "ZEMDlgConstants.h"
 #include "ZEMDlgContextualMenu.h"
+#include "ZEMI3DMultiViewpointViewer.h"
 #include "ZEMViewpointAnimation.h"
+#include "ZEMViewpointEditor.h"
 #include "ZEMVizDisplayContext.h"
 #include "ZEMVizViewer.h"
 #include "ZEMSysWeakRef.h"
@@ -33,11 +36,17 @@ ZEMViewer::ZEMViewer(ZEMDialog* parent, const ZEMString& name, ZEMDlgStyle style
       _core(new ZEMVizViewer(this)) {
   _main->SetViewer(this);
   _main2D->SetViewer(this);
+  _editors[0] = new ZEMViewpointEditor();
+  _editors[1] = new ZEMViewpointEditor();
 }
 
 ZEMViewer::~ZEMViewer() {
   for (Placed& placed : _viewpoints) placed.viewpoint->Release();
   _viewpoints.clear();
+  for (ZEM3DViewpoint* kept : _previous) kept->Release();
+  for (ZEM3DViewpoint* kept : _next) kept->Release();
+  RemoveViewpointEditors();
+  delete _multi;
   _main->SetViewer(nullptr);
   _main2D->SetViewer(nullptr);
   _main->Release();
@@ -148,7 +157,90 @@ void ZEMViewer::AnimateViewpoint(ZEMViewpoint* target) {
   _lastAnimationMode = ZEMVisu3DViewpointAnimation::GetAnimationMode();
 }
 
+void ZEMViewer::Record(std::string call) {
+  if (_calls.size() >= 64) _calls.erase(_calls.begin());
+  _calls.push_back(std::move(call));
+}
+
+void ZEMViewer::SetViewMode(int bits, int on) {
+  constexpr int kFull = 0xFFFFF;
+  if (on) _viewMode = (_viewMode | bits) & kFull;
+  else _viewMode &= ~bits & kFull;
+}
+
+void ZEMViewer::SetFullScreen(int on) {
+  _fullScreen = on ? 1 : 0;
+  Record("FullScreen");
+}
+
+namespace {
+constexpr float kZoomStep = 1.41421356f;
+
+void Zoom3D(ZEM3DViewpoint& viewpoint, float factor) {
+  const ZEMMathPoint target = viewpoint.GetTarget();
+  const float focus = viewpoint.GetFocusDistance() / factor;
+  viewpoint.SetFocus(focus);
+  viewpoint.SetOrigin(target + (-static_cast<double>(focus)) * viewpoint.GetSightDirection());
+}
+}  // namespace
+
+void ZEMViewer::ZoomIn() {
+  Record("ZoomIn");
+  if (_shows2D) _main2D->SetZoom(_main2D->GetZoom() * kZoomStep);
+  else Zoom3D(*_main, kZoomStep);
+}
+
+void ZEMViewer::ZoomOut() {
+  Record("ZoomOut");
+  if (_shows2D) _main2D->SetZoom(_main2D->GetZoom() / kZoomStep);
+  else Zoom3D(*_main, 1.0f / kZoomStep);
+}
+
+void ZEMViewer::SaveViewpoint() {
+  _previous.push_back(new ZEM3DViewpoint(*_main));
+  for (ZEM3DViewpoint* kept : _next) kept->Release();
+  _next.clear();
+}
+
+void ZEMViewer::GoToPreviousViewpoint() {
+  if (_previous.empty()) return;
+  Record("PreviousViewpoint");
+  _next.push_back(new ZEM3DViewpoint(*_main));
+  _main->CopyViewFrom(*_previous.back());
+  _previous.back()->Release();
+  _previous.pop_back();
+}
+
+void ZEMViewer::GoToNextViewpoint() {
+  if (_next.empty()) return;
+  Record("NextViewpoint");
+  _previous.push_back(new ZEM3DViewpoint(*_main));
+  _main->CopyViewFrom(*_next.back());
+  _next.back()->Release();
+  _next.pop_back();
+}
+
+void ZEMViewer::RemoveViewpointEditors() {
+  for (ZEMViewpointEditor*& editor : _editors) {
+    delete editor;
+    editor = nullptr;
+  }
+}
+
+ZEMI3DMultiViewpointViewer* ZEMViewer::MakeMultiViewpointViewer() {
+  if (!_multi) _multi = new ZEMI3DMultiViewpointViewer();
+  return _multi;
+}
+
+void ZEMViewer::DumpModes(std::string& line) const {
+  char mode[16];
+  std::snprintf(mode, sizeof mode, "0x%X", static_cast<unsigned>(_viewMode));
+  line += std::string(" viewmode=") + mode;
+  if (_fullScreen) line += " fullscreen";
+}
+
 void ZEMViewer::Reframe() {
+  Record("Reframe");
   float a = 1.0f;
   float b = 1.0f;
   _support->GetViewportValues(a, b);
@@ -180,6 +272,7 @@ void ZEMViewer::DumpViewpoint(std::string& line) const {
     float y = 0.0f;
     _main2D->GetOrigin(x, y);
     line += " viewpoint=2D origin=(" + ZEMViewpointValues({x, y}) + ") zoom=" + ZEMViewpointValues({_main2D->GetZoom()});
+    DumpModes(line);
     DumpReps(*_main2D, line);
     return;
   }
@@ -191,5 +284,6 @@ void ZEMViewer::DumpViewpoint(std::string& line) const {
           ZEMViewpointValues({u.GetX(), u.GetY(), u.GetZ()}) + ") focus=" +
           ZEMViewpointValues({_main->GetFocusDistance()}) + " projection=" +
           (_main->GetProjectionType() == 0 ? "cylindric" : "conic");
+  DumpModes(line);
   DumpReps(*_main, line);
 }

@@ -14,6 +14,8 @@ class ZEMGraphicWindow;
 class ZEMViewpoint;
 class ZEMVizViewer;
 class ZEMVizDisplayContext;
+class ZEMViewpointEditor;
+class ZEMI3DMultiViewpointViewer;
 
 // A viewer: the widget a document window shows its scene in. Headless, it
 // only keeps what its callers ask of it. One viewer of the process is the
@@ -54,7 +56,7 @@ public:
   int GetPlacement(const ZEM3DViewpoint* viewpoint) const;
   ZEM3DViewpoint* GetMain3DViewpoint() const { return _main; }
   ZEM2DViewpoint* GetMain2DViewpoint() const { return _main2D; }
-  ZEMViewpoint* GetMainViewpoint() const;
+  virtual ZEMViewpoint* GetMainViewpoint() const;
   void ShowMain2DViewpoint(int shown) { _shows2D = shown != 0; }
 
   // The main viewpoint of the same kind takes target's values; the
@@ -91,12 +93,6 @@ public:
   void Draw() { ++_draws; }
   int GetDrawCount() const { return _draws; }
 
-  // The view mode: with -1 the whole mode, with another mask whether
-  // any of its bits are set (1) or not (0). Bit 1 shading, 2 edges, ...: the
-  // meaning of the bits is the visualization's. 3 when made.
-  int ViewMode(int mask) const { return mask == -1 ? _viewMode : ((_viewMode & mask) != 0 ? 1 : 0); }
-  void SetViewMode(int mode) { _viewMode = mode; }
-
   // The dynamic quality it draws with while the view moves: level of
   // detail and pixel culling; each call is counted.
   void SetDynamicQuality(float levelOfDetail, int pixelCulling);
@@ -119,6 +115,53 @@ public:
   void ContextualMenuShownCB(ZEMCommand* sender, ZEMNotification* notification, void* data);
 
   int LogicalDeath() override;
+
+  // The render style, a mask of 20 bits (0xFFFFF; shading, 0x1, when made).
+  // ViewMode answers the bits of mask that are set (-1: all of them).
+  int ViewMode(int mask = -1) const { return _viewMode & mask; }
+  void SetViewMode(int bits, int on);
+  // The whole render style at once.
+  void SetViewMode(int mode) { _viewMode = mode; }
+
+  // Its own view operations, each recorded in the call log ("FullScreen",
+  // "ZoomIn", "ZoomOut", "Reframe", "Draw", "PreviousViewpoint",
+  // "NextViewpoint"; the last 64), which the dump line does not show.
+  void SetFullScreen(int on);
+  int GetFullScreen() const { return _fullScreen; }
+  // By the square root of 2: a 3D focus divided (the target stays), a 2D
+  // zoom multiplied; ZoomOut the other way.
+  void ZoomIn();
+  void ZoomOut();
+  void Redraw() {
+    Draw();
+    Record("Draw");
+  }
+  const std::vector<std::string>& GetCalls() const { return _calls; }
+  void ClearCalls() { _calls.clear(); }
+
+  // The viewpoints it went through: SaveViewpoint keeps the main 3D
+  // viewpoint as the previous one (and forgets the next ones).
+  void SaveViewpoint();
+  int HasPreviousViewpoint() const { return _previous.empty() ? 0 : 1; }
+  int HasNextViewpoint() const { return _next.empty() ? 0 : 1; }
+  void GoToPreviousViewpoint();
+  void GoToNextViewpoint();
+
+  // Its 2D and 3D viewpoint editors, both there when made; a viewer may
+  // drop them (RemoveViewpointEditors).
+  ZEMViewpointEditor* GetViewpointEditor(int index) const { return index == 0 ? _editors[0] : index == 1 ? _editors[1] : nullptr; }
+  void RemoveViewpointEditors();
+
+  // Its multi-viewpoint display, null unless it has one.
+  ZEMI3DMultiViewpointViewer* GetMultiViewpointViewer() const { return _multi; }
+  ZEMI3DMultiViewpointViewer* MakeMultiViewpointViewer();
+
+  // Adds a call to the call log (the platform's operations on a viewer).
+  void Record(std::string call);
+
+protected:
+  // What a viewer kind adds to the dump line after the viewpoint's values.
+  virtual void DumpModes(std::string& line) const;
 
 private:
   void DumpViewpoint(std::string& line) const;
@@ -144,9 +187,15 @@ private:
   unsigned int _cursor = 1;
   int _draws = 0;
   bool _destroyedSent = false;
-  int _viewMode = 3;
   float _dynamicLOD = 0.0f;
   int _dynamicCull = -1;
   int _dynamicQualityCalls = 0;
   ZEMWeakRef<ZEMDlgContextualMenu> _contextualMenu;
+  int _viewMode = 0x1;
+  int _fullScreen = 0;
+  std::vector<std::string> _calls;
+  std::vector<ZEM3DViewpoint*> _previous;
+  std::vector<ZEM3DViewpoint*> _next;
+  ZEMViewpointEditor* _editors[2] = {nullptr, nullptr};
+  ZEMI3DMultiViewpointViewer* _multi = nullptr;
 };

@@ -75,6 +75,9 @@ protected:
 
   // A bare editor of the layout, destroyed at the end.
   ZEMFrmEditor* NewEditor(const char* name = "Editor") { return _frame.NewEditor(name); }
+  ZEMFrmEditor* NewEditorOf(ZEMDocument* document, const char* name = "Editor") {
+    return _frame.NewEditorOf(document, name);
+  }
   ZEMFrmWindow* NewWindow(const char* name, ZEMFrmEditor* editor = nullptr) {
     Layout();
     return new ZEMFrmWindow(ZEMString(name), editor);

@@ -825,6 +825,13 @@ ZEMCommand* ZEMCommandHeader::StartCommand() {
   return command;
 }
 
+namespace {
+int& QuietStarts() {
+  static int quiet = 0;
+  return quiet;
+}
+}  // namespace
+
 ZEMCommand* ZEMCommandHeader::ExecuteCommand() {
   const ZEMString className = GetClass();
   const ZEMString library = GetName();
@@ -855,6 +862,10 @@ ZEMCommand* ZEMCommandHeader::ExecuteCommand() {
     }
   }
   HeaderTrace().Trace("  --> ** Command not started **\n");
+  if (QuietStarts() > 0) {
+    Send(CommandFailed());
+    return nullptr;
+  }
   ZEMUnicodeString text = ZEMAfrGetCatalogMsg("ZEMCommandHeader", "unaccessible");
   if (text.IsEmpty()) text = ZEMUStr(" is an unaccessible command");
   const ZEMUnicodeString message = GetTitle() + text;
@@ -915,6 +926,10 @@ void ZEMCommandHeader::RecordLastCommand() {
 const ZEMUnicodeString& ZEMCommandHeader::GetLastHeaderHelp() { return LastHeaderHelp(); }
 
 ZEMCommand* ZEMCommandHeader::GetStopperCommand() { return stopperCommand; }
+
+ZEMCommandHeader::QuietStartScope::QuietStartScope() : _before(QuietStarts()) { ++QuietStarts(); }
+
+ZEMCommandHeader::QuietStartScope::~QuietStartScope() { QuietStarts() = _before; }
 
 ZEMCommandHeader::NoRepeatScope::NoRepeatScope()
     : _name(ZEMCommandHeader::LastCommandName), _argument(ZEMCommandHeader::LastCommandArgument) {

@@ -9,6 +9,7 @@
 #include "ZEM3DViewer.h"
 #include "ZEM3DViewpoint.h"
 #include "ZEMCommandHeader.h"
+#include "ZEMFrmReframeFrame.h"
 #include "ZEMFrm2DCamera.h"
 #include "ZEMFrm3DCamera.h"
 #include "ZEMGraphicWindow.h"
@@ -75,20 +76,8 @@ bool MainIs(ZEMViewer* viewer, const char* kind) {
   return main && main->IsAKindOf(kind);
 }
 
-// What a reframe needs of the viewer: its graphic size and the two values
-// of its drawing support.
-struct Frame {
-  int width = 0;
-  int height = 0;
-  float a = 1.0f;
-  float b = 1.0f;
-};
-Frame FrameOf(ZEMViewer* viewer) {
-  Frame frame;
-  viewer->GetGraphicSize(frame.width, frame.height);
-  if (ZEMGraphicWindow* support = viewer->GetSupport()) support->GetViewportValues(frame.a, frame.b);
-  return frame;
-}
+using Frame = ZEMFrmReframeFrame;
+inline Frame FrameOf(ZEMViewer* viewer) { return ZEMFrmGetReframeFrame(viewer); }
 
 // The part of box (b0, b1, b2, b3) that the camera's fractions cut out.
 void CutBox(ZEMICamera* camera, const float box[4], float sub[4]) {

@@ -1,4 +1,6 @@
 #include "ZEMFrmWindow.h"
+
+#include "ZEMFrmMenuManager.h"
 #include "ZEM2DViewer.h"
 
 #include "ZEMApplicationDocument.h"
@@ -173,15 +175,31 @@ void ZEMFrmWindow::Send(const char* event, ZEMEventSubscriber* data) {
   if (manager) manager->DispatchCallbacks(event, nullptr, data);
 }
 
+namespace {
+// A new viewer shows the render style last chosen for the document type.
+void ApplyStoredRenderStyle(ZEMFrmEditor* editor, ZEMViewer* viewer) {
+  ZEMSettingRepository* settings = ZEMSettingRepository::GetRepository("FrameGeneral");
+  ZEMDocument* document = editor ? editor->GetDocument() : nullptr;
+  const std::string key = std::string("RenderingStyle.") + (document ? document->IsA() : "Default");
+  int mode = 0;
+  if (!settings || settings->ReadSetting(key.c_str(), mode) < 0 || (mode & 0xFFFFF) == 0) return;
+  viewer->SetViewMode(0xFFFFF, 0);
+  viewer->SetViewMode(mode & 0xFFFFF, 1);
+}
+}  // namespace
+
 void ZEMFrmWindow::SetViewer(ZEMViewer* viewer) {
   ZEMViewer* old = _viewer.Get();
   if (old != viewer) {
     ShowSets(_editor.Get(), old, false);
     ShowSets(_editor.Get(), viewer, true);
+    if (viewer) ApplyStoredRenderStyle(_editor.Get(), viewer);
   }
   _viewer = viewer;
   if (viewer && _active) Send(VIEWER_ACTIVATED(), viewer);
 }
+
+void ZEMFrmWindow::ExecuteCommand(const ZEMString& name) { ZEMFrmMenuManager::ExecuteCommand(GetViewer(), name); }
 
 void ZEMFrmWindow::SetBaseName(const ZEMUnicodeString& name) {
   ZEMFrmLayout* layout = _layout.Get();
