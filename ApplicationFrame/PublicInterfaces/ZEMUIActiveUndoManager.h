@@ -1,7 +1,11 @@
 #pragma once
 #include "ZEMAfrUndoFunctions.h"
 #include "ZEMApplicationFrameExport.h"
+#include <memory>
+#include <vector>
+
 #include "ZEMEventSubscriber.h"
+#include "ZEMPathElement.h"
 #include "ZEMSysWeakRef.h"
 #include "ZEMUnicodeString.h"
 
@@ -49,10 +53,20 @@ public:
   void SetGlobalUndo(ZEMUndoRequest* request);
   ZEMUndoRequest* GetGlobalUndo() const { return _globalUndo; }
 
+  // The recorded states (UI-active path, active path), oldest first, and
+  // the one that describes the current state (1-based, 0 for none).
+  int GetStateCount() const { return static_cast<int>(_uiActivePaths.size()); }
+  int GetCurrentState() const { return _currentIndice; }
+  // 1 when parent is an ancestor of child (or the same path), object by
+  // object from the top; 0 when either is missing.
+  static int IsParentChild(const ZEMPathElement* parent, const ZEMPathElement* child);
+
 private:
   void DeleteAllUndoCB(const char*, void*, ZEMNotification*, void*, int);
   void UnstackUndoCB(const char*, void*, ZEMNotification*, void*, int);
   void LetGlobalUndoGo();
+  // The editor announced its new UI-active object.
+  void UIActiveChangeCompletedCB(const char*, void*, ZEMNotification*, void*, int);
 
   ZEMWeakRef<ZEMFrmEditor> _editor;
   ZEMWeakRef<ZEMDiaNoEngine> _engine;
@@ -64,4 +78,7 @@ private:
   ZEMUnicodeString _firstDeactivated;
   ZEMUnicodeString _lastDeactivated;
   ZEMUnicodeString _lastActivated;
+  std::vector<std::unique_ptr<ZEMPathElement>> _uiActivePaths;
+  std::vector<std::unique_ptr<ZEMPathElement>> _activePaths;
+  int _currentIndice = 0;
 };

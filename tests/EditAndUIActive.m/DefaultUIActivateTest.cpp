@@ -5,6 +5,8 @@
 
 #include "UIActivationTestSupport.h"
 #include "UndoCounter.h"
+#include "ZEMActiveObject.h"
+#include "ZEMActiveObjectUndo.h"
 #include "ZEMAfrUndoFunctions.h"
 #include "ZEMCmdContainer.h"
 #include "ZEMDiaNoEngine.h"
@@ -382,6 +384,52 @@ TEST_F(DefaultUIActivateTest, AnObjectUIActiveInAnotherEditorIsAlreadyUIActive) 
   EXPECT_EQ(ZEMFrmIsAlreadyUIActive(*path), 0);
   MakeCurrent(second);
   EXPECT_EQ(ZEMFrmIsAlreadyUIActive(*path), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditionUndoTest, GoingDownToAChildIsAnUndoStepAndBackUpRecordsNothing) {
+  ZEMUIActiveUndoManager* manager = Manager();
+  ASSERT_NE(manager, nullptr);
+  TstHost* host = Host();
+  TstEdited* edited = Edited();
+  auto announce = [&] { editor->InternalGetActiveObject()->NotifyNewUIActiveObject(); };
+  Activate({host});
+  announce();
+  EXPECT_EQ(manager->GetStateCount(), 1);
+  const int before = engine->GetUndoNumber();
+  Activate({host, edited});
+  announce();
+  EXPECT_EQ(manager->GetStateCount(), 2);
+  EXPECT_EQ(manager->GetCurrentState(), 2);
+  ASSERT_EQ(engine->GetUndoNumber(), before + 1);
+  auto* step = dynamic_cast<ZEMActiveObjectUndo*>(engine->GetLastUndoRequest());
+  ASSERT_NE(step, nullptr);
+  EXPECT_EQ(step->GetUndoTitle().ToUTF8(), "Start Edition");
+  EXPECT_EQ(step->IsPurgeable(), 0);
+  EXPECT_EQ(step->GetActivePath().GetSize(), 3);
+  EXPECT_EQ(step->GetPreviousPath().GetSize(), 2);
+}
+
+TEST_F(EditionUndoTest, ANegativePlugCounterRecordsNothing) {
+  ZEMUIActiveUndoManager* manager = Manager();
+  ASSERT_NE(manager, nullptr);
+  TstHost* host = Host();
+  TstEdited* edited = Edited();
+  auto announce = [&] { editor->InternalGetActiveObject()->NotifyNewUIActiveObject(); };
+  Activate({host});
+  announce();
+  manager->Unplug();
+  manager->Unplug();
+  const int before = engine->GetUndoNumber();
+  Activate({host, edited});
+  announce();
+  EXPECT_EQ(manager->GetStateCount(), 1);
+  EXPECT_EQ(engine->GetUndoNumber(), before);
+  manager->Plug();
+  manager->Plug();
 }
 
 }  // namespace
