@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <string>
 
-#include "OrvixTestSupport.h"
 #include "ZEMTestSupport.h"
 
 namespace {
