@@ -95,6 +95,10 @@ private:
 // The ZEMIUIActivate of an object deriving from the default adapter.
 ExportedByZEMApplicationFrame ZEMIUIActivate* CreateTIEZEMIUIActivateZEMExtIUIActivate(ZEMExtIUIActivate* object);
 
+// 1 (once) when the last UIDeactivate of object (an implementation object)
+// was refused by a hook of its class: the active object keeps it UI-active.
+ExportedByZEMApplicationFrame int ZEMAfrTakeUIDeactivationRefusal(ZEMBaseUnknown* object);
+
 // 1 when another open editor has, as UI-active object, the object that
 // path's search for ZEMIUIActivate finds.
 ExportedByZEMApplicationFrame unsigned char ZEMFrmIsAlreadyUIActive(ZEMPathElement& path);

@@ -194,6 +194,16 @@ TEST_F(DefaultUIActivateTest, ADeactivationHookAnsweringFailStopsTheDeactivation
   EXPECT_EQ(log, (CallLog{"hook2 deactivated"}));
   // The edition stays open: the site is not told, nothing is closed.
   EXPECT_EQ(edited->GetFirstTransaction(), first);
+  // Through the active object: the object stays UI-active and the active
+  // path stays where it was.
+  log.clear();
+  BackToHost();
+  EXPECT_EQ(log, (CallLog{"CanInPlaceActivate", "hook2 deactivated"}));
+  EXPECT_EQ(editor->GetUIActiveObject().GetSize(), 3);
+  EXPECT_EQ(editor->GetActivePath().GetSize(), 3);
+  hookRefusal = S_OK;
+  BackToHost();
+  EXPECT_EQ(editor->GetActivePath().GetSize(), 2);
 }
 
 TEST_F(DefaultUIActivateTest, TheCrashContextNamesEachObjectByAliasOrClass) {

@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -126,12 +127,22 @@ bool RunHooks(ZEMFrmEditor* editor, Call call) {
   return true;
 }
 
+std::set<ZEMBaseUnknown*>& Refusals() {
+  static auto* refusals = new std::set<ZEMBaseUnknown*>();
+  return *refusals;
+}
+
 bool SameImpl(ZEMBaseUnknown* a, ZEMBaseUnknown* b) { return a && b && a->GetImpl(0) == b->GetImpl(0); }
 }  // namespace
 
 ZEMExtIUIActivate::ZEMExtIUIActivate() : _contextualMenu(GetInitialContextualMenu()) {}
 
-ZEMExtIUIActivate::~ZEMExtIUIActivate() { Clean(); }
+ZEMExtIUIActivate::~ZEMExtIUIActivate() {
+  Refusals().erase(this);
+  Clean();
+}
+
+int ZEMAfrTakeUIDeactivationRefusal(ZEMBaseUnknown* object) { return object && Refusals().erase(object) ? 1 : 0; }
 
 HRESULT ZEMExtIUIActivate::QueryInterface(const IID& iid, void** out) {
   if (ZEMAnswerInterfaces<ZEMIUIActivate>(this, iid, out)) return S_OK;
@@ -331,7 +342,10 @@ void ZEMExtIUIActivate::UIDeactivate() {
   if (!editor) return;
   ZEMHandle<ZEMFrmEditor> holdEditor(editor);
   ZEMHandle<ZEMExtIUIActivate> holdSelf(this);
-  if (!RunHooks(editor, [](ZEMIAfrUIActivation& hook) { return hook.OnUIDeactivation() != E_FAIL; })) return;
+  if (!RunHooks(editor, [](ZEMIAfrUIActivation& hook) { return hook.OnUIDeactivation() != E_FAIL; })) {
+    Refusals().insert(GetImpl(0));
+    return;
+  }
 
   ZEMInPlaceSite_var deactivation = editor->GetDeactivationSite();
   if (deactivation) {
