@@ -91,8 +91,9 @@ public:
 private:
   // 0, or -3 with the other editor, or -2.
   HRESULT CanUIActivate(ZEMPathElement* path, ZEMFrmEditor*& otherEditor);
-  // UIDeactivate of candidate, and it leaves the UI-activated list.
-  void Deactivate(ZEMBaseUnknown* candidate, unsigned char withUndo);
+  // UIDeactivate of candidate, and it leaves the UI-activated list; false
+  // when it refused and stays UI-active.
+  bool Deactivate(ZEMBaseUnknown* candidate, unsigned char withUndo);
   void TraceState(const char* when);
 
   ZEMPathElement _activePath;

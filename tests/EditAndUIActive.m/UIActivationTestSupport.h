@@ -90,6 +90,7 @@ protected:
   ZEMApplicationFrame* Envelope() const { return _frame.Envelope(); }
   // An editor of a new document, closed at the end.
   ZEMFrmEditor* NewDocumentEditor(const char* name) { return _frame.NewDocumentEditor(name); }
+  ZEMFrmEditor* NewEditorOf(ZEMDocument* document, const char* name) { return _frame.NewEditorOf(document, name); }
   static void MakeCurrent(ZEMFrmEditor* editor) { ZEMFrmContext::GetContext()->SetEditor(editor); }
   static void Turn() { ZEMEventLoop::Get().RunUntilIdle(); }
 

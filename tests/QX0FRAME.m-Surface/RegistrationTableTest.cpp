@@ -180,7 +180,7 @@ const EntryRow kEntries[] = {
     {"ZEMICreateInstance", "ZEMSrvPlugInStream_CreateExt", "ZEMSrvPlugInStream", Pending},
     {"ZEMISrvPlugInStream", "ZEMSrvPlugInStream", "ZEMSrvPlugInStream", Pending},
     {"ZEMIStreamMsg", "ZEMSrvPlugInStream", "ZEMSrvPlugInStream", Pending},
-    {"ZEMIUIActivate", "ZEMExtIUIActivate", "ZEMExtIUIActivate", Pending},
+    {"ZEMIUIActivate", "ZEMExtIUIActivate", "ZEMExtIUIActivate", Built},
     {"ZEMIHelp", "TIEZEMIHelpZEMCommandHeader", "ZEMCommandHeader", Built},
     {"ZEMMarshallableCorba", "ZEMMarshallableHeaderAttributes", "ZEMHeaderAttributes", Built},
     {"ZEMICCHelp", "ZEMCommandHelp", "ZEMCommand", Pending},

@@ -20,6 +20,7 @@
 #include "ZEMIEdit.h"
 #include "ZEMIInPlaceSiteVeto.h"
 #include "ZEMIUIActivate.h"
+#include "ZEMExtIUIActivate.h"
 #include "ZEMInPlace3DSite.h"
 #include "ZEMTrace.h"
 #include "ZEMWorkbench.h"
@@ -299,12 +300,14 @@ HRESULT ZEMActiveObject::IsPathAuthorized(ZEMPathElement* path) {
   return CanUIActivate(path, other);
 }
 
-void ZEMActiveObject::Deactivate(ZEMBaseUnknown* candidate, unsigned char withUndo) {
+bool ZEMActiveObject::Deactivate(ZEMBaseUnknown* candidate, unsigned char withUndo) {
   ZEMIUIActivate_var activable(candidate);
-  if (!activable) return;
+  if (!activable) return true;
   activable->ObjectEdition(withUndo);
   activable->UIDeactivate();
+  if (ZEMAfrTakeUIDeactivationRefusal(activable->GetImpl(0))) return false;
   _uiActivated.RemoveElement(activable->GetImpl(0));
+  return true;
 }
 
 void ZEMActiveObject::TraceState(const char* when) {
@@ -383,9 +386,14 @@ HRESULT ZEMActiveObject::SetActivePathFromContext(ZEMPathElement* path, unsigned
   std::vector<ZEMHandle<ZEMBaseUnknown>> deactivated;
   ZEMHandle<ZEMBaseUnknown> candidate;
   ZEMHandle<ZEMBaseUnknown> site;
+  // An object that refuses to be left stays UI-active, and so does
+  // everything above it: the path change stops there.
+  bool refused = false;
   auto leave = [&](ZEMBaseUnknown* object) {
-    deactivated.emplace_back(ActivableImpl(object));
-    Deactivate(object, withUndo);
+    if (refused) return;
+    ZEMHandle<ZEMBaseUnknown> impl(ActivableImpl(object));
+    if (Deactivate(object, withUndo)) deactivated.push_back(impl);
+    else refused = true;
   };
   for (int i = current.GetSize() - 1; i >= c; --i) {
     ZEMBaseUnknown* object = current[i];
@@ -410,6 +418,12 @@ HRESULT ZEMActiveObject::SetActivePathFromContext(ZEMPathElement* path, unsigned
       }
       if (IsActivable(prefix[i])) break;
     }
+
+  if (refused) {
+    for (const ZEMHandle<ZEMBaseUnknown>& left : deactivated) UnregisterObject(left.get());
+    TraceState("stopped");
+    return S_OK;
+  }
 
   // Activation, top first, each object in the site of the object above.
   std::vector<ZEMBaseUnknown*> activated;

@@ -1,0 +1,445 @@
+// The default UI-activable object: what its activation asks of the host
+// and the editor, the hooks of its class, the model matrix, its contextual
+// menu, and the edition as one undo step of the editor's engine.
+#include <memory>
+
+#include "UIActivationTestSupport.h"
+#include "UndoCounter.h"
+#include "ZEMActiveObject.h"
+#include "ZEMActiveObjectUndo.h"
+#include "ZEMAfrUndoFunctions.h"
+#include "ZEMCmdContainer.h"
+#include "ZEMDiaNoEngine.h"
+#include "ZEMExtIUIActivate.h"
+#include "ZEMExtension.h"
+#include "ZEMFrmAbendInfo.h"
+#include "ZEMGlobalUndo.h"
+#include "ZEMIAfrUIActivation.h"
+#include "ZEMIAlias.h"
+#include "ZEMInPlace3DSite.h"
+#include "ZEMInterfaceDictionary.h"
+#include "ZEMMathTransformation.h"
+#include "ZEMRecord.h"
+#include "ZEMUIActiveUndoManager.h"
+#include "ZEMUndoRedoEngine.h"
+#include "ZEMUndoRequest.h"
+
+namespace {
+
+// An edited object on the default behaviour; optionally 3D-placed (a
+// translation along x) and named.
+class TstEdited : public ZEMExtIUIActivate, public ZEMInPlace3DSite, public ZEMIAlias {
+public:
+  TstEdited(CallLog* log, const char* alias, double dx) : log(log), alias(alias), dx(dx) {}
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (dx != 0 && ZEMAnswerInterfaces<ZEMInPlace3DSite>(this, iid, out)) return S_OK;
+    if (*alias && ZEMAnswerInterfaces<ZEMIAlias>(this, iid, out)) return S_OK;
+    return ZEMExtIUIActivate::QueryInterface(iid, out);
+  }
+  HRESULT GetModelMatrix(ZEMMathTransformation*) override { return E_FAIL; }
+  HRESULT GetLocalTransfo(ZEMMathTransformation* matrix, ZEMBaseUnknown*) override {
+    *matrix = ZEMMathTransformation({1, 0, 0, 0, 1, 0, 0, 0, 1}, {dx, 0, 0});
+    return 0;
+  }
+  HRESULT ComputeModelMatrix(ZEMInPlace3DSite*) override {
+    log->push_back("ComputeModelMatrix");
+    return 0;
+  }
+  HRESULT CanDrawBoundingBox(ZEMBaseUnknown*) override { return 1; }
+  ZEMUnicodeString GetAlias() override { return ZEMUnicodeString::FromUTF8(alias); }
+  CallLog* log;
+  const char* alias;
+  double dx;
+};
+
+// An edited object that hosts others (the document hosts it, so its own
+// edition has no undo step); logs its calls as a site; refuses when told.
+class TstHost : public ZEMExtIUIActivate, public ZEMInPlaceSite {
+public:
+  explicit TstHost(CallLog* log) : log(log) {}
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (ZEMAnswerInterfaces<ZEMInPlaceSite>(this, iid, out)) return S_OK;
+    return ZEMExtIUIActivate::QueryInterface(iid, out);
+  }
+  int CanInPlaceActivate() override {
+    log->push_back("CanInPlaceActivate");
+    return accept;
+  }
+  int OnInPlaceActivate() override { return Log("OnInPlaceActivate"); }
+  int OnUIActivate() override { return Log("OnUIActivate"); }
+  int OnInPlaceDeactivate() override { return Log("OnInPlaceDeactivate"); }
+  int OnUIDeactivate() override { return Log("OnUIDeactivate"); }
+  int Log(const char* call) {
+    log->push_back(call);
+    return 1;
+  }
+  CallLog* log;
+  int accept = 1;
+};
+
+// Hooks of the class TstEdited, registered under the interface its name
+// composes; each logs its name, the second may refuse the deactivation.
+CallLog* hookLog = nullptr;
+HRESULT hookRefusal = S_OK;
+class TstHookBase : public ZEMExtension, public ZEMIAfrUIActivation {
+public:
+  TstHookBase(ZEMBaseUnknown* component, int n) : ZEMExtension(component), n(n) {}
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (ZEMAnswerInterfaces<ZEMIAfrUIActivation>(this, iid, out)) return S_OK;
+    return ZEMExtension::QueryInterface(iid, out);
+  }
+  HRESULT OnUIActivation() override {
+    if (hookLog) hookLog->push_back("hook" + std::to_string(n) + " activated");
+    return S_OK;
+  }
+  HRESULT OnUIDeactivation() override {
+    if (hookLog) hookLog->push_back("hook" + std::to_string(n) + " deactivated");
+    return n == 2 ? hookRefusal : S_OK;
+  }
+  int n;
+};
+class TstHook1 : public TstHookBase {
+public:
+  explicit TstHook1(ZEMBaseUnknown* component) : TstHookBase(component, 1) {}
+};
+class TstHook2 : public TstHookBase {
+public:
+  explicit TstHook2(ZEMBaseUnknown* component) : TstHookBase(component, 2) {}
+};
+
+// The leaf's class is that of its implementation: TstEdited declares none,
+// so its objects are of the class ZEMExtIUIActivate.
+[[maybe_unused]] const int hookInterfaces[] = {
+    ZEMInterfaceDictionary::Register("TstEditedHook1", IID_ZEMIAfrUIActivation, "ZEMIZEMExtIUIActivateUIActivated",
+                                     &ZEMMakeExtension<TstHook1>),
+    ZEMInterfaceDictionary::Register("TstEditedHook2", IID_ZEMIAfrUIActivation, "ZEMIZEMExtIUIActivateUIActivated",
+                                     &ZEMMakeExtension<TstHook2>),
+};
+}  // namespace
+
+namespace {
+
+class DefaultUIActivateTest : public UIActivationTest {
+protected:
+  DefaultUIActivateTest() {
+    hookLog = &log;
+    hookRefusal = S_OK;
+    editor = NewDocumentEditor("Plane");
+    MakeCurrent(editor);
+    engine = ZEMDiaNoEngine::GetNoEngine();
+  }
+  ~DefaultUIActivateTest() override { hookLog = nullptr; }
+  TstEdited* Edited(const char* alias = "", double dx = 0) {
+    _edited.push_back(ZEMHandle<TstEdited>::Take(new TstEdited(&log, alias, dx)));
+    return _edited.back().get();
+  }
+  TstHost* Host() {
+    _hosts.push_back(ZEMHandle<TstHost>::Take(new TstHost(&log)));
+    return _hosts.back().get();
+  }
+  Path DocPath() { return MakePath({editor->GetDocument()}); }
+  void Activate(std::initializer_list<ZEMBaseUnknown*> below) {
+    Path path = DocPath();
+    for (ZEMBaseUnknown* object : below) path->AddChildElement(object);
+    editor->SetActivePath(path.get(), 1);
+  }
+  // Up to the host the test made first.
+  void BackToHost() { editor->SetActivePath(MakePath({editor->GetDocument(), _hosts.front().get()}).get(), 1); }
+  ZEMUIActiveUndoManager* Manager() { return engine ? engine->GetUIActiveUndoRedoManager() : nullptr; }
+
+  ZEMFrmEditor* editor = nullptr;
+  ZEMDiaNoEngine* engine = nullptr;
+
+private:
+  std::vector<ZEMHandle<TstEdited>> _edited;
+  std::vector<ZEMHandle<TstHost>> _hosts;
+};
+
+TEST_F(DefaultUIActivateTest, TheHostIsAskedThenTheObjectBecomesUIActiveAndTheHooksRunLastFirst) {
+  TstHost* host = Host();
+  TstEdited* edited = Edited();
+  Activate({host});
+  log.clear();
+  Activate({host, edited});
+  // The first question is the active object's permission check.
+  EXPECT_EQ(log, (CallLog{"CanInPlaceActivate", "CanInPlaceActivate", "OnInPlaceActivate", "OnUIActivate",
+                          "hook2 activated", "hook1 activated"}));
+  EXPECT_EQ(editor->GetUIActiveObject().GetSize(), 3);
+  log.clear();
+  BackToHost();
+  EXPECT_EQ(log, (CallLog{"CanInPlaceActivate", "hook2 deactivated", "hook1 deactivated", "OnUIDeactivate",
+                          "OnInPlaceDeactivate"}));
+}
+
+TEST_F(DefaultUIActivateTest, ARefusingHostStopsEverything) {
+  TstHost* host = Host();
+  TstEdited* edited = Edited();
+  Activate({host});
+  host->accept = 0;
+  log.clear();
+  edited->UIActivate(*MakePath({editor->GetDocument(), host, edited}));
+  EXPECT_EQ(log, (CallLog{"CanInPlaceActivate"}));
+  EXPECT_EQ(edited->GetFirstTransaction(), 0);
+  EXPECT_EQ(editor->GetUIActiveObject().GetSize(), 2);
+}
+
+TEST_F(DefaultUIActivateTest, ADeactivationHookAnsweringFailStopsTheDeactivation) {
+  TstHost* host = Host();
+  TstEdited* edited = Edited();
+  Activate({host, edited});
+  const int first = edited->GetFirstTransaction();
+  log.clear();
+  hookRefusal = E_FAIL;
+  edited->UIDeactivate();
+  EXPECT_EQ(log, (CallLog{"hook2 deactivated"}));
+  // The edition stays open: the site is not told, nothing is closed.
+  EXPECT_EQ(edited->GetFirstTransaction(), first);
+  // Through the active object: the object stays UI-active and the active
+  // path stays where it was.
+  log.clear();
+  BackToHost();
+  EXPECT_EQ(log, (CallLog{"CanInPlaceActivate", "hook2 deactivated"}));
+  EXPECT_EQ(editor->GetUIActiveObject().GetSize(), 3);
+  EXPECT_EQ(editor->GetActivePath().GetSize(), 3);
+  hookRefusal = S_OK;
+  BackToHost();
+  EXPECT_EQ(editor->GetActivePath().GetSize(), 2);
+}
+
+TEST_F(DefaultUIActivateTest, TheCrashContextNamesEachObjectByAliasOrClass) {
+  TstEdited* named = Edited("Wing.1");
+  Path path = MakePath({editor->GetDocument(), named});
+  const std::string text = ZEMExtIUIActivate::CrashContextText("UIActivation", *path).ToUTF8();
+  EXPECT_EQ(text.substr(text.size() - std::string("ZEMDocument/Wing.1/").size()), "ZEMDocument/Wing.1/");
+  Activate({named});
+  const auto entries = ZEMFrmAbendInfo::GetEntries();
+  ASSERT_FALSE(entries.empty());
+  EXPECT_NE(entries.back().name.ToUTF8().find("Wing.1/"), std::string::npos);
+}
+
+TEST_F(DefaultUIActivateTest, TheEditorsModelMatrixIsTheProductOfThePathsLocalTransformations) {
+  TstHost* host = Host();
+  TstEdited* placed = Edited("", 3.0);
+  Activate({host, placed});
+  EXPECT_EQ(editor->GetModelMatrix().GetTranslation()[0], 3.0);
+  EXPECT_NE(std::find(log.begin(), log.end(), "ComputeModelMatrix"), log.end());
+}
+
+TEST_F(DefaultUIActivateTest, TheInitialMenuFollowsTheRecordState) {
+  struct Case {
+    const char* name;
+    bool recorder;
+    bool replay;
+    int level;
+    int entries;
+  } cases[] = {{"no recorder", false, false, 0, 9},
+               {"capturing", true, false, 0, 9},
+               {"replaying level 0", true, true, 0, 14},
+               {"replaying level 3", true, true, 3, 9}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<ZEMRecord> record;
+    if (c.recorder) {
+      record = std::make_unique<ZEMRecord>();
+      record->SetReplay(c.replay);
+      record->SetSoftwareRecordLevel("IADRecordLevel", c.level);
+      ZEMRecord::SetMain(record.get());
+    }
+    auto menu = ZEMHandle<ZEMCmdContainer>::Take(ZEMExtIUIActivate::GetInitialContextualMenu());
+    int count = 0;
+    std::string last;
+    for (ZEMCmdAccess* child = menu->GetChild(); child; child = child->GetNext()) {
+      ++count;
+      last = child->GetName().str();
+      EXPECT_EQ(child->GetPersistence(), ZEMCmdAccess::Dynamic);
+    }
+    EXPECT_EQ(menu->GetName(), "EditorMenu");
+    EXPECT_EQ(menu->GetChild()->GetName(), "Cut");
+    EXPECT_EQ(last, "FrmActivate");
+    EXPECT_EQ(count, c.entries);
+    ZEMRecord::SetMain(nullptr);
+  }
+  // Each adapter owns a menu of its own.
+  EXPECT_NE(Edited()->GetContextualMenu(), Edited()->GetContextualMenu());
+}
+
+// The edition as one undo step, against a participant that records changes.
+class EditionUndoTest : public DefaultUIActivateTest {
+protected:
+  EditionUndoTest() {
+    if (engine) engine->AddIUndoTransaction(counter.get(), 1, 0);
+  }
+  ZEMHandle<UndoCounter> counter = ZEMHandle<UndoCounter>::Take(new UndoCounter());
+};
+
+TEST_F(EditionUndoTest, UndoRevertsEveryChangeOfTheEditionAsOneStepAndRedoReplaysThem) {
+  ASSERT_NE(Manager(), nullptr);
+  TstHost* host = Host();
+  TstEdited* edited = Edited();
+  edited->GetWorkshop() = "";
+  edited->SetDocument(editor->GetDocument());
+  Activate({host, edited});
+  ASSERT_GT(edited->GetFirstTransaction(), 0);
+  const int before = engine->GetUndoNumber();
+  counter->Add(1);
+  counter->Add(10);
+  BackToHost();
+  EXPECT_LT(edited->GetFirstTransaction(), 0);
+  EXPECT_EQ(engine->GetUndoNumber(), before + 1);
+  EXPECT_EQ(engine->GetUndoTitle().ToUTF8(), "Edition");
+  EXPECT_EQ(Manager()->GetFirstTransaction(), edited->GetFirstTransaction());
+  engine->HandleNo(0, 1);
+  Turn();
+  EXPECT_EQ(counter->value, 0);
+  engine->HandleRedo();
+  Turn();
+  EXPECT_EQ(counter->value, 11);
+  // The session's participant is still one.
+  EXPECT_EQ(engine->RemoveIUndoTransaction(counter.get()), 1);
+}
+
+TEST_F(EditionUndoTest, NothingChangedGivesNoStepAndASmoothEditionNoTransaction) {
+  TstHost* host = Host();
+  TstEdited* edited = Edited();
+  Activate({host, edited});
+  const int before = engine->GetUndoNumber();
+  BackToHost();
+  EXPECT_EQ(engine->GetUndoNumber(), before);
+
+  const int plug = Manager()->GetPlugCounter();
+  const int transaction = engine->GetCurrentTransaction();
+  editor->SetActivePath(MakePath({editor->GetDocument(), host, edited}).get(), 0);
+  EXPECT_EQ(Manager()->GetPlugCounter(), plug - 1);
+  EXPECT_EQ(engine->GetCurrentTransaction(), transaction);
+}
+
+TEST_F(EditionUndoTest, TwoActivationsWithoutDeactivationOpenOneTransaction) {
+  TstHost* host = Host();
+  TstEdited* edited = Edited();
+  Activate({host, edited});
+  const int first = edited->GetFirstTransaction();
+  const int current = engine->GetCurrentTransaction();
+  edited->ObjectEdition(1);
+  Path path = MakePath({editor->GetDocument(), host, edited});
+  edited->UIActivate(*path);
+  EXPECT_EQ(edited->GetFirstTransaction(), first);
+  EXPECT_EQ(engine->GetCurrentTransaction(), current);
+}
+
+TEST_F(EditionUndoTest, TheDocumentAsHostGivesNoUndoManagement) {
+  TstEdited* edited = Edited();
+  const int current = engine->GetCurrentTransaction();
+  Activate({edited});
+  EXPECT_EQ(edited->GetFirstTransaction(), 0);
+  EXPECT_EQ(engine->GetCurrentTransaction(), current);
+}
+
+TEST_F(EditionUndoTest, DeletingAUIActiveAdapterCleansUpOnce) {
+  TstHost* host = Host();
+  auto edited = ZEMHandle<TstEdited>::Take(new TstEdited(&log, "", 0));
+  auto document = ZEMHandle<ZEMDocument>::Take(new ZEMDocument());
+  edited->SetDocument(document.get());
+  Activate({host, edited.get()});
+  EXPECT_EQ(edited->GetStackedRequestCount(), 0);
+  BackToHost();
+  edited = nullptr;  // the editor's paths held it too; both let go now
+  // The engine still works: nothing subscribed dangles.
+  auto* request = new ZEMUndoRequest(ZEMUnicodeString(u"after"), ZEMUnicodeString(u"after"), engine, 1);
+  EXPECT_EQ(engine->GetLastUndoRequest(), request);
+}
+
+TEST_F(EditionUndoTest, WithTheGlobalEngineTheEditionIsOneStepAndTheSessionsParticipantStays) {
+  struct GlobalOn {
+    GlobalOn() {
+      ZEMUndoRedoEngine::ResetForTests();
+      ZEMGlobalUndo = 1;
+    }
+    ~GlobalOn() {
+      ZEMGlobalUndo = 0;
+      ZEMUndoRedoEngine::ResetForTests();
+    }
+  } global;
+  editor = NewDocumentEditor("Global");
+  MakeCurrent(editor);
+  engine = ZEMDiaNoEngine::GetNoEngine();
+  ASSERT_TRUE(ZEMUndoRedoEngine::IsActive());
+  ZEMUndoRedoEngine::AddIUndoTransaction(counter.get(), 0, nullptr);
+  TstHost* host = Host();
+  TstEdited* edited = Edited();
+  edited->SetDocument(editor->GetDocument());
+  Activate({host});
+  Activate({host, edited});
+  counter->Add(4);
+  counter->Add(5);
+  BackToHost();
+  EXPECT_EQ(engine->GetUndoTitle().ToUTF8(), "Edition");
+  engine->HandleNo(0, 1);
+  Turn();
+  EXPECT_EQ(counter->value, 0);
+  engine->HandleRedo();
+  Turn();
+  EXPECT_EQ(counter->value, 9);
+  EXPECT_EQ(ZEMUndoRedoEngine::RemoveIUndoTransaction(counter.get()), 1);
+}
+
+TEST_F(DefaultUIActivateTest, AnObjectUIActiveInAnotherEditorIsAlreadyUIActive) {
+  auto document = ZEMHandle<ZEMDocument>::Take(new ZEMDocument());
+  ZEMFrmEditor* first = NewEditorOf(document.get(), "first");
+  ZEMFrmEditor* second = NewEditorOf(document.get(), "second");
+  TstHost* host = Host();
+  TstEdited* edited = Edited();
+  Path path = MakePath({document.get(), host, edited});
+  MakeCurrent(first);
+  first->SetActivePath(path.get(), 0);
+  EXPECT_EQ(ZEMFrmIsAlreadyUIActive(*path), 0);
+  MakeCurrent(second);
+  EXPECT_EQ(ZEMFrmIsAlreadyUIActive(*path), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditionUndoTest, GoingDownToAChildIsAnUndoStepAndBackUpRecordsNothing) {
+  ZEMUIActiveUndoManager* manager = Manager();
+  ASSERT_NE(manager, nullptr);
+  TstHost* host = Host();
+  TstEdited* edited = Edited();
+  auto announce = [&] { editor->InternalGetActiveObject()->NotifyNewUIActiveObject(); };
+  Activate({host});
+  announce();
+  EXPECT_EQ(manager->GetStateCount(), 1);
+  const int before = engine->GetUndoNumber();
+  Activate({host, edited});
+  announce();
+  EXPECT_EQ(manager->GetStateCount(), 2);
+  EXPECT_EQ(manager->GetCurrentState(), 2);
+  ASSERT_EQ(engine->GetUndoNumber(), before + 1);
+  auto* step = dynamic_cast<ZEMActiveObjectUndo*>(engine->GetLastUndoRequest());
+  ASSERT_NE(step, nullptr);
+  EXPECT_EQ(step->GetUndoTitle().ToUTF8(), "Start Edition");
+  EXPECT_EQ(step->IsPurgeable(), 0);
+  EXPECT_EQ(step->GetActivePath().GetSize(), 3);
+  EXPECT_EQ(step->GetPreviousPath().GetSize(), 2);
+}
+
+TEST_F(EditionUndoTest, ANegativePlugCounterRecordsNothing) {
+  ZEMUIActiveUndoManager* manager = Manager();
+  ASSERT_NE(manager, nullptr);
+  TstHost* host = Host();
+  TstEdited* edited = Edited();
+  auto announce = [&] { editor->InternalGetActiveObject()->NotifyNewUIActiveObject(); };
+  Activate({host});
+  announce();
+  manager->Unplug();
+  manager->Unplug();
+  const int before = engine->GetUndoNumber();
+  Activate({host, edited});
+  announce();
+  EXPECT_EQ(manager->GetStateCount(), 1);
+  EXPECT_EQ(engine->GetUndoNumber(), before);
+  manager->Plug();
+  manager->Plug();
+}
+
+}  // namespace
