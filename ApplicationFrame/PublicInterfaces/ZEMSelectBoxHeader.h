@@ -37,11 +37,6 @@ public:
   void SelectDeactivatedCB(const char* event, void* sender, ZEMNotification* notification, void* data, int cookie);
   void TrapDeletedCB(const char* event, void* sender, ZEMNotification* notification, void* data, int cookie);
 
-  // The six trap headers ("TrapSelect" ... "TrapSelectNoInside") made
-  // available or unavailable, as the viewer shown allows traps.
-  void TrapSelectionBecomeAvailable();
-  void TrapSelectionBecomeUnavailable();
-
 protected:
   // For Clone and the copies of derived classes.
   explicit ZEMSelectBoxHeader(ZEMCommandHeader* source);
