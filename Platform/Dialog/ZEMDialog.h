@@ -137,6 +137,23 @@ public:
   virtual void SetVisibility(unsigned long visibility);
   unsigned long GetVisibility() const { return _visibility; }
 
+  // Its cell in the grid of its parent: row and column (-1 until placed),
+  // the rows and columns it spans, and the toolkit's attachment value,
+  // recorded as given.
+  void SetGridConstraints(int row, int column, int rowSpan = 1, int columnSpan = 1, unsigned long attachment = 0) {
+    _gridRow = row;
+    _gridColumn = column;
+    _gridRowSpan = rowSpan;
+    _gridColumnSpan = columnSpan;
+    _gridAttachment = attachment;
+    Changed();
+  }
+  int GetGridRow() const { return _gridRow; }
+  int GetGridColumn() const { return _gridColumn; }
+  int GetGridRowSpan() const { return _gridRowSpan; }
+  int GetGridColumnSpan() const { return _gridColumnSpan; }
+  unsigned long GetGridAttachment() const { return _gridAttachment; }
+
   // Not owned.
   void SetUserData(void* data) { _userData = data; }
   void* GetUserData() const { return _userData; }
@@ -196,6 +213,7 @@ protected:
   virtual int UserActivate();                       // click or choose
   virtual int UserDoubleClick();
   virtual int UserSelect(int position);             // 0-based
+  virtual int UserSelectSeveral(const std::vector<int>& positions);  // 0-based
   virtual int UserClose();                          // window or menu closed
   virtual int UserDock(unsigned long dockState);
   virtual int UserOpen(ZEMDialog* on);              // contextual menu opened on a widget
@@ -230,6 +248,11 @@ private:
   unsigned long _sensitivity = ZEMDlgEnable;
   unsigned long _visibility = ZEMDlgShow;
   void* _userData = nullptr;
+  int _gridRow = -1;
+  int _gridColumn = -1;
+  int _gridRowSpan = 1;
+  int _gridColumnSpan = 1;
+  unsigned long _gridAttachment = 0;
   unsigned long _state = ZEMDlgUnchecked;
 
   ZEMNotification* _dragButton = nullptr;
