@@ -67,6 +67,10 @@ public:
     Header("DmpDeepCmd", "DmpDeepCmd");
     Header("DmpAddinACmd", "DmpAddinACmd");
     Header("DmpAddinBCmd", "DmpAddinBCmd");
+    static int pointed = 0;
+    new ZEMCommandHeader(ZEMString("DmpWithPointer"), ZEMString("ZEMDmpTstWorkshop"), ZEMString("DmpPointerCmd"),
+                         &pointed, 1);
+    new ZEMCommandHeader(ZEMString("DmpWithText"), ZEMString("DmpTextCmd"), ZEMString("an argument"), 0);
   }
   ZEMCmdWorkshop* CreateAccessTree() override {
     auto* workshop = new ZEMCmdWorkshop(ZEMString("TstDmpWs"), ZEMCmdAccess::Declared);
