@@ -252,7 +252,7 @@ std::string ZEMAfrWksExpositionCmd::Report(int position) {
       out += "   Cmd \t= " + header->GetClass().str() + "\n";
       if (const l_ZEMCmdHeader* letter = header->GetCmdLetterObject()) {
         // A marker, never the address itself: reports are shared.
-        if (letter->GetPtrArgument()) out += "   Arg \t= <an address>\n";
+        if (letter->GetPtrArgument() && !letter->IsOwnArgument()) out += "   Arg \t= <an address>\n";
         else out += "   Arg \t= " + letter->GetArgument().str() + "\n";
         out += "   State Initial\t= " + std::to_string(letter->GetInitialState()) + "\n";
         out += "   State Current\t= " + std::to_string(header->IsAvailable()) + "\n";
