@@ -33,6 +33,9 @@ public:
 
   // The report of the row at 1-based position ("" outside the rows).
   std::string Report(int position);
+  // The report of a row: its access, kind (0 workshop, 1 workbench, 2
+  // add-in), the name its headers carry as origin and the name shown.
+  static std::string Report(ZEMCmdAccess* access, int kind, const ZEMString& accessName, const ZEMString& displayName);
   // The file name a display name gets: separators, ".." and control
   // characters become "_", so that it stays in the chosen directory.
   static std::string FileNameOf(const ZEMString& displayName);

@@ -237,9 +237,13 @@ std::string ZEMAfrWksExpositionCmd::Report(int position) {
       position > static_cast<int>(_kinds.size()))
     return "";
   auto* access = dynamic_cast<ZEMCmdAccess*>(_accesses[static_cast<std::size_t>(position - 1)].Get());
-  const int kind = _kinds[static_cast<std::size_t>(position - 1)];
-  const std::string& accessName = _accessNames[position].str();
-  std::string out = "Workshop Exposition of " + _displayNames[position].str() + " \n\n";
+  return Report(access, _kinds[static_cast<std::size_t>(position - 1)], _accessNames[position], _displayNames[position]);
+}
+
+std::string ZEMAfrWksExpositionCmd::Report(ZEMCmdAccess* access, int kind, const ZEMString& origin,
+                                           const ZEMString& displayName) {
+  const std::string& accessName = origin.str();
+  std::string out = "Workshop Exposition of " + displayName.str() + " \n\n";
   out += "1- Header List \n\n";
   if (ZEMCommandHeaderList* list = ZEMCommandHeaderList::GetCurrentList()) {
     const int count = list->GetCount(1);
