@@ -246,9 +246,10 @@ std::string ZEMAfrWksExpositionCmd::Report(ZEMCmdAccess* access, int kind, const
   std::string out = "Workshop Exposition of " + displayName.str() + " \n\n";
   out += "1- Header List \n\n";
   if (ZEMCommandHeaderList* list = ZEMCommandHeaderList::GetCurrentList()) {
-    const int count = list->GetCount(1);
-    for (int i = 1; i <= count; ++i) {
-      ZEMCommandHeader* header = list->GetHeader(i);
+    // Counted with loading first, so that lazy workbenches declare theirs;
+    // then walked in table order in one pass.
+    list->GetCount(1);
+    for (ZEMCommandHeader* header : list->GetHeaders()) {
       if (!header || !header->GetVisibility() || header->GetOrigin().str() != accessName) continue;
       out += "Title= " + header->GetTitle().ToUTF8() + "\n";
       out += "   Id \t= " + header->GetAlias().str() + "\n";
