@@ -601,7 +601,8 @@ ZEMDialog* FindLeadingControl(Call& call, const ControlKind& kind, std::string* 
 // The open dialog a text names (by name or title, case ignored when nothing
 // matches exactly), else with an empty text the last one opened that
 // matches.
-ZEMDialog* FindDialog(ZEMDialog* main, const std::string& text, bool (*fits)(const ZEMDialog*) = nullptr) {
+ZEMDialog* FindDialog(ZEMDialog* main, const std::string& text,
+                      const std::function<bool(const ZEMDialog*)>& fits = nullptr) {
   if (!main) return nullptr;
   std::vector<ZEMDialog*> dialogs = OpenDialogs(main);
   if (text.empty()) {
@@ -705,20 +706,6 @@ bool DoChoose(Call& call) {
   return true;
 }
 
-bool DoApply(Call& call) {
-  auto hasApply = [](const ZEMDialog* d) { return HasBoxButton(d, ZEMDlgDialog::ApplyButton); };
-  ZEMDialog* dialog = FindDialog(call.main, call.rest, hasApply);
-  if (!dialog || !hasApply(dialog)) {
-    call.out << (call.rest.empty() ? std::string("no open dialog has an Apply button")
-                 : dialog           ? Label(dialog) + " has no Apply button"
-                                    : "no dialog " + call.rest + " (dialogs lists them)")
-             << "\n";
-    return true;
-  }
-  call.out << Verdict(InTurn([&] { return ZEMDialogDriver::PressApply(dialog); })) << "\n";
-  return true;
-}
-
 bool DoCheck(Call& call) {
   if (ZEMDialog* button = FindLeadingControl(call, kCheck, nullptr)) {
     const HRESULT hr = InTurn([&] { return ZEMDialogDriver::Check(button); });
@@ -736,18 +723,25 @@ bool DoTab(Call& call) {
   return true;
 }
 
-bool DoOK(Call& call) {
-  ZEMDialog* dialog = FindDialog(call.main, call.rest, HasOK);
-  if (!dialog || !HasOK(dialog)) {
-    call.out << (call.rest.empty() ? std::string("no open dialog has an OK button")
-                 : dialog           ? Label(dialog) + " has no OK button"
+// The box button of the dialog the words name, else of the last one opened
+// that has one.
+bool PressNamedBoxButton(Call& call, ZEMDlgDialog::DialogButton button, const char* title) {
+  auto has = [button](const ZEMDialog* d) { return HasBoxButton(d, button); };
+  ZEMDialog* dialog = FindDialog(call.main, call.rest, has);
+  if (!dialog || !has(dialog)) {
+    call.out << (call.rest.empty() ? "no open dialog has an " + std::string(title) + " button"
+                 : dialog           ? Label(dialog) + " has no " + title + " button"
                                     : "no dialog " + call.rest + " (dialogs lists them)")
              << "\n";
     return true;
   }
-  call.out << Verdict(InTurn([&] { return ZEMDialogDriver::PressOK(dialog); })) << "\n";
+  call.out << Verdict(InTurn([&] { return PressBoxButton(dialog, button); })) << "\n";
   return true;
 }
+
+bool DoOK(Call& call) { return PressNamedBoxButton(call, ZEMDlgDialog::OKButton, "OK"); }
+
+bool DoApply(Call& call) { return PressNamedBoxButton(call, ZEMDlgDialog::ApplyButton, "Apply"); }
 
 // Its Cancel button when it has one, else its close box.
 bool DoCancel(Call& call) {

@@ -50,6 +50,10 @@ private:
   void ComputeGlobalAddinsList();
   static void IterateOverMenu(ZEMCmdAccess* access, ZEMListValZEMString& list);
   void SetOutputPath();
+  // A name's radio button changed: chosen, it selects the name.
+  void ChooseName(const ZEMDlgRadioButton* button, const ZEMString& name);
+  // An add-in list's radio button changed: its combo follows it.
+  void ChooseAddins(const ZEMDlgRadioButton* button, ZEMDlgCombo* combo, const ZEMListValZEMString& list);
   // The combo's selected add-in of list, when its position is valid.
   bool PickAddin(const ZEMDlgCombo* combo, const ZEMListValZEMString& list);
 

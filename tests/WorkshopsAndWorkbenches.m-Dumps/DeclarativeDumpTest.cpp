@@ -79,7 +79,7 @@ TEST_F(DeclarativeDumpTest, TheGlobalWorkshopNamesTheGeneralAddinInterface) {
 TEST_F(DeclarativeDumpTest, AFailureAnywhereAnswersZeroAndWritesNoFile) {
   ZEMCmdWorkshop* workshop = EnterWorkshop();
   ASSERT_TRUE(workshop);
-  auto* stray = new ZEMCmdContainer(ZEMString("NoFactory"), ZEMCmdAccess::Declared);
+  auto* stray = new ZEMCmdWorkshop(ZEMString("NoFactory"), ZEMCmdAccess::Declared);
   const std::string blocked = out / "file-in-the-way";
   std::ofstream(blocked) << "x";
   const struct {
@@ -94,11 +94,14 @@ TEST_F(DeclarativeDumpTest, AFailureAnywhereAnswersZeroAndWritesNoFile) {
       {"empty path", "", "TstDmpWs", Algo::Workshop, workshop, 0, -1},
       {"empty name", out / "a.xml", "", Algo::Workshop, workshop, 0, -1},
       {"null access", out / "a.xml", "TstDmpWs", Algo::Workshop, nullptr, 0, -1},
-      {"a workbench dumped as a workshop has no factory token", out / "a.xml", "TstDmpWb", Algo::Workshop,
-       Workbench(), 0, -1},
+      {"a workshop name whose factory answers no workshop", out / "a.xml", "TstDmpWb", Algo::Workshop, workshop, 0,
+       -1},
+      {"the workshop's name on an access of another class", out / "a.xml", "TstDmpWs", Algo::Workshop, Workbench(),
+       0, -1},
+      {"the workbench's name on the workshop", out / "a.xml", "TstDmpWb", Algo::Workbench, workshop, 0, -1},
       {"a workshop without factory token", out / "a.xml", "NoFactory", Algo::Workshop, stray, 0, -1},
-      {"a workbench whose factory does not answer the interface", out / "a.xml", "TstDmpWs", Algo::Workbench,
-       workshop, 0, -1},
+      {"a workbench name whose factory answers no workbench", out / "a.xml", "TstDmpWs", Algo::Workbench,
+       Workbench(), 0, -1},
       {"no builder", out / "a.xml", "TstDmpWs", Algo::Workshop, workshop, 1, -1},
       {"no document", out / "a.xml", "TstDmpWs", Algo::Workshop, workshop, 2, -1},
       {"the builder cannot write", out / "a.xml", "TstDmpWs", Algo::Workshop, workshop, 4, -1},

@@ -83,6 +83,12 @@ int ZEMAfrDumpToDeclarativeAlgo::DumpToDeclarativeFile(const ZEMUnicodeString& p
                                                        AfrElementType type, ZEMCmdAccess* access, int option) {
   if (path.IsEmpty() || unicodeName.IsEmpty() || !access || !_document || _document->GetDocumentElement()) return 0;
   if (type < Workshop || type > Addin) return 0;
+  // A workshop or workbench dump of an access of another class would write
+  // an empty tree and call it done.
+  const std::string kind = access->IsA();
+  if ((type == Workshop && kind != "ZEMCmdWorkshop" && kind != "l_ZEMApplicationFrame") ||
+      (type == Workbench && kind != "ZEMCmdWorkbench"))
+    return 0;
   const ZEMString name(unicodeName.ToUTF8());
   _option = option;
   _depth = 2;

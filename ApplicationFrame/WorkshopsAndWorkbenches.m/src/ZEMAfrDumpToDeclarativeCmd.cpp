@@ -264,47 +264,41 @@ bool ZEMAfrDumpToDeclarativeCmd::PickAddin(const ZEMDlgCombo* combo, const ZEMLi
   return true;
 }
 
-void ZEMAfrDumpToDeclarativeCmd::OnWksRadioBtnSelect(ZEMCommand* from, ZEMNotification*, void*) {
-  if (!Chosen(from, "ZEMDlgRadioButton")) return;
-  if (_wksRadioButton->GetState() != ZEMDlgUnchecked) {
-    _selection = _workshopName;
+void ZEMAfrDumpToDeclarativeCmd::ChooseName(const ZEMDlgRadioButton* button, const ZEMString& name) {
+  if (button->GetState() != ZEMDlgUnchecked) {
+    _selection = name;
     SetOutputPath();
   } else {
     _selection = ZEMString("");
   }
+}
+
+void ZEMAfrDumpToDeclarativeCmd::ChooseAddins(const ZEMDlgRadioButton* button, ZEMDlgCombo* combo,
+                                              const ZEMListValZEMString& list) {
+  if (button->GetState() != ZEMDlgUnchecked) {
+    combo->SetSensitivity(ZEMDlgEnable);
+    if (PickAddin(combo, list)) SetOutputPath();
+  } else {
+    // Emptied for both lists: a target the user left is never dumped.
+    _selection = ZEMString("");
+    combo->SetSensitivity(ZEMDlgDisable);
+  }
+}
+
+void ZEMAfrDumpToDeclarativeCmd::OnWksRadioBtnSelect(ZEMCommand* from, ZEMNotification*, void*) {
+  if (Chosen(from, "ZEMDlgRadioButton")) ChooseName(_wksRadioButton, _workshopName);
 }
 
 void ZEMAfrDumpToDeclarativeCmd::OnWkbRadioBtnSelect(ZEMCommand* from, ZEMNotification*, void*) {
-  if (!Chosen(from, "ZEMDlgRadioButton")) return;
-  if (_wkbRadioButton->GetState() != ZEMDlgUnchecked) {
-    _selection = _workbenchName;
-    SetOutputPath();
-  } else {
-    _selection = ZEMString("");
-  }
+  if (Chosen(from, "ZEMDlgRadioButton")) ChooseName(_wkbRadioButton, _workbenchName);
 }
 
 void ZEMAfrDumpToDeclarativeCmd::OnAddinWksRadioBtnSelect(ZEMCommand* from, ZEMNotification*, void*) {
-  if (!Chosen(from, "ZEMDlgRadioButton")) return;
-  if (_addinWksRadioButton->GetState() != ZEMDlgUnchecked) {
-    _addinWksToDump->SetSensitivity(ZEMDlgEnable);
-    if (PickAddin(_addinWksToDump, _wksAddins)) SetOutputPath();
-  } else {
-    _selection = ZEMString("");
-    _addinWksToDump->SetSensitivity(ZEMDlgDisable);
-  }
+  if (Chosen(from, "ZEMDlgRadioButton")) ChooseAddins(_addinWksRadioButton, _addinWksToDump, _wksAddins);
 }
 
 void ZEMAfrDumpToDeclarativeCmd::OnAddinWkbRadioBtnSelect(ZEMCommand* from, ZEMNotification*, void*) {
-  if (!Chosen(from, "ZEMDlgRadioButton")) return;
-  if (_addinWkbRadioButton->GetState() != ZEMDlgUnchecked) {
-    _addinWkbToDump->SetSensitivity(ZEMDlgEnable);
-    if (PickAddin(_addinWkbToDump, _wkbAddins)) SetOutputPath();
-  } else {
-    // Emptied as the others are: a target the user left is never dumped.
-    _selection = ZEMString("");
-    _addinWkbToDump->SetSensitivity(ZEMDlgDisable);
-  }
+  if (Chosen(from, "ZEMDlgRadioButton")) ChooseAddins(_addinWkbRadioButton, _addinWkbToDump, _wkbAddins);
 }
 
 void ZEMAfrDumpToDeclarativeCmd::OnAddinWksComboSelect(ZEMCommand* from, ZEMNotification*, void*) {
