@@ -85,9 +85,9 @@ int ZEMAfrDumpToDeclarativeAlgo::DumpToDeclarativeFile(const ZEMUnicodeString& p
   if (type < Workshop || type > Addin) return 0;
   // A workshop or workbench dump of an access of another class would write
   // an empty tree and call it done.
-  const std::string kind = access->IsA();
-  if ((type == Workshop && kind != "ZEMCmdWorkshop" && kind != "l_ZEMApplicationFrame") ||
-      (type == Workbench && kind != "ZEMCmdWorkbench"))
+  const std::string accessClass = access->IsA();
+  if ((type == Workshop && accessClass != "ZEMCmdWorkshop" && accessClass != "l_ZEMApplicationFrame") ||
+      (type == Workbench && accessClass != "ZEMCmdWorkbench"))
     return 0;
   const ZEMString name(unicodeName.ToUTF8());
   _option = option;
