@@ -16,8 +16,9 @@ public:
   // The page that starting the header opens; empty: nothing to open.
   void SetOptionPageToOpen(const ZEMString& page) { _optionPage = page; }
   const ZEMString& GetOptionPageToOpen() const { return _optionPage; }
-  // Starts "OpenSettings" on the page (its pointer argument addresses the
-  // page while it starts); nothing with an empty page. No command of its own.
+  // Starts "OpenSettings" on the page (its pointer argument addresses this
+  // header's page while it starts); nothing with an empty page. No command
+  // of its own.
   ZEMCommand* StartCommand() override;
 
 protected:

@@ -2,7 +2,9 @@
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMCommandHeader.h"
 
-// The submenu of configurations; state 1.
+// The submenu of configurations (the current workshop's workbenches as
+// radio items), in menus only and only while a recorded session is replayed
+// at record level 0; state 1. Starting it starts nothing.
 class ExportedByZEMApplicationFrame ZEMConfigurationHeader : public ZEMCommandHeader {
   ZEMDeclareClass;
 
@@ -16,6 +18,10 @@ public:
   ZEMCmdRep* CreateMenuRep(ZEMCmdStarter* starter, ZEMDialog* parent) override;
   ZEMCmdRep* CreateToolbarRep(ZEMCmdStarter* starter, ZEMDialog* parent) override;
   ZEMCmdRep* CreateCtxMenuRep(ZEMCmdStarter* starter, ZEMDialog* parent) override;
+  void DestroyMenuRep(ZEMCmdStarter* starter) override;
+  void DestroyToolbarRep(ZEMCmdStarter* starter) override;
+  void DestroyCtxMenuRep(ZEMCmdStarter* starter) override;
+  ZEMCommand* StartCommand() override;
 
 protected:
   // For Clone and the copies of derived classes.

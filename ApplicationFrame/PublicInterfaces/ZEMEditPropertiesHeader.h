@@ -2,7 +2,8 @@
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMCommandHeader.h"
 
-// The properties command.
+// The properties command: unavailable when it is made, or cloned, while
+// no editor is current.
 class ExportedByZEMApplicationFrame ZEMEditPropertiesHeader : public ZEMCommandHeader {
   ZEMDeclareClass;
 
@@ -17,4 +18,7 @@ public:
 protected:
   // For Clone and the copies of derived classes.
   explicit ZEMEditPropertiesHeader(ZEMCommandHeader* source);
+
+private:
+  void CheckEditor();
 };

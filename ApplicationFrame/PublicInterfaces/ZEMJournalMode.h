@@ -8,7 +8,8 @@ class ExportedByZEMApplicationFrame ZEMJournalMode : public ZEMCallbackManager {
   ZEMDeclareClass;
 
 public:
-  enum Mode { JournalOff = 0, JournalOn = 1 };
+  // Other values than these two are modes of the modules that set them.
+  enum Mode : int { JournalOff = 0, JournalOn = 1 };
 
   ZEMJournalMode();
   ZEMJournalMode(const ZEMJournalMode& other);

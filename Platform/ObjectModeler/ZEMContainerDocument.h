@@ -23,6 +23,7 @@ public:
   const char* GetCutStartEventName() override { return "ZEMDocCutStart"; }
   const char* GetCutEndEventName() override { return "ZEMDocCutEnd"; }
   const char* GetPasteEventName() override { return "ZEMDocPaste"; }
+  const char* GetLoadedEventName() override { return "ZEMDocLoaded"; }
 
   HRESULT QueryInterface(const IID& iid, void** out) override;
   // The root for "ZEMIContainer", null for any other name.

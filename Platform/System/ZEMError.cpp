@@ -9,3 +9,19 @@ ZEMError::ZEMError(int type, const ZEMString& messageKey, const ZEMUnicodeString
     : _name(messageKey), _identifier(0), _type(type), _message(message) {}
 
 ZEMError::~ZEMError() = default;
+
+namespace {
+ZEMError*& LastError() {
+  static ZEMError* last = nullptr;
+  return last;
+}
+}  // namespace
+
+ZEMError* ZEMError::GetLastError() { return LastError(); }
+
+void ZEMError::SetLastError(ZEMError* error) {
+  if (error) error->AddRef();
+  ZEMError* previous = LastError();
+  LastError() = error;
+  if (previous) previous->Release();
+}

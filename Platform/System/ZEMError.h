@@ -29,6 +29,12 @@ public:
   const ZEMUnicodeString& GetNLSRequest() const { return _request; }
   const ZEMUnicodeString& GetNLSDiagnostic() const { return _diagnostic; }
   const ZEMUnicodeString& GetNLSAdvice() const { return _advice; }
+
+  // The last error a service left for its caller (one reference held), or
+  // null; services that fail quietly clear it.
+  static ZEMError* GetLastError();
+  static void SetLastError(ZEMError* error);
+  static void ClearLastError() { SetLastError(nullptr); }
   void SetNLSParts(const ZEMUnicodeString& request, const ZEMUnicodeString& diagnostic,
                    const ZEMUnicodeString& advice) {
     _request = request;

@@ -48,8 +48,14 @@ TEST_F(DialogHeaderRepTest, TheModuleDrawsItsWidgetsWhereTheStarterStands) {
     Turns();
     starter->Release();
   }
+  const int widgets = menu->GetChildCount() + toolbar->GetChildCount() + popup->GetChildCount();
   EXPECT_EQ(header->CreateMenuRep(nullptr, menu), nullptr);
+  EXPECT_EQ(header->CreateToolbarRep(nullptr, toolbar), nullptr);
+  EXPECT_EQ(header->CreateCtxMenuRep(nullptr, popup), nullptr);
+  EXPECT_EQ(menu->GetChildCount() + toolbar->GetChildCount() + popup->GetChildCount(), widgets)
+      << "no starter, nothing made";
   header->DestroyToolbarRep(nullptr);
+  header->DestroyCtxMenuRep(nullptr);
   menu->Deletion();
   toolbar->Deletion();
   popup->Deletion();

@@ -39,9 +39,12 @@ public:
   ZEMCommand* StartCommand() override {
     auto* page = static_cast<ZEMString*>(GetPtrArgument());
     pages.push_back(page ? page->str() : "<none>");
+    kept.push_back(page);
     return nullptr;
   }
   std::vector<std::string> pages;
+  // What a command would keep of its argument.
+  std::vector<const ZEMString*> kept;
 };
 
 class FrameCtxMenuTest : public RepsTest {
@@ -173,6 +176,22 @@ TEST_F(FrameCtxMenuTest, TheOptionsHeaderOpensThePageOfTheButtonUnderTheCursor) 
   ASSERT_EQ(OpenOn(Button(window, "TstPlain")), S_OK);
   EXPECT_EQ(options->IsAvailable(), 0);
   CloseMenu();
+}
+
+// A command that reads its argument after the start still finds the
+// options header's page, until the header is given another one.
+TEST_F(FrameCtxMenuTest, TheOptionsPageLentToTheCommandOutlivesTheStart) {
+  auto* options = new ZEMCommandOptionsHeader(ZEMString(ZEMFrameCtxMenu::OptionsHeaderId));
+  auto* settings = new SettingsHeader();
+  options->SetOptionPageToOpen(ZEMString("Tools.Page"));
+  options->StartCommand();
+  ASSERT_EQ(settings->kept.size(), 1u);
+  ASSERT_NE(settings->kept[0], nullptr);
+  EXPECT_EQ(*settings->kept[0], "Tools.Page") << "read after the start returned";
+  EXPECT_EQ(settings->kept[0], &options->GetOptionPageToOpen()) << "the header's own page";
+  options->SetOptionPageToOpen(ZEMString("Other.Page"));
+  EXPECT_EQ(*settings->kept[0], "Other.Page") << "alive until the next setter call, which changes it";
+  EXPECT_EQ(settings->GetPtrArgument(), nullptr);
 }
 
 // The toolbars entry lists the toolbars as check items; choosing one hides

@@ -165,7 +165,7 @@ struct EntryRow {
 
 #define PROBE(I) &Answerer<I>
 const EntryRow kEntries[] = {
-    {"IClassFactory", "ClassObjectZEMAfrXmlHeader", "ZemNull", Pending},
+    {"IClassFactory", "ClassObjectZEMAfrXmlHeader", "ClassObjectZEMAfrXmlHeader", Built},
     {"ZEMICmdArg", "ZEMECmdArg", "ZEMCommand", Built, &NewCommand, PROBE(ZEMICmdArg)},
     {"ZEMICmdHeader", "ZEMECommandHeader", "ZEMCommandHeader", Built, &NewHeader, PROBE(ZEMICmdHeader)},
     {"ZEMIDocumentController", "ZEMEDocumentController", "ZEMFrmEditor", Built, &NewEditor, PROBE(ZEMIDocumentController)},
@@ -339,6 +339,7 @@ const IdentifierRow kIdentifiers[] = {
     {"ZEMIAfrCommandHeaderFactory", "ZEMBaseUnknown", "ApplicationFrame"},
     {"ZEMIHeaderGraphicProperties", "ZEMBaseUnknown", "ApplicationFrame"},
     {"ZEMIHeaderSpecialize", "ZEMBaseUnknown", "ApplicationFrame"},
+    {"ZEMIAfrXmlHeaderBehavior", "ZEMBaseUnknown", "ApplicationFrame"},
     {"ZEMICCHelp", "ZEMIHelp", "ApplicationFrame"},
     {"ZEMIHelp", "ZEMBaseUnknown", "ApplicationFrame"},
     {"ZEMIHelpAbout", "ZEMBaseUnknown", "ApplicationFrame"},

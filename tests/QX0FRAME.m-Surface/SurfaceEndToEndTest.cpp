@@ -23,28 +23,14 @@ protected:
   ZEMScopedTempDir settings{"zem-surface-settings"};
 };
 
-// The lines of text that begin with prefix, in order.
-std::vector<std::string> Lines(const std::string& text, const std::string& prefix) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(start, end - start);
-    if (line.compare(0, prefix.size(), prefix) == 0) lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
-}
-
 TEST_F(SurfaceEndToEndTest, TheModuleShowsTheDocumentAndRetitlesFileNew) {
   const SurfaceOutcome run = RunOrvix("press Close\nmenu File\nrun SrfTstShowDocument\nmenu File\nquit\n");
   ASSERT_EQ(run.code, 0) << run.err;
-  const std::vector<std::string> status = Lines(run.out, "status bar: ");
+  const std::vector<std::string> status = SurfaceLines(run.out, "status bar: ");
   ASSERT_FALSE(status.empty()) << run.out;
   EXPECT_EQ(status.back(), "status bar: Welcome to Orvix | Document: Product1") << run.out;
   // The File menu's items, before and after; its first item is "FileNew".
-  const std::vector<std::string> fileMenus = Lines(run.out, "> File: ");
+  const std::vector<std::string> fileMenus = SurfaceLines(run.out, "> File: ");
   ASSERT_EQ(fileMenus.size(), 2u) << run.out;
   EXPECT_EQ(fileMenus[0].substr(0, 20), "> File: New... | New") << fileMenus[0];
   EXPECT_EQ(fileMenus[1].substr(0, 57), "> File: New (locked by the surface test) (disabled) | New") << fileMenus[1];
@@ -53,7 +39,7 @@ TEST_F(SurfaceEndToEndTest, TheModuleShowsTheDocumentAndRetitlesFileNew) {
 TEST_F(SurfaceEndToEndTest, WithoutADocumentTheModuleSaysSo) {
   const SurfaceOutcome run = RunOrvix("press Close\nclose\nrun SrfTstShowDocument\nquit\n");
   ASSERT_EQ(run.code, 0) << run.err;
-  const std::vector<std::string> status = Lines(run.out, "status bar: ");
+  const std::vector<std::string> status = SurfaceLines(run.out, "status bar: ");
   ASSERT_FALSE(status.empty()) << run.out;
   EXPECT_EQ(status.back(), "status bar: Welcome to Orvix | No document") << run.out;
 }

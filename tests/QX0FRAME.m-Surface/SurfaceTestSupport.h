@@ -40,6 +40,20 @@ inline SurfaceOutcome SurfaceRun(const std::string& program, const std::vector<s
   return outcome;
 }
 
+// The lines of text that begin with prefix, in order.
+inline std::vector<std::string> SurfaceLines(const std::string& text, const std::string& prefix) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    if (line.compare(0, prefix.size(), prefix) == 0) lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
 // This test program again, running only the child test named, with
 // ZEM_SURFACE_CHILD set.
 inline SurfaceOutcome SurfaceRunChild(const std::string& test, std::vector<std::string> env) {

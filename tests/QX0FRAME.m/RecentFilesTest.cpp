@@ -327,8 +327,10 @@ TEST_F(RecentFilesTest, TheMenuShowsTheListFollowsItAndOpensTheChosenFile) {
   EXPECT_EQ(header->started, std::vector<std::string>{"MRU" + c});
   EXPECT_EQ(header->GetPtrArgument(), nullptr);
 
+  EXPECT_EQ(header->CreateToolbarRep(starter, menu), nullptr) << "menus only";
+  EXPECT_EQ(header->CreateCtxMenuRep(starter, menu), nullptr) << "menus only";
   header->DestroyMenuRep(starter);
-  EXPECT_EQ(Menu(menu), "");
+  EXPECT_EQ(Menu(menu), "") << "the items go with the representation";
   EXPECT_EQ(starter->GetRep(), nullptr);
   Manager()->SetMRU(U(a));  // followed no more
   EXPECT_EQ(Menu(menu), "");

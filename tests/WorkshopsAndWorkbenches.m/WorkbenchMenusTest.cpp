@@ -3,6 +3,7 @@
 // of a replayed session, and what a choice records and starts.
 #include "WbCatalogueSupport.h"
 #include "ZEMCfgRep.h"
+#include "ZEMCheck.h"
 #include "ZEMCmdContainerRep.h"
 #include "ZEMConfigurationHeader.h"
 #include "ZEMDialogDriver.h"
@@ -345,6 +346,9 @@ TEST_F(WorkbenchMenusTest, TheConfigurationSubmenuShowsOnlyInAReplayAtLevelZero)
       header->DestroyMenuRep(starter);
       EXPECT_EQ(Shown(menu), "");
     }
+    EXPECT_EQ(header->CreateToolbarRep(starter, menu), nullptr) << "menus only";
+    EXPECT_EQ(header->CreateCtxMenuRep(starter, menu), nullptr) << "menus only";
+    EXPECT_EQ(header->StartCommand(), nullptr) << "starts nothing";
     ZEMRecord::SetMain(nullptr);
     starter->Release();
     menu->Deletion();
@@ -396,8 +400,30 @@ TEST_F(WorkbenchMenusTest, MarketsWithWorkbenchesGetASubmenuWithTheirSubcategori
   Choose(menu->FindChild(ZEMString("TstCatA2"), true));
   EXPECT_EQ(Recorded(), "Start Title TstCatA2/");
   EXPECT_EQ(Next(), "TstCatWsA/TstCatA2");
+
+  // Menus only: no toolbar control, no contextual-menu item.
+  auto* toolbar = new ZEMDlgSubMenu(_window.Get(), ZEMString("TLB"));
+  auto* other = new ZEMCmdStarter(ZEMString("MarketSolutions"), ZEMCmdAccess::Declared);
+  EXPECT_EQ(header->CreateToolbarRep(other, toolbar), nullptr);
+  EXPECT_EQ(header->CreateCtxMenuRep(other, toolbar), nullptr);
+  header->DestroyToolbarRep(starter);
+  header->DestroyCtxMenuRep(starter);
+  EXPECT_EQ(starter->GetRep(), rep) << "only the menu's destroy takes the rep";
+  EXPECT_EQ(Shown(toolbar), "");
+
+  // The submenus go at once, the rep at the end of the turn.
+  ZEMWeakRef<ZEMMarketSolutionRep> held(rep);
   header->DestroyMenuRep(starter);
   EXPECT_EQ(Shown(menu), "");
+  EXPECT_EQ(starter->GetRep(), nullptr);
+  EXPECT_TRUE(held.Get()) << "delayed";
+  ZEMEventLoop::Get().RunUntilIdle();
+  EXPECT_FALSE(held.Get());
+  const int checks = ZEMGetFailedCheckCount();
+  header->DestroyMenuRep(nullptr);
+  EXPECT_EQ(ZEMGetFailedCheckCount(), checks + 1) << "the starter is checked";
+  other->Release();
+  toolbar->Deletion();
   starter->Release();
   menu->Deletion();
 }

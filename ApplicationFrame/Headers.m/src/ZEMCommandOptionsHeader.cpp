@@ -15,8 +15,9 @@ ZEMCommand* ZEMCommandOptionsHeader::StartCommand() {
   ZEMCommandHeader* settings = GetHeaderFromList(ZEMString("OpenSettings"), 0);
   if (!settings) return nullptr;
   ZEMHandle<ZEMCommandHeader> hold(settings);
-  const ZEMString page = _optionPage;
-  settings->SetArgument(const_cast<ZEMString*>(&page));
+  // The header's own page, not a copy: a command that reads its argument
+  // after the start still finds the page, until the next setter call.
+  settings->SetArgument(&_optionPage);
   settings->StartCommand();
   settings->SetArgument(static_cast<void*>(nullptr));
   return nullptr;

@@ -23,3 +23,15 @@ ZEMCmdRep* ZEMConfigurationHeader::CreateMenuRep(ZEMCmdStarter* starter, ZEMDial
 ZEMCmdRep* ZEMConfigurationHeader::CreateToolbarRep(ZEMCmdStarter*, ZEMDialog*) { return nullptr; }
 
 ZEMCmdRep* ZEMConfigurationHeader::CreateCtxMenuRep(ZEMCmdStarter*, ZEMDialog*) { return nullptr; }
+
+void ZEMConfigurationHeader::DestroyMenuRep(ZEMCmdStarter* starter) {
+  if (!starter) return;
+  // The rep owns its submenu: deleting it takes the submenu along.
+  if (ZEMCmdRep* rep = starter->GetRep()) ZEMCommandDeletion(rep);
+  starter->SetRep(nullptr);
+}
+
+void ZEMConfigurationHeader::DestroyToolbarRep(ZEMCmdStarter*) {}
+void ZEMConfigurationHeader::DestroyCtxMenuRep(ZEMCmdStarter*) {}
+
+ZEMCommand* ZEMConfigurationHeader::StartCommand() { return nullptr; }
