@@ -1,7 +1,12 @@
 #include "ZEMOrvixConsole.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <iostream>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -18,6 +23,7 @@
 #include "ZEMDialog.h"
 #include "ZEMDlgAModalWindowIsDisplayed.h"
 #include "ZEMDocument.h"
+#include "ZEMDialogDisplay.h"
 #include "ZEMDialogDriver.h"
 #include "ZEMDialogDump.h"
 #include "ZEMDlgCheckButton.h"
@@ -41,6 +47,8 @@
 #include "ZEMFrmToolBar.h"
 #include "ZEMFrmWindow.h"
 #include "ZEMPalette.h"
+#include "ZEMProgressTaskPanel.h"
+#include "ZEMTaskController.h"
 #include "ZEMVRManager.h"
 
 namespace {
@@ -891,7 +899,8 @@ bool DoDrag(Call& call) {
 // What the console understands; help prints this table, so the two agree.
 const Verb kVerbs[] = {
     {"menu", "menu <Title/Title>", DoMenu, "choose the menu item at that path (a menu lists its items)"},
-    {"press", "press <title>", DoPress, "press a button of an open dialog (a tab, OK), else of a toolbar"},
+    {"press", "press <title>", DoPress,
+     "press a button of an open dialog (a tab, OK), else of a toolbar; during a long task, its panel's button"},
     {"drop", "drop <file>", DoDrop, "drop a file on the main window (it opens)"},
     {"run", "run <command> [words]", DoRun, "start a command by its identifier"},
     {"button", "button <n>", DoButton, "press and release button n of the 3D mouse"},
@@ -930,7 +939,111 @@ bool DoHelp(Call& call) {
 }
 }  // namespace
 
-ZEMOrvixConsole::ZEMOrvixConsole(std::istream& in, std::ostream& out) : _in(in), _out(out) {}
+// The console as the toolkit's screen: it shows nothing of its own (the
+// main window is printed after each action) but hears the refreshes of a
+// long action.
+class ZEMOrvixConsole::Display : public ZEMDialogDisplay {
+public:
+  explicit Display(ZEMOrvixConsole& console) : _console(console) { Set(this); }
+  ~Display() override {
+    if (Get() == this) Set(nullptr);
+  }
+  void WidgetChanged(ZEMDialog*) override {}
+  void ChildrenChanged(ZEMDialog*) override {}
+  void WidgetDestroyed(ZEMDialog*) override {}
+  int ShowMessageBox(const ZEMString&, const ZEMUnicodeString&, const ZEMUnicodeString&, ZEMDlgStyle) override {
+    return 0;
+  }
+  void Refresh() override {
+    if (_refreshing) return;
+    _refreshing = true;
+    _console.Refresh();
+    _refreshing = false;
+  }
+
+private:
+  ZEMOrvixConsole& _console;
+  bool _refreshing = false;
+};
+
+ZEMOrvixConsole::ZEMOrvixConsole(std::istream& in, std::ostream& out) : _in(in), _out(out) {
+  // Another screen (the desktop's) keeps the refreshes.
+  if (!ZEMDialogDisplay::Get()) _display = std::make_unique<Display>(*this);
+}
+
+ZEMOrvixConsole::~ZEMOrvixConsole() = default;
+
+namespace {
+// "<title>: <comment> | <object> | Status : 25 % | Estimated time left : 9 sec | [ Cancel ]",
+// the panel's lines trimmed, empty ones left out.
+std::string ProgressLine(ZEMProgressTaskPanel* panel) {
+  std::string line = Trim(panel->GetTitle().ToUTF8());
+  std::string parts;
+  auto add = [&](const std::string& text) {
+    if (!text.empty()) parts += (parts.empty() ? "" : " | ") + text;
+  };
+  auto text = [&](const char* name) {
+    ZEMDialog* widget = panel->FindChild(ZEMString(name));
+    return widget && !Hidden(widget) ? Trim(widget->GetTitle().ToUTF8()) : std::string();
+  };
+  add(text("comment_label"));
+  add(text("object_label"));
+  if (!text("completed_label").empty()) add(text("completed") + " " + text("completed_label"));
+  if (!text("remaining_label").empty()) add(text("remaining") + " " + text("remaining_label"));
+  if (ZEMDialog* button = panel->FindChild(ZEMString("task_interrupt")); button && !Hidden(button))
+    add("[" + Trim(Label(button)) + "]");
+  return "progress " + (line.empty() ? std::string("ProgressTaskPanel") : line) + ": " + parts;
+}
+}  // namespace
+
+bool ZEMOrvixConsole::LineWaiting() const {
+  if (_in.rdbuf()->in_avail() > 0) return true;
+  if (&_in != &std::cin) return false;
+  // std::cin reads through stdio: what stdio has read ahead, then the
+  // descriptor itself.
+  if (stdin->_IO_read_ptr < stdin->_IO_read_end) return true;
+  pollfd waiting{STDIN_FILENO, POLLIN, 0};
+  return ::poll(&waiting, 1, 0) > 0 && (waiting.revents & POLLIN);
+}
+
+void ZEMOrvixConsole::Refresh() {
+  ZEMProgressTaskPanel* panel = ZEMTaskController::GetCurrentPanel();
+  if (!panel || !panel->IsShownOnScreen()) return;
+  const std::string line = ProgressLine(panel);
+  if (line != _shownProgress) {
+    _shownProgress = line;
+    _out << line << "\n" << std::flush;
+  }
+  // What the person typed meanwhile: a press of the panel's button now,
+  // the rest once the task is over.
+  while (LineWaiting()) {
+    std::string typed;
+    if (!std::getline(_in, typed)) return;
+    const std::string words = Trim(typed);
+    const std::string verb = words.substr(0, words.find(' '));
+    const std::string rest = verb.size() < words.size() ? Trim(words.substr(verb.size())) : "";
+    ZEMDialog* button = nullptr;
+    for (ZEMDialog* child : Children(panel))
+      if (verb == "press" && child->IsAKindOf("ZEMDlgPushButton") &&
+          (Lower(Trim(child->GetTitle().ToUTF8())) == Lower(rest) || child->GetName().str() == rest))
+        button = child;
+    if (button) {
+      _out << "> " << words << "\n" << Verdict(ZEMDialogDriver::PressImmediate(button)) << "\n" << std::flush;
+      continue;
+    }
+    _out << "> " << words << "\n(waits until " << Label(panel) << " ends)\n" << std::flush;
+    _waiting.push_back(typed);
+  }
+}
+
+bool ZEMOrvixConsole::NextLine(std::string& line) {
+  if (!_waiting.empty()) {
+    line = _waiting.front();
+    _waiting.pop_front();
+    return true;
+  }
+  return static_cast<bool>(std::getline(_in, line));
+}
 
 bool ZEMOrvixConsole::Ended() { return ZEMEventLoop::Get().IsQuitRequested(); }
 
@@ -1018,7 +1131,8 @@ void ZEMOrvixConsole::Run() {
   if (Ended()) return;
   Show();
   std::string line;
-  while (!Ended() && std::getline(_in, line)) {
+  while (!Ended() && NextLine(line)) {
+    _shownProgress.clear();
     const bool goOn = Execute(line);
     Drain();
     if (!goOn || Ended()) break;

@@ -30,6 +30,7 @@ class ZEMFrmWindow;
 class ZEMHSO;
 class ZEMInPlace3DSite;
 class ZEMISO;
+class ZEMK3Editor;
 class ZEMOleDocument;
 class ZEMPathElement;
 class ZEMPSO;
@@ -238,6 +239,9 @@ public:
   void SetHeaderList(const ZEMString& workshopName, ZEMCommandHeaderList* list);
   // An empty list (deleting its headers) made on first call, owned.
   ZEMCommandHeaderList* GetUnsubscribedHeaderList();
+  // The editor's second command level, made on first request; it is closed
+  // with the editor and goes with it.
+  ZEMK3Editor* GetK3Editor();
   // The editing context's lookup; null without context.
   ZEMCommandHeader* GetHeaderFromList(const ZEMString& identifier, unsigned char load);
 
@@ -301,6 +305,7 @@ private:
   ZEMWeakRef<ZEMFrmEditor> _parent;
   ZEMHandle<ZEMActiveObject> _activeObject;
   ZEMWeakRef<ZEMFrmCompassCommand> _compass;
+  ZEMK3Editor* _k3Editor = nullptr;
   ZEMOleDocument* _oleDocument = nullptr;  // the editor's reference
   ZEMListValZEMString _workshopNames;
   ZEMListPtrT<ZEMCommandHeaderList> _headerLists;

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QGuiApplication>
 #include <QScreen>
@@ -63,7 +64,10 @@
 #include "ZEMDlgEditor.h"
 #include "ZEMDlgFile.h"
 #include "ZEMDlgFrame.h"
+#include "ZEMDlgLabel.h"
 #include "ZEMDlgNotify.h"
+#include "ZEMDlgProgress.h"
+#include "ZEMDlgPushButton.h"
 #include "ZEMDlgSelectorList.h"
 #include "ZEMDlgTabContainer.h"
 #include "ZEMDlgTabPage.h"
@@ -93,7 +97,7 @@ enum class Kind { Document, MenuBar, Menu, Item, Separator, ToolBar, Button, Ico
 
 // What a control of a dialog window is shown as.
 enum class Control { None, Label, Push, Check, Radio, Editor, MultiEditor, List, Tabs, Page, Frame, Separator,
-                     Placeholder, Combo, MultiList };
+                     Progress, Placeholder, Combo, MultiList };
 
 QString Text(const ZEMUnicodeString& text) {
   return QString::fromUtf16(text.u16().data(), static_cast<qsizetype>(text.u16().size()));
@@ -250,6 +254,7 @@ Control ControlOf(ZEMDialog* widget, const Node* parent) {
   if (auto* editor = dynamic_cast<ZEMDlgEditor*>(widget))
     return editor->GetVisibleTextHeight() > 1 || editor->GetLineCount() > 1 ? Control::MultiEditor : Control::Editor;
   if (dynamic_cast<ZEMDlgSelectorList*>(widget)) return Control::List;
+  if (dynamic_cast<ZEMDlgProgress*>(widget)) return Control::Progress;
   if (dynamic_cast<ZEMDlgTabContainer*>(widget)) return Control::Tabs;
   if (dynamic_cast<ZEMDlgFrame*>(widget)) return Control::Frame;
   if (dynamic_cast<ZEMDlgSeparator*>(widget) || dynamic_cast<ZEMDlgSeparatorItem*>(widget)) return Control::Separator;
@@ -1108,7 +1113,16 @@ void ZEMDesktopDisplay::MakeDialogPart(Node* node) {
         button = tool;
       }
       if (auto* radio = qobject_cast<QRadioButton*>(button)) radio->setAutoExclusive(false);
-      QObject::connect(button, &QAbstractButton::clicked, _filter, [act, choose] { act(choose); });
+      QObject::connect(button, &QAbstractButton::clicked, _filter, [this, widget, act, choose] {
+        // While a long action refreshes the screen, a push button is pressed
+        // at once, through its immediate-press hook alone.
+        if (_refreshing) {
+          if (!_flushing && _nodes.count(widget) && dynamic_cast<ZEMDlgPushButton*>(widget))
+            ZEMDialogDriver::PressImmediate(widget);
+          return;
+        }
+        act(choose);
+      });
       shown = button;
       break;
     }
@@ -1204,6 +1218,7 @@ void ZEMDesktopDisplay::MakeDialogPart(Node* node) {
       shown = new QWidget(parentWidget);
       node->body = shown;
       break;
+    case Control::Progress: shown = new QProgressBar(parentWidget); break;
     case Control::Frame:
     case Control::Placeholder:
       // Untitled frames only group; a kind with no form of its own shows
@@ -1228,7 +1243,8 @@ void ZEMDesktopDisplay::MakeDialogPart(Node* node) {
 
 // A frame of up to three controls lays them out in a row, anything else in
 // a column where a label stands left of the control after it; children
-// placed in a grid cell (ZEMDlgFrame) take their cell; a child of a dialog
+// placed in a grid cell (SetGridConstraints) take their cell and spans, and
+// a dialog's resizable columns the width it gains; a child of a dialog
 // attached to its top and bottom takes the height left.
 void ZEMDesktopDisplay::Relayout(Node* node) {
   if (node->control == Control::Tabs) {
@@ -1258,15 +1274,21 @@ void ZEMDesktopDisplay::Relayout(Node* node) {
   std::vector<Node*> flowing;
   for (auto& child : node->children) {
     if (!child->window || child->kind == Kind::Dialog) continue;
-    const ZEMDialog* cell = child->widget;
+    ZEMDialog* cell = child->widget;
     if (cell->GetGridRow() >= 0 && cell->GetGridColumn() >= 0) {
-      grid->addWidget(child->window, cell->GetGridRow(), cell->GetGridColumn(), std::max(1, cell->GetGridRowSpan()),
-                      std::max(1, cell->GetGridColumnSpan()));
-      lastRow = std::max(lastRow, cell->GetGridRow() + std::max(1, cell->GetGridRowSpan()) - 1);
+      grid->addWidget(child->window, cell->GetGridRow(), cell->GetGridColumn(), cell->GetGridRowSpan(),
+                      cell->GetGridColumnSpan());
+      lastRow = std::max(lastRow, cell->GetGridRow() + cell->GetGridRowSpan() - 1);
+      // The width it asks for; heights are the layout's.
+      int x = 0, y = 0, height = 0, width = 0;
+      cell->GetRectDimensions(x, y, height, width);
+      if (width > 0) child->window->setMinimumWidth(width);
     } else {
       flowing.push_back(child.get());
     }
   }
+  for (int column = 0; box && column < grid->columnCount(); ++column)
+    grid->setColumnStretch(column, box->IsGridColumnResizable(column));
   const bool inRow = node->control == Control::Frame && flowing.size() <= 3;
   int row = lastRow + 1, column = 0;
   for (std::size_t i = 0; i < flowing.size(); ++i) {
@@ -1345,6 +1367,8 @@ void ZEMDesktopDisplay::UpdateDialogPart(Node* node, const QIcon& icon, bool tex
       if (!textsChanged) break;
       if (!icon.isNull() && widget->GetTitle().IsEmpty()) label->setPixmap(icon.pixmap(32, 32));
       else label->setText(Text(widget->GetTitle()));
+      if (widget->GetStyle() & ZEMDlgLabLeft) label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      else if (widget->GetStyle() & ZEMDlgLabRight) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       break;
     }
     case Control::Push:
@@ -1425,6 +1449,17 @@ void ZEMDesktopDisplay::UpdateDialogPart(Node* node, const QIcon& icon, bool tex
         list->topLevelItem(r)->setSelected(std::binary_search(selected.begin(), selected.end(), r));
       break;
     }
+    case Control::Progress: {
+      auto* bar = static_cast<QProgressBar*>(qt);
+      auto* model = static_cast<ZEMDlgProgress*>(widget);
+      int minimum = 0, maximum = 0;
+      model->GetRange(minimum, maximum);
+      // An inverted range shows an empty bar.
+      if (maximum < minimum) maximum = minimum;
+      bar->setRange(minimum, maximum);
+      bar->setValue(std::clamp(model->GetPos(), minimum, maximum));
+      break;
+    }
     case Control::Tabs: {
       auto* tabs = static_cast<QTabWidget*>(qt);
       ZEMDlgTabPage* selected = static_cast<ZEMDlgTabContainer*>(widget)->GetSelectedPage();
@@ -1486,6 +1521,17 @@ void ZEMDesktopDisplay::Pump() {
   }
   Flush();
   _pumping = false;
+}
+
+void ZEMDesktopDisplay::Refresh() {
+  if (_refreshing || _boxes) return;
+  _refreshing = true;
+  Flush();
+  // What the person does meanwhile; their presses of push buttons reach
+  // the model at once (see MakeDialogPart), the rest is posted for later.
+  QCoreApplication::processEvents();
+  Flush();
+  _refreshing = false;
 }
 
 int ZEMDesktopDisplay::Run() {

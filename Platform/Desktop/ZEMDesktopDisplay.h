@@ -30,7 +30,8 @@ class ZEMDialog;
 //                                  it has one, Escape and the close box the
 //                                  model's close), placed by the model's
 //                                  rectangle or centred
-//   their controls              -> QLabel, QPushButton, QCheckBox (a check
+//   their controls              -> QLabel (aligned by its style), QProgressBar,
+//                                  QPushButton, QCheckBox (a check
 //                                  button with an icon: a QToolButton),
 //                                  QRadioButton, QLineEdit or QPlainTextEdit,
 //                                  QListWidget, QTabWidget and its pages,
@@ -86,6 +87,10 @@ public:
   void WidgetDestroyed(ZEMDialog* widget) override;
   int ShowMessageBox(const ZEMString& name, const ZEMUnicodeString& title, const ZEMUnicodeString& text,
                      ZEMDlgStyle style) override;
+  // From inside a long action: the mirror is brought up to date and Qt's
+  // events are handled; a click on a push button then runs its
+  // immediate-press hook at once, other acts wait for the loop.
+  void Refresh() override;
 
   struct Node;
 
@@ -119,5 +124,6 @@ private:
   std::unique_ptr<Drag> _drag;
   bool _flushing = false;
   bool _pumping = false;
+  bool _refreshing = false;
   int _boxes = 0;
 };

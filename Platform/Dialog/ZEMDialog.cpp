@@ -219,3 +219,29 @@ int ZEMDialog::UserDock(unsigned long) { return 0; }
 int ZEMDialog::UserOpen(ZEMDialog*) { return 0; }
 
 void ZEMDialog::DumpState(std::string&) const {}
+
+void ZEMDialog::SetGridConstraints(int row, int column, int columnSpan, int rowSpan, unsigned long flags) {
+  _gridRow = row;
+  _gridColumn = column;
+  _gridColumnSpan = columnSpan > 0 ? columnSpan : 1;
+  _gridRowSpan = rowSpan > 0 ? rowSpan : 1;
+  _gridFlags = flags;
+  // The parent lays its children out again.
+  if (ZEMDialogDisplay* display = ZEMDialogDisplay::Get(); display && _parent && !IsDestroyed())
+    display->ChildrenChanged(_parent);
+}
+
+void ZEMDialog::SetRectDimensions(int x, int y, int height, int width) {
+  _rect[0] = x;
+  _rect[1] = y;
+  _rect[2] = height;
+  _rect[3] = width;
+  Changed();
+}
+
+void ZEMDialog::GetRectDimensions(int& x, int& y, int& height, int& width) const {
+  x = _rect[0];
+  y = _rect[1];
+  height = _rect[2];
+  width = _rect[3];
+}

@@ -137,22 +137,19 @@ public:
   virtual void SetVisibility(unsigned long visibility);
   unsigned long GetVisibility() const { return _visibility; }
 
-  // Its cell in the grid of its parent: row and column (-1 until placed),
-  // the rows and columns it spans, and the toolkit's attachment value,
-  // recorded as given.
-  void SetGridConstraints(int row, int column, int rowSpan = 1, int columnSpan = 1, unsigned long attachment = 0) {
-    _gridRow = row;
-    _gridColumn = column;
-    _gridRowSpan = rowSpan;
-    _gridColumnSpan = columnSpan;
-    _gridAttachment = attachment;
-    Changed();
-  }
+  // Its cell in the grid of its parent: row, column, the columns and rows
+  // it spans, and the toolkit's attachment flags (kept as given). Row and
+  // column are -1 until placed.
+  void SetGridConstraints(int row, int column, int columnSpan = 1, int rowSpan = 1, unsigned long flags = 0);
   int GetGridRow() const { return _gridRow; }
   int GetGridColumn() const { return _gridColumn; }
-  int GetGridRowSpan() const { return _gridRowSpan; }
   int GetGridColumnSpan() const { return _gridColumnSpan; }
-  unsigned long GetGridAttachment() const { return _gridAttachment; }
+  int GetGridRowSpan() const { return _gridRowSpan; }
+  unsigned long GetGridFlags() const { return _gridFlags; }
+  // The size the widget asks for (the toolkit's four values: x, y, then
+  // height and width); all 0 when none was given.
+  void SetRectDimensions(int x, int y, int height, int width);
+  void GetRectDimensions(int& x, int& y, int& height, int& width) const;
 
   // Not owned.
   void SetUserData(void* data) { _userData = data; }
@@ -250,9 +247,10 @@ private:
   void* _userData = nullptr;
   int _gridRow = -1;
   int _gridColumn = -1;
-  int _gridRowSpan = 1;
   int _gridColumnSpan = 1;
-  unsigned long _gridAttachment = 0;
+  int _gridRowSpan = 1;
+  unsigned long _gridFlags = 0;
+  int _rect[4] = {0, 0, 0, 0};
   unsigned long _state = ZEMDlgUnchecked;
 
   ZEMNotification* _dragButton = nullptr;

@@ -14,3 +14,5 @@ ZEMDialogDisplay::~ZEMDialogDisplay() {
 ZEMDialogDisplay* ZEMDialogDisplay::Get() { return Current(); }
 
 void ZEMDialogDisplay::Set(ZEMDialogDisplay* display) { Current() = display; }
+
+void ZEMDialogDisplay::Refresh() {}

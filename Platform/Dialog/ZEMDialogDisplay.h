@@ -33,4 +33,10 @@ public:
   // (ZEMDlgAnswer...), or 0 to leave the answer to the headless queue.
   virtual int ShowMessageBox(const ZEMString& name, const ZEMUnicodeString& title, const ZEMUnicodeString& text,
                              ZEMDlgStyle style) = 0;
+  // The application asks that the screen show the widgets as they are now
+  // (ZEMInteractiveApplication::UpdateDisplay), from inside a long callback
+  // that keeps the event loop from turning. A display may take the
+  // person's presses of push buttons meanwhile, through their immediate-press
+  // hook alone (ZEMDialogDriver::PressImmediate). This base does nothing.
+  virtual void Refresh();
 };

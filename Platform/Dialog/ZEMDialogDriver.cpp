@@ -67,6 +67,16 @@ HRESULT ZEMDialogDriver::Press(ZEMDialog* button) {
   return Act(button, [](ZEMDialog* w) { return w->UserActivate(); });
 }
 
+HRESULT ZEMDialogDriver::PressImmediate(ZEMDialog* button) {
+  if (!button) return E_POINTER;
+  auto* push = dynamic_cast<ZEMDlgPushButton*>(button);
+  if (!push) return E_INVALIDARG;
+  if (!button->IsReachable()) return E_FAIL;
+  ZEMKeepAlive hold(button);
+  push->OnImmediate();
+  return S_OK;
+}
+
 HRESULT ZEMDialogDriver::ChooseMenuItem(ZEMDialog* item) {
   if (!item) return E_POINTER;
   if (!IsItem(item)) return E_INVALIDARG;

@@ -29,6 +29,9 @@ public:
   // or radio button (chosen: ZEMDlgRadioButton); an icon box passes the
   // press to the button it shows.
   static HRESULT Press(ZEMDialog* button);
+  // A push button pressed while the application is busy: its immediate-press
+  // hook alone runs, at once, and no notification is sent.
+  static HRESULT PressImmediate(ZEMDialog* button);
   // Push, check or radio item. An open contextual menu around the item
   // closes after the item's notification, as a real menu does.
   static HRESULT ChooseMenuItem(ZEMDialog* item);

@@ -11,6 +11,11 @@ ZEMDlgDialog::ZEMDlgDialog(ZEMDialog* parent, const ZEMString& name, ZEMDlgStyle
   SetVisibility(ZEMDlgHide);
 }
 
+ZEMDlgDialog::ZEMDlgDialog(ZEMInteractiveApplication* application, const ZEMString& name, ZEMDlgStyle style)
+    : ZEMDlgWindow(application, name, style) {
+  SetVisibility(ZEMDlgHide);
+}
+
 ZEMDlgDialog::~ZEMDlgDialog() {
   if (_ok) _ok->Release();
   if (_cancel) _cancel->Release();
@@ -79,4 +84,15 @@ int ZEMDlgDialog::UserPressButton(DialogButton button) {
   if (button == OKButton) return UserPressOK();
   Notify(button == CancelButton ? GetDiaCANCELNotification() : GetDiaAPPLYNotification());
   return 1;
+}
+
+void ZEMDlgDialog::SetGridColumnResizable(int column, int resizable) {
+  if (column < 0) return;
+  if (static_cast<std::size_t>(column) >= _resizableColumns.size()) _resizableColumns.resize(column + 1, 0);
+  _resizableColumns[column] = resizable ? 1 : 0;
+  Changed();
+}
+
+int ZEMDlgDialog::IsGridColumnResizable(int column) const {
+  return column >= 0 && static_cast<std::size_t>(column) < _resizableColumns.size() ? _resizableColumns[column] : 0;
 }

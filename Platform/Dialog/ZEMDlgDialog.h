@@ -25,6 +25,8 @@ public:
   // A top-level box without application.
   ZEMDlgDialog(std::nullptr_t, const ZEMString& name, ZEMDlgStyle style = 0)
       : ZEMDlgDialog(static_cast<ZEMDialog*>(nullptr), name, style) {}
+  // A top-level box of the application (its father command).
+  ZEMDlgDialog(ZEMInteractiveApplication* application, const ZEMString& name, ZEMDlgStyle style = 0);
   ~ZEMDlgDialog() override;
 
   ZEMNotification* GetDiaOKNotification();
@@ -45,6 +47,11 @@ public:
   // 0 for a child never attached (or not a child).
   unsigned long GetAttachment(const ZEMDialog* child) const;
 
+  // Columns of the box's grid that take the width the box gains (1) or keep
+  // theirs (0, the default); negative columns are ignored.
+  void SetGridColumnResizable(int column, int resizable);
+  int IsGridColumnResizable(int column) const;
+
 private:
   friend class ZEMDialogDriver;
   // The user's press of a button of the box (ZEMDialogDriver::PressOK,
@@ -57,6 +64,7 @@ private:
     unsigned long sides;
   };
   std::vector<Attachment> _attachments;
+  std::vector<int> _resizableColumns;
   ZEMNotification* _ok = nullptr;
   ZEMNotification* _cancel = nullptr;
   ZEMNotification* _apply = nullptr;

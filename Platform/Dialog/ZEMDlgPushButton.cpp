@@ -15,7 +15,10 @@ ZEMNotification* ZEMDlgPushButton::GetPushBActivateNotification() {
   return OwnNotification<ZEMDlgPushBActivateNotification>(_activate);
 }
 
+void ZEMDlgPushButton::OnImmediate() {}
+
 int ZEMDlgPushButton::UserActivate() {
-  Notify(GetPushBActivateNotification());
+  OnImmediate();
+  if (!IsDestroyed()) Notify(GetPushBActivateNotification());
   return 1;
 }

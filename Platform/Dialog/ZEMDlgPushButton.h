@@ -2,8 +2,11 @@
 #include "ZEMDialog.h"
 #include "ZEMDialogExport.h"
 
-// A button that the user presses; pressing it sends its activate
-// notification.
+// A button that the user presses; pressing it runs its immediate-press hook
+// (OnImmediate), then sends its activate notification. While the
+// application is busy (a long task runs inside one callback) a press runs
+// the hook alone, at once (ZEMDialogDriver::PressImmediate): that is how
+// such a button can still reach the running task.
 class ExportedByZEMDialog ZEMDlgPushButton : public ZEMDialog {
   ZEMDeclareClass;
 
@@ -14,6 +17,9 @@ public:
   ZEMNotification* GetPushBActivateNotification();
 
 protected:
+  friend class ZEMDialogDriver;
+  // The immediate-press hook; this base does nothing.
+  virtual void OnImmediate();
   int UserActivate() override;
 
 private:

@@ -37,6 +37,13 @@ MessageBoxes& Boxes() {
 
 ZEMInteractiveApplication::ZEMInteractiveApplication(const ZEMString& identifier) : ZEMApplication(identifier) {}
 
+void ZEMInteractiveApplication::UpdateDisplay() {
+  ++_updateDisplays;
+  if (ZEMDialogDisplay* display = ZEMDialogDisplay::Get()) display->Refresh();
+}
+
+void ZEMInteractiveApplication::SetBusyCursor(int busy) { _busyCursor = busy ? 1 : 0; }
+
 ZEMInteractiveApplication::~ZEMInteractiveApplication() = default;
 
 // --- system drag ------------------------------------------------------------------

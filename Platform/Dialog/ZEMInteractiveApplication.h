@@ -60,6 +60,15 @@ public:
   void SetDragAvailability(int available) { _dragAvailability = available ? 1 : 0; }
   int GetDragAvailability() const { return _dragAvailability; }
 
+  // --- a long task inside one callback ---------------------------------------
+  // The screen shows the widgets as they are now (ZEMDialogDisplay::Refresh);
+  // counted, for tests.
+  void UpdateDisplay();
+  int GetUpdateDisplayCount() const { return _updateDisplays; }
+  // The busy cursor (1) or the normal one (0); only recorded.
+  void SetBusyCursor(int busy = 1);
+  int GetBusyCursor() const { return _busyCursor; }
+
   // --- system drag ---------------------------------------------------------
   void StartDrag(int allowedEffects);
   void SetDropEffect(int effect);
@@ -105,6 +114,8 @@ private:
   int _uiClass = 1;
   int _automaticContextualHelp = 0;
   int _dragAvailability = 0;
+  int _updateDisplays = 0;
+  int _busyCursor = 0;
   ZEMString _logo;
   ZEMString _background;
   std::map<int, ZEMString> _dialogBitmaps;

@@ -15,13 +15,16 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMainWindow>
+#include <QGridLayout>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -41,6 +44,7 @@
 #include "ZEMDlgIconBox.h"
 #include "ZEMDlgLabel.h"
 #include "ZEMDlgMultiList.h"
+#include "ZEMDlgProgress.h"
 #include "ZEMDlgPushButton.h"
 #include "ZEMDlgRadioButton.h"
 #include "ZEMDlgRadioItem.h"
@@ -502,6 +506,84 @@ TEST_F(DesktopDialogTest, ToolbarButtonsAndCommandsAreDraggedOntoToolbarsWhileCu
   drag(list->viewport(), list->visualItemRect(list->item(0)).center(), fresh, QPoint(2, fresh->height() / 2));
   EXPECT_EQ(titles().rfind(command + " | FileNew | ImmediatePrint", 0), 0u) << titles();
   EXPECT_EQ(Display().Dump(), ZEMDialogDump(MainWindow()));
+}
+
+}  // namespace
+
+namespace {
+
+class TstImmediateButton : public ZEMDlgPushButton {
+public:
+  using ZEMDlgPushButton::ZEMDlgPushButton;
+  int immediate = 0;
+
+protected:
+  void OnImmediate() override { ++immediate; }
+};
+
+// What a progress panel is made of: a bar, labels aligned by their style,
+// controls in grid cells with spans; and a click on a push button while a
+// long action refreshes the screen, which reaches its immediate-press hook
+// at once and nothing else.
+TEST_F(DesktopDialogTest, ProgressBarsAlignedLabelsGridCellsAndTheImmediatePress) {
+  StartShown();
+  ZEMDlgProgress* bar = nullptr;
+  ZEMDlgLabel* left = nullptr;
+  ZEMDlgLabel* right = nullptr;
+  TstImmediateButton* stop = nullptr;
+  RecordingDialog* dialog = Open(
+      [&](RecordingDialog* d) {
+        left = new ZEMDlgLabel(d, ZEMString("left"), ZEMDlgLabLeft);
+        left->SetTitle(U("Step 3"));
+        left->SetGridConstraints(0, 1, 2, 1, 30);
+        right = new ZEMDlgLabel(d, ZEMString("right"), ZEMDlgLabRight);
+        right->SetTitle(U("25 %"));
+        right->SetGridConstraints(1, 2, 1, 1, 94);
+        bar = new ZEMDlgProgress(d, ZEMString("bar"));
+        bar->SetRange(0, 40);
+        bar->SetPos(10);
+        bar->SetGridConstraints(2, 1, 3, 1, 94);
+        bar->SetRectDimensions(0, 0, 15, 350);
+        stop = new TstImmediateButton(d, ZEMString("stop"));
+        stop->SetTitle(U("Cancel"));
+        stop->SetGridConstraints(3, 1, 3, 1, 126);
+        d->SetGridColumnResizable(2, 1);
+      },
+      0);
+  auto* shownBar = Qt<QProgressBar>(bar);
+  ASSERT_NE(shownBar, nullptr);
+  EXPECT_EQ(shownBar->minimum(), 0);
+  EXPECT_EQ(shownBar->maximum(), 40);
+  EXPECT_EQ(shownBar->value(), 10);
+  EXPECT_GE(shownBar->minimumWidth(), 350);
+  EXPECT_TRUE(Qt<QLabel>(left)->alignment() & Qt::AlignLeft);
+  EXPECT_TRUE(Qt<QLabel>(right)->alignment() & Qt::AlignRight);
+  auto* grid = qobject_cast<QGridLayout*>(shownBar->parentWidget()->layout());
+  ASSERT_NE(grid, nullptr);
+  int row = -1, column = -1, rowSpan = -1, columnSpan = -1;
+  grid->getItemPosition(grid->indexOf(shownBar), &row, &column, &rowSpan, &columnSpan);
+  EXPECT_EQ(std::vector<int>({row, column, rowSpan, columnSpan}), std::vector<int>({2, 1, 1, 3}));
+  EXPECT_EQ(grid->columnStretch(2), 1);
+  EXPECT_EQ(grid->columnStretch(1), 0);
+  // An out-of-range position shows a full bar; the model keeps it.
+  bar->SetPos(55);
+  Pump();
+  EXPECT_EQ(shownBar->value(), 40);
+  ExpectMirrorFollowsModel();
+
+  // The click comes while the model is busy in one long callback.
+  QTimer::singleShot(0, [&] { QTest::mouseClick(Qt<QPushButton>(stop), Qt::LeftButton); });
+  Display().Refresh();
+  EXPECT_EQ(stop->immediate, 1);
+  Pump();
+  EXPECT_FALSE(dialog->Heard("stop ZEMDlgPushBActivateNotification"));
+  // Outside a refresh, a click is a whole press.
+  QTest::mouseClick(Qt<QPushButton>(stop), Qt::LeftButton);
+  Pump();
+  EXPECT_EQ(stop->immediate, 2);
+  EXPECT_TRUE(dialog->Heard("stop ZEMDlgPushBActivateNotification"));
+  ZEMCommandDeletion(dialog);
+  Pump();
 }
 
 }  // namespace

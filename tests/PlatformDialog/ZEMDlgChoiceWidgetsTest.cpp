@@ -184,10 +184,10 @@ TEST_F(ChoiceTest, AnyWidgetRecordsItsGridCell) {
   auto* editor = new ZEMDlgEditor(frame, "editor");
   EXPECT_EQ(editor->GetGridRow(), -1);
   editor->SetGridConstraints(2, 1);
-  frame->SetGridConstraints(0, 0, 1, 2, 30);
+  frame->SetGridConstraints(0, 0, 2, 1, 30);
   EXPECT_EQ(editor->GetGridRow(), 2);
   EXPECT_EQ(editor->GetGridColumn(), 1);
   EXPECT_EQ(editor->GetGridColumnSpan(), 1);
   EXPECT_EQ(frame->GetGridColumnSpan(), 2);
-  EXPECT_EQ(frame->GetGridAttachment(), 30UL);
+  EXPECT_EQ(frame->GetGridFlags(), 30UL);
 }

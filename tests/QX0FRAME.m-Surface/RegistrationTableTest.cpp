@@ -194,7 +194,7 @@ const EntryRow kEntries[] = {
     {"ZEMICreateInstance", "ZEMECreateInstanceForSimpleCommandMessage", "ZEMSimpleCommandMessage", Pending},
     {"ZEMInPlaceSite", "ZEMFrmDocumentSite", "ZEMDocument", Built},
     {"ZEMIMessageReceiver", "ZEMSimpleCommandMessageHandler", "ZEMSimpleCommandMessageHandler", Pending},
-    {"ZEMIProgressTaskUI", "ZEMIProgressTaskUIImpl", "ZEMIProgressTaskUIImpl", Pending},
+    {"ZEMIProgressTaskUI", "ZEMIProgressTaskUIImpl", "ZEMIProgressTaskUIImpl", Built},
     {"ZEMIUndoTransaction", "ZEMCSOTransaction", "ZEMCSO", Built},
     {"ZEMIUndoTransaction", "ZEMJournalUndo", "ZEMJournalUndo", Built},
     {"ZEMI2DCamera", "ZEMFrm2DCamera", "ZEMFrm2DCamera", Built},
@@ -205,9 +205,9 @@ const EntryRow kEntries[] = {
     {"ZEMIPersistentCamera", "ZEMFrmPersistCameraImpl", "toto", Built},
     {"ZEMIReframeCamera", "ZEMFrmReframeCamera", "ZEMFrm2DCamera", Built},
     {"ZEMITemporaryCamera", "ZEMFrmTemporaryCameraImpl", "ZEMPart", Built},
-    {"ZEMINavigElement", "ZEMLtWorkshopNavigModifyImpl", "ZEMLtWorkshop_node", Pending},
-    {"ZEMINavigModify", "ZEMLtWorkshopNavigModifyImpl", "ZEMLtWorkshop_node", Pending},
-    {"ZEMINavigateObject", "ZEMLtWorkshopNavigateImpl", "ZEMLtWorkshop", Pending},
+    {"ZEMINavigElement", "ZEMLtWorkshopNavigModifyImpl", "ZEMLtWorkshop_node", Built},
+    {"ZEMINavigModify", "ZEMLtWorkshopNavigModifyImpl", "ZEMLtWorkshop_node", Built},
+    {"ZEMINavigateObject", "ZEMLtWorkshopNavigateImpl", "ZEMLtWorkshop", Built},
     {"ZEMIStreamMsg", "ZEMSimpleCommandMessage", "ZEMSimpleCommandMessage", Pending},
 };
 #undef PROBE

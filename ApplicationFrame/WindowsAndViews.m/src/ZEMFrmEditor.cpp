@@ -1,4 +1,5 @@
 #include "ZEMFrmEditor.h"
+#include "ZEMK3Editor.h"
 
 #include "ZEMFrmDropSource.h"
 #include "ZEMFrmDropTarget.h"
@@ -263,6 +264,10 @@ int ZEMFrmEditor::Close() {
     compass->RequestDelayedDestruction();
     _compass.Reset();
   }
+  if (ZEMK3Editor* k3 = _k3Editor) {
+    ZEMHandle<ZEMK3Editor> holdK3(k3);
+    k3->Close();
+  }
   // 8-10. Another holder of the OLE document keeps the editor open; its
   // last release finishes the close (OleDocumentReleased).
   bool keptAlive = false;
@@ -339,12 +344,18 @@ void ZEMFrmEditor::FinishClose() {
   RequestDelayedDestruction();
 }
 
+ZEMK3Editor* ZEMFrmEditor::GetK3Editor() {
+  if (!_k3Editor && !IsDestroyed()) _k3Editor = new ZEMK3Editor(this);
+  return _k3Editor;
+}
+
 ZEMCommandHeaderList* ZEMFrmEditor::GetUnsubscribedHeaderList() {
   if (!_unsubscribedHeaders) _unsubscribedHeaders = new ZEMCommandHeaderList(1);
   return _unsubscribedHeaders;
 }
 
 int ZEMFrmEditor::LogicalDeath() {
+  if (ZEMK3Editor* k3 = std::exchange(_k3Editor, nullptr)) k3->Release();
   delete std::exchange(_unsubscribedHeaders, nullptr);
   // Last registered first; each position is left empty.
   for (int position = _headerLists.Size(); position >= 1; --position) {
@@ -370,6 +381,7 @@ ZEMFrmEditor::~ZEMFrmEditor() {
   if (ZEMFrmRollAvailabilityTracker* tracker = ZEMFrmRollAvailabilityTracker::Find()) tracker->RemoveEditor(this);
   if (FrameTrace().IsActive()) FrameTrace().Trace("ZEMFrmEditor::~ZEMFrmEditor %p\n", (void*)this);
   // Reached without LogicalDeath when the last reference goes.
+  if (ZEMK3Editor* k3 = std::exchange(_k3Editor, nullptr)) k3->Release();
   delete std::exchange(_unsubscribedHeaders, nullptr);
   for (ZEMCommandHeaderList* list : _headerLists) delete list;
   _headerLists.RemoveAll();

@@ -116,7 +116,7 @@ ZEMAfrWksExpositionCmd::ZEMAfrWksExpositionCmd()
   BuildRows();
 
   _workList = new ZEMDlgMultiList(this, ZEMString("WorkList"), kListStyle);
-  _workList->SetGridConstraints(0, 0, 1, 2);
+  _workList->SetGridConstraints(0, 0, 2, 1);
   _workList->SetVisibleLineCount(10);
   _workList->SetVisibleColumnCount(2);
   _workList->SetColumnTitles({Message("WorkList.Name", "Name"), Message("WorkList.Type", "Type")});

@@ -1,0 +1,4 @@
+#include "ZEMINavigateObject.h"
+
+ZEMDefineIID(ZEMINavigateObject, 0x3f6a2c10, 0x7d41, 0x4b8e, 0x9a, 0x12, 0x5e, 0x0c, 0x33, 0x71, 0xa4, 0x01);
+ZEMImplementInterface(ZEMINavigateObject, "Navigation");
