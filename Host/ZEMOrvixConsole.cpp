@@ -29,9 +29,12 @@
 #include "ZEMDialogDriver.h"
 #include "ZEMDialogDump.h"
 #include "ZEMDlgCheckButton.h"
+#include "ZEMDlgCombo.h"
 #include "ZEMDlgDialog.h"
 #include "ZEMDlgConstants.h"
 #include "ZEMDlgEditor.h"
+#include "ZEMDlgMultiList.h"
+#include "ZEMDlgRadioButton.h"
 #include "ZEMDlgSelectorList.h"
 #include "ZEMDlgSpinner.h"
 #include "ZEMDlgStatusBar.h"
@@ -259,7 +262,8 @@ std::vector<ZEMDialog*> OpenDialogs(const ZEMDialog* main) {
 }
 
 bool IsButton(const ZEMDialog* widget) {
-  return widget->IsAKindOf("ZEMDlgCheckButton") || widget->IsAKindOf("ZEMDlgPushButton");
+  return widget->IsAKindOf("ZEMDlgCheckButton") || widget->IsAKindOf("ZEMDlgPushButton") ||
+         widget->IsAKindOf("ZEMDlgRadioButton");
 }
 
 // The buttons of a dialog box on screen, in order: a check button "[x]"
@@ -286,11 +290,29 @@ void ListButtons(const ZEMDialog* root, std::string& line) {
     for (ZEMDialog* sibling : Children(child->GetParent()))
       if (sibling->IsAKindOf("ZEMDlgLabel") && !sibling->GetTitle().IsEmpty())
         line += " (" + sibling->GetTitle().ToUTF8() + ")";
-    line += CheckMark(child) + Marks(child);
+    line += CheckMark(child);
+    if (auto* radio = dynamic_cast<ZEMDlgRadioButton*>(child))
+      line += radio->GetState() == ZEMDlgChecked ? " (*)" : " ( )";
+    line += Marks(child);
   }
 }
 
-bool HasOK(const ZEMDialog* dialog) { return dialog->IsAKindOf("ZEMDlgDialog") && (dialog->GetStyle() & ZEMDlgWithOKButton); }
+bool HasBoxButton(const ZEMDialog* dialog, ZEMDlgDialog::DialogButton button) {
+  auto* box = dynamic_cast<const ZEMDlgDialog*>(dialog);
+  return box && box->HasButton(button);
+}
+
+bool HasOK(const ZEMDialog* dialog) { return HasBoxButton(dialog, ZEMDlgDialog::OKButton); }
+
+// The box's own buttons as the person reads them: OK, Apply (its title),
+// Cancel.
+std::string BoxButtons(const ZEMDialog* dialog) {
+  std::string line;
+  for (auto button : {ZEMDlgDialog::OKButton, ZEMDlgDialog::ApplyButton, ZEMDlgDialog::CancelButton})
+    if (HasBoxButton(dialog, button))
+      line += (line.empty() ? "" : " | ") + static_cast<const ZEMDlgDialog*>(dialog)->GetButtonTitle(button).ToUTF8();
+  return line;
+}
 
 // The button (or tab) a text names in an open dialog, on screen: by its own
 // name or title, or by the text shown beside it.
@@ -307,13 +329,24 @@ ZEMDialog* FindDialogButton(const ZEMDialog* main, const std::string& text) {
   return nullptr;
 }
 
-// The open dialog whose OK button "OK" names, the last one opened first.
-ZEMDialog* FindDialogWithOK(const ZEMDialog* main, const std::string& text) {
-  if (Lower(text) != "ok") return nullptr;
+// The open dialog one of whose own buttons (OK, Apply, Cancel) text names
+// by its title, the last one opened first; *button the one named.
+ZEMDialog* FindDialogWithOK(const ZEMDialog* main, const std::string& text, ZEMDlgDialog::DialogButton* button) {
   std::vector<ZEMDialog*> dialogs = OpenDialogs(main);
   for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it)
-    if (HasOK(*it)) return *it;
+    for (auto which : {ZEMDlgDialog::OKButton, ZEMDlgDialog::ApplyButton, ZEMDlgDialog::CancelButton})
+      if (HasBoxButton(*it, which) &&
+          Lower(static_cast<ZEMDlgDialog*>(*it)->GetButtonTitle(which).ToUTF8()) == Lower(text)) {
+        *button = which;
+        return *it;
+      }
   return nullptr;
+}
+
+HRESULT PressBoxButton(ZEMDialog* dialog, ZEMDlgDialog::DialogButton button) {
+  if (button == ZEMDlgDialog::ApplyButton) return ZEMDialogDriver::PressApply(dialog);
+  if (button == ZEMDlgDialog::CancelButton) return ZEMDialogDriver::PressCancel(dialog);
+  return ZEMDialogDriver::PressOK(dialog);
 }
 
 const char* Verdict(HRESULT hr) {
@@ -506,11 +539,12 @@ bool DoMenu(Call& call) {
 
 bool DoPress(Call& call) {
   ZEMDialog* widget = nullptr;
+  ZEMDlgDialog::DialogButton boxButton = ZEMDlgDialog::OKButton;
   if (call.main) {
     // An open dialog's buttons first, then the toolbars' (not the menus':
     // they have items of the same names).
     widget = FindDialogButton(call.main, call.rest);
-    if (!widget) widget = FindDialogWithOK(call.main, call.rest);
+    if (!widget) widget = FindDialogWithOK(call.main, call.rest, &boxButton);
     for (ZEMDialog* child : Children(call.main))
       if (!widget && child->IsAKindOf("ZEMDlgToolBar") && (widget = FindLabel(child, call.rest))) break;
   }
@@ -521,7 +555,7 @@ bool DoPress(Call& call) {
   HRESULT hr = E_FAIL;
   ZEMEventLoop::Get().RunAsAnalysis([&] {
     if (dynamic_cast<ZEMDlgTabPage*>(widget)) hr = ZEMDialogDriver::SelectTabPage(widget);
-    else if (HasOK(widget)) hr = ZEMDialogDriver::PressOK(widget);
+    else if (HasOK(widget)) hr = PressBoxButton(widget, boxButton);
     else hr = ZEMDialogDriver::Press(widget);
   });
   call.out << Verdict(hr) << "\n";
@@ -545,14 +579,21 @@ std::string Join(const std::vector<std::string>& words, std::size_t from, std::s
 
 // The kinds of control the verbs act on, as the person reads them.
 struct ControlKind {
-  const char* className;
+  const char* classNames[3];
   const char* noun;
   const char* word;  // with its article
+  bool Has(const ZEMDialog* widget) const {
+    for (const char* name : classNames)
+      if (name && widget->IsAKindOf(name)) return true;
+    return false;
+  }
 };
-constexpr ControlKind kEditor{"ZEMDlgEditor", "editor", "an editor"};
-constexpr ControlKind kList{"ZEMDlgSelectorList", "list", "a list"};
-constexpr ControlKind kCheck{"ZEMDlgCheckButton", "check button", "a check button"};
-constexpr ControlKind kTab{"ZEMDlgTabPage", "tab page", "a tab page"};
+constexpr ControlKind kEditor{{"ZEMDlgEditor"}, "editor", "an editor"};
+// Lists of one column, of several columns, and combos: a line is picked.
+constexpr ControlKind kList{{"ZEMDlgSelectorList", "ZEMDlgMultiList", "ZEMDlgCombo"}, "list", "a list"};
+constexpr ControlKind kCheck{{"ZEMDlgCheckButton"}, "check button", "a check button"};
+constexpr ControlKind kRadio{{"ZEMDlgRadioButton"}, "radio button", "a radio button"};
+constexpr ControlKind kTab{{"ZEMDlgTabPage"}, "tab page", "a tab page"};
 
 // A control of that kind named by text in an open dialog: by its name or
 // title, or by the label beside it (the first control of the kind among the
@@ -562,16 +603,16 @@ ZEMDialog* FindControl(ZEMDialog* main, const std::string& text, const ControlKi
   for (ZEMDialog* dialog : OpenDialogs(main)) {
     ZEMDialog* widget = FindLabel(dialog, text);
     if (!widget) continue;
-    if (widget->IsAKindOf(kind.className)) return widget;
+    if (kind.Has(widget)) return widget;
     if (!*named) *named = widget;
     // The first control of the kind after the label, else before it.
     if (widget->IsAKindOf("ZEMDlgLabel") && widget->GetParent()) {
       const std::vector<ZEMDialog*> siblings = Children(widget->GetParent());
       const auto at = std::find(siblings.begin(), siblings.end(), widget);
       for (auto it = at; it != siblings.end(); ++it)
-        if ((*it)->IsAKindOf(kind.className)) return *it;
+        if (kind.Has(*it)) return *it;
       for (auto it = siblings.begin(); it != at; ++it)
-        if ((*it)->IsAKindOf(kind.className)) return *it;
+        if (kind.Has(*it)) return *it;
     }
   }
   // The fields that model objects show in the toolbars.
@@ -608,7 +649,8 @@ ZEMDialog* FindLeadingControl(Call& call, const ControlKind& kind, std::string* 
 // The open dialog a text names (by name or title, case ignored when nothing
 // matches exactly), else with an empty text the last one opened that
 // matches.
-ZEMDialog* FindDialog(ZEMDialog* main, const std::string& text, bool (*fits)(const ZEMDialog*) = nullptr) {
+ZEMDialog* FindDialog(ZEMDialog* main, const std::string& text,
+                      const std::function<bool(const ZEMDialog*)>& fits = nullptr) {
   if (!main) return nullptr;
   std::vector<ZEMDialog*> dialogs = OpenDialogs(main);
   if (text.empty()) {
@@ -686,23 +728,39 @@ bool DoSlide(Call& call) {
   return true;
 }
 
+// The lines of a list, a combo or a multi-column list (its first column)
+// as the person reads them.
+std::vector<std::string> LinesOf(const ZEMDialog* list) {
+  std::vector<std::string> lines;
+  if (auto* one = dynamic_cast<const ZEMDlgSelectorList*>(list))
+    for (int i = 0; i < one->GetLineCount(); ++i) lines.push_back(one->GetLine(i).ToUTF8());
+  else if (auto* combo = dynamic_cast<const ZEMDlgCombo*>(list))
+    for (int i = 0; i < combo->GetLineCount(); ++i) lines.push_back(combo->GetLine(i).ToUTF8());
+  else if (auto* rows = dynamic_cast<const ZEMDlgMultiList*>(list))
+    for (int i = 0; i < rows->GetLineCount(); ++i) lines.push_back(rows->GetColumnItem(0, i).ToUTF8());
+  return lines;
+}
+
 // The 0-based line of list that text names: its number (1-based) or its
 // text (exact first, then ignoring case); -1 when none.
-int LineOf(const ZEMDlgSelectorList* list, const std::string& text) {
+int LineOf(const ZEMDialog* list, const std::string& text) {
+  const std::vector<std::string> lines = LinesOf(list);
+  const int count = static_cast<int>(lines.size());
   for (bool ignoreCase : {false, true})
-    for (int i = 0; i < list->GetLineCount(); ++i) {
-      const std::string line = list->GetLine(i).ToUTF8();
+    for (int i = 0; i < count; ++i) {
+      const std::string& line = lines[static_cast<std::size_t>(i)];
       if (ignoreCase ? Lower(line) == Lower(text) : line == text) return i;
     }
   if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 9) return -1;
   const int number = std::stoi(text);
-  return number >= 1 && number <= list->GetLineCount() ? number - 1 : -1;
+  return number >= 1 && number <= count ? number - 1 : -1;
 }
 
 bool DoPick(Call& call) {
   std::string lines;
-  auto* list = static_cast<ZEMDlgSelectorList*>(FindLeadingControl(call, kList, &lines));
+  ZEMDialog* list = FindLeadingControl(call, kList, &lines);
   if (!list) return true;
+  const int lineCount = static_cast<int>(LinesOf(list).size());
   std::vector<std::string> words = Words(lines);
   const bool activate = !words.empty() && Lower(words.back()) == "activate";
   if (activate) words.pop_back();
@@ -714,7 +772,7 @@ bool DoPick(Call& call) {
     for (const std::string& word : words) {
       const int line = LineOf(list, word);
       if (line < 0) {
-        call.out << "no line " << word << " in " << Label(list) << " (" << list->GetLineCount() << " lines)\n";
+        call.out << "no line " << word << " in " << Label(list) << " (" << lineCount << " lines)\n";
         return true;
       }
       picked.push_back(line);
@@ -724,12 +782,26 @@ bool DoPick(Call& call) {
     call.out << "pick needs a line of " << Label(list) << " (its number or its text)\n";
     return true;
   }
-  if (picked.size() > 1) {
+  auto* rows = dynamic_cast<ZEMDlgMultiList*>(list);
+  if (picked.size() > 1 && !(rows && rows->IsMultiSelect())) {
     call.out << Label(list) << " selects one line at a time\n";
     return true;
   }
-  call.out << Verdict(InTurn([&] { return ZEMDialogDriver::SelectListLine(list, picked[0], activate ? 1 : 0); }))
-           << "\n";
+  if (auto* combo = dynamic_cast<ZEMDlgCombo*>(list); combo && activate) {
+    call.out << "a combo line is not activated\n";
+    return true;
+  }
+  call.out << Verdict(InTurn([&] {
+    if (rows) return ZEMDialogDriver::SelectListRows(rows, picked, activate ? 1 : 0);
+    if (auto* combo = dynamic_cast<ZEMDlgCombo*>(list)) return ZEMDialogDriver::SelectComboLine(combo, picked[0]);
+    return ZEMDialogDriver::SelectListLine(static_cast<ZEMDlgSelectorList*>(list), picked[0], activate ? 1 : 0);
+  })) << "\n";
+  return true;
+}
+
+bool DoChoose(Call& call) {
+  if (ZEMDialog* button = FindLeadingControl(call, kRadio, nullptr))
+    call.out << Verdict(InTurn([&] { return ZEMDialogDriver::Press(button); })) << "\n";
   return true;
 }
 
@@ -750,18 +822,25 @@ bool DoTab(Call& call) {
   return true;
 }
 
-bool DoOK(Call& call) {
-  ZEMDialog* dialog = FindDialog(call.main, call.rest, HasOK);
-  if (!dialog || !HasOK(dialog)) {
-    call.out << (call.rest.empty() ? std::string("no open dialog has an OK button")
-                 : dialog           ? Label(dialog) + " has no OK button"
+// The box button of the dialog the words name, else of the last one opened
+// that has one.
+bool PressNamedBoxButton(Call& call, ZEMDlgDialog::DialogButton button, const char* title) {
+  auto has = [button](const ZEMDialog* d) { return HasBoxButton(d, button); };
+  ZEMDialog* dialog = FindDialog(call.main, call.rest, has);
+  if (!dialog || !has(dialog)) {
+    call.out << (call.rest.empty() ? "no open dialog has an " + std::string(title) + " button"
+                 : dialog           ? Label(dialog) + " has no " + title + " button"
                                     : "no dialog " + call.rest + " (dialogs lists them)")
              << "\n";
     return true;
   }
-  call.out << Verdict(InTurn([&] { return ZEMDialogDriver::PressOK(dialog); })) << "\n";
+  call.out << Verdict(InTurn([&] { return PressBoxButton(dialog, button); })) << "\n";
   return true;
 }
+
+bool DoOK(Call& call) { return PressNamedBoxButton(call, ZEMDlgDialog::OKButton, "OK"); }
+
+bool DoApply(Call& call) { return PressNamedBoxButton(call, ZEMDlgDialog::ApplyButton, "Apply"); }
 
 // Its Cancel button when it has one, else its close box.
 bool DoCancel(Call& call) {
@@ -773,7 +852,9 @@ bool DoCancel(Call& call) {
   }
   ZEMDialog* cancel = FindLabel(dialog, "Cancel");
   if (cancel && !cancel->IsAKindOf("ZEMDlgPushButton")) cancel = nullptr;
+  const bool own = HasBoxButton(dialog, ZEMDlgDialog::CancelButton);
   call.out << Verdict(InTurn([&] {
+    if (own) return ZEMDialogDriver::PressCancel(dialog);
     return cancel ? ZEMDialogDriver::Press(cancel) : ZEMDialogDriver::CloseWindow(dialog);
   })) << "\n";
   return true;
@@ -924,12 +1005,15 @@ const Verb kVerbs[] = {
     {"dialogs", "dialogs", DoDialogs, "list the open dialogs"},
     {"dump", "dump [dialog]", DoDump, "print the widget tree of a dialog, else of the main window"},
     {"type", "type <editor> <text>", DoType, "type the text into an editor of an open dialog or a toolbar"},
-    {"pick", "pick <list> <line> [activate]", DoPick, "select a line of a list (its number or text); activate it"},
+    {"pick", "pick <list> <line>... [activate]", DoPick,
+     "select a line of a list or combo (its number or text), several where the list allows; activate it"},
+    {"choose", "choose <radio button>", DoChoose, "choose a radio button of an open dialog"},
     {"check", "check <check button>", DoCheck, "tick or untick a check button of an open dialog"},
     {"slide", "slide <slider> <value>", DoSlide, "move a slider of a toolbar or an open dialog to that value"},
     {"tab", "tab <page>", DoTab, "show that tab page of an open dialog"},
     {"ok", "ok [dialog]", DoOK, "press the OK of that dialog, else of the last one opened"},
     {"cancel", "cancel [dialog]", DoCancel, "its Cancel button, else its close box"},
+    {"apply", "apply [dialog]", DoApply, "press the Apply button of that dialog, else of the last one opened"},
     {"drag", "drag <button or list line> <toolbar> [before <button>]", DoDrag,
      "while customising, drag a button or a command onto a toolbar"},
     {"help", "help", DoHelp, "this list"},
@@ -1093,7 +1177,7 @@ void ZEMOrvixConsole::Show() {
   for (ZEMDialog* dialog : OpenDialogs(main)) {
     std::string buttons;
     ListButtons(dialog, buttons);
-    if (HasOK(dialog)) buttons += buttons.empty() ? "OK" : " | OK";
+    if (const std::string own = BoxButtons(dialog); !own.empty()) buttons += (buttons.empty() ? "" : " | ") + own;
     _out << "dialog " << Label(dialog) << ": " << buttons << "\n";
   }
   if (ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout(); layout && layout->GetWindowCount() > 0) {

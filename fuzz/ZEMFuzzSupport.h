@@ -47,7 +47,9 @@ public:
   }
   // A length byte, then up to that many bytes.
   std::string Bytes() {
-    const std::size_t n = std::min<std::size_t>(Byte(), _rest.size());
+    // The length byte first: the size must be the one left after it.
+    const std::size_t length = Byte();
+    const std::size_t n = std::min<std::size_t>(length, _rest.size());
     std::string bytes(_rest.substr(0, n));
     _rest.remove_prefix(n);
     return bytes;

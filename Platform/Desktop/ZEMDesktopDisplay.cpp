@@ -4,6 +4,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QTreeWidget>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -15,6 +18,7 @@
 #include <QRadioButton>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QContextMenuEvent>
@@ -54,6 +58,7 @@
 #include "ZEMDlgBarMenu.h"
 #include "ZEMDlgCheckButton.h"
 #include "ZEMDlgCheckItem.h"
+#include "ZEMDlgCombo.h"
 #include "ZEMDlgAModalWindowIsDisplayed.h"
 #include "ZEMDlgContextualMenu.h"
 #include "ZEMDlgDialog.h"
@@ -72,8 +77,10 @@
 #include "ZEMDlgIconBox.h"
 #include "ZEMDlgLabel.h"
 #include "ZEMDlgMDIChild.h"
+#include "ZEMDlgMultiList.h"
 #include "ZEMDlgPushButton.h"
 #include "ZEMDlgPushItem.h"
+#include "ZEMDlgRadioButton.h"
 #include "ZEMDlgRadioItem.h"
 #include "ZEMDlgSeparator.h"
 #include "ZEMDlgSeparatorItem.h"
@@ -93,7 +100,7 @@ enum class Kind { Document, MenuBar, Menu, Item, Separator, ToolBar, Button, Ico
 
 // What a control of a dialog window is shown as.
 enum class Control { None, Label, Push, Check, Radio, Editor, MultiEditor, List, Tabs, Page, Frame, Separator,
-                     Progress, Placeholder, Spinner };
+                     Progress, Placeholder, Spinner, Combo, MultiList };
 
 QString Text(const ZEMUnicodeString& text) {
   return QString::fromUtf16(text.u16().data(), static_cast<qsizetype>(text.u16().size()));
@@ -244,7 +251,9 @@ Control ControlOf(ZEMDialog* widget, const Node* parent) {
   if (dynamic_cast<ZEMDlgLabel*>(widget)) return Control::Label;
   if (dynamic_cast<ZEMDlgPushButton*>(widget) || dynamic_cast<ZEMDlgPushItem*>(widget)) return Control::Push;
   if (dynamic_cast<ZEMDlgCheckButton*>(widget) || dynamic_cast<ZEMDlgCheckItem*>(widget)) return Control::Check;
-  if (dynamic_cast<ZEMDlgRadioItem*>(widget)) return Control::Radio;
+  if (dynamic_cast<ZEMDlgRadioItem*>(widget) || dynamic_cast<ZEMDlgRadioButton*>(widget)) return Control::Radio;
+  if (dynamic_cast<ZEMDlgCombo*>(widget)) return Control::Combo;
+  if (dynamic_cast<ZEMDlgMultiList*>(widget)) return Control::MultiList;
   if (auto* editor = dynamic_cast<ZEMDlgEditor*>(widget))
     return editor->GetVisibleTextHeight() > 1 || editor->GetLineCount() > 1 ? Control::MultiEditor : Control::Editor;
   if (dynamic_cast<ZEMDlgSelectorList*>(widget)) return Control::List;
@@ -1131,11 +1140,20 @@ void ZEMDesktopDisplay::MakeDialogPart(Node* node) {
     auto* layout = new QVBoxLayout(dialog);
     auto* body = new QWidget(dialog);
     layout->addWidget(body, 1);
-    if (dynamic_cast<ZEMDlgDialog*>(widget) && (widget->GetStyle() & ZEMDlgWithOKButton)) {
-      auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
+    if (auto* box = dynamic_cast<ZEMDlgDialog*>(widget); box && box->HasButton(ZEMDlgDialog::OKButton)) {
+      QDialogButtonBox::StandardButtons kinds = QDialogButtonBox::Ok;
+      if (box->HasButton(ZEMDlgDialog::ApplyButton)) kinds |= QDialogButtonBox::Apply;
+      if (box->HasButton(ZEMDlgDialog::CancelButton)) kinds |= QDialogButtonBox::Cancel;
+      auto* buttons = new QDialogButtonBox(kinds, dialog);
       buttons->setObjectName(QStringLiteral("OK"));
-      QObject::connect(buttons, &QDialogButtonBox::accepted, _filter, [this, widget] {
-        if (!_flushing) Act(widget, [](ZEMDialog* w) { ZEMDialogDriver::PressOK(w); });
+      QObject::connect(buttons, &QDialogButtonBox::clicked, _filter, [this, widget, buttons](QAbstractButton* button) {
+        if (_flushing) return;
+        switch (buttons->standardButton(button)) {
+          case QDialogButtonBox::Ok: Act(widget, [](ZEMDialog* w) { ZEMDialogDriver::PressOK(w); }); break;
+          case QDialogButtonBox::Apply: Act(widget, [](ZEMDialog* w) { ZEMDialogDriver::PressApply(w); }); break;
+          case QDialogButtonBox::Cancel: Act(widget, [](ZEMDialog* w) { ZEMDialogDriver::PressCancel(w); }); break;
+          default: break;
+        }
       });
       layout->addWidget(buttons);
     }
@@ -1151,7 +1169,8 @@ void ZEMDesktopDisplay::MakeDialogPart(Node* node) {
     if (!_flushing) Act(widget, std::move(action));
   };
   auto choose = [](ZEMDialog* w) {
-    if (w->IsAKindOf("ZEMDlgPushButton") || w->IsAKindOf("ZEMDlgCheckButton")) ZEMDialogDriver::Press(w);
+    if (w->IsAKindOf("ZEMDlgPushButton") || w->IsAKindOf("ZEMDlgCheckButton") || w->IsAKindOf("ZEMDlgRadioButton"))
+      ZEMDialogDriver::Press(w);
     else ZEMDialogDriver::ChooseMenuItem(w);
   };
   QWidget* shown = nullptr;
@@ -1221,6 +1240,40 @@ void ZEMDesktopDisplay::MakeDialogPart(Node* node) {
       QObject::connect(list, &QListWidget::itemActivated, _filter, [act, list](QListWidgetItem* item) {
         const int row = list->row(item);
         act([row](ZEMDialog* w) { ZEMDialogDriver::SelectListLine(static_cast<ZEMDlgSelectorList*>(w), row, 1); });
+      });
+      shown = list;
+      break;
+    }
+    case Control::Combo: {
+      auto* combo = new QComboBox(parentWidget);
+      QObject::connect(combo, QOverload<int>::of(&QComboBox::activated), _filter, [act](int row) {
+        act([row](ZEMDialog* w) { ZEMDialogDriver::SelectComboLine(static_cast<ZEMDlgCombo*>(w), row); });
+      });
+      shown = combo;
+      break;
+    }
+    case Control::MultiList: {
+      auto* list = new QTreeWidget(parentWidget);
+      list->setRootIsDecorated(false);
+      list->setSelectionMode(static_cast<ZEMDlgMultiList*>(widget)->IsMultiSelect()
+                                 ? QAbstractItemView::ExtendedSelection
+                                 : QAbstractItemView::SingleSelection);
+      QObject::connect(list, &QTreeWidget::itemSelectionChanged, _filter, [act, list] {
+        std::vector<int> rows;
+        for (QTreeWidgetItem* item : list->selectedItems()) rows.push_back(list->indexOfTopLevelItem(item));
+        if (rows.empty()) return;
+        act([rows](ZEMDialog* w) {
+          auto* model = static_cast<ZEMDlgMultiList*>(w);
+          std::vector<int> now(static_cast<std::size_t>(model->GetSelectCount()));
+          model->GetSelect(now.data(), static_cast<int>(now.size()));
+          std::vector<int> wanted = rows;
+          std::sort(wanted.begin(), wanted.end());
+          if (now != wanted) ZEMDialogDriver::SelectListRows(model, wanted);
+        });
+      });
+      QObject::connect(list, &QTreeWidget::itemActivated, _filter, [act, list](QTreeWidgetItem* item) {
+        const int row = list->indexOfTopLevelItem(item);
+        act([row](ZEMDialog* w) { ZEMDialogDriver::SelectListRows(static_cast<ZEMDlgMultiList*>(w), {row}, 1); });
       });
       shown = list;
       break;
@@ -1363,6 +1416,15 @@ void ZEMDesktopDisplay::UpdateDialogPart(Node* node, const QIcon& icon, bool tex
   if (node->kind == Kind::Dialog) {
     auto* dialog = static_cast<QDialog*>(qt);
     dialog->setWindowTitle(Text(widget->GetTitle()));
+    if (auto* box = dynamic_cast<ZEMDlgDialog*>(widget); box && textsChanged)
+      if (auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("OK"), Qt::FindDirectChildrenOnly)) {
+        const std::pair<QDialogButtonBox::StandardButton, ZEMDlgDialog::DialogButton> kinds[] = {
+            {QDialogButtonBox::Ok, ZEMDlgDialog::OKButton},
+            {QDialogButtonBox::Apply, ZEMDlgDialog::ApplyButton},
+            {QDialogButtonBox::Cancel, ZEMDlgDialog::CancelButton}};
+        for (const auto& [kind, which] : kinds)
+          if (QPushButton* button = buttons->button(kind)) button->setText(Text(box->GetButtonTitle(which)));
+      }
     const bool onScreen = widget->IsShownOnScreen();
     if (onScreen && dialog->isHidden()) {
       int x = 0, y = 0, dx = 0, dy = 0;
@@ -1440,6 +1502,44 @@ void ZEMDesktopDisplay::UpdateDialogPart(Node* node, const QIcon& icon, bool tex
         for (int i = 0; i < model->GetLineCount(); ++i) list->addItem(Text(model->GetLine(i)));
       }
       if (list->currentRow() != model->GetSelect()) list->setCurrentRow(model->GetSelect());
+      break;
+    }
+    case Control::Combo: {
+      auto* combo = static_cast<QComboBox*>(qt);
+      auto* model = static_cast<ZEMDlgCombo*>(widget);
+      bool same = combo->count() == model->GetLineCount();
+      for (int i = 0; same && i < combo->count(); ++i) same = combo->itemText(i) == Text(model->GetLine(i));
+      if (!same) {
+        combo->clear();
+        for (int i = 0; i < model->GetLineCount(); ++i) combo->addItem(Text(model->GetLine(i)));
+      }
+      if (combo->currentIndex() != model->GetSelect()) combo->setCurrentIndex(model->GetSelect());
+      break;
+    }
+    case Control::MultiList: {
+      auto* list = static_cast<QTreeWidget*>(qt);
+      auto* model = static_cast<ZEMDlgMultiList*>(widget);
+      const int columns = std::max(1, model->GetColumnCount());
+      QStringList titles;
+      for (int c = 0; c < columns; ++c) titles << Text(model->GetColumnTitle(c));
+      if (list->columnCount() != columns) list->setColumnCount(columns);
+      list->setHeaderLabels(titles);
+      bool same = list->topLevelItemCount() == model->GetLineCount();
+      for (int r = 0; same && r < list->topLevelItemCount(); ++r)
+        for (int c = 0; same && c < columns; ++c)
+          same = list->topLevelItem(r)->text(c) == Text(model->GetColumnItem(c, r));
+      const QSignalBlocker quiet(list);
+      if (!same) {
+        list->clear();
+        for (int r = 0; r < model->GetLineCount(); ++r) {
+          auto* item = new QTreeWidgetItem(list);
+          for (int c = 0; c < columns; ++c) item->setText(c, Text(model->GetColumnItem(c, r)));
+        }
+      }
+      std::vector<int> selected(static_cast<std::size_t>(model->GetSelectCount()));
+      model->GetSelect(selected.data(), static_cast<int>(selected.size()));
+      for (int r = 0; r < list->topLevelItemCount(); ++r)
+        list->topLevelItem(r)->setSelected(std::binary_search(selected.begin(), selected.end(), r));
       break;
     }
     case Control::Progress: {
@@ -1625,6 +1725,18 @@ void ZEMDesktopDisplay::DumpNode(const Node* node, int depth, std::string& out) 
         state.clear();
         for (int i = 0; i < list->count(); ++i)
           state += (i == list->currentRow() ? " [*" : " [") + list->item(i)->text().toStdString() + "]";
+      } else if (auto* combo = qobject_cast<QComboBox*>(window)) {
+        state.clear();
+        for (int i = 0; i < combo->count(); ++i)
+          state += (i == combo->currentIndex() ? " [*" : " [") + combo->itemText(i).toStdString() + "]";
+      } else if (auto* rows = qobject_cast<QTreeWidget*>(window)) {
+        state.clear();
+        for (int r = 0; r < rows->topLevelItemCount(); ++r) {
+          QTreeWidgetItem* item = rows->topLevelItem(r);
+          state += item->isSelected() ? " [*" : " [";
+          for (int c = 0; c < rows->columnCount(); ++c) state += (c ? " | " : "") + item->text(c).toStdString();
+          state += "]";
+        }
       } else if (auto* group = qobject_cast<QGroupBox*>(window); group && node->control == Control::Frame) {
         title = group->title().toStdString();
       }

@@ -213,6 +213,7 @@ HRESULT ZEMDialog::Notify(ZEMNotification* notification) {
 int ZEMDialog::UserActivate() { return 0; }
 int ZEMDialog::UserDoubleClick() { return 0; }
 int ZEMDialog::UserSelect(int) { return 0; }
+int ZEMDialog::UserSelectSeveral(const std::vector<int>&) { return 0; }
 int ZEMDialog::UserClose() { return 0; }
 int ZEMDialog::UserDock(unsigned long) { return 0; }
 int ZEMDialog::UserOpen(ZEMDialog*) { return 0; }

@@ -210,6 +210,7 @@ protected:
   virtual int UserActivate();                       // click or choose
   virtual int UserDoubleClick();
   virtual int UserSelect(int position);             // 0-based
+  virtual int UserSelectSeveral(const std::vector<int>& positions);  // 0-based
   virtual int UserClose();                          // window or menu closed
   virtual int UserDock(unsigned long dockState);
   virtual int UserOpen(ZEMDialog* on);              // contextual menu opened on a widget

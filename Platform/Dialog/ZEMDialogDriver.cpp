@@ -6,6 +6,7 @@
 #include "ZEMDialog.h"
 #include "ZEMDlgCheckButton.h"
 #include "ZEMDlgCheckItem.h"
+#include "ZEMDlgCombo.h"
 #include "ZEMDlgContextualMenu.h"
 #include "ZEMDlgDialog.h"
 #include "ZEMDlgDocument.h"
@@ -17,9 +18,11 @@
 #include "ZEMDlgEndDropNotification.h"
 #include "ZEMDlgIconBox.h"
 #include "ZEMDlgMDIChild.h"
+#include "ZEMDlgMultiList.h"
 #include "ZEMDlgNotify.h"
 #include "ZEMDlgPushButton.h"
 #include "ZEMDlgPushItem.h"
+#include "ZEMDlgRadioButton.h"
 #include "ZEMDlgRadioItem.h"
 #include "ZEMDlgSelectorList.h"
 #include "ZEMDlgSpinner.h"
@@ -40,7 +43,10 @@ bool IsItem(ZEMDialog* w) {
   return dynamic_cast<ZEMDlgPushItem*>(w) || dynamic_cast<ZEMDlgCheckItem*>(w) || dynamic_cast<ZEMDlgRadioItem*>(w);
 }
 
-bool IsButton(ZEMDialog* w) { return dynamic_cast<ZEMDlgPushButton*>(w) || dynamic_cast<ZEMDlgCheckButton*>(w); }
+bool IsButton(ZEMDialog* w) {
+  return dynamic_cast<ZEMDlgPushButton*>(w) || dynamic_cast<ZEMDlgCheckButton*>(w) ||
+         dynamic_cast<ZEMDlgRadioButton*>(w);
+}
 
 // Runs one user action of the widget (given as a lambda made inside a
 // driver member, which may reach the protected action), holding the widget
@@ -118,6 +124,21 @@ HRESULT ZEMDialogDriver::SelectListLine(ZEMDlgSelectorList* list, int line, int 
   return hr;
 }
 
+HRESULT ZEMDialogDriver::SelectComboLine(ZEMDlgCombo* combo, int line) {
+  if (!combo) return E_POINTER;
+  if (!combo->IsReachable()) return E_FAIL;
+  return Act(combo, [line](ZEMDialog* w) { return w->UserSelect(line); });
+}
+
+HRESULT ZEMDialogDriver::SelectListRows(ZEMDlgMultiList* list, const std::vector<int>& rows, int activate) {
+  if (!list) return E_POINTER;
+  if (!list->IsReachable()) return E_FAIL;
+  ZEMDialog* widget = list;
+  HRESULT hr = Act(widget, [&rows](ZEMDialog* w) { return w->UserSelectSeveral(rows); });
+  if (hr == S_OK && activate) hr = Act(widget, [](ZEMDialog* w) { return w->UserDoubleClick(); });
+  return hr;
+}
+
 HRESULT ZEMDialogDriver::SelectTabPage(ZEMDialog* page) {
   if (!page) return E_POINTER;
   auto* container = dynamic_cast<ZEMDlgTabContainer*>(page->GetParent());
@@ -168,6 +189,19 @@ HRESULT ZEMDialogDriver::PressOK(ZEMDialog* dialog) {
   ZEMKeepAlive hold(box);
   return box->UserPressOK() ? S_OK : E_INVALIDARG;
 }
+
+HRESULT ZEMDialogDriver::PressDialogButton(ZEMDialog* dialog, int button) {
+  if (!dialog) return E_POINTER;
+  auto* box = dynamic_cast<ZEMDlgDialog*>(dialog);
+  if (!box) return E_INVALIDARG;
+  if (!box->IsReachable()) return E_FAIL;
+  ZEMKeepAlive hold(box);
+  return box->UserPressButton(static_cast<ZEMDlgDialog::DialogButton>(button)) ? S_OK : E_INVALIDARG;
+}
+
+HRESULT ZEMDialogDriver::PressCancel(ZEMDialog* dialog) { return PressDialogButton(dialog, ZEMDlgDialog::CancelButton); }
+
+HRESULT ZEMDialogDriver::PressApply(ZEMDialog* dialog) { return PressDialogButton(dialog, ZEMDlgDialog::ApplyButton); }
 
 HRESULT ZEMDialogDriver::DockToolBar(ZEMDlgToolBar* toolbar, unsigned long dockState) {
   if (!toolbar) return E_POINTER;

@@ -1,12 +1,16 @@
 #pragma once
+#include <vector>
+
 #include "ZEMDialogExport.h"
 #include "ZEMResult.h"
 #include "ZEMString.h"
 #include "ZEMUnicodeString.h"
 
 class ZEMDialog;
+class ZEMDlgCombo;
 class ZEMDlgContextualMenu;
 class ZEMDlgIconBox;
+class ZEMDlgMultiList;
 class ZEMDlgSelectorList;
 class ZEMDlgToolBar;
 
@@ -21,8 +25,9 @@ class ZEMDlgToolBar;
 // destroyed, toolbars locked, no such accelerator).
 class ExportedByZEMDialog ZEMDialogDriver {
 public:
-  // Push button (activate notification) or check button (toggle and modify);
-  // an icon box passes the press to the button it shows.
+  // Push button (activate notification), check button (toggle and modify)
+  // or radio button (chosen: ZEMDlgRadioButton); an icon box passes the
+  // press to the button it shows.
   static HRESULT Press(ZEMDialog* button);
   // A push button pressed while the application is busy: its immediate-press
   // hook alone runs, at once, and no notification is sent.
@@ -40,6 +45,12 @@ public:
   // Selects the 0-based line and sends the select notification; with
   // activate, double-clicks it too (the activate notification).
   static HRESULT SelectListLine(ZEMDlgSelectorList* list, int line, int activate = 0);
+  // Selects the 0-based line of a combo and sends its select notification.
+  static HRESULT SelectComboLine(ZEMDlgCombo* combo, int line);
+  // Selects the 0-based rows of a multi-column list at once (several only
+  // when it allows it: E_INVALIDARG otherwise, and for a row outside) and
+  // sends the select notification; with activate, double-clicks too.
+  static HRESULT SelectListRows(ZEMDlgMultiList* list, const std::vector<int>& rows, int activate = 0);
   // The tab of page in its tab container (ZEMDlgTabContainer): the page is
   // selected and the container sends its tab-select notification.
   static HRESULT SelectTabPage(ZEMDialog* page);
@@ -54,6 +65,10 @@ public:
   // without blocking (ZEMDlgNotify; E_FAIL when it is not shown): its OK
   // notification.
   static HRESULT PressOK(ZEMDialog* dialog);
+  // A dialog box's Cancel or Apply button (ZEMDlgDialog::HasButton; else
+  // E_INVALIDARG): its Cancel or Apply notification.
+  static HRESULT PressCancel(ZEMDialog* dialog);
+  static HRESULT PressApply(ZEMDialog* dialog);
   // Docks a toolbar elsewhere (ZEMDlgDock...), then its dock notification.
   static HRESULT DockToolBar(ZEMDlgToolBar* toolbar, unsigned long dockState);
   // Opens the menu on a widget (its parent when null): the menu is shown and
@@ -106,4 +121,5 @@ public:
 
 private:
   static HRESULT ActOnDocument(ZEMDialog* document, int action);
+  static HRESULT PressDialogButton(ZEMDialog* dialog, int button);
 };

@@ -47,3 +47,16 @@ inline constexpr unsigned long ZEMDlgButtonsYesNoCancel = 0x30;
 // A dialog box (ZEMDlgDialog) of this style bit shows an OK button, whose
 // press sends the box's OK notification (ZEMDialogDriver::PressOK).
 inline constexpr unsigned long ZEMDlgWithOKButton = 0x400;
+
+// The buttons of a dialog box (ZEMDlgDialog) as the style values of the
+// boxes read them: OK alone with ZEMDlgWithOKButton; OK and Cancel with
+// ZEMDlgWithOKCancelButtons; OK, Apply and Cancel when every bit of
+// ZEMDlgWithOKApplyCancelButtons is set. Each press sends the box's
+// notification of that button (ZEMDialogDriver::PressOK, PressCancel,
+// PressApply).
+inline constexpr unsigned long ZEMDlgWithOKCancelButtons = 0x2000000;
+inline constexpr unsigned long ZEMDlgWithOKApplyCancelButtons = 0x3C00;
+
+// A multi-column list (ZEMDlgMultiList) of this style bit lets the user
+// select several rows.
+inline constexpr unsigned long ZEMDlgListMultiSelect = 0x40000;

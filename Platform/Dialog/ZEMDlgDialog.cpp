@@ -1,5 +1,7 @@
 #include "ZEMDlgDialog.h"
 
+#include "ZEMDlgDiaAPPLYNotification.h"
+#include "ZEMDlgDiaCANCELNotification.h"
 #include "ZEMDlgDiaOKNotification.h"
 
 ZEMImplementClass(ZEMDlgDialog, Component, ZEMDlgWindow, Dialog);
@@ -16,9 +18,44 @@ ZEMDlgDialog::ZEMDlgDialog(ZEMInteractiveApplication* application, const ZEMStri
 
 ZEMDlgDialog::~ZEMDlgDialog() {
   if (_ok) _ok->Release();
+  if (_cancel) _cancel->Release();
+  if (_apply) _apply->Release();
 }
 
 ZEMNotification* ZEMDlgDialog::GetDiaOKNotification() { return OwnNotification<ZEMDlgDiaOKNotification>(_ok); }
+
+ZEMNotification* ZEMDlgDialog::GetDiaCANCELNotification() {
+  return OwnNotification<ZEMDlgDiaCANCELNotification>(_cancel);
+}
+
+ZEMNotification* ZEMDlgDialog::GetDiaAPPLYNotification() {
+  return OwnNotification<ZEMDlgDiaAPPLYNotification>(_apply);
+}
+
+bool ZEMDlgDialog::HasButton(DialogButton button) const {
+  const ZEMDlgStyle style = GetStyle();
+  const bool all = (style & ZEMDlgWithOKApplyCancelButtons) == ZEMDlgWithOKApplyCancelButtons;
+  const bool pair = (style & ZEMDlgWithOKCancelButtons) != 0;
+  switch (button) {
+    case OKButton: return all || pair || (style & ZEMDlgWithOKButton);
+    case CancelButton: return all || pair;
+    case ApplyButton: return all;
+  }
+  return false;
+}
+
+void ZEMDlgDialog::SetButtonTitle(DialogButton button, const ZEMUnicodeString& title) {
+  if (button < OKButton || button > ApplyButton) return;
+  _buttonTitles[button] = title;
+  Changed();
+}
+
+ZEMUnicodeString ZEMDlgDialog::GetButtonTitle(DialogButton button) const {
+  if (button < OKButton || button > ApplyButton) return ZEMUnicodeString();
+  if (!_buttonTitles[button].IsEmpty()) return _buttonTitles[button];
+  static const char* const kDefaults[] = {"OK", "Cancel", "Apply"};
+  return ZEMUnicodeString::FromUTF8(kDefaults[button]);
+}
 
 void ZEMDlgDialog::SetAttachment(ZEMDialog* child, unsigned long sides) {
   if (!child || child->GetParent() != this) return;
@@ -39,6 +76,13 @@ unsigned long ZEMDlgDialog::GetAttachment(const ZEMDialog* child) const {
 
 int ZEMDlgDialog::UserPressOK() {
   Notify(GetDiaOKNotification());
+  return 1;
+}
+
+int ZEMDlgDialog::UserPressButton(DialogButton button) {
+  if (!HasButton(button)) return 0;
+  if (button == OKButton) return UserPressOK();
+  Notify(button == CancelButton ? GetDiaCANCELNotification() : GetDiaAPPLYNotification());
   return 1;
 }
 

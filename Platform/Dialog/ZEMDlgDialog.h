@@ -13,7 +13,8 @@ inline constexpr unsigned long ZEMDlgAttachLeft = 0x4;
 inline constexpr unsigned long ZEMDlgAttachRight = 0x8;
 inline constexpr unsigned long ZEMDlgAttachAllSides = 0xF;
 
-// A dialog box: a window with an OK button, hidden until shown. Closing it
+// A dialog box: a window with the buttons its style gives (OK; OK and
+// Cancel; OK, Apply and Cancel: ZEMDlgConstants.h), hidden until shown. Closing it
 // by the user sends the window-close notification and leaves it as it is;
 // its owner decides whether it goes away.
 class ExportedByZEMDialog ZEMDlgDialog : public ZEMDlgWindow {
@@ -29,6 +30,16 @@ public:
   ~ZEMDlgDialog() override;
 
   ZEMNotification* GetDiaOKNotification();
+  ZEMNotification* GetDiaCANCELNotification();
+  ZEMNotification* GetDiaAPPLYNotification();
+
+  enum DialogButton { OKButton, CancelButton, ApplyButton };
+  // Whether the box shows that button (its style).
+  bool HasButton(DialogButton button) const;
+  // The text the button shows: its own title once set, else "OK",
+  // "Cancel" or "Apply".
+  void SetButtonTitle(DialogButton button, const ZEMUnicodeString& title);
+  ZEMUnicodeString GetButtonTitle(DialogButton button) const;
 
   // Records which sides of the box a child follows when the box is resized;
   // ignored for a widget that is not a child of this box.
@@ -43,8 +54,10 @@ public:
 
 private:
   friend class ZEMDialogDriver;
-  // The user's OK press (ZEMDialogDriver::PressOK).
+  // The user's press of a button of the box (ZEMDialogDriver::PressOK,
+  // PressCancel, PressApply); 0 when the box has no such button.
   int UserPressOK();
+  int UserPressButton(DialogButton button);
 
   struct Attachment {
     ZEMWeakRef<ZEMDialog> child;
@@ -53,4 +66,7 @@ private:
   std::vector<Attachment> _attachments;
   std::vector<int> _resizableColumns;
   ZEMNotification* _ok = nullptr;
+  ZEMNotification* _cancel = nullptr;
+  ZEMNotification* _apply = nullptr;
+  ZEMUnicodeString _buttonTitles[3];
 };

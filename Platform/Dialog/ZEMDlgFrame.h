@@ -2,7 +2,8 @@
 #include "ZEMDialog.h"
 #include "ZEMDialogExport.h"
 
-// A container grouping the controls of a window.
+// A container grouping the controls of a window; its children take the
+// cells of its grid (ZEMDialog::SetGridConstraints).
 class ExportedByZEMDialog ZEMDlgFrame : public ZEMDialog {
   ZEMDeclareClass;
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFrame>
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,13 +37,16 @@
 #include "ZEMDialogDump.h"
 #include "ZEMDlgAModalWindowIsDisplayed.h"
 #include "ZEMDlgCheckButton.h"
+#include "ZEMDlgCombo.h"
 #include "ZEMDlgDialog.h"
 #include "ZEMDlgEditor.h"
 #include "ZEMDlgFrame.h"
 #include "ZEMDlgIconBox.h"
 #include "ZEMDlgLabel.h"
+#include "ZEMDlgMultiList.h"
 #include "ZEMDlgProgress.h"
 #include "ZEMDlgPushButton.h"
+#include "ZEMDlgRadioButton.h"
 #include "ZEMDlgRadioItem.h"
 #include "ZEMDlgSelectorList.h"
 #include "ZEMDlgSeparator.h"
@@ -147,6 +152,67 @@ TEST_F(DesktopDialogTest, EachControlKindIsMirroredBothWays) {
        [](QWidget* q) { QTest::mouseClick(q, Qt::LeftButton, {}, QPoint(6, q->height() / 2)); },
        [](ZEMDialog* m) { EXPECT_EQ(static_cast<ZEMDlgRadioItem*>(m)->GetState(), ZEMDlgChecked); },
        "Near ZEMDlgRadIModifyNotification"},
+      {"radio button",
+       [](ZEMDialog* d) {
+         auto* w = new ZEMDlgRadioButton(d, ZEMString("Far"));
+         w->SetTitle(U("Far"));
+         return w;
+       },
+       [](QWidget* q, ZEMDialog*) { EXPECT_FALSE(qobject_cast<QRadioButton*>(q)->isChecked()); },
+       [](QWidget* q) { QTest::mouseClick(q, Qt::LeftButton, {}, QPoint(6, q->height() / 2)); },
+       [](ZEMDialog* m) { EXPECT_EQ(static_cast<ZEMDlgRadioButton*>(m)->GetState(), ZEMDlgChecked); },
+       "Far ZEMDlgRadBModifyNotification"},
+      {"combo",
+       [](ZEMDialog* d) {
+         auto* w = new ZEMDlgCombo(d, ZEMString("Kinds"));
+         for (const char* line : {"Conic", "Cylindric"}) w->SetLine(U(line));
+         w->SetSelect(0, 0);
+         return w;
+       },
+       [](QWidget* q, ZEMDialog*) {
+         auto* combo = qobject_cast<QComboBox*>(q);
+         ASSERT_NE(combo, nullptr);
+         EXPECT_EQ(combo->count(), 2);
+         EXPECT_EQ(combo->currentText(), "Conic");
+       },
+       [](QWidget* q) {
+         auto* combo = qobject_cast<QComboBox*>(q);
+         combo->setCurrentIndex(1);
+         emit combo->activated(1);
+       },
+       [](ZEMDialog* m) { EXPECT_EQ(static_cast<ZEMDlgCombo*>(m)->GetSelect(), 1); },
+       "Kinds ZEMDlgComboSelectNotification"},
+      {"multi-column list",
+       [](ZEMDialog* d) {
+         auto* w = new ZEMDlgMultiList(d, ZEMString("Rows"), ZEMDlgListMultiSelect);
+         w->SetColumnTitles({U("Name"), U("Type")});
+         for (const char* name : {"Global", "Part", "Addin"}) w->SetColumnItem(0, U(name));
+         w->SetColumnItem(1, U("Workshop"), 0);
+         w->SetSelect(0, 0);
+         return w;
+       },
+       [](QWidget* q, ZEMDialog*) {
+         auto* list = qobject_cast<QTreeWidget*>(q);
+         ASSERT_NE(list, nullptr);
+         EXPECT_EQ(list->topLevelItemCount(), 3);
+         EXPECT_EQ(list->headerItem()->text(1), "Type");
+         EXPECT_EQ(list->topLevelItem(0)->text(1), "Workshop");
+         EXPECT_TRUE(list->topLevelItem(0)->isSelected());
+       },
+       // A click on the last row with Control adds it to the selection.
+       [](QWidget* q) {
+         auto* list = qobject_cast<QTreeWidget*>(q);
+         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                           list->visualItemRect(list->topLevelItem(2)).center());
+       },
+       [](ZEMDialog* m) {
+         auto* list = static_cast<ZEMDlgMultiList*>(m);
+         int rows[3] = {};
+         ASSERT_EQ(list->GetSelect(rows, 3), 2);
+         EXPECT_EQ(rows[0], 0);
+         EXPECT_EQ(rows[1], 2);
+       },
+       "Rows ZEMDlgListSelectNotification"},
       {"editor",
        [](ZEMDialog* d) {
          auto* w = new ZEMDlgEditor(d, ZEMString("Alias"));
@@ -289,6 +355,23 @@ TEST_F(DesktopDialogTest, EachControlKindIsMirroredBothWays) {
     dialog->Deletion();
     Pump();
   }
+}
+
+TEST_F(DesktopDialogTest, ABoxOfOKApplyAndCancelShowsTheThreeWithTheirTitles) {
+  StartShown();
+  RecordingDialog* box = Open([](RecordingDialog* d) { d->SetButtonTitle(ZEMDlgDialog::ApplyButton, U("PRINT")); },
+                              0x1003c00);
+  auto* buttons = Qt<QDialog>(box)->findChild<QDialogButtonBox*>();
+  ASSERT_NE(buttons, nullptr);
+  ASSERT_NE(buttons->button(QDialogButtonBox::Apply), nullptr);
+  EXPECT_EQ(buttons->button(QDialogButtonBox::Apply)->text(), "PRINT");
+  QTest::mouseClick(buttons->button(QDialogButtonBox::Apply), Qt::LeftButton);
+  QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+  Pump();
+  EXPECT_TRUE(box->Heard("TstDialog ZEMDlgDiaAPPLYNotification"));
+  EXPECT_TRUE(box->Heard("TstDialog ZEMDlgDiaCANCELNotification"));
+  box->Deletion();
+  Pump();
 }
 
 TEST_F(DesktopDialogTest, ModalityOKAndTheCloseBoxFollowTheModel) {

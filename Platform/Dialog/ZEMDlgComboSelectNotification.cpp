@@ -1,0 +1,3 @@
+#include "ZEMDlgComboSelectNotification.h"
+
+ZEMImplementClass(ZEMDlgComboSelectNotification, Component, ZEMNotification, Dialog);

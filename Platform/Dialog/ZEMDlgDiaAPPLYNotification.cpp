@@ -1,0 +1,3 @@
+#include "ZEMDlgDiaAPPLYNotification.h"
+
+ZEMImplementClass(ZEMDlgDiaAPPLYNotification, Component, ZEMNotification, Dialog);

@@ -1,0 +1,3 @@
+#include "ZEMDlgRadBModifyNotification.h"
+
+ZEMImplementClass(ZEMDlgRadBModifyNotification, Component, ZEMNotification, Dialog);
