@@ -201,8 +201,10 @@ ZEMFrmWindow* FindWindow(const std::string& title) {
   return nullptr;
 }
 
+bool IsFileBox(const ZEMDialog* widget) { return widget->IsAKindOf("ZEMDlgFile"); }
+
 bool IsDialog(const ZEMDialog* widget) {
-  return widget->IsAKindOf("ZEMDlgDialog") && !widget->IsAKindOf("ZEMDlgMDIChild");
+  return (widget->IsAKindOf("ZEMDlgDialog") && !widget->IsAKindOf("ZEMDlgMDIChild")) || IsFileBox(widget);
 }
 
 // The dialog boxes open in the main window, on it or on a document window.
@@ -255,7 +257,9 @@ void ListButtons(const ZEMDialog* root, std::string& line) {
   }
 }
 
-bool HasOK(const ZEMDialog* dialog) { return dialog->IsAKindOf("ZEMDlgDialog") && (dialog->GetStyle() & ZEMDlgWithOKButton); }
+bool HasOK(const ZEMDialog* dialog) {
+  return (dialog->IsAKindOf("ZEMDlgDialog") && (dialog->GetStyle() & ZEMDlgWithOKButton)) || IsFileBox(dialog);
+}
 
 // The button (or tab) a text names in an open dialog, on screen: by its own
 // name or title, or by the text shown beside it.
@@ -660,6 +664,18 @@ bool DoTab(Call& call) {
   return true;
 }
 
+// A folder typed into the open file box, then its OK.
+bool DoFolder(Call& call) {
+  ZEMDialog* box = FindDialog(call.main, "", IsFileBox);
+  if (!box) {
+    call.out << "no folder box is open\n";
+    return true;
+  }
+  call.out << Verdict(InTurn([&] { return ZEMDialogDriver::ChooseFolder(box, ZEMUnicodeString::FromUTF8(call.rest)); }))
+           << "\n";
+  return true;
+}
+
 bool DoOK(Call& call) {
   ZEMDialog* dialog = FindDialog(call.main, call.rest, HasOK);
   if (!dialog || !HasOK(dialog)) {
@@ -837,6 +853,7 @@ const Verb kVerbs[] = {
     {"pick", "pick <list> <line> [activate]", DoPick, "select a line of a list (its number or text); activate it"},
     {"check", "check <check button>", DoCheck, "tick or untick a check button of an open dialog"},
     {"tab", "tab <page>", DoTab, "show that tab page of an open dialog"},
+    {"folder", "folder <path>", DoFolder, "choose that folder in the open folder box"},
     {"ok", "ok [dialog]", DoOK, "press the OK of that dialog, else of the last one opened"},
     {"cancel", "cancel [dialog]", DoCancel, "its Cancel button, else its close box"},
     {"drag", "drag <button or list line> <toolbar> [before <button>]", DoDrag,

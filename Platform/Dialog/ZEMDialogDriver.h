@@ -51,6 +51,10 @@ public:
   // without blocking (ZEMDlgNotify; E_FAIL when it is not shown): its OK
   // notification.
   static HRESULT PressOK(ZEMDialog* dialog);
+  // A folder chosen in a shown file box (ZEMDlgFile): its directory and its
+  // OK notification; CancelFileBox its Cancel.
+  static HRESULT ChooseFolder(ZEMDialog* box, const ZEMUnicodeString& folder);
+  static HRESULT CancelFileBox(ZEMDialog* box);
   // Docks a toolbar elsewhere (ZEMDlgDock...), then its dock notification.
   static HRESULT DockToolBar(ZEMDlgToolBar* toolbar, unsigned long dockState);
   // Opens the menu on a widget (its parent when null): the menu is shown and

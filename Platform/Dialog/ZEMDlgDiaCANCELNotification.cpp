@@ -1,0 +1,3 @@
+#include "ZEMDlgDiaCANCELNotification.h"
+
+ZEMImplementClass(ZEMDlgDiaCANCELNotification, Component, ZEMNotification, Dialog);
