@@ -309,3 +309,27 @@ TEST_F(HelpIdToURLTest, TheStopScriptStartsOnlyWhenExecutable) {
 }
 
 }  // namespace
+
+namespace {
+std::vector<std::string> asked;
+int WebAnswers(const std::string& path, int) {
+  asked.push_back(path);
+  return path == "http://web/doc/resources/msgcatalog/CommonId2url.ZEMNls" ? 0 : -1;
+}
+
+// Web folders are tested through the file access seam: the language base
+// first, then the folder itself, with forward slashes.
+TEST_F(HelpIdToURLTest, WebFoldersAreTestedThroughTheFileAccess) {
+  ZEMHelpIdToURL::FileAccess previous = ZEMHelpIdToURL::SetFileAccess(&WebAnswers);
+  asked.clear();
+  EXPECT_EQ(ZEMHelpIdToURL::CheckZEMDocViewPath(ZEMUStr("http://web/doc")), 0);
+  EXPECT_EQ(asked, (std::vector<std::string>{"http://web/doc/English/resources/msgcatalog/CommonId2url.ZEMNls",
+                                              "http://web/doc/resources/msgcatalog/CommonId2url.ZEMNls"}));
+  EXPECT_EQ(ZEMHelpIdToURL::CheckZEMDocViewPath(ZEMUStr("https://other/doc")), -1);
+  {
+    ZEMScopedEnv path("ZEMDocView", "http://web/doc;" + Docs("none"));
+    EXPECT_EQ(ZEMHelpIdToURL::GetZEMDocViewPath().ToUTF8(), "http://web/doc");
+  }
+  ZEMHelpIdToURL::SetFileAccess(previous);
+}
+}  // namespace
