@@ -241,8 +241,10 @@ ZEMFrmWindow* FindWindow(const std::string& title) {
   return nullptr;
 }
 
+bool IsFileBox(const ZEMDialog* widget) { return widget->IsAKindOf("ZEMDlgFile"); }
+
 bool IsDialog(const ZEMDialog* widget) {
-  return widget->IsAKindOf("ZEMDlgDialog") && !widget->IsAKindOf("ZEMDlgMDIChild");
+  return (widget->IsAKindOf("ZEMDlgDialog") && !widget->IsAKindOf("ZEMDlgMDIChild")) || IsFileBox(widget);
 }
 
 // The dialog boxes open in the main window, on it or on a document window.
@@ -302,7 +304,7 @@ bool HasBoxButton(const ZEMDialog* dialog, ZEMDlgDialog::DialogButton button) {
   return box && box->HasButton(button);
 }
 
-bool HasOK(const ZEMDialog* dialog) { return HasBoxButton(dialog, ZEMDlgDialog::OKButton); }
+bool HasOK(const ZEMDialog* dialog) { return HasBoxButton(dialog, ZEMDlgDialog::OKButton) || IsFileBox(dialog); }
 
 // The box's own buttons as the person reads them: OK, Apply (its title),
 // Cancel.
@@ -822,6 +824,18 @@ bool DoTab(Call& call) {
   return true;
 }
 
+// A folder typed into the open file box, then its OK.
+bool DoFolder(Call& call) {
+  ZEMDialog* box = FindDialog(call.main, "", IsFileBox);
+  if (!box) {
+    call.out << "no folder box is open\n";
+    return true;
+  }
+  call.out << Verdict(InTurn([&] { return ZEMDialogDriver::ChooseFolder(box, ZEMUnicodeString::FromUTF8(call.rest)); }))
+           << "\n";
+  return true;
+}
+
 // The box button of the dialog the words name, else of the last one opened
 // that has one.
 bool PressNamedBoxButton(Call& call, ZEMDlgDialog::DialogButton button, const char* title) {
@@ -1011,6 +1025,7 @@ const Verb kVerbs[] = {
     {"check", "check <check button>", DoCheck, "tick or untick a check button of an open dialog"},
     {"slide", "slide <slider> <value>", DoSlide, "move a slider of a toolbar or an open dialog to that value"},
     {"tab", "tab <page>", DoTab, "show that tab page of an open dialog"},
+    {"folder", "folder <path>", DoFolder, "choose that folder in the open folder box"},
     {"ok", "ok [dialog]", DoOK, "press the OK of that dialog, else of the last one opened"},
     {"cancel", "cancel [dialog]", DoCancel, "its Cancel button, else its close box"},
     {"apply", "apply [dialog]", DoApply, "press the Apply button of that dialog, else of the last one opened"},

@@ -32,6 +32,8 @@
 #include "ZEMFrmEditor.h"
 #include "ZEMFrmLayout.h"
 #include "ZEMDlgDialog.h"
+#include "ZEMDlgFile.h"
+#include "ZEMIFmuDialogFactory.h"
 #include "ZEMDlgEditor.h"
 #include "ZEMDlgLabel.h"
 #include "ZEMDocumentServices.h"
@@ -502,6 +504,22 @@ public:
 };
 ZEMImplementClass(ZEMCCP_LinkCom, Component, ZEMCommand, "ZEMFileMenu");
 ZEMDeclareExternalFactory(ZEMCCP_LinkCom);
+
+// The frame's dialog factory, installed while the module is loaded.
+class ZEMFmuDialogFactory : public ZEMIFmuDialogFactory {
+public:
+  ZEMFmuDialogFactory() { _previous = Install(this); }
+  ~ZEMFmuDialogFactory() override {
+    if (Install(_previous) != this) Install(nullptr);
+  }
+  ZEMDlgFile* CreateFileBox(ZEMDialog* parent, const ZEMString& name, ZEMDlgStyle style) override {
+    return parent ? new ZEMDlgFile(parent, name, style) : nullptr;
+  }
+
+private:
+  ZEMIFmuDialogFactory* _previous = nullptr;
+};
+ZEMFmuDialogFactory theDialogFactory;
 }  // namespace
 
 // For the host and tests: the documents open in the session.

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QListWidget>
@@ -1628,7 +1629,43 @@ void ZEMDesktopDisplay::Pump() {
     loop.RunTurn();
   }
   Flush();
+  AskShownBoxes();
   _pumping = false;
+}
+
+void ZEMDesktopDisplay::AskShownBoxes() {
+  std::erase_if(_asked, [this](const ZEMDialog* widget) {
+    return !_nodes.count(widget) || widget->GetVisibility() != ZEMDlgShow;
+  });
+  for (const auto& [key, node] : _nodes) {
+    auto* widget = const_cast<ZEMDialog*>(key);
+    if (widget->GetVisibility() != ZEMDlgShow || _asked.count(widget)) continue;
+    if (auto* file = dynamic_cast<ZEMDlgFile*>(widget)) {
+      _asked.insert(widget);
+      auto* chooser = new QFileDialog(_main, Text(file->GetTitle()), Text(file->GetDirectory()));
+      chooser->setObjectName(QString::fromStdString(file->GetName().str()));
+      chooser->setFileMode(QFileDialog::Directory);
+      chooser->setOption(QFileDialog::ShowDirsOnly);
+      chooser->setOption(QFileDialog::DontUseNativeDialog);
+      chooser->setAttribute(Qt::WA_DeleteOnClose);
+      QObject::connect(chooser, &QFileDialog::fileSelected, [widget](const QString& folder) {
+        const ZEMUnicodeString chosen = ZEMUnicodeString::FromUTF8(folder.toStdString());
+        Post(widget, [chosen](ZEMDialog* w) { ZEMDialogDriver::ChooseFolder(w, chosen); });
+      });
+      QObject::connect(chooser, &QDialog::rejected,
+                       [widget] { Post(widget, [](ZEMDialog* w) { ZEMDialogDriver::CancelFileBox(w); }); });
+      chooser->open();
+    } else if (auto* notify = dynamic_cast<ZEMDlgNotify*>(widget)) {
+      _asked.insert(widget);
+      auto* box = new QMessageBox(QMessageBox::Critical, Text(notify->GetTitle()), Text(notify->GetText()),
+                                  QMessageBox::Ok, _main);
+      box->setObjectName(QString::fromStdString(notify->GetName().str()));
+      box->setAttribute(Qt::WA_DeleteOnClose);
+      QObject::connect(box, &QDialog::finished,
+                       [widget] { Post(widget, [](ZEMDialog* w) { ZEMDialogDriver::PressOK(w); }); });
+      box->open();
+    }
+  }
 }
 
 void ZEMDesktopDisplay::Refresh() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "ZEMDesktopExport.h"
@@ -112,6 +113,9 @@ private:
   // Toolbar buttons and list lines dragged onto toolbars with the mouse.
   bool DragMouse(QObject* watched, QMouseEvent* event);
   Node* ButtonOf(QWidget* widget) const;
+  // Folder boxes and message boxes shown without blocking get a window of
+  // their own once: a folder chooser, a message with OK.
+  void AskShownBoxes();
 
   std::unordered_map<const ZEMDialog*, Node*> _nodes;
   // Out-of-date mirrors: bit 1 the widget's own properties, bit 2 its children.
@@ -129,4 +133,5 @@ private:
   bool _pumping = false;
   bool _refreshing = false;
   int _boxes = 0;
+  std::unordered_set<const ZEMDialog*> _asked;
 };

@@ -1,5 +1,7 @@
 #include "ZEMDialogDriver.h"
 
+#include "ZEMDlgFile.h"
+
 #include <string_view>
 #include <vector>
 
@@ -183,6 +185,7 @@ HRESULT ZEMDialogDriver::PressOK(ZEMDialog* dialog) {
     ZEMKeepAlive hold(notify);
     return notify->UserPressOK() ? S_OK : E_FAIL;
   }
+  if (auto* file = dynamic_cast<ZEMDlgFile*>(dialog)) return ChooseFolder(file, file->GetDirectory());
   auto* box = dynamic_cast<ZEMDlgDialog*>(dialog);
   if (!box) return E_INVALIDARG;
   if (!box->IsReachable()) return E_FAIL;
@@ -202,6 +205,22 @@ HRESULT ZEMDialogDriver::PressDialogButton(ZEMDialog* dialog, int button) {
 HRESULT ZEMDialogDriver::PressCancel(ZEMDialog* dialog) { return PressDialogButton(dialog, ZEMDlgDialog::CancelButton); }
 
 HRESULT ZEMDialogDriver::PressApply(ZEMDialog* dialog) { return PressDialogButton(dialog, ZEMDlgDialog::ApplyButton); }
+
+HRESULT ZEMDialogDriver::ChooseFolder(ZEMDialog* dialog, const ZEMUnicodeString& folder) {
+  auto* box = dynamic_cast<ZEMDlgFile*>(dialog);
+  if (!box) return dialog ? E_INVALIDARG : E_POINTER;
+  if (!box->IsReachable()) return E_FAIL;
+  ZEMKeepAlive hold(box);
+  return box->UserChoose(folder) ? S_OK : E_FAIL;
+}
+
+HRESULT ZEMDialogDriver::CancelFileBox(ZEMDialog* dialog) {
+  auto* box = dynamic_cast<ZEMDlgFile*>(dialog);
+  if (!box) return dialog ? E_INVALIDARG : E_POINTER;
+  if (!box->IsReachable()) return E_FAIL;
+  ZEMKeepAlive hold(box);
+  return box->UserCancel() ? S_OK : E_FAIL;
+}
 
 HRESULT ZEMDialogDriver::DockToolBar(ZEMDlgToolBar* toolbar, unsigned long dockState) {
   if (!toolbar) return E_POINTER;

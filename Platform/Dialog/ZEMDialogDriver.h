@@ -69,6 +69,10 @@ public:
   // E_INVALIDARG): its Cancel or Apply notification.
   static HRESULT PressCancel(ZEMDialog* dialog);
   static HRESULT PressApply(ZEMDialog* dialog);
+  // A folder chosen in a shown file box (ZEMDlgFile): its directory and its
+  // OK notification; CancelFileBox its Cancel.
+  static HRESULT ChooseFolder(ZEMDialog* box, const ZEMUnicodeString& folder);
+  static HRESULT CancelFileBox(ZEMDialog* box);
   // Docks a toolbar elsewhere (ZEMDlgDock...), then its dock notification.
   static HRESULT DockToolBar(ZEMDlgToolBar* toolbar, unsigned long dockState);
   // Opens the menu on a widget (its parent when null): the menu is shown and

@@ -37,6 +37,13 @@ public:
   // ZEMDlgAModalWindowIsDisplayed).
   static const std::vector<ZEMDlgWindow*>& GetModalWindows();
 
+  // Pick-a-control help: the next control the user picks is asked for its
+  // help instead of acting. The headless toolkit only keeps the mode, until
+  // EndHelpOnContext.
+  void QueryHelpOnContext() { _helpOnContext = 1; }
+  void EndHelpOnContext() { _helpOnContext = 0; }
+  int IsQueryingHelpOnContext() const { return _helpOnContext; }
+
 protected:
   int UserClose() override;
 
@@ -47,4 +54,5 @@ private:
   int _dx = 0;
   int _dy = 0;
   int _maximized = 0;
+  int _helpOnContext = 0;
 };

@@ -46,6 +46,27 @@ ZEMMsgCatalog* ZEMMsgCatalog::Get(const char* name) {
 
 void ZEMMsgCatalog::ResetForTests() { TheCache().clear(); }
 
+HRESULT ZEMMsgCatalog::LoadMsgCatalog(const char* name, const std::string& folder) {
+  UnloadMsgCatalog(name);
+  if (!ZEMIsUsableFileName(name)) return E_FAIL;
+  std::string path;
+  ZEMCatalogFile::Result result;
+  if (!ZEMCatalogFile::Load({ZEMPathJoin(folder, std::string(name) + ".ZEMNls").str()}, "ZEMMsgCatalog", path, result))
+    return E_FAIL;
+  _name = ZEMString(name);
+  _path = std::move(path);
+  _malformed = result.malformedLines;
+  for (auto& [key, value] : result.entries) _messages.emplace(key, ZEMUnicodeString::FromUTF8(value));
+  return S_OK;
+}
+
+void ZEMMsgCatalog::UnloadMsgCatalog(const char*) {
+  _messages.clear();
+  _name = ZEMString();
+  _path.clear();
+  _malformed = 0;
+}
+
 int ZEMMsgCatalog::GetMessage(const char* key, ZEMUnicodeString& out) const {
   if (!key) return 1;
   auto it = _messages.find(key);

@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ZEMResult.h"
 #include "ZEMString.h"
 #include "ZEMSystemExport.h"
 #include "ZEMUnicodeString.h"
@@ -17,6 +18,13 @@ public:
   // Null when no folder holds the catalogue (remembered as well).
   static ZEMMsgCatalog* Get(const char* name);
   static void ResetForTests();
+
+  // A catalogue of one's own, empty until loaded: LoadMsgCatalog reads
+  // <folder>/<name>.ZEMNls (nothing cached), S_OK or E_FAIL (then empty);
+  // UnloadMsgCatalog empties it.
+  ZEMMsgCatalog() = default;
+  HRESULT LoadMsgCatalog(const char* name, const std::string& folder);
+  void UnloadMsgCatalog(const char* name);
 
   const ZEMString& GetName() const { return _name; }
   const std::string& GetFilePath() const { return _path; }
@@ -35,7 +43,6 @@ public:
                                                const std::vector<ZEMUnicodeString>& params);
 
 private:
-  ZEMMsgCatalog() = default;
 
   ZEMString _name;
   std::string _path;

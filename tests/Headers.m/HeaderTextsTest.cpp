@@ -7,6 +7,7 @@
 #include "HeadersStartSupport.h"
 #include "ZEMDnDCustomize.h"
 #include "ZEMFile.h"
+#include "ZEMHelpNotify.h"
 #include "ZEMSettingRepository.h"
 #include "ZEMTrace.h"
 #include "l_ZEMCommandHeader.h"
@@ -306,9 +307,14 @@ TEST_F(HeadersTextsTest, TheHelpIdentifierIsTracedOnTheHelpChannel) {
     ::testing::internal::CaptureStderr();
     header->GetContextualHelp();
     const std::string printed = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(printed, std::string(61, '-') + "\nCommand help identifier : " + c.shown +
-                           "\nCommand help URL : NONE...\n" + std::string(59, '-') + "\n")
+    // Without documentation the lookup of an identifier shows its error box.
+    const std::string box = std::string(c.shown) == "NONE..."
+                                ? ""
+                                : "Message box NoDocNotify: \nThe Documentation installation path is not correctly set.\n";
+    EXPECT_EQ(printed, std::string(61, '-') + "\nCommand help identifier : " + c.shown + "\n" + box +
+                           "Command help URL : NONE...\n" + std::string(59, '-') + "\n")
         << c.identifier;
+    for (ZEMHelpNotify* shown : ZEMHelpNotify::GetShown()) ZEMCommandDeletion(shown);
   }
   ZEMTrace::ResetActivation();
 }

@@ -897,3 +897,67 @@ TEST_F(OrvixProcessTest, TheSelectBoxAndTheCheckStatusOfAModulesWorkbench) {
 }
 
 }  // namespace
+
+// A new user's Help > Help Topics: the folder box asks for the documentation
+// once, the browser (a recording xdg-open first on PATH) gets the frameset
+// page whose main frame is the home page, and the next session finds the
+// folder in the settings.
+class OrvixHelpTopicsTest : public OrvixProcessTest {
+protected:
+  void WaitFor(int number, const std::string& text, std::size_t from = 0) {
+    bool seen = false;
+    for (int i = 0; i < 600 && !seen; ++i) {
+      seen = OutputSoFar(number).find(text, from) != std::string::npos;
+      if (!seen) ::usleep(50 * 1000);
+    }
+    ASSERT_TRUE(seen) << text << " not in:\n" << OutputSoFar(number);
+  }
+  // Runs the actions, waits for the browser, then quits.
+  void HelpTopics(int number, const std::string& actions) {
+    int input[2];
+    ASSERT_EQ(::pipe(input), 0);
+    ::fcntl(input[1], F_SETFD, FD_CLOEXEC);
+    const pid_t pid = Spawn({}, "", number, RLIM_INFINITY, input[0]);
+    ::close(input[0]);
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::write(input[1], actions.data(), actions.size()), static_cast<ssize_t>(actions.size()));
+    bool opened = false;
+    for (int i = 0; i < 600 && !opened; ++i) {
+      opened = ZEMFileExists(_browser / "page");
+      if (!opened) ::usleep(50 * 1000);
+    }
+    EXPECT_TRUE(opened) << OutputSoFar(number);
+    ASSERT_EQ(::write(input[1], "quit\n", 5), 5);
+    ::close(input[1]);
+    EXPECT_EQ(Wait(pid, 60).code, 0);
+  }
+  ZEMScopedTempDir _docs{"zem-orvix-docs"};
+  ZEMScopedTempDir _browser{"zem-orvix-browser"};
+};
+
+TEST_F(OrvixHelpTopicsTest, TheFolderIsAskedOnceAndTheBrowserGetsTheHomePage) {
+  ZEMWriteTestFile(_docs / "English/resources/msgcatalog/CommonId2url.ZEMNls",
+                   "ZEMFrame.HelpTopics = \"home/index.htm\";\n");
+  ZEMWriteTestFile(_docs / "English/online/home/index.htm", "<html></html>");
+  ZEMWriteTestFile(_browser / "xdg-open",
+                   "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" + (_browser / "args") + "'\ncp \"$1\" '" +
+                       (_browser / "page.tmp") + "' && mv '" + (_browser / "page.tmp") + "' '" +
+                       (_browser / "page") + "'\n");
+  ::chmod((_browser / "xdg-open").c_str(), 0700);
+  const char* path = std::getenv("PATH");
+  _extraEnv.push_back("PATH=" + _browser.path() + ":" + (path ? path : "/usr/bin:/bin"));
+
+  HelpTopics(1, "menu Help/Help Topics\ndialogs\nfolder " + _docs.path() + "\n");
+  EXPECT_NE(OutputSoFar(1).find("fileBox \"Doc installation path\""), std::string::npos) << OutputSoFar(1);
+  std::string args = ZEMReadTestFile(_browser / "args");
+  EXPECT_EQ(args.substr(0, 2), "1\n") << "one argument";
+  EXPECT_NE(args.find("/zemhlp"), std::string::npos) << args;
+  const std::string page = ZEMReadTestFile(_browser / "page");
+  EXPECT_NE(page.find("<frame name=\"main\" src=\"home/index.htm#ZEMFrame.HelpTopics\">"), std::string::npos) << page;
+  const std::string docs = std::filesystem::canonical(_docs.path()).string();
+  EXPECT_NE(page.find("<base href=\"file://" + docs + "/English/online/\">"), std::string::npos) << page;
+
+  ::unlink((_browser / "page").c_str());
+  HelpTopics(2, "menu Help/Help Topics\n");
+  EXPECT_EQ(OutputSoFar(2).find("Doc installation path"), std::string::npos) << "asked once:\n" << OutputSoFar(2);
+}

@@ -1,5 +1,7 @@
 #include "l_ZEMApplicationFrame.h"
 
+#include "ZEMHelpIdToURL.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -656,6 +658,7 @@ l_ZEMApplicationFrame::~l_ZEMApplicationFrame() {
   }
   _aliasTable = _nameTable = nullptr;
   if (theFrame == this) {
+    ZEMHelpIdToURL::FreeMapper();
     theFrame = nullptr;
     ZEMAfrFrameServices::Remove(letterServices.get());
     letterServices.reset();

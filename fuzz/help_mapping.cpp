@@ -1,0 +1,104 @@
+// Help pages from outside text: the input's first line is the documentation
+// path ("@" stands for the scratch documentation folder), the rest the text
+// of its English mapping catalogue. Every key the text seems to name is
+// looked up; a local page is written as a frameset page into the private
+// folder, which lies inside the scratch folder. Checks: nothing is written
+// elsewhere, the page has exactly the template's quotes (no value brings a
+// raw quote into an attribute), and every error box can be ended.
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "ZEMCommand.h"
+#include "ZEMFuzzSupport.h"
+#include "ZEMHelpIdToURL.h"
+#include "ZEMHelpNotify.h"
+#include "ZEMMsgCatalog.h"
+#include "ZEMSettingRepository.h"
+#include "ZEMStartProcess.h"
+
+namespace {
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
+  return text;
+}
+
+std::size_t Quotes(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '"')); }
+
+std::size_t templateQuotes = 0;
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  const std::string root = ZEMFuzzPrivateDir();
+  std::filesystem::create_directories(root + "/tmp");
+  ::setenv("TMPDIR", (root + "/tmp").c_str(), 1);
+  ::setenv("ZEM_SETTINGS_DIR", (root + "/settings").c_str(), 1);
+  ::setenv("ZEM_RESOURCE_PATH", (root + "/resources").c_str(), 1);
+  ::unsetenv("ZEMCommandPath");
+  ZEMSetProcessStartRecorder([](const std::vector<std::string>&, bool) { return 0; });
+  ZEMHelpIdToURL::InitializeFramesetFiles();
+  ZEMHelpIdToURL::GenerateHelpFramesetFiles(ZEMUStr("/b/"), ZEMUStr("p.htm"), ZEMUStr("id"));
+  std::string bytes;
+  std::ifstream in(ZEMHelpIdToURL::GetFramesetFileName(), std::ios::binary);
+  bytes.assign(std::istreambuf_iterator<char>(in), {});
+  templateQuotes = Quotes(bytes);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  const std::size_t nl = input.find('\n');
+  const std::string path = input.substr(0, nl);
+  const std::string text = nl == std::string::npos ? "" : input.substr(nl + 1);
+  if (path.find('\0') != std::string::npos) return 0;
+
+  const std::string docs = ZEMFuzzFreshDir("docs");
+  const std::string tmp = ZEMFuzzPrivateDir() + "/tmp";
+  std::filesystem::create_directories(docs + "/English/resources/msgcatalog");
+  std::filesystem::create_directories(docs + "/English/online");
+  {
+    std::ofstream out(docs + "/English/resources/msgcatalog/CommonId2url.ZEMNls", std::ios::binary);
+    out << text;
+  }
+  std::ofstream(docs + "/English/online/page.htm") << "x";
+  ZEMSettingRepository::ResetForTests();
+  ZEMHelpIdToURL::ResetForTests();
+  ::setenv("ZEMDocView", Replace(path, "@", docs).c_str(), 1);
+
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    start = end + 1;
+    const std::size_t from = line.find_first_not_of(" \t");
+    if (from == std::string::npos) continue;
+    std::string key = line.substr(from, line.find_first_of(" \t=", from) - from);
+    key = key.substr(0, key.find('\0'));
+    ZEMUnicodeString* page = nullptr;
+    ZEMHelpIdToURL::GetURL(page, ZEMUnicodeString::FromUTF8(key), "DocumentMap.Name");
+    delete page;
+    const std::string& frameset = ZEMHelpIdToURL::GetFramesetFileName();
+    if (!frameset.empty()) {
+      ZEM_FUZZ_CHECK(frameset.rfind(tmp + "/", 0) == 0);
+      std::error_code ec;
+      if (std::filesystem::exists(frameset, ec)) {
+        std::ifstream in(frameset, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        ZEM_FUZZ_CHECK(Quotes(bytes) == templateQuotes);
+      }
+    }
+    for (ZEMHelpNotify* box : ZEMHelpNotify::GetShown()) ZEMCommandDeletion(box);
+  }
+  // Only the private folder and its frameset page under the scratch tmp.
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(tmp, ec)) {
+    const std::string name = entry.path().filename().string();
+    ZEM_FUZZ_CHECK(entry.is_directory() ? name.rfind("ZEMApplicationFrame-", 0) == 0 : name.rfind("zemhlp", 0) == 0);
+  }
+  ZEMHelpIdToURL::RemoveHelpFramesetFiles();
+  return 0;
+}
