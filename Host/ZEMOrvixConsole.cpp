@@ -620,7 +620,7 @@ ZEMDialog* FindControl(ZEMDialog* main, const std::string& text, const ControlKi
   // The fields that model objects show in the toolbars.
   for (ZEMDialog* child : Children(main))
     if (child->IsAKindOf("ZEMDlgToolBar") && !Hidden(child))
-      if (ZEMDialog* widget = FindLabel(child, text); widget && widget->IsAKindOf(kind.className)) return widget;
+      if (ZEMDialog* widget = FindLabel(child, text); widget && kind.Has(widget)) return widget;
   return nullptr;
 }
 
