@@ -106,9 +106,10 @@ unsigned char ZEMActivationContext::Install(ZEMPathElement* path, ZEMStackableCo
   }
 
   if (ZEMCommandHeaderList* list = editor->GetHeaderList(workshop)) {
-    const int count = list->GetCount(1);
-    for (int n = 1; n <= count; ++n) {
-      ZEMCommandHeader* header = list->GetHeader(n);
+    // The workbenches' headers first; then one walk of the list (a lookup
+    // by position walks it again each time).
+    list->GetCount(1);
+    for (ZEMCommandHeader* header : list->GetHeaders()) {
       if (!header || (_commands && _commands->Contains(header->GetID()))) continue;
       // Locked by someone else already: theirs to unlock.
       if (!header->GetAvailability(2)) continue;
