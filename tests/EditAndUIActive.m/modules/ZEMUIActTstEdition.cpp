@@ -5,26 +5,43 @@
 //   TstSparLonger  the spar grows by 10 mm (a change the undo engine records)
 //   TstEditDone    back to the wing box: the edition ends as one undo step
 //   TstSparShow    the status bar tells the spar's length
+//   TstLeaveSpar   (the spar's workshop) leaves the spar: a deactivate header
+// Each document also holds three objects the user selects and edits from the
+// Edit menu's entry: "Spar.1" (the spar, UI-activable: its path is put under
+// the document's wing box), "Rib.1" (edited by a command of its own, which
+// tells the rib's definition in the status bar) and "Link.1" (an object of
+// another document, which the entry offers to open in a new window). The
+// spar is one object for the whole session, as a part shared by several
+// products: while one editor edits it, another editor's attempt is refused.
 #include <map>
 #include <string>
 #include <vector>
 
 #include "ZEMAfrUndoFunctions.h"
 #include "ZEMApplicationFrame.h"
+#include "ZEMCallbackManager.h"
 #include "ZEMCmdContainer.h"
 #include "ZEMCmdStarter.h"
 #include "ZEMCmdWorkshop.h"
 #include "ZEMCommand.h"
 #include "ZEMCommandHeader.h"
+#include "ZEMContainer.h"
+#include "ZEMContainerObject.h"
 #include "ZEMDocument.h"
+#include "ZEMExtIEdit.h"
 #include "ZEMExtIUIActivate.h"
 #include "ZEMExtInPlaceSite.h"
 #include "ZEMExtension.h"
 #include "ZEMExternalObject.h"
 #include "ZEMFactoryToken.h"
+#include "ZEMFrmDeactivateHeader.h"
+#include "ZEMEventLoop.h"
 #include "ZEMFrmEditor.h"
+#include "ZEMFrmLayout.h"
 #include "ZEMIAfrGeneralWksAddin.h"
 #include "ZEMIAlias.h"
+#include "ZEMIEdit.h"
+#include "ZEMInit.h"
 #include "ZEMIUndoTransaction.h"
 #include "ZEMIWorkshop.h"
 #include "ZEMInterfaceDictionary.h"
@@ -94,6 +111,8 @@ public:
     return ZEMExtIUIActivate::QueryInterface(iid, out);
   }
   ZEMUnicodeString GetAlias() override { return ZEMUnicodeString(u"Spar.1"); }
+  // Selected in a document, the spar is edited in that document's wing box.
+  void ChangePathToActivate(ZEMPathElement* path) override;
 };
 
 // The wing box: edited in place in the document's own workshop, the site of
@@ -112,11 +131,69 @@ public:
 ZEMImplementClass(ZEMUIActTstSpar, Component, ZEMExtIUIActivate, "Tests");
 ZEMImplementClass(ZEMUIActTstWingBox, Component, ZEMExtIUIActivate, "Tests");
 
+// One spar for the session.
+ZEMUIActTstSpar* SharedSpar() {
+  static auto* spar = new ZEMUIActTstSpar();
+  return spar;
+}
+
+// The command that edits a rib: it tells the rib's definition.
+class ZEMUIActTstRibEditCmd : public ZEMCommand {
+  ZEMDeclareClass;
+
+public:
+  ZEMUIActTstRibEditCmd() : ZEMCommand(ZEMString("ZEMUIActTstRibEditCmd"), ZEMCommandModeExclusive) {
+    Tell("Rib.1 definition: 3 holes");
+    RequestDelayedDestruction();
+  }
+};
+ZEMImplementClass(ZEMUIActTstRibEditCmd, Component, ZEMCommand, "Tests");
+
+class ZEMUIActTstRibEdit : public ZEMExtIEdit {
+  ZEMDeclareClass;
+
+public:
+  ZEMCommand* Activate(ZEMPathElement*) override { return new ZEMUIActTstRibEditCmd(); }
+};
+ZEMImplementClass(ZEMUIActTstRibEdit, Component, ZEMExtIEdit, "Tests");
+
+// An object of the document's root: the spar, the rib or the link, by the
+// interfaces it answers.
+class ZEMUIActTstPart : public ZEMContainerObject, public ZEMIAlias {
+public:
+  ZEMUIActTstPart(ZEMContainer* root, const char* name) : ZEMContainerObject(root, name, "TstPart"), _alias(name) {}
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (ZEMAnswerInterfaces<ZEMIAlias>(this, iid, out)) return S_OK;
+    if (_alias == "Spar.1" && iid == IID_ZEMIUIActivate)
+      return SharedSpar()->QueryInterface(iid, out);
+    if (_alias == "Rib.1" && iid == IID_ZEMIEdit) return _ribEdit->QueryInterface(iid, out);
+    return ZEMContainerObject::QueryInterface(iid, out);
+  }
+  ZEMUnicodeString GetAlias() override { return ZEMUnicodeString::FromUTF8(_alias); }
+  // The link's objects belong to another document.
+  ZEMBaseUnknown* GetDocumentOfObject() override {
+    return _alias == "Link.1" ? LinkedDocument() : ZEMContainerObject::GetDocumentOfObject();
+  }
+  static ZEMDocument* LinkedDocument() {
+    static auto* document = [] {
+      auto* made = new ZEMDocument(ZEMUnicodeString(u"/tmp/Wing.orvix"));
+      made->SetDisplayName(ZEMUnicodeString(u"Wing.orvix"));
+      return made;
+    }();
+    return document;
+  }
+
+private:
+  std::string _alias;
+  ZEMHandle<ZEMUIActTstRibEdit> _ribEdit = ZEMHandle<ZEMUIActTstRibEdit>::Take(new ZEMUIActTstRibEdit());
+};
+
 struct Model {
   ZEMHandle<ZEMUIActTstWingBox> box = ZEMHandle<ZEMUIActTstWingBox>::Take(new ZEMUIActTstWingBox());
-  ZEMHandle<ZEMUIActTstSpar> spar = ZEMHandle<ZEMUIActTstSpar>::Take(new ZEMUIActTstSpar());
+  ZEMHandle<ZEMUIActTstSpar> spar = ZEMHandle<ZEMUIActTstSpar>(SharedSpar());
   ZEMHandle<SparData> data = ZEMHandle<SparData>::Take(new SparData());
   bool registered = false;
+  bool parts = false;
 };
 // One model per document.
 std::map<ZEMDocument*, Model>& Models() {
@@ -132,9 +209,57 @@ Model* CurrentModel(ZEMFrmEditor*& editor) {
   if (!model.registered) {
     // The document's data takes part in its editor's undo.
     model.registered = ZEMAfrAddIUndoTransaction(model.data.get(), 0) == 0;
-    model.spar->SetDocument(document);
   }
   return &model;
+}
+
+// Puts the spar, the rib and the link into the current document's root.
+void AddParts() {
+  ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor();
+  ZEMDocument* document = editor ? editor->GetDocument() : nullptr;
+  if (!document || Models()[document].parts) return;
+  ZEMInit_var init(static_cast<ZEMBaseUnknown*>(document));
+  ZEMBaseUnknown_var root = init ? init->GetRootContainer("ZEMIContainer") : nullptr;
+  auto* container = dynamic_cast<ZEMContainer*>(root ? root->GetImpl() : nullptr);
+  if (!container || !container->script.keepsContents) return;
+  Models()[document].parts = true;
+  for (const char* name : {"Spar.1", "Rib.1", "Link.1"})
+    container->AddContent(ZEMHandle<ZEMUIActTstPart>::Take(new ZEMUIActTstPart(container, name)).get());
+}
+
+// Each document gets its parts when its editor becomes current.
+class PartsMaker : public ZEMEventSubscriber {
+public:
+  void EditorActivatedCB(const char*, void*, ZEMNotification*, void*, int) { AddParts(); }
+  void Follow() {
+    if (_following) return;
+    ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
+    ZEMCallbackManager* manager = layout ? layout->GetCallbackManager() : nullptr;
+    if (!manager) return;
+    AddCallback(manager, ZEMFrmEditor::EDITOR_ACTIVATED(), ZEMSubscriberMethodCast(&PartsMaker::EditorActivatedCB));
+    _following = true;
+  }
+  static void AtNextTurn(ZEMCommand*, void*) { Start(); }
+  static void Start() {
+    static auto* maker = new PartsMaker();
+    AddParts();
+    maker->Follow();
+    if (!maker->_following) ZEMEventLoop::Get().Subscribe(1, nullptr, nullptr, &PartsMaker::AtNextTurn);
+  }
+
+private:
+  bool _following = false;
+};
+
+void ZEMUIActTstSpar::ChangePathToActivate(ZEMPathElement* path) {
+  ZEMFrmEditor* editor = nullptr;
+  Model* model = CurrentModel(editor);
+  if (!model || !path || path->GetSize() == 0) return;
+  ZEMHandle<ZEMBaseUnknown> leaf((*path)[path->GetSize() - 1]);
+  path->Clear();
+  path->AddChildElement(editor->GetDocument());
+  path->AddChildElement(static_cast<ZEMIUIActivate*>(model->box.get()));
+  path->AddChildElement(leaf.get());
 }
 
 void ActivateDown(bool toSpar) {
@@ -164,6 +289,10 @@ public:
     toolbar->AddChild(new ZEMCmdStarter(ZEMString("TstSparLonger"), ZEMCmdAccess::Declared));
     toolbar->AddChild(new ZEMCmdStarter(ZEMString("TstEditDone"), ZEMCmdAccess::Declared));
     workshop->AddChild(toolbar);
+    auto* leave = new ZEMCmdContainer(ZEMString("SparLeaveToolbar"), ZEMCmdAccess::Declared);
+    leave->AddView(0, ZEMCmdContainer::Top);
+    leave->AddChild(new ZEMCmdStarter(ZEMString("TstLeaveSpar"), ZEMCmdAccess::Declared));
+    workshop->AddChild(leave);
     return workshop;
   }
   const char* GetConfigurationInterfaceName() override { return nullptr; }
@@ -223,6 +352,10 @@ public:
       auto* header = new ZEMCommandHeader(ZEMString(c.id), ZEMString(kLibrary), ZEMString(c.className), nullptr, 1);
       header->SetTitle(ZEMUnicodeString::FromUTF8(c.title));
     }
+    auto* leave = new ZEMFrmDeactivateHeader(ZEMString("TstLeaveSpar"), ZEMString("ZEMApplicationFrame"),
+                                             ZEMString("ZEMFrmDeactivateCommand"), nullptr);
+    leave->SetTitle(ZEMUnicodeString(u"Leave Spar"));
+    PartsMaker::Start();
   }
   ZEMCmdContainer* CreateToolbars() override {
     auto* toolbar = new ZEMCmdContainer(ZEMString("SparToolbar"), ZEMCmdAccess::Declared);
