@@ -28,32 +28,48 @@ TEST(EditEntryConsoleTest, TheEditMenuEditsTheSelectedObject) {
   ZEMScopedTempDir folder("zem-edit-entry-console");
   const std::string output =
       RunOrvix(folder.path(),
-               "select Spar.1\\nmenu Edit\\nmenu Edit/Spar.1 object\\nmenu Edit/Spar.1 object/Edit\\n"
-               "menu Edit/Spar.1 object\\npress Leave Spar\\nselect Rib.1\\nmenu Edit/Rib.1 object/Definition...\\n"
+               "select Spar.1\\nmenu Edit\\nmenu Edit/Spar.1 object\\nmenu Edit/Spar.1 object/Edit\\nmenu Edit\\n"
+               "press Leave Spar\\nobjects\\nselect Rib.1\\nmenu Edit/Rib.1 object/Definition...\\n"
                "select Link.1\\nmenu Edit/Selected objects\\n");
-  // The entry is titled after the selected object; its action edits it in
-  // its workshop, whose deactivate entry leaves it.
-  const std::size_t entry = output.find("Spar.1 object >");
+  // The entry is titled after the selected object; its action edits the
+  // spar in its workshop, whose deactivate entry leaves it.
+  const std::size_t entry = output.find("| Spar.1 object >\n");
   ASSERT_NE(entry, std::string::npos) << output;
-  const std::size_t action = output.find("Spar.1 object: Edit", entry);
+  const std::size_t action = output.find("> Spar.1 object: Edit\n", entry);
   ASSERT_NE(action, std::string::npos) << output;
   const std::size_t edited = output.find("toolbar SparLeaveToolbar (top): Leave Spar", action);
   ASSERT_NE(edited, std::string::npos) << output;
-  EXPECT_NE(output.find("Spar.1 object: \n", edited), std::string::npos) << "already edited: no action\n" << output;
-  const std::size_t left = output.find("Rib.1 definition: 3 holes", edited);
-  EXPECT_NE(left, std::string::npos) << output;
-  EXPECT_EQ(output.find("toolbar SparLeaveToolbar", output.find("press Leave Spar") + 1, 0), std::string::npos);
-  EXPECT_NE(output.find("Selected objects: Open in New Window"), std::string::npos) << output;
+  // While the spar is edited its entry is gone: there is nothing to do.
+  const std::size_t editMenu = output.find("> Edit: ", edited);
+  ASSERT_NE(editMenu, std::string::npos) << output;
+  EXPECT_EQ(output.substr(editMenu, output.find('\n', editMenu) - editMenu).find("Spar.1 object"), std::string::npos)
+      << output;
+  const std::size_t left = output.find("> objects: ", editMenu);
+  ASSERT_NE(left, std::string::npos) << output;
+  EXPECT_EQ(output.find("toolbar SparLeaveToolbar", left), std::string::npos) << "left\n" << output;
+  EXPECT_NE(output.find("*Spar.1", left), std::string::npos) << output;
+  // The rib is edited by its own command; the link offers its document.
+  EXPECT_NE(output.find("Rib.1 definition: 3 holes", left), std::string::npos) << output;
+  EXPECT_NE(output.find("> Selected objects: Open in New Window", left), std::string::npos) << output;
 }
 
 TEST(EditEntryConsoleTest, ASecondEditorIsWarnedThatTheSparIsEditedInTheFirst) {
   ZEMScopedTempDir folder("zem-edit-entry-safe");
   const std::string output = RunOrvix(folder.path(),
                                       "select Spar.1\\nmenu Edit/Spar.1 object/Edit\\nmenu File/New\\n"
-                                      "run TstEditSpar\\nshow\\nrun TstEditSpar\\npress OK\\nrun TstEditSpar\\n",
+                                      "run TstEditSpar\\ndump uiactivation_notify\\nrun TstEditSpar\\ndialogs\\n"
+                                      "press OK\\ndialogs\\nrun TstEditSpar\\ndialogs\\n",
                                       "ENABLE_SAFE_UIACTIVATION=1");
-  EXPECT_NE(output.find("dialog uiactivation_notify"), std::string::npos) << output;
-  EXPECT_NE(output.find("being edited in the editor of Product1"), std::string::npos) << output;
+  const std::size_t notice = output.find("dialog Object Already Edited: OK");
+  ASSERT_NE(notice, std::string::npos) << output;
+  EXPECT_NE(output.find("being edited in the editor of Product1.", notice), std::string::npos) << output;
+  // A second attempt while it is open keeps one window (listed once), OK
+  // closes it (none listed), and the next attempt opens a new one.
+  int listed = 0;
+  for (std::size_t at = output.find("uiactivation_notify \"Object Already Edited\""); at != std::string::npos;
+       at = output.find("uiactivation_notify \"Object Already Edited\"", at + 1))
+    ++listed;
+  EXPECT_EQ(listed, 2) << output;
 }
 
 }  // namespace

@@ -131,9 +131,27 @@ public:
 ZEMImplementClass(ZEMUIActTstSpar, Component, ZEMExtIUIActivate, "Tests");
 ZEMImplementClass(ZEMUIActTstWingBox, Component, ZEMExtIUIActivate, "Tests");
 
-// One spar for the session.
-ZEMUIActTstSpar* SharedSpar() {
-  static auto* spar = new ZEMUIActTstSpar();
+// A container of the session's shared parts (no document of its own).
+ZEMContainer* SharedParts() {
+  static auto* parts = new ZEMContainer("TstSharedParts");
+  return parts;
+}
+
+// The spar as an object of the documents: one for the whole session.
+class ZEMUIActTstSparPart : public ZEMContainerObject, public ZEMUIActTstSpar {
+  ZEMDeclareClass;
+
+public:
+  ZEMUIActTstSparPart() : ZEMContainerObject(SharedParts(), "Spar.1", "TstSpar") {}
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (SUCCEEDED(ZEMUIActTstSpar::QueryInterface(iid, out))) return S_OK;
+    return ZEMContainerObject::QueryInterface(iid, out);
+  }
+};
+ZEMImplementClass(ZEMUIActTstSparPart, Component, ZEMUIActTstSpar, "Tests");
+
+ZEMUIActTstSparPart* SharedSpar() {
+  static auto* spar = new ZEMUIActTstSparPart();
   return spar;
 }
 
@@ -149,31 +167,32 @@ public:
 };
 ZEMImplementClass(ZEMUIActTstRibEditCmd, Component, ZEMCommand, "Tests");
 
-class ZEMUIActTstRibEdit : public ZEMExtIEdit {
+// A rib of the document, edited by a command of its own.
+class ZEMUIActTstRibPart : public ZEMContainerObject, public ZEMExtIEdit, public ZEMIAlias {
   ZEMDeclareClass;
 
 public:
-  ZEMCommand* Activate(ZEMPathElement*) override { return new ZEMUIActTstRibEditCmd(); }
-};
-ZEMImplementClass(ZEMUIActTstRibEdit, Component, ZEMExtIEdit, "Tests");
-
-// An object of the document's root: the spar, the rib or the link, by the
-// interfaces it answers.
-class ZEMUIActTstPart : public ZEMContainerObject, public ZEMIAlias {
-public:
-  ZEMUIActTstPart(ZEMContainer* root, const char* name) : ZEMContainerObject(root, name, "TstPart"), _alias(name) {}
+  explicit ZEMUIActTstRibPart(ZEMContainer* root) : ZEMContainerObject(root, "Rib.1", "TstRib") {}
   HRESULT QueryInterface(const IID& iid, void** out) override {
     if (ZEMAnswerInterfaces<ZEMIAlias>(this, iid, out)) return S_OK;
-    if (_alias == "Spar.1" && iid == IID_ZEMIUIActivate)
-      return SharedSpar()->QueryInterface(iid, out);
-    if (_alias == "Rib.1" && iid == IID_ZEMIEdit) return _ribEdit->QueryInterface(iid, out);
+    if (SUCCEEDED(ZEMExtIEdit::QueryInterface(iid, out))) return S_OK;
     return ZEMContainerObject::QueryInterface(iid, out);
   }
-  ZEMUnicodeString GetAlias() override { return ZEMUnicodeString::FromUTF8(_alias); }
-  // The link's objects belong to another document.
-  ZEMBaseUnknown* GetDocumentOfObject() override {
-    return _alias == "Link.1" ? LinkedDocument() : ZEMContainerObject::GetDocumentOfObject();
+  ZEMCommand* Activate(ZEMPathElement*) override { return new ZEMUIActTstRibEditCmd(); }
+  ZEMUnicodeString GetAlias() override { return ZEMUnicodeString(u"Rib.1"); }
+};
+ZEMImplementClass(ZEMUIActTstRibPart, Component, ZEMExtIEdit, "Tests");
+
+// An object of another document (the link), which the entry offers to open.
+class ZEMUIActTstLinkPart : public ZEMContainerObject, public ZEMIAlias {
+public:
+  explicit ZEMUIActTstLinkPart(ZEMContainer* root) : ZEMContainerObject(root, "Link.1", "TstLink") {}
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (ZEMAnswerInterfaces<ZEMIAlias>(this, iid, out)) return S_OK;
+    return ZEMContainerObject::QueryInterface(iid, out);
   }
+  ZEMUnicodeString GetAlias() override { return ZEMUnicodeString(u"Link.1"); }
+  ZEMBaseUnknown* GetDocumentOfObject() override { return LinkedDocument(); }
   static ZEMDocument* LinkedDocument() {
     static auto* document = [] {
       auto* made = new ZEMDocument(ZEMUnicodeString(u"/tmp/Wing.orvix"));
@@ -182,15 +201,11 @@ public:
     }();
     return document;
   }
-
-private:
-  std::string _alias;
-  ZEMHandle<ZEMUIActTstRibEdit> _ribEdit = ZEMHandle<ZEMUIActTstRibEdit>::Take(new ZEMUIActTstRibEdit());
 };
 
 struct Model {
   ZEMHandle<ZEMUIActTstWingBox> box = ZEMHandle<ZEMUIActTstWingBox>::Take(new ZEMUIActTstWingBox());
-  ZEMHandle<ZEMUIActTstSpar> spar = ZEMHandle<ZEMUIActTstSpar>(SharedSpar());
+  ZEMHandle<ZEMUIActTstSparPart> spar = ZEMHandle<ZEMUIActTstSparPart>(SharedSpar());
   ZEMHandle<SparData> data = ZEMHandle<SparData>::Take(new SparData());
   bool registered = false;
   bool parts = false;
@@ -223,8 +238,9 @@ void AddParts() {
   auto* container = dynamic_cast<ZEMContainer*>(root ? root->GetImpl() : nullptr);
   if (!container || !container->script.keepsContents) return;
   Models()[document].parts = true;
-  for (const char* name : {"Spar.1", "Rib.1", "Link.1"})
-    container->AddContent(ZEMHandle<ZEMUIActTstPart>::Take(new ZEMUIActTstPart(container, name)).get());
+  container->AddContent(static_cast<ZEMContainerObject*>(SharedSpar()));
+  container->AddContent(ZEMHandle<ZEMUIActTstRibPart>::Take(new ZEMUIActTstRibPart(container)).get());
+  container->AddContent(ZEMHandle<ZEMUIActTstLinkPart>::Take(new ZEMUIActTstLinkPart(container)).get());
 }
 
 // Each document gets its parts when its editor becomes current.
