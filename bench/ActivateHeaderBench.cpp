@@ -2,7 +2,8 @@
 // with 1, 10, 100 and 400 selected paths, each object offering a sub-menu of
 // 10 starters: all of one class (the first object's sub-menu is shown
 // whole) or of three classes (the starters common to the three are merged).
-// Reported per selected path ("per_path").
+// The entry is shown in a menu, so each check also rebuilds it (the merge
+// of the sub-menus included). Reported per selected path ("per_path").
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -14,6 +15,8 @@
 #include "ZEMCmdStarter.h"
 #include "ZEMCommandHeaderList.h"
 #include "ZEMDlgDocument.h"
+#include "ZEMDlgSubMenu.h"
+#include "ZEMDocument.h"
 #include "ZEMEventLoop.h"
 #include "ZEMFrmActivateHeader.h"
 #include "ZEMFrmContext.h"
@@ -71,6 +74,10 @@ struct Scene {
     list = new ZEMCommandHeaderList(1);
     ZEMCommandHeaderList::SetCurrentList(list);
     header = new ZEMFrmActivateHeader(ZEMString("BenchActivate"));
+    menu = new ZEMDlgSubMenu(window, ZEMString("BenchEdit"));
+    starter = new ZEMCmdStarter(ZEMString("BenchEntry"), ZEMCmdAccess::Dynamic);
+    starter->SetCommandOnly(ZEMString("BenchActivate"));
+    header->CreateMenuRep(starter, menu);
     ZEMCSO* selection = editor->GetCSO();
     for (int i = 0; i < count; ++i) {
       parts.push_back(ZEMHandle<BenchPart>::Take(new BenchPart(i % classes)));
@@ -80,6 +87,8 @@ struct Scene {
     }
   }
   ~Scene() {
+    header->DestroyMenuRep(starter);
+    starter->Release();
     editor->GetCSO()->Empty(0);
     parts.clear();
     window->Deletion();
@@ -104,6 +113,8 @@ struct Scene {
   ZEMFrmEditor* editor = nullptr;
   ZEMCommandHeaderList* list = nullptr;
   ZEMFrmActivateHeader* header = nullptr;
+  ZEMDlgSubMenu* menu = nullptr;
+  ZEMCmdStarter* starter = nullptr;
   std::vector<ZEMHandle<BenchPart>> parts;
 };
 
@@ -112,7 +123,7 @@ void BM_ActivateHeaderCheckCSO(benchmark::State& state) {
   const int classes = static_cast<int>(state.range(1));
   Scene scene(count, classes);
   for (auto _ : state) scene.header->CheckCSO(scene.editor->GetCSO());
-  if (!scene.header->IsAvailable()) state.SkipWithError("the entry is not offered");
+  if (!scene.header->IsAvailable() || !scene.starter->GetRep()) state.SkipWithError("the entry is not shown");
   state.counters["per_path"] =
       benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

@@ -320,6 +320,10 @@ TEST_F(ActivateNotifyTest, TheNoticeTellsTheOtherEditorsDocument) {
   ZEMFrmActivateNotify::Notify(other);
   EXPECT_EQ(ZEMFrmActivateNotify::GetWindow(), first) << "the open window is reused";
   EXPECT_EQ(Text(), "Wing.orvix is edited elsewhere");
+  other->GetDocument()->SetDisplayName(ZEMUnicodeString());
+  other->GetDocument()->SetStorageName(ZEMUnicodeString(u"/work/parts/Rib.orvix"));
+  ZEMFrmActivateNotify::Notify(other);
+  EXPECT_EQ(Text(), "Rib.orvix is edited elsewhere") << "a document known by its file only";
   ZEMFrmActivateNotify::Notify(nullptr);
   EXPECT_EQ(Text().rfind("Caution !", 0), 0u) << "no editor: the default text";
 

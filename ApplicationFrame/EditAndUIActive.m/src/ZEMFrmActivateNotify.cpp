@@ -42,7 +42,9 @@ ZEMUnicodeString NoticeText(ZEMFrmEditor* editor) {
   if (!document) return text;
   std::string folder;
   std::string file;
-  ZEMSplitPath(document->displayName().ToUTF8(), folder, file);
+  // A document opened from a file may have no display name of its own.
+  const ZEMUnicodeString& name = document->displayName().IsEmpty() ? document->StorageName() : document->displayName();
+  ZEMSplitPath(name.ToUTF8(), folder, file);
   return ZEMMsgCatalog::SubstituteParameters(message, {ZEMUnicodeString::FromUTF8(file)});
 }
 }  // namespace
