@@ -12,6 +12,9 @@
 #include "ZEMFrmActivateNotify.h"
 #include "ZEMFrmDeactivateCommand.h"
 #include "ZEMFrmDeactivateHeader.h"
+#include "ZEMExtension.h"
+#include "ZEMExternalObject.h"
+#include "ZEMInterfaceDictionary.h"
 #include "ZEMRecord.h"
 #include "ZEMSetActiveObjectCmd.h"
 #include "ZEMStarterCommand.h"
@@ -41,6 +44,37 @@ public:
     return TstObject::QueryInterface(iid, out);
   }
   TstExtEdit* edit;
+};
+
+// The edit interface a workbench "TstWb" gives the objects of the class
+// "Tstrib": a late-typed component of the type "TstWb_Tstrib".
+CallLog* workbenchLog = nullptr;
+class TstWorkbenchEdit : public ZEMExtension, public ZEMIEdit {
+public:
+  explicit TstWorkbenchEdit(ZEMBaseUnknown* component) : ZEMExtension(component) {}
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (ZEMAnswerInterfaces<ZEMIEdit>(this, iid, out)) return S_OK;
+    return ZEMExtension::QueryInterface(iid, out);
+  }
+  ZEMCommand* Activate(ZEMPathElement*) override {
+    if (workbenchLog) workbenchLog->push_back("workbench.Edit");
+    return nullptr;
+  }
+  ZEMDlgFrame* GetPanelItem(ZEMDialog*, const ZEMString&) override { return nullptr; }
+  ZEMDlgFrame* GetInPanelEditor() override { return nullptr; }
+};
+[[maybe_unused]] const int workbenchEdit = ZEMInterfaceDictionary::Register(
+    "TstWb_Tstrib", IID_ZEMIEdit, "ZEMIEdit", &ZEMMakeExtension<TstWorkbenchEdit>);
+
+// An editor of another module, whose activation answers -1111.
+class TstForeignEditor : public ZEMFrmEditor {
+public:
+  using ZEMFrmEditor::ZEMFrmEditor;
+  HRESULT SetActivePath(ZEMPathElement* path, unsigned char withUndo) override {
+    ZEMFrmEditor::SetActivePath(path, withUndo);
+    return -1111;
+  }
+  using ZEMFrmEditor::SetActivePath;
 };
 
 class RefusingContext : public ZEMActivationContext {
@@ -159,6 +193,44 @@ TEST_F(ActivateCommandTest, RefusalsBeforeTheEditionStopIt) {
   Select({MakePath({doc, spar})});
   RunActivate();
   EXPECT_EQ(log, CallLog{"spar.ChangePathToActivate(2)"});
+}
+
+TEST_F(ActivateCommandTest, TheWorkbenchEditsFirstWithAComponentOfARegisteredType) {
+  workbenchLog = &log;
+  TstObject* rib = Object("rib", TstObject::Kind().Edit());
+  TstObject* box = Object("box", TstObject::Kind().Edit());
+  const int loads = ZEMGetModuleLoadAttemptCount();
+  struct Case {
+    const char* workbench;
+    CallLog expected;
+  } cases[] = {
+      {"TstWb", {"workbench.Edit"}},
+      // No type of that name: the object's own, and no module is looked for.
+      {"TstNoSuchWb", {"rib.Edit", "rib.Activate"}},
+      {"", {"rib.Edit", "rib.Activate"}},
+  };
+  for (const Case& c : cases) {
+    ZEMFrmContext::GetContext()->SetWorkbenchName(ZEMString(c.workbench));
+    log.clear();
+    Select({MakePath({doc, box, rib})});
+    RunActivate();
+    EXPECT_EQ(log, c.expected) << c.workbench;
+  }
+  EXPECT_EQ(ZEMGetModuleLoadAttemptCount(), loads);
+  workbenchLog = nullptr;
+}
+
+TEST_F(ActivateCommandTest, AForeignEditorsAnswerGoesOn) {
+  TstObject* rib = Object("rib", TstObject::Kind().Edit());
+  auto* foreign = new TstForeignEditor(doc, nullptr);
+  MakeCurrent(foreign);
+  ZEMCSO* cso = foreign->GetCSO();
+  cso->AddElement(MakePath({doc, rib}).get(), 1);
+  RunActivate();
+  EXPECT_EQ(log, (CallLog{"rib.Edit", "rib.Activate"}));
+  MakeCurrent(editor);
+  ZEMCommandDeletion(foreign);
+  Turn();
 }
 
 TEST_F(ActivateCommandTest, AProtectedObjectWarnsOnceAndIsNotEdited) {
