@@ -26,11 +26,15 @@ std::string RunOrvix(const std::string& dir, const std::string& actions, const s
 
 TEST(EditEntryConsoleTest, TheEditMenuEditsTheSelectedObject) {
   ZEMScopedTempDir folder("zem-edit-entry-console");
+  // The document the link's object belongs to.
+  const std::string wing = folder.path() + "/Wing.orvix";
+  RunOrvix(folder.path(), "run FileSaveAs " + wing + "\\n");
   const std::string output =
       RunOrvix(folder.path(),
                "select Spar.1\\nmenu Edit\\nmenu Edit/Spar.1 object\\nmenu Edit/Spar.1 object/Edit\\nmenu Edit\\n"
                "press Leave Spar\\nobjects\\nselect Rib.1\\nmenu Edit/Rib.1 object/Definition...\\n"
-               "select Link.1\\nmenu Edit/Selected objects\\n");
+               "select Link.1\\nmenu Edit/Selected objects\\nmenu Edit/Selected objects/Open in New Window\\n",
+               "TstLinkedDocument='" + wing + "'");
   // The entry is titled after the selected object; its action edits the
   // spar in its workshop, whose deactivate entry leaves it.
   const std::size_t entry = output.find("| Spar.1 object >\n");
@@ -50,7 +54,9 @@ TEST(EditEntryConsoleTest, TheEditMenuEditsTheSelectedObject) {
   EXPECT_NE(output.find("*Spar.1", left), std::string::npos) << output;
   // The rib is edited by its own command; the link offers its document.
   EXPECT_NE(output.find("Rib.1 definition: 3 holes", left), std::string::npos) << output;
-  EXPECT_NE(output.find("> Selected objects: Open in New Window", left), std::string::npos) << output;
+  const std::size_t link = output.find("> Selected objects: Open in New Window", left);
+  ASSERT_NE(link, std::string::npos) << output;
+  EXPECT_NE(output.find("windows: Product1 *Wing.orvix", link), std::string::npos) << "opened\n" << output;
 }
 
 TEST(EditEntryConsoleTest, ASecondEditorIsWarnedThatTheSparIsEditedInTheFirst) {

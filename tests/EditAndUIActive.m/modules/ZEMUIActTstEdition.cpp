@@ -35,6 +35,7 @@
 #include "ZEMExternalObject.h"
 #include "ZEMFactoryToken.h"
 #include "ZEMFrmDeactivateHeader.h"
+#include "ZEMEnvironment.h"
 #include "ZEMEventLoop.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMFrmLayout.h"
@@ -194,10 +195,10 @@ public:
   ZEMUnicodeString GetAlias() override { return ZEMUnicodeString(u"Link.1"); }
   ZEMBaseUnknown* GetDocumentOfObject() override { return LinkedDocument(); }
   static ZEMDocument* LinkedDocument() {
+    // The file of the linked document: TstLinkedDocument, else Wing.orvix.
     static auto* document = [] {
-      auto* made = new ZEMDocument(ZEMUnicodeString(u"/tmp/Wing.orvix"));
-      made->SetDisplayName(ZEMUnicodeString(u"Wing.orvix"));
-      return made;
+      const char* file = ZEMGetEnv("TstLinkedDocument");
+      return new ZEMDocument(ZEMUnicodeString::FromUTF8(file ? file : "Wing.orvix"));
     }();
     return document;
   }
