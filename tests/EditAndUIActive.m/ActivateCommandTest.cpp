@@ -28,7 +28,7 @@ public:
   explicit TstExtEdit(CallLog* log) : log(log) {}
   ZEMCommand* Activate(ZEMPathElement*) override {
     log->push_back("ext.Edit");
-    command = new TstEditCommand(log, "ext");
+    command = new TstEditCommand(log, "ext", true);
     return command;
   }
   void Deactivate() override { log->push_back("ext.Deactivate"); }

@@ -24,11 +24,13 @@
 #include "ZEMIObjectProtection.h"
 #include "ZEMIReferenceDocument.h"
 
-// A command an edit interface answers: it logs its making and ends.
+// A command an edit interface answers: it logs its making and ends at the
+// end of the turn, unless it is told to last (its test ends it).
 class TstEditCommand : public ZEMCommand {
 public:
-  TstEditCommand(CallLog* log, const std::string& name) : ZEMCommand(ZEMString("TstEditCommand")) {
+  TstEditCommand(CallLog* log, const std::string& name, bool lasts = false) : ZEMCommand(ZEMString("TstEditCommand")) {
     log->push_back(name + ".Activate");
+    if (!lasts) RequestDelayedDestruction();
   }
 };
 

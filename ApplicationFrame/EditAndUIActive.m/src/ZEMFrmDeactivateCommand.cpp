@@ -23,6 +23,8 @@ ZEMFrmDeactivateCommand::ZEMFrmDeactivateCommand(int mode) : ZEMCommand(ZEMStrin
 ZEMFrmDeactivateCommand::~ZEMFrmDeactivateCommand() = default;
 
 int ZEMFrmDeactivateCommand::Activate(ZEMCommand*, ZEMNotification*) {
+  // One shot, with or without an editor: it never lingers in the tree.
+  RequestDelayedDestruction();
   ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor();
   if (!editor) return 0;
   ZEMHandle<ZEMFrmEditor> hold(editor);
@@ -33,7 +35,6 @@ int ZEMFrmDeactivateCommand::Activate(ZEMCommand*, ZEMNotification*) {
     if (uiActive.GetSize() > 0)
       if (ZEMIUIActivate_var activable(uiActive[uiActive.GetSize() - 1]); activable) activable->UIDeactivate();
   }
-  RequestDelayedDestruction();
   return 0;
 }
 
