@@ -61,6 +61,7 @@ public:
     return ZEMBaseUnknown::QueryInterface(iid, out);
   }
   void HandleMessage(ZEMICommMsg* message) override {
+    while (hang) ::pause();
     received.push_back(Words(RecordOf(message)));
     addressees.push_back(message->GetAddressee().str());
     if (answer && (message->GetFlags() & ZEMICommMsg::AnswerAwaited)) {
@@ -73,6 +74,7 @@ public:
   std::vector<std::vector<std::string>> received;
   std::vector<std::string> addressees;
   bool answer = true;
+  bool hang = false;
 };
 
 class PlugInTest : public OrvixTest {
@@ -160,8 +162,7 @@ TEST_F(PlugInTest, TheConnectionIsSetUpOnceAndTriedAgainAfterAFailure) {
   // The connect command does not mind.
   ZEMBaseUnknown* command = ZEMCreateExternalObject("ZEMMentorixBB", nullptr, "ZEMApplicationFrame", nullptr);
   ASSERT_NE(command, nullptr);
-  command->Release();
-  ZEMEventLoop::Get().RunUntilIdle();
+  ZEMEventLoop::Get().RunUntilIdle();  // it ends itself
   ZEMBBCommunicatorFactory::RefuseConnections(false);
 
   // Another process's application of that name: the association fails.
@@ -267,15 +268,15 @@ TEST_F(PlugInTest, ADesktopThatNeverAnswersMakesTheWaitFailAtTheUsersBound) {
   ASSERT_EQ(::pipe(ready), 0);
   const pid_t desktop = ::fork();
   if (desktop == 0) {
-    // Takes the message and keeps the conversation open without answering.
+    // Takes the message and never comes back from it.
     ZEMBBCommunicator* communicator = ZEMGetBackboneConnection(ZEMGetDefaultBus(), 0);
     auto* silent = new Peer;
-    silent->answer = false;
+    silent->hang = true;
     communicator->DeclareApplication("MENTORIX_DESKTOP");
     communicator->AssociateReceiver("MENTORIX_DESKTOP", "ZEMSrvPlugInStream", silent);
     const char go = 1;
     if (::write(ready[1], &go, 1) != 1) ::_exit(2);
-    for (;;) ::pause();
+    for (;;) ZEMDescriptorWatch::Poll(-1);
   }
   char go = 0;
   ASSERT_EQ(::read(ready[0], &go, 1), 1);

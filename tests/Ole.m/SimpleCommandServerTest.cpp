@@ -39,8 +39,6 @@ extern "C" std::function<void()>* ZEMScsTstHook();
 
 namespace {
 
-std::u16string U(const char* utf8) { return ZEMUnicodeString::FromUTF8(utf8).u16(); }
-
 // Every test gets its own private folder, so that its channels are its own.
 class ServerTest : public ZEMIsolatedTest {
 protected:
@@ -321,9 +319,12 @@ TEST_F(ServerTest, CommandsAreDroppedWhenTheApplicationIsNotReady) {
   modal->SetVisibility(ZEMDlgHide);
   ZEMCommandDeletion(modal);
 
-  // During a start: the one that arrives is lost, the next one runs.
+  // During a start: the one that arrives is lost, the next one runs. Off
+  // the analysis of a notification, as the channels call it, the command
+  // is made before the start returns.
   *ZEMScsTstHook() = exitNow;
-  start(1);
+  ZEMSimpleCommandServer::StartCommand(1, parameter);
+  Settle();
   EXPECT_EQ(Log(), std::vector<std::string>{"FileOpen(" + std::filesystem::canonical(file).string() + ")"});
   ZEMScsTstLog()->clear();
 
@@ -336,6 +337,7 @@ TEST_F(ServerTest, CommandsAreDroppedWhenTheApplicationIsNotReady) {
   const std::string canonical = std::filesystem::canonical(file).string();
   EXPECT_EQ(Log(), (std::vector<std::string>{"FileOpen(" + canonical + ")", "ImmediatePrint(" + canonical + ")"}));
   ZEMScsTstLog()->clear();
+  parameter = ZEMUnicodeString();
   start(6);
   EXPECT_EQ(Log(), std::vector<std::string>{"FileExit()"});
 }
