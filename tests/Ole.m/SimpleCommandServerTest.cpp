@@ -252,6 +252,23 @@ TEST_P(StartCommandTest, StartsTheHeadersOfTheCode) {
 INSTANTIATE_TEST_SUITE_P(Table, StartCommandTest, ::testing::ValuesIn(kStartCases),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+TEST_F(ServerTest, ARefusedParameterStartsNothingAndIsTold) {
+  MakeApplication();
+  DeclareAll();
+  const std::string link = _tmp / "link.orvix";
+  ASSERT_EQ(::symlink("/nowhere/at/all", link.c_str()), 0);
+  for (const std::string& refused : {std::string("ISTO:0000000000000001.ZEMPart"), std::string("/no/such.orvix"),
+                                     link, _tmp.path(), std::string("")}) {
+    ZEMUnicodeString parameter = ZEMUnicodeString::FromUTF8(refused);
+    testing::internal::CaptureStderr();
+    ZEMEventLoop::Get().RunAsAnalysis([&] { ZEMSimpleCommandServer::StartCommand(1, parameter); });
+    const std::string traces = testing::internal::GetCapturedStderr();
+    EXPECT_NE(traces.find("refused"), std::string::npos) << refused << ": " << traces;
+  }
+  Settle();
+  EXPECT_TRUE(Log().empty());
+}
+
 TEST_F(ServerTest, InsertAndMacroMakeTheirHeaderAndRunNever) {
   MakeApplication();
   DeclareAll(false);
