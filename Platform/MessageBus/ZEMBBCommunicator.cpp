@@ -28,14 +28,16 @@ constexpr int kPeerTimeoutMs = 2000;  // a peer that connects must send its fram
 
 bool g_refuse = false;
 
+// Never destroyed: a connection released late in the process's end still
+// finds them.
 std::map<std::string, ZEMICreateInstance*>& Factories() {
-  static std::map<std::string, ZEMICreateInstance*> factories;
-  return factories;
+  static auto* const factories = new std::map<std::string, ZEMICreateInstance*>;
+  return *factories;
 }
 
 std::map<std::string, ZEMBBCommunicator::Application>& Applications() {
-  static std::map<std::string, ZEMBBCommunicator::Application> applications;
-  return applications;
+  static auto* const applications = new std::map<std::string, ZEMBBCommunicator::Application>;
+  return *applications;
 }
 
 const ZEMTrace& Trace() {

@@ -39,9 +39,11 @@ struct Instance {
   UINT lastError = DMLERR_NO_ERROR;
 };
 
+// Never destroyed: an instance uninitialised late in the process's end
+// still finds it.
 std::map<DWORD, Instance>& Instances() {
-  static std::map<DWORD, Instance> instances;
-  return instances;
+  static auto* const instances = new std::map<DWORD, Instance>;
+  return *instances;
 }
 DWORD g_nextInstance = 1;
 int g_failFrees = 0;
