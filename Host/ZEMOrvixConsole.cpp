@@ -22,6 +22,7 @@
 #include "ZEMCmdContainer.h"
 #include "ZEMContainer.h"
 #include "ZEMContainerObject.h"
+#include "ZEMDescriptorWatch.h"
 #include "ZEMDialog.h"
 #include "ZEMDlgAModalWindowIsDisplayed.h"
 #include "ZEMDocument.h"
@@ -1148,6 +1149,14 @@ bool ZEMOrvixConsole::NextLine(std::string& line) {
     line = _waiting.front();
     _waiting.pop_front();
     return true;
+  }
+  // Until a line is typed, what other programs send on the channels the
+  // loop watches is served, and the window shown again after it.
+  while (&_in == &std::cin && ZEMDescriptorWatch::GetCount() > 0 && !LineWaiting()) {
+    if (ZEMDescriptorWatch::WaitWith(STDIN_FILENO, -1)) break;
+    Drain();
+    if (Ended()) return false;
+    Show();
   }
   return static_cast<bool>(std::getline(_in, line));
 }

@@ -53,6 +53,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "ZEMDescriptorWatch.h"
 #include "ZEMDialog.h"
 #include "ZEMDialogDriver.h"
 #include "ZEMDialogDump.h"
@@ -1625,7 +1626,9 @@ void ZEMDesktopDisplay::Pump() {
   ZEMEventLoop& loop = ZEMEventLoop::Get();
   for (int turn = 0; turn < 100 && !loop.IsQuitRequested(); ++turn) {
     const bool work = loop.HasPendingWork();
-    if (!work && (turn > 0 || (loop.GetIdleSubscriptionCount(2) == 0 && loop.GetTimeOutCount() == 0))) break;
+    if (!work && (turn > 0 || (loop.GetIdleSubscriptionCount(2) == 0 && loop.GetTimeOutCount() == 0 &&
+                                  ZEMDescriptorWatch::GetCount() == 0)))
+      break;
     loop.RunTurn();
   }
   Flush();
