@@ -20,9 +20,12 @@ class OrvixHelpTest : public ::testing::Test {
 protected:
   OrvixHelpTest() {
     ZEMWriteTestFile(_modules / "Help.ZEMDic", "ZEMHlpTstCommands\n");
+    // Keeps its arguments and the page (a web address as its text).
+    const std::string page = _browser / "page", temporary = _browser / "page.tmp";
     ZEMWriteTestFile(_browser / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" + (_browser / "args") +
-                                                "'\ncp \"$1\" '" + (_browser / "page.tmp") + "' && mv '" +
-                                                (_browser / "page.tmp") + "' '" + (_browser / "page") + "'\n");
+                                                "'\nif [ -f \"$1\" ]; then cp \"$1\" '" + temporary +
+                                                "'; else printf '%s' \"$1\" > '" + temporary + "'; fi\nmv '" +
+                                                temporary + "' '" + page + "'\n");
     ::chmod((_browser / "xdg-open").c_str(), 0700);
   }
 
@@ -80,6 +83,16 @@ TEST_F(OrvixHelpTest, HelpOnTheRunningCommandOfAModuleOpensItsPage) {
   EXPECT_EQ(args.substr(0, 2), "1\n") << "one argument";
   const std::string page = ZEMReadTestFile(_browser / "page");
   EXPECT_NE(page.find("<frame name=\"main\" src=\"tst/helped.htm#Tst.Helped\">"), std::string::npos) << page;
+}
+
+TEST_F(OrvixHelpTest, AButtonPickedAfterWhatsThisGivesItsHelp) {
+  ZEMScopedTempDir docs{"zem-orvix-help-docs"};
+  ZEMWriteTestFile(docs / "English/resources/msgcatalog/CommonId2url.ZEMNls", "Tst.Helped = \"https://docs.example/tst.htm\";\n");
+  const std::string out = Run("press Close\nwhatsthis TstHelped\npress What's This?\nwhatsthis TstHelped\n"
+                              "menu Help/Orvix Help on the Current Command\n",
+                              "ZEMDocView='" + docs.path() + "'");
+  EXPECT_NE(out.find("not in the What's This? mode"), std::string::npos) << "a pick needs the mode:\n" << out;
+  EXPECT_EQ(Opened(), "1\nhttps://docs.example/tst.htm\n") << out;
 }
 
 TEST_F(OrvixHelpTest, LearningOpensTheSuitesStartPage) {

@@ -41,18 +41,8 @@ ZEMHelpOnCurrentCommand::ZEMHelpOnCurrentCommand(void*)
     work();
     return;
   }
-  ZEMCommand* query = nullptr;
-  if (frame && frame->GetMainWindow())
-    query = new ZEMDocViewQuery(frame->GetMainWindow());
-  else if (auto* main = dynamic_cast<ZEMInteractiveApplication*>(ZEMApplication::MainApplication()))
-    query = new ZEMDocViewQuery(main);
-  if (!query) {
+  if (!ZEMDocViewQuery::AskFor(this, ZEMCommandMethodCast(&ZEMHelpOnCurrentCommand::HelpCB)))
     RequestDelayedDestruction();
-    return;
-  }
-  // The query tells its father when its box closes: that is this command.
-  query->SetFather(this);
-  AddAnalyseNotificationCB(nullptr, "ZEMHelpNotification", ZEMCommandMethodCast(&ZEMHelpOnCurrentCommand::HelpCB));
 }
 
 ZEMHelpOnCurrentCommand::~ZEMHelpOnCurrentCommand() = default;
