@@ -565,6 +565,22 @@ bool DoPress(Call& call) {
   return true;
 }
 
+// A toolbar button picked in the What's This? mode: its help is the one
+// Help on the Current Command opens.
+bool DoWhatsThis(Call& call) {
+  ZEMDialog* widget = nullptr;
+  if (call.main)
+    for (ZEMDialog* child : Children(call.main))
+      if (!widget && child->IsAKindOf("ZEMDlgToolBar") && (widget = FindLabel(child, call.rest))) break;
+  if (!widget) {
+    call.out << "no button " << call.rest << "\n";
+    return true;
+  }
+  const HRESULT hr = ZEMDialogDriver::PickForHelp(widget);
+  call.out << (hr == S_OK ? "done" : "not in the What's This? mode") << "\n";
+  return true;
+}
+
 // --- the controls of the open dialogs -----------------------------------------
 
 std::vector<std::string> Words(const std::string& text) {
@@ -1007,6 +1023,7 @@ const Verb kVerbs[] = {
     {"menu", "menu <Title/Title>", DoMenu, "choose the menu item at that path (a menu lists its items)"},
     {"press", "press <title>", DoPress,
      "press a button of an open dialog (a tab, OK), else of a toolbar; during a long task, its panel's button"},
+    {"whatsthis", "whatsthis <title>", DoWhatsThis, "pick a toolbar button after What's This? for the help"},
     {"drop", "drop <file>", DoDrop, "drop a file on the main window (it opens)"},
     {"run", "run <command> [words]", DoRun, "start a command by its identifier"},
     {"button", "button <n>", DoButton, "press and release button n of the 3D mouse"},

@@ -206,6 +206,19 @@ HRESULT ZEMDialogDriver::PressCancel(ZEMDialog* dialog) { return PressDialogButt
 
 HRESULT ZEMDialogDriver::PressApply(ZEMDialog* dialog) { return PressDialogButton(dialog, ZEMDlgDialog::ApplyButton); }
 
+HRESULT ZEMDialogDriver::PickForHelp(ZEMDialog* control) {
+  if (!control) return E_POINTER;
+  for (ZEMDialog* up = control; up; up = up->GetParent()) {
+    auto* window = dynamic_cast<ZEMDlgWindow*>(up);
+    if (!window || !window->IsQueryingHelpOnContext()) continue;
+    window->EndHelpOnContext();
+    if (auto* application = dynamic_cast<ZEMInteractiveApplication*>(ZEMApplication::MainApplication()))
+      application->SetCurrentLongHelpId(control->GetLongHelpId());
+    return S_OK;
+  }
+  return E_FAIL;
+}
+
 HRESULT ZEMDialogDriver::ChooseFolder(ZEMDialog* dialog, const ZEMUnicodeString& folder) {
   auto* box = dynamic_cast<ZEMDlgFile*>(dialog);
   if (!box) return dialog ? E_INVALIDARG : E_POINTER;

@@ -79,6 +79,11 @@ public:
   // sends its visibility notification. on (or the parent) must be reachable.
   static HRESULT OpenContextualMenu(ZEMDlgContextualMenu* menu, ZEMDialog* on = nullptr);
   static HRESULT CloseContextualMenu(ZEMDlgContextualMenu* menu);
+  // A control picked while its window is in the pick-a-control help mode
+  // (ZEMDlgWindow::QueryHelpOnContext): its long-help identifier becomes the
+  // main application's current one and the mode ends. E_FAIL when no window
+  // of the control is in that mode.
+  static HRESULT PickForHelp(ZEMDialog* control);
   // The first reachable item or button under root (depth first, root
   // included) whose accelerator is that text (ASCII case ignored) is chosen
   // or pressed.

@@ -26,6 +26,7 @@
 #include "ZEMFrmAbendInfo.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMHeaderAttributes.h"
+#include "ZEMICCHelp.h"
 #include "ZEMICmdArg.h"
 #include "ZEMICmdHeader.h"
 #include "ZEMIDocumentController.h"
@@ -64,14 +65,14 @@ const FactoryRow kFactories[] = {
     {"ZEMRecordInfoCmd", Argument::Any, Built},
     {"ZEMSelActObjCmd", Argument::Any, Built},
     {"ZEMFrmWorkbenchPanel", Argument::Any, Built},
-    {"ZEMFrmActivateCommand", Argument::Any, Pending},
-    {"ZEMFrmDeactivateCommand", Argument::Any, Pending},
+    {"ZEMFrmActivateCommand", Argument::Any, Built},
+    {"ZEMFrmDeactivateCommand", Argument::Any, Built},
     {"ZEMMentorixBB", Argument::Any, Built},
-    {"ZEMMentorixStart", Argument::Any, Pending},
+    {"ZEMMentorixStart", Argument::Any, Built},
     {"ZEMContextualHelpCommand", Argument::Any, Built},
-    {"ZEMNebulon", Argument::Any, Pending},
-    {"ZEMHelpAboutCommand", Argument::Any, Pending},
-    {"ZEMHelpOnCurrentCommand", Argument::Any, Pending},
+    {"ZEMNebulon", Argument::Any, Built},
+    {"ZEMHelpAboutCommand", Argument::Any, Built},
+    {"ZEMHelpOnCurrentCommand", Argument::Any, Built},
     {"ZEMHtmlHelpCommand", Argument::Any, Built},
     {"ZEMFrmReframeOnPSO", Argument::Any, Built},
     {"ZEMFrmViewCmd", Argument::Any, Built},
@@ -183,7 +184,7 @@ const EntryRow kEntries[] = {
     {"ZEMIUIActivate", "ZEMExtIUIActivate", "ZEMExtIUIActivate", Built},
     {"ZEMIHelp", "TIEZEMIHelpZEMCommandHeader", "ZEMCommandHeader", Built},
     {"ZEMMarshallableCorba", "ZEMMarshallableHeaderAttributes", "ZEMHeaderAttributes", Built},
-    {"ZEMICCHelp", "ZEMCommandHelp", "ZEMCommand", Pending},
+    {"ZEMICCHelp", "ZEMCommandHelp", "ZEMCommand", Built, &NewCommand, PROBE(ZEMICCHelp)},
     {"ZEMMarshallableCorba", "ZEMMarshallableCmdAccess", "ZEMCmdAccess", Built},
     {"ZEMMarshallableCorba", "ZEMMarshallableCmdContainer", "ZEMCmdContainer", Built},
     {"ZEMMarshallableCorba", "ZEMMarshallableCmdSeparator", "ZEMCmdSeparator", Built},
@@ -220,7 +221,7 @@ const struct {
 } kMoreProbes[] = {
     {"ZEMIInteractiveCommand", &NewCommand}, {"ZEMIObjectSet", &NewCSO},
     {"ZEMIConnectionPointContainerInit", &NewCSO}, {"ZEMIUndoTransaction", &NewCSO},
-    {"ZEMIHelp", &NewHeader}, {"ZEMMarshallableCorba", &NewAttributes},
+    {"ZEMIHelp", &NewHeader}, {"ZEMIHelp", &NewCommand}, {"ZEMMarshallableCorba", &NewAttributes},
     {"ZEMMarshallableCorba", &NewContainer}, {"ZEMMarshallableCorba", &NewSeparator},
     {"ZEMMarshallableCorba", &NewStarter}, {"ZEMInPlaceSite", &NewDocument},
 };

@@ -1,4 +1,5 @@
 #include "ZEMFrmEditor.h"
+#include "ZEMIHelpAbout.h"
 #include "ZEMK3Editor.h"
 
 #include "ZEMFrmDropSource.h"
@@ -478,6 +479,10 @@ void ZEMFrmEditor::SetCurrentEditorFromContext(ZEMFrmEditor* editor) {
   }
   ZEMDocument* document = editor->GetDocument();
   ZEMFrmAbendInfo::SetDocument(document ? document->StorageName() : ZEMUnicodeString());
+  // An editor that names its product gives the About entry that name.
+  if (ZEMHandle<ZEMIHelpAbout> about(static_cast<ZEMBaseUnknown*>(editor)); about)
+    if (ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(ZEMString("ZEMHelpAboutCommand"), 0))
+      header->SetTitle(ZEMUnicodeString::FromUTF8("About " + about->GetProductName().ToUTF8()));
   ShowFrameMessage(1, editor->_prompt);
   if (ZEMCommandSelector* selector = editor->GetCommandSelector(); selector && selector->GetSelectorMode() != 0) {
     if (selector->GetSelectorMode() == 2) selector->SetSelectorMode(1);
