@@ -128,6 +128,7 @@ private:
   ZEMWeakRef<ZEMDlgPushItem> _prefixItem;
   ZEMUnicodeString _prefix;
   int _prefixEditing = 0;
+  int _globalCamera = 0;
   int _kindFilter = 0;
   int _count = 0;
   int _selected = 0;

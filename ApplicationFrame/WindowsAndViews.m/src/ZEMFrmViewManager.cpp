@@ -70,12 +70,6 @@ bool BeginsWithStar(const ZEMUnicodeString& name) {
   return !text.empty() && text[0] == u'*';
 }
 
-int GlobalCameraMode() {
-  // Read once for the process.
-  static const int set = std::getenv("NamedViewsGlobalCamera") ? 1 : 0;
-  return set;
-}
-
 ZEMUnicodeString Title(const char* key, const char* english) {
   ZEMUnicodeString title;
   if (ZEMMsgCatalog* catalog = ZEMMsgCatalog::Get("ZEMFrmViewManager");
@@ -93,6 +87,8 @@ ZEMFrmViewManager::ZEMFrmViewManager(ZEMDialog* parent)
   _layout = layout;
   if (!ZEMCheckFailed(layout)) _currentWindow = layout->GetCurrentWindow();
   _prefix = ZEMUnicodeString::FromUTF8("Camera");
+  // Read once: the layout makes one panel for the process.
+  _globalCamera = std::getenv("NamedViewsGlobalCamera") ? 1 : 0;
   _callbackManager = layout ? layout->GetCallbackManager() : nullptr;
   ZEMCheckFailed(_callbackManager);
   SetTitle(Title("ViewManagerPanel.Title", "Named Views"));
@@ -538,7 +534,7 @@ void ZEMFrmViewManager::AddViewCB(ZEMCommand*, ZEMNotification*, void*) {
   if (!captured) return;
   captured->SetName(GetDefaultName());
   if (ZEMIPersistentCamera_var saved(Document()); saved) {
-    ZEMICamera* created = GlobalCameraMode() ? saved->CreateCamera(captured.get()) : saved->CreateCamera(1, captured.get());
+    ZEMICamera* created = _globalCamera ? saved->CreateCamera(captured.get()) : saved->CreateCamera(1, captured.get());
     if (created) {
       _selectedName = created->GetName();
       _selected = 1;
