@@ -76,17 +76,23 @@ ZEMFrmCameraProperties::ZEMFrmCameraProperties()
   combo->SetLine(Message("CylindricView", "Cylindric"));
   AddAnalyseNotificationCB(combo, combo->GetComboSelectNotification()->IsA(),
                            ZEMCommandMethodCast(&ZEMFrmCameraProperties::TypeChangedCB));
+  // Each row's label, then its editors.
   const char* names[8] = {"oXEdit", "oYEdit", "oZEdit", "tXEdit", "tYEdit", "tZEdit", "angleEdit", "zoomEdit"};
-  label("originLabel", "Origin", 2);
-  label("targetLabel", "Target", 3);
-  label("angleLabel", "Angle", 4);
-  label("zoomLabel", "Zoom", 5);
-  for (int i = 0; i < 8; ++i) {
-    auto* edit = new ZEMDlgEditor(frame, ZEMString(names[i]), ZEMDlgEditorNumeric);
-    _edits[i] = edit;
-    const int row = i < 3 ? 2 : i < 6 ? 3 : i == kAngle ? 4 : 5;
-    const int column = i < 6 ? i % 3 + 1 : 1;
-    edit->SetGridConstraints(row, column, 1, 1, kCell);
+  const struct {
+    const char* label;
+    const char* english;
+    int first, last;
+  } rows[] = {{"originLabel", "Origin", kOX, kOZ}, {"targetLabel", "Target", kTX, kTZ},
+              {"angleLabel", "Angle", kAngle, kAngle}, {"zoomLabel", "Zoom", kZoom, kZoom}};
+  int row = 2;
+  for (const auto& line : rows) {
+    label(line.label, line.english, row);
+    for (int i = line.first; i <= line.last; ++i) {
+      auto* edit = new ZEMDlgEditor(frame, ZEMString(names[i]), ZEMDlgEditorNumeric);
+      _edits[i] = edit;
+      edit->SetGridConstraints(row, i - line.first + 1, 1, 1, kCell);
+    }
+    ++row;
   }
   for (int column : {1, 2, 3}) SetGridColumnResizable(column, 1);
 
