@@ -89,9 +89,6 @@ private:
   // without a window or a viewer.
   int FollowWindow(ZEMFrmWindow* window);
   std::vector<ZEMICamera_var>& GetCameraList(int sorted);
-  // -1, 0 or 1: names beginning with "*" first, in the order of the
-  // standard list, then the others byte by byte.
-  int CompareNames(ZEMICamera* first, ZEMICamera* second) const;
   ZEMUnicodeString GetDefaultName() const;
   int IsUnicName(const ZEMUnicodeString& name) const;
   void UpdateViewList();

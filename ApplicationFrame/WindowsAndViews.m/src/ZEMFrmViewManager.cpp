@@ -311,28 +311,6 @@ void ZEMFrmViewManager::SetVisibility(unsigned long state) {
 
 // --- the list -----------------------------------------------------------------------
 
-int ZEMFrmViewManager::CompareNames(ZEMICamera* first, ZEMICamera* second) const {
-  if (ZEMCheckFailed(first) || ZEMCheckFailed(second)) return 0;
-  const bool firstStar = BeginsWithStar(first->GetName());
-  const bool secondStar = BeginsWithStar(second->GetName());
-  if (firstStar != secondStar) return firstStar ? -1 : 1;
-  if (firstStar) {
-    // The standard views keep the order they come in.
-    auto position = [this](ZEMICamera* camera) {
-      auto at = std::find_if(_standardList.begin(), _standardList.end(),
-                             [camera](const ZEMICamera_var& c) { return c.get() == camera; });
-      return at - _standardList.begin();
-    };
-    const auto a = position(first);
-    const auto b = position(second);
-    if (a != b) return a < b ? -1 : 1;
-  }
-  const std::string a = Bytes(first);
-  const std::string b = Bytes(second);
-  const int order = a.compare(b);
-  return order < 0 ? -1 : order > 0 ? 1 : 0;
-}
-
 std::vector<ZEMICamera_var>& ZEMFrmViewManager::GetCameraList(int sorted) {
   if (ZEMCheckFailed(_currentWindow.Get())) return _resultList;
   std::vector<ZEMICamera_var> saved;
@@ -361,10 +339,31 @@ std::vector<ZEMICamera_var>& ZEMFrmViewManager::GetCameraList(int sorted) {
     if (passes(camera.get())) _resultList.push_back(camera);
   for (const ZEMICamera_var& camera : temporary)
     if (passes(camera.get())) _resultList.push_back(camera);
-  if (sorted == 1)
-    std::stable_sort(_resultList.begin(), _resultList.end(), [this](const ZEMICamera_var& a, const ZEMICamera_var& b) {
-      return CompareNames(a.get(), b.get()) < 0;
+  if (sorted == 1) {
+    // Names beginning with "*" first, the standard views in their own
+    // order, then byte by byte; each name's key made once.
+    struct Key {
+      int group;
+      std::ptrdiff_t standard;
+      std::string bytes;
+      ZEMICamera_var camera;
+    };
+    std::vector<Key> keys;
+    keys.reserve(_resultList.size());
+    for (std::size_t i = 0; i < _resultList.size(); ++i) {
+      ZEMICamera* camera = _resultList[i].get();
+      const bool star = BeginsWithStar(camera->GetName());
+      const std::ptrdiff_t standard =
+          star && i < _standardList.size() ? static_cast<std::ptrdiff_t>(i) : static_cast<std::ptrdiff_t>(_standardList.size());
+      keys.push_back({star ? 0 : 1, standard, Bytes(camera), std::move(_resultList[i])});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+      if (a.group != b.group) return a.group < b.group;
+      if (a.standard != b.standard) return a.standard < b.standard;
+      return a.bytes < b.bytes;
     });
+    for (std::size_t i = 0; i < keys.size(); ++i) _resultList[i] = std::move(keys[i].camera);
+  }
   return _resultList;
 }
 
