@@ -2,12 +2,19 @@
 // "NvwTstWindow" (a window on a new document with camera lists, showing a
 // navigation 3D viewer, made current), "NvwTstSave" (the current document
 // saved to the file the environment variable NvwTstFile names) and
-// "NvwTstOpen" (that file opened in a new window of the same kind).
+// "NvwTstOpen" (that file opened in a new window of the same kind) and
+// "NvwTstPanels" (a window as the first, the named views panel shown with
+// two views added, the first one's properties open), for a picture of both.
 #include <cstdlib>
 #include <vector>
 
 #include "ZEMCommand.h"
 #include "ZEMCommandHeader.h"
+#include "ZEMDialogDriver.h"
+#include "ZEMDlgSelectorList.h"
+#include "ZEMEventLoop.h"
+#include "ZEMSysWeakRef.h"
+#include "ZEMFrmViewManager.h"
 #include "ZEMDocumentServices.h"
 #include "ZEMExtension.h"
 #include "ZEMExternalObject.h"
@@ -53,7 +60,7 @@ public:
     return ZEMExtension::QueryInterface(iid, out);
   }
   void CreateCommands() override {
-    for (const char* id : {"NvwTstWindow", "NvwTstSave", "NvwTstOpen"})
+    for (const char* id : {"NvwTstWindow", "NvwTstSave", "NvwTstOpen", "NvwTstPanels"})
       new ZEMCommandHeader(ZEMString(id), ZEMString(kLibrary), ZEMString((std::string("ZEM") + id).c_str()), nullptr, 1);
   }
   ZEMCmdContainer* CreateToolbars() override { return nullptr; }
@@ -101,3 +108,37 @@ public:
 };
 ZEMImplementClass(ZEMNvwTstOpen, Component, ZEMCommand, "Tests");
 ZEMDeclareExternalFactory(ZEMNvwTstOpen);
+
+class ZEMNvwTstPanels : public ZEMCommand {
+  ZEMDeclareClass;
+
+public:
+  explicit ZEMNvwTstPanels(void*) : ZEMCommand(ZEMString("ZEMNvwTstPanels")) {
+    auto document = ZEMHandle<ZEMOmbStoredDocument>::Take(new ZEMOmbStoredDocument("toto"));
+    document->GetContainer("cameraContainer");
+    OpenWindowOn(document.get(), "house");
+    ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
+    if (ZEMFrmViewManager* views = layout ? layout->GetViewManager() : nullptr) {
+      views->SetVisibility(2);
+      // As the user would, one action after the other.
+      ZEMWeakRef<ZEMFrmViewManager> panel(views);
+      ZEMEventLoop& loop = ZEMEventLoop::Get();
+      for (int i = 0; i < 2; ++i)
+        loop.PostInputEvent([panel] {
+          if (ZEMFrmViewManager* views = panel.Get()) ZEMDialogDriver::Press(views->FindChild(ZEMString("addBtn"), true));
+        });
+      loop.PostInputEvent([panel] {
+        ZEMFrmViewManager* views = panel.Get();
+        auto* list = views ? dynamic_cast<ZEMDlgSelectorList*>(views->FindChild(ZEMString("viewList"), true)) : nullptr;
+        if (list) ZEMDialogDriver::SelectListLine(list, list->GetLineCount() - 2);
+      });
+      loop.PostInputEvent([panel] {
+        if (ZEMFrmViewManager* views = panel.Get())
+          ZEMDialogDriver::Press(views->FindChild(ZEMString("propertiesBtn"), true));
+      });
+    }
+    RequestDelayedDestruction();
+  }
+};
+ZEMImplementClass(ZEMNvwTstPanels, Component, ZEMCommand, "Tests");
+ZEMDeclareExternalFactory(ZEMNvwTstPanels);
