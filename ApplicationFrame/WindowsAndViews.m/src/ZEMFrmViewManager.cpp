@@ -29,9 +29,7 @@
 #include "ZEMFrmCameraProperties.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMFrmLayout.h"
-#include "ZEMFrmViewAutomation.h"
 #include "ZEMFrmWindow.h"
-#include "ZEMIExecLogEnv.h"
 #include "ZEMILinkableObject.h"
 #include "ZEMIPersistentCamera.h"
 #include "ZEMITemporaryCamera.h"
@@ -483,11 +481,6 @@ void ZEMFrmViewManager::Apply() {
   ZEMICamera_var camera(FindShown(_selectedName));
   if (!_currentWindow.Get() || !camera) return;
   ZEMKeepAlive hold(this);
-  if (ZEMIExecLogEnv::IsLogActive()) {
-    if (ZEMFrmApplyCameraByAutomation(viewer, camera.get()))
-      Send(ZEMFrmCameraEvents::CAMERA_ACTIVATED(), camera.get());
-    return;
-  }
   if (!viewer) return;
   const bool standard = IsStdCamera(camera.get()) != 0;
   if (ZEMGetViewpointAnimationMode() && !viewer->IsReplay() && !viewer->IsCapture()) {
@@ -521,14 +514,6 @@ void ZEMFrmViewManager::AddViewCB(ZEMCommand*, ZEMNotification*, void*) {
   ZEMViewer* viewer = _currentViewer.Get();
   if (!_currentWindow.Get() || !viewer) return;
   ZEMKeepAlive hold(this);
-  if (ZEMIExecLogEnv::IsLogActive()) {
-    if (auto camera = ZEMICamera_var::Take(ZEMFrmNewCameraByAutomation(viewer, Document(), GetDefaultName())); camera) {
-      _selectedName = camera->GetName();
-      _selected = 1;
-      Send(ZEMFrmCameraEvents::CAMERA_CREATED(), camera.get());
-    }
-    return;
-  }
   ZEMICamera_var captured = ZEMICamera_var::Take(CreateCameraFromViewer(viewer));
   if (!captured) return;
   captured->SetName(GetDefaultName());
@@ -552,12 +537,6 @@ void ZEMFrmViewManager::ModifyViewCB(ZEMCommand*, ZEMNotification*, void*) {
   ZEMICamera_var target(FindShown(_selectedName));
   if (!viewer || !target || IsStdCamera(target.get())) return;
   ZEMKeepAlive hold(this);
-  if (ZEMIExecLogEnv::IsLogActive()) {
-    // The view the viewer shows goes into the camera's automation viewpoint.
-    if (ZEMFrmModifyCameraByAutomation(viewer, target.get())) Send(ZEMFrmCameraEvents::CAMERA_MODIFIED(), target.get());
-    UpdateViewList();
-    return;
-  }
   ZEMICamera_var captured = ZEMICamera_var::Take(CreateCameraFromViewer(viewer));
   if (!captured) return;
   captured->SetName(_selectedName);
@@ -575,10 +554,6 @@ void ZEMFrmViewManager::DeleteViewCB(ZEMCommand*, ZEMNotification*, void*) {
   if (!_currentWindow.Get()) return;
   ZEMKeepAlive hold(this);
   ZEMICamera_var camera(FindShown(_selectedName));
-  if (ZEMIExecLogEnv::IsLogActive()) {
-    if (ZEMFrmRemoveCameraByAutomation(Document(), _selectedName)) Send(ZEMFrmCameraEvents::CAMERA_DELETED(), nullptr);
-    return;
-  }
   if (!camera) return;
   if (ZEMIPersistentCamera_var saved(Document()); saved) saved->DeleteCamera(camera.get());
   if (ZEMITemporaryCamera_var temporary(Document()); temporary) temporary->RemoveCameraFromList(camera.get());
@@ -612,8 +587,7 @@ void ZEMFrmViewManager::EditViewCB(ZEMCommand*, ZEMNotification*, void*) {
       TakeText(_selectedName);
       return;
     }
-    if (ZEMIExecLogEnv::IsLogActive()) ZEMFrmRenameCameraByAutomation(camera.get(), text);
-    else camera->SetName(text);
+    camera->SetName(text);
     _selectedName = text;
     UpdateViewList();
     SelectName(text, 1);
