@@ -1,4 +1,5 @@
 #include "ZEMFrmWindow.h"
+#include "ZEMFrmViewManager.h"
 
 #include "ZEMFrmMenuManager.h"
 #include "ZEM2DViewer.h"
@@ -199,7 +200,17 @@ void ZEMFrmWindow::SetViewer(ZEMViewer* viewer) {
   if (viewer && _active) Send(VIEWER_ACTIVATED(), viewer);
 }
 
-void ZEMFrmWindow::ExecuteCommand(const ZEMString& name) { ZEMFrmMenuManager::ExecuteCommand(GetViewer(), name); }
+void ZEMFrmWindow::ExecuteCommand(const ZEMString& name) {
+  // "Viewpoint" opens the layout's named views panel, and does nothing else.
+  if (name == ZEMString("Viewpoint")) {
+    ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
+    if (ZEMFrmViewManager* views = layout ? layout->GetViewManager() : nullptr) {
+      views->SetVisibility(ZEMDlgShow);
+      return;
+    }
+  }
+  ZEMFrmMenuManager::ExecuteCommand(GetViewer(), name);
+}
 
 void ZEMFrmWindow::SetBaseName(const ZEMUnicodeString& name) {
   ZEMFrmLayout* layout = _layout.Get();
