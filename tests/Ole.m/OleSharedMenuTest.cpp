@@ -171,7 +171,7 @@ TEST_F(OleSharedMenuTest, ThePopupsGoBetweenTheContainersGroupsAndComeBackWhole)
   }
 }
 
-TEST_F(OleSharedMenuTest, DestroyingWithoutASharedMenuDoesNothing) {
+TEST_F(OleSharedMenuTest, DestroyingWithoutASharedMenuDoesNothingAndASecondBuildReplacesTheFirst) {
   ZEMOleDocument* document = Embedded();
   auto* frame = new TstInPlaceFrame();
   document->SetOleIPFrame(frame);
@@ -183,6 +183,17 @@ TEST_F(OleSharedMenuTest, DestroyingWithoutASharedMenuDoesNothing) {
   EXPECT_EQ(ZEMWinGetMenuDescriptorCount(), descriptors);
   document->SetOleIPFrame(nullptr);
   frame->Release();
+
+  // The first shared menu and its descriptor do not stay behind.
+  MainWindowWith(6);
+  document->BuildOleSharedMenuBar();
+  document->BuildOleSharedMenuBar();
+  EXPECT_EQ(ZEMWinGetMenuCount(), menus + 1);
+  EXPECT_EQ(ZEMWinGetMenuDescriptorCount(), descriptors + 1);
+  EXPECT_EQ(Texts(document->GetSharedMenu()), (std::vector<std::string>{"P3", "P4", "P6"}));
+  document->DestroyOleSharedMenuBar();
+  EXPECT_EQ(ZEMWinGetMenuCount(), menus);
+  EXPECT_EQ(ZEMWinGetMenuDescriptorCount(), descriptors);
 }
 
 // In place inside a container, the main window merges the menus of the
