@@ -690,13 +690,14 @@ int ZEMOleDocument::BuildOleSharedMenuBar() {
       HMENU popup = GetSubMenu(bar, i);
       if (!popup) continue;
       ++k;
-      // Pop-ups 1 and n - 1 stay out; pop-up n goes at the end.
+      // Pop-up 2 after the container's File group, 3 to n - 2 after its
+      // Container group, n at the end; 1 and n - 1 stay out, and so does one
+      // whose place comes out as 0.
       LONG position = 0;
       if (k == 2) position = widths.width[0];
       else if (k >= 3 && k <= n - 2) position = widths.width[0] + widths.width[2] + k - 2;
-      else if (k == n) position = GetMenuItemCount(_sharedMenu) + 1;
-      if (position <= 0) continue;
       if (k == n) position = GetMenuItemCount(_sharedMenu);
+      else if (position <= 0) continue;
       OLECHAR text[100] = {};
       GetMenuStringW(bar, static_cast<UINT>(i), text, 100, MF_BYPOSITION);
       InsertMenuW(_sharedMenu, static_cast<UINT>(position), MF_BYPOSITION | MF_POPUP,
