@@ -216,6 +216,8 @@ struct ZEMDesktopDisplay::Node {
   ZEMString shownIcon;
   char shownMnemonic = 0;
   bool textsShown = false;
+  // The document window's requests to come to the front seen so far.
+  int frontRequests = 0;
 
   // The Qt widget whose actions are the children's.
   QWidget* Container() const {
@@ -1027,6 +1029,15 @@ void ZEMDesktopDisplay::Update(Node* node) {
       if (!icon.isNull()) _main->setWindowIcon(icon);
       _main->setEnabled(enabled);
       _main->setVisible(shown);
+      if (auto* window = dynamic_cast<ZEMDlgWindow*>(widget); window && shown) {
+        if (window->IsMinimized() && !_main->isMinimized()) _main->showMinimized();
+        else if (!window->IsMinimized() && _main->isMinimized()) _main->showNormal();
+        if (node->frontRequests != window->GetFrontRequestCount()) {
+          node->frontRequests = window->GetFrontRequestCount();
+          _main->raise();
+          _main->activateWindow();
+        }
+      }
       break;
     case Kind::MenuBar:
       node->window->setEnabled(enabled);

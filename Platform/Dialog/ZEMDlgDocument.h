@@ -58,6 +58,13 @@ public:
   const ZEMString& GetToolBarContext() const { return _toolBarContext; }
   const std::vector<ZEMDialog*>& GetToolBarContextToolBars() const { return _toolBarContextBars; }
 
+  // --- OLE in-place mode ----------------------------------------------------
+  // Whether the application runs in place inside a container's window
+  // (then the main window merges its menus with the container's). Off
+  // unless a test or a host turns it on.
+  static int IsOleInPlaceMode();
+  static void SetOleInPlaceMode(int on);
+
   // --- the window's own notifications -------------------------------------
   ZEMNotification* GetDropFileNotification();
   // The file of the last drop (empty before).

@@ -464,9 +464,23 @@ void ZEMFrmEditor::SettleRunningCommand(ZEMFrmEditor* old, ZEMCommandSelector* s
   killer->RequestStatusChange(ZEMCommandMsgRequestExclusiveMode);
 }
 
+namespace {
+// In place inside a container, the main window's menus are merged with the
+// container's for the current editor only.
+void SwitchOleSharedMenu(ZEMFrmEditor* editor, bool build) {
+  if (!ZEMDlgDocument::IsOleInPlaceMode() || !editor) return;
+  ZEMOleDocument* ole = editor->GetOleDocument();
+  if (!ole) return;
+  if (build) ole->BuildOleSharedMenuBar();
+  else ole->DestroyOleSharedMenuBar();
+}
+}  // namespace
+
 void ZEMFrmEditor::SetCurrentEditorFromContext(ZEMFrmEditor* editor) {
   ZEMFrmEditor* old = currentEditor;
   if (editor == old) return;
+  SwitchOleSharedMenu(old, false);
+  SwitchOleSharedMenu(editor, true);
   ZEMCommandSelector* global = ZEMCommandSelector::GetCommandSelectorInstance();
   if (old) ResetHelpAboutTitle();
   SettleRunningCommand(old, old ? old->GetCommandSelector() : global);
