@@ -38,6 +38,13 @@ public:
   // Commits the participant's local transaction, then forgets it; 1 when found.
   int RemoveParticipant(ZEMBaseUnknown* participant);
 
+  // What the destructor does (undone changes dropped for good), leaving an
+  // empty transaction whose storage Reopen makes the engine's next one.
+  void Close();
+  // Opens again as a new transaction, as the constructor does.
+  void Reopen(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants, int number,
+              const ZEMUnicodeString& name);
+
   // The transaction opened last (see the rules in Abort, Commit and the
   // destructor), or null.
   static ZEMFrmTransaction* GetLatest();

@@ -103,6 +103,33 @@ void ZEMAfrTransactionList::Bits::Rebuild() {
 
 // --- the list -----------------------------------------------------------
 
+ZEMAfrTransactionList::~ZEMAfrTransactionList() {
+  for (ZEMFrmTransaction* spare : _spares) delete spare;
+}
+
+ZEMFrmTransaction* ZEMAfrTransactionList::Make(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants,
+                                               int number, const ZEMUnicodeString& name) {
+  if (_spares.empty()) return new ZEMFrmTransaction(engine, participants, number, name);
+  ZEMFrmTransaction* transaction = _spares.back();
+  _spares.pop_back();
+  transaction->Reopen(engine, participants, number, name);
+  return transaction;
+}
+
+void ZEMAfrTransactionList::Recycle(ZEMFrmTransaction* transaction) {
+  if (!transaction) return;
+  // A few spares serve the steps of a session; more would only hold memory.
+  // An undone one still calls its participants as it goes, and they may end
+  // the engine and this list with it: it is deleted as before.
+  constexpr std::size_t kSpares = 8;
+  if (_spares.size() >= kSpares || transaction->_aborted) {
+    delete transaction;
+    return;
+  }
+  transaction->Close();
+  _spares.push_back(transaction);
+}
+
 int ZEMAfrTransactionList::Append(ZEMFrmTransaction* transaction) {
   _slots.push_back(transaction);
   const int n = ++_count;

@@ -280,6 +280,11 @@ void ZEMDiaNoEngine::ClearSlot(int n) {
   if (_transactionList) _transactionList->Clear(n);
 }
 
+void ZEMDiaNoEngine::Drop(ZEMFrmTransaction* transaction) {
+  if (_transactionList) _transactionList->Recycle(transaction);
+  else delete transaction;
+}
+
 void ZEMDiaNoEngine::NoteSlot(int n) {
   if (_transactionList) _transactionList->Noted(n);
 }
@@ -356,12 +361,12 @@ int ZEMDiaNoEngine::OpenTransaction(ZEMListValZEMBaseUnknown_var* given, const Z
     }
   // The transaction copies the list before its opening may take
   // participants out of the engine's.
-  _transactionList->Append(new ZEMFrmTransaction(this, participants, n + 1, name));
+  _transactionList->Append(_transactionList->Make(this, participants, n + 1, name));
   int number = n + 1;
   if (CheckIntegrity(!given)) {
     ZEMCheckReturn(_transactionList && _IUndoTransactionCustomerList, 0);
     const ZEMListValZEMBaseUnknown_var own = *_IUndoTransactionCustomerList;
-    number = _transactionList->Append(new ZEMFrmTransaction(this, own, _transactionList->Count() + 1, name));
+    number = _transactionList->Append(_transactionList->Make(this, own, _transactionList->Count() + 1, name));
   }
   Send<ZEMNewTransactionNotif>(this, forced, number);
   DumpTransactions();
@@ -520,8 +525,8 @@ void ZEMDiaNoEngine::CommitTransaction(int from, int to, unsigned char keepBusy)
   const auto dropDied = [this](int n) {
     ZEMFrmTransaction* died = GetTransaction(n);
     if (died->Commit(nullptr)) {
-      delete died;
       ClearSlot(n);
+      Drop(died);
     }
   };
   int k = to;
@@ -548,15 +553,15 @@ void ZEMDiaNoEngine::CommitTransaction(int from, int to, unsigned char keepBusy)
     }
     if (!previous) {
       if (transaction->Commit(nullptr)) {
-        delete transaction;
         ClearSlot(k);
+        Drop(transaction);
       }
       break;
     }
     const bool keep = keepBusy && transaction->_busy && !transaction->IsEmpty(0, 0);
     if (!keep && transaction->Commit(GetTransaction(previous))) {
-      delete transaction;
       ClearSlot(k);
+      Drop(transaction);
     }
     k = previous;
   }
@@ -567,7 +572,7 @@ void ZEMDiaNoEngine::DeleteTransaction(int n) {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::DeleteTransaction(n);
   if (ZEMFrmTransaction* transaction = GetTransaction(n)) {
     ClearSlot(n);
-    delete transaction;
+    Drop(transaction);
   }
 }
 
@@ -583,7 +588,7 @@ void ZEMDiaNoEngine::EmptyOwnTransactions() {
     transaction->Commit(nullptr);
     // Deleted even when still undone and bound: the list forgets it.
     _transactionList->Clear(n);
-    delete transaction;
+    Drop(transaction);
   }
   _transactionList->RemoveAll();
   _oldestTransaction = 1;
@@ -633,7 +638,7 @@ void ZEMDiaNoEngine::CommitUpTo(int t) {
   for (int n = FilledAbove(0); n >= 1 && n <= t; n = FilledAbove(n))
     if (ZEMFrmTransaction* transaction = GetTransaction(n); transaction && !transaction->_busy && transaction->Commit(nullptr)) {
       ClearSlot(n);
-      delete transaction;
+      Drop(transaction);
     }
   _oldestTransaction = t + 1;
 }

@@ -185,6 +185,11 @@ int ZEMFrmTransaction::RemoveParticipant(ZEMBaseUnknown* participant) {
 }
 
 ZEMFrmTransaction::~ZEMFrmTransaction() {
+  Close();
+  _className = nullptr;
+}
+
+void ZEMFrmTransaction::Close() {
   // Undone changes are dropped for good.
   if (_aborted && Consistent())
     for (int position = 1; position <= _participants.Size(); ++position)
@@ -193,6 +198,23 @@ ZEMFrmTransaction::~ZEMFrmTransaction() {
   _participants.RemoveAll();
   _localNumbers.RemoveAll();
   _engine = nullptr;
-  _className = nullptr;
+  _aborted = 0;
   if (latest == this) latest = nullptr;
+}
+
+void ZEMFrmTransaction::Reopen(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants, int number,
+                               const ZEMUnicodeString& name) {
+  Close();
+  _busy = 0;
+  _className = "ZEMFrmTransaction";
+  _number = number;
+  _committed = 0;
+  _participantRemoved = 0;
+  _participants = participants;
+  _engine = engine;
+  _openingEditor = ZEMFrmEditor::GetCurrentEditor();
+  _abortEditor.Reset();
+  _name = name;
+  Open();
+  latest = this;
 }
