@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMHandle.h"
@@ -9,6 +11,7 @@
 
 class ZEMDiaNoEngine;
 class ZEMFrmEditor;
+class ZEMIUndoTransaction;
 
 // One numbered transaction of an undo engine, fanned out to the engine's
 // participants (ZEMIUndoTransaction): opening it asks each one for a local
@@ -65,5 +68,11 @@ public:
 
 private:
   void Open();
+  // Participant position as a transaction participant: the one asked for at
+  // opening while the list still holds it there, else asked again.
+  ZEMHandle<ZEMIUndoTransaction> Participant(int position) const;
   bool Consistent() const { return _participants.Size() == _localNumbers.Size(); }
+
+  // Each participant with its interface, as asked at opening.
+  std::vector<std::pair<ZEMBaseUnknown*, ZEMHandle<ZEMIUndoTransaction>>> _asked;
 };

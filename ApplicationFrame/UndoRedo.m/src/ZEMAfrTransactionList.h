@@ -34,7 +34,8 @@ public:
   // transaction afresh.
   ZEMFrmTransaction* Make(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants, int number,
                           const ZEMUnicodeString& name);
-  // What deleting the transaction does; its storage serves a later Make.
+  // Keeps the storage of a closed transaction (ZEMFrmTransaction::Close)
+  // for a later Make.
   void Recycle(ZEMFrmTransaction* transaction);
 
   int Count() const { return _count; }

@@ -281,6 +281,9 @@ void ZEMDiaNoEngine::ClearSlot(int n) {
 }
 
 void ZEMDiaNoEngine::Drop(ZEMFrmTransaction* transaction) {
+  // Closing may call participants, and they may end the engine: the list
+  // is asked for only afterwards.
+  transaction->Close();
   if (_transactionList) _transactionList->Recycle(transaction);
   else delete transaction;
 }

@@ -180,7 +180,10 @@ void NoteSlot(int n) {
 int OpenAtOrBelow(int n) { return S().transactions ? S().transactions->OpenAtOrBelow(n) : 0; }
 
 // A transaction taken out of the list goes (its storage kept for the next).
-void Drop(ZEMFrmTransaction* transaction) {
+void DropTransaction(ZEMFrmTransaction* transaction) {
+  // Closing may call participants, and they may end the engine: the list
+  // is asked for only afterwards.
+  transaction->Close();
   if (S().transactions) S().transactions->Recycle(transaction);
   else delete transaction;
 }
@@ -190,7 +193,7 @@ bool CommitForGood(int n) {
   ZEMFrmTransaction* transaction = Engine::GetTransaction(n);
   if (!transaction || !transaction->Commit(nullptr)) return false;
   ClearSlot(n);
-  Drop(transaction);
+  DropTransaction(transaction);
   return true;
 }
 
@@ -599,7 +602,7 @@ void ZEMUndoRedoEngine::CommitTransaction(int from, int to) {
     }
     if (transaction->Commit(previous ? GetTransaction(previous) : nullptr)) {
       ClearSlot(k);
-      Drop(transaction);
+      DropTransaction(transaction);
     }
     k = previous;
   }
@@ -630,7 +633,7 @@ void ZEMUndoRedoEngine::DeleteTransaction(int n) {
   if (!Works()) return;
   if (ZEMFrmTransaction* transaction = GetTransaction(n)) {
     ClearSlot(n);
-    Drop(transaction);
+    DropTransaction(transaction);
   }
 }
 
@@ -643,7 +646,7 @@ void ZEMUndoRedoEngine::EmptyTransactions() {
     ZEMFrmTransaction* transaction = transactions->At(n);
     transaction->Commit(nullptr);
     transactions->Clear(n);
-    Drop(transaction);
+    DropTransaction(transaction);
   }
   transactions->RemoveAll();
   S().oldestTransaction = 1;
