@@ -131,7 +131,7 @@ ZEMFrmTransaction* ZEMAfrTransactionList::Make(ZEMDiaNoEngine* engine, const ZEM
 
 void ZEMAfrTransactionList::Recycle(ZEMFrmTransaction* transaction) {
   // A few spares serve the steps of a session; more would only hold memory.
-  constexpr std::size_t kSpares = 8;
+  constexpr std::size_t kSpares = 64;
   if (_spares.size() >= kSpares) delete transaction;
   else if (transaction) _spares.push_back(transaction);
 }
