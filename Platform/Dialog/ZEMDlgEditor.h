@@ -38,6 +38,9 @@ public:
   int GetVisibleTextWidth() const { return _visibleWidth; }
   void SetVisibleTextHeight(int lines) { _visibleHeight = lines; }
   int GetVisibleTextHeight() const { return _visibleHeight; }
+  // The widest a line may be, in characters (0: no limit); recorded only.
+  void SetMaxWidth(int characters) { _maxWidth = characters; }
+  int GetMaxWidth() const { return _maxWidth; }
 
   // " lines=<n> first=<n>"
   void DumpState(std::string& line) const override;
@@ -49,4 +52,5 @@ private:
   int _firstLine = 0;
   int _visibleWidth = 0;
   int _visibleHeight = 0;
+  int _maxWidth = 0;
 };
