@@ -80,8 +80,9 @@ ZEMCommand* ZEMCommand::GetChild(int position) const {
 
 void ZEMCommand::DetachFromFather() {
   if (!_father) return;
+  // It stands once among them (attaching detaches first).
   auto& siblings = _father->_children;
-  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  if (auto it = std::find(siblings.begin(), siblings.end(), this); it != siblings.end()) siblings.erase(it);
   _father = nullptr;
 }
 

@@ -356,6 +356,9 @@ void ZEMFrmLayout::WindowListChanged() {
 // --- arrangements ---------------------------------------------------------------
 
 void ZEMFrmLayout::SetEveryState(int from, int to) {
+  // Each opening restores the maximised windows: with none, a long window
+  // list is not walked at each one.
+  if (from == 2 && ZEMFrmWindow::GetMaximizedCount() == 0) return;
   for (ZEMFrmWindow* window : _windows)
     if (from < 0 || window->GetWindowMDIState() == from) window->SetWindowMDIState(to);
 }

@@ -158,7 +158,20 @@ ZEMFrmWindow::~ZEMFrmWindow() {
   // A window gone without being deleted lets its viewer go all the same.
   ShowSets(_editor.Get(), _viewer.Get(), false);
   if (ZEMFrmLayout* layout = _layout.Get()) layout->RemoveWindow(this);
+  SetWindowMDIState(1);
 }
+
+namespace {
+int maximizedWindows = 0;
+}  // namespace
+
+void ZEMFrmWindow::SetWindowMDIState(int state) {
+  if (_mdiState == 2) --maximizedWindows;
+  _mdiState = state;
+  if (state == 2) ++maximizedWindows;
+}
+
+int ZEMFrmWindow::GetMaximizedCount() { return maximizedWindows; }
 
 int ZEMFrmWindow::LogicalDeath() {
   ShowSets(_editor.Get(), _viewer.Get(), false);
