@@ -61,6 +61,7 @@ TEST_F(WindowsEndToEndTest, TwoDocumentsSwitchedDuplicatedAndClosed) {
             "      ZEMDlgFrame \"LayoutMainViewerFrame\"\n"
             "  ZEMFrmMessageLog \"MessageLog\" hidden\n"
             "    ZEMDlgEditor \"Messages\" lines=2 first=1\n"
+            "  ZEMFrmViewManager \"ViewManagerPanel\" hidden\n"
             "  ZEMFrmWindow \"ZEMFrmWindow1\" title=\"b.model\" mdi=normal\n"
             "  ZEMFrmWindow \"ZEMFrmWindow1\" title=\"a.model\" mdi=normal active\n");
 }
