@@ -12,6 +12,7 @@
 #include "ZEMDialogDriver.h"
 #include "ZEMDlgCheckButton.h"
 #include "ZEMFrmAuxWindow.h"
+#include "ZEMFrmViewManager.h"
 #include "ZEMFrmWindowCommand.h"
 #include "ZEMISO.h"
 #include "ZEMMagnifierPanel.h"
@@ -244,7 +245,10 @@ TEST_F(WindowViewEntriesTest, ExecuteCommandRoutesToTheRightViewer) {
       {"own viewer", false, false, "ZoomIn", "own"},
       {"active auxiliary window", true, false, "ZoomIn", "aux"},
       {"active child holding a navigation viewer", false, true, "ZoomIn", "xmk"},
+      {"the named views go to the layout's panel", false, false, "Viewpoint", "none"},
+      {"the named views with an active auxiliary window", true, false, "Viewpoint", "none"},
   };
+  ASSERT_NE(Layout()->GetViewManager(), nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ZEMFrmWindow* window = OpenWithEntries(Kind::Nav3D);

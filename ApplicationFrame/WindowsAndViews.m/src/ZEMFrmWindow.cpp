@@ -17,6 +17,7 @@
 #include "ZEMDlgDialogProtected.h"
 #include "ZEMDlgDocument.h"
 #include "ZEMDlgFrame.h"
+#include "ZEMFrmViewManager.h"
 #include "ZEMFrmWindowCommand.h"
 #include "ZEMGraphicWindow.h"
 #include "ZEMHandle.h"
@@ -812,6 +813,13 @@ void ZEMFrmWindow::ExecuteCommand(const ZEMString& name) {
   if (ZEMDlgDocument* main = MainDocumentWindow())
     if (ZEMDialog* active = main->GetMDIActiveChild(); active && active->IsAKindOf("ZEMXMKWindow"))
       if (ZEMNavigation3DViewer* found = NavigationViewerIn(active)) target = found;
+  if (name == "Viewpoint") {
+    ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
+    if (ZEMFrmViewManager* views = layout ? layout->GetViewManager() : nullptr) {
+      views->SetVisibility(ZEMDlgShow);
+      return;
+    }
+  }
   if (name == "DepthEffect" && dynamic_cast<ZEMNavigation3DViewer*>(target) && !GetDepthEffectPanel()) {
     auto* panel = new ZEMVisibilityPanel(viewer->GetMotif(), ZEMString("VisibilitySettings"), target, 0x40000);
     _depthEffectPanel = panel;
