@@ -58,7 +58,12 @@ void ZEMFrmWindowCommand::SetAsToolsBarItem(const ZEMString& toolbar, int inMenu
 
 ZEMCmdAccess* ZEMFrmWindowCommand::CreateAs(ZEMFrmItemType type) {
   if (type == ZEMFrmCommandItem || type == ZEMFrmNamedStarterItem) _access = new ZEMCmdStarter(_name, kDynamic);
-  else if (type == ZEMFrmSubMenuItem) _access = new ZEMCmdContainer(_name, kDynamic);
+  else if (type == ZEMFrmSubMenuItem) {
+    // A sub-menu has no header to take its title from.
+    auto* container = new ZEMCmdContainer(_name, kDynamic);
+    if (!_title.IsEmpty()) container->SetTitle(_title, 0);
+    _access = container;
+  }
   return _access.Get();
 }
 
