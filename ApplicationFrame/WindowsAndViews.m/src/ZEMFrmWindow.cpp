@@ -784,7 +784,9 @@ void ZEMFrmWindow::AddCommand() {
 }
 
 void ZEMFrmWindow::RemoveCommand() {
-  for (const auto& item : _viewItems) item->RemoveFromMenu();
+  // From the last: the entries of a sub-menu go while their sub-menu is
+  // still there to be found.
+  for (auto item = _viewItems.rbegin(); item != _viewItems.rend(); ++item) (*item)->RemoveFromMenu();
 }
 
 namespace {

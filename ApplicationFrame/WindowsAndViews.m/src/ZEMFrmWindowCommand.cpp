@@ -20,14 +20,18 @@ void AppendSeparator(ZEMCmdContainer* container, const ZEMString& name) {
   if (container->GetNumberOfChildren() > 0) container->AddChild(new ZEMCmdSeparator(SeparatorName(name), kDynamic));
 }
 
+// The menus hold the modules' thousands of entries: the name is compared
+// before the kind, and only containers with children are entered.
 template <class Wanted>
 Wanted* Search(ZEMCmdContainer* container, const ZEMString& name) {
   if (!container) return nullptr;
   for (ZEMCmdAccess* child = container->GetChild(); child; child = child->GetNext())
-    if (auto* wanted = dynamic_cast<Wanted*>(child); wanted && child->GetName() == name) return wanted;
+    if (child->GetName() == name)
+      if (auto* wanted = dynamic_cast<Wanted*>(child)) return wanted;
   for (ZEMCmdAccess* child = container->GetChild(); child; child = child->GetNext())
-    if (auto* inner = dynamic_cast<ZEMCmdContainer*>(child))
-      if (Wanted* found = Search<Wanted>(inner, name)) return found;
+    if (child->GetChild())
+      if (auto* inner = dynamic_cast<ZEMCmdContainer*>(child))
+        if (Wanted* found = Search<Wanted>(inner, name)) return found;
   return nullptr;
 }
 }  // namespace
