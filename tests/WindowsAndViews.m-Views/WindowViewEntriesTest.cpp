@@ -31,6 +31,8 @@ protected:
     if (viewHoldsAnItem) _view->AddChild(new ZEMCmdStarter(ZEMString("ViewToolbars"), ZEMCmdAccess::Declared));
     bar->AddChild(_view);
     if (quickViewAccess) bar->AddChild(new ZEMCmdContainer(ZEMString("QuickViewAccess"), ZEMCmdAccess::Declared));
+    // A menu bar made before goes first (the letter lets it go to its caller).
+    if (ZEMCmdContainer* old = Letter()->GetMenu(); old && SUCCEEDED(Letter()->SetMenu(nullptr))) old->Release();
     ASSERT_EQ(Letter()->SetMenu(bar), S_OK);
     if (!ZEMCmdWorkshop::GetGlobal()->GetContainer(ZEMString("VIEW")))
       Letter()->AddChild(new ZEMCmdContainer(ZEMString("VIEW"), ZEMCmdAccess::Declared));
@@ -136,7 +138,7 @@ TEST_F(WindowViewEntriesTest, QuickViewIsOnlyOnTheToolbar) {
   for (bool access : {false, true}) {
     SCOPED_TRACE(access ? "with QuickViewAccess" : "without QuickViewAccess");
     MakeMenus(false, access);
-    ZEMFrmWindow* window = OpenWithEntries(Kind::Nav3D);
+    ZEMFrmWindow* window = OpenWithEntries(Kind::Nav3D, "View", false);
     EXPECT_NE(Toolbar().find("QuickView"), std::string::npos);
     EXPECT_EQ(ZEMFrmWindowCommand::GetItem(ZEMCmdWorkshop::GetGlobalMenu(), ZEMString("QuickView")), nullptr);
     window->DeleteWindow();
