@@ -30,6 +30,7 @@
 #include "ZEMDialogDump.h"
 #include "ZEMDlgCheckButton.h"
 #include "ZEMDlgCombo.h"
+#include "ZEMDlgContextualMenu.h"
 #include "ZEMDlgDialog.h"
 #include "ZEMDlgConstants.h"
 #include "ZEMDlgEditor.h"
@@ -679,6 +680,35 @@ bool DoType(Call& call) {
   return true;
 }
 
+// The contextual menu of an editor of an open dialog: opened on it, the
+// item named (by title or name) chosen.
+bool DoPopup(Call& call) {
+  std::string itemText;
+  ZEMDialog* editor = FindLeadingControl(call, kEditor, &itemText);
+  if (!editor) return true;
+  ZEMDlgContextualMenu* menu = nullptr;
+  for (ZEMDialog* child : Children(editor))
+    if (!menu) menu = dynamic_cast<ZEMDlgContextualMenu*>(child);
+  if (!menu) {
+    call.out << Label(editor) << " has no contextual menu\n";
+    return true;
+  }
+  ZEMDialog* item = nullptr;
+  for (ZEMDialog* child : Children(menu))
+    if (!item && (child->GetTitle().ToUTF8() == itemText || child->GetName() == itemText.c_str())) item = child;
+  if (!item) {
+    call.out << "no item " << itemText << " in the contextual menu of " << Label(editor) << "\n";
+    return true;
+  }
+  call.out << Verdict(InTurn([&] {
+    HRESULT hr = ZEMDialogDriver::OpenContextualMenu(menu, editor);
+    if (hr == S_OK) hr = ZEMDialogDriver::ChooseMenuItem(item);
+    if (menu->GetVisibility() == ZEMDlgShow) ZEMDialogDriver::CloseContextualMenu(menu);
+    return hr;
+  })) << "\n";
+  return true;
+}
+
 // The sliders a person sees: in the shown toolbars and the open dialogs.
 void CollectSliders(ZEMDialog* root, std::vector<ZEMDlgSpinner*>& sliders) {
   for (ZEMDialog* child : Children(root)) {
@@ -1019,6 +1049,7 @@ const Verb kVerbs[] = {
     {"dialogs", "dialogs", DoDialogs, "list the open dialogs"},
     {"dump", "dump [dialog]", DoDump, "print the widget tree of a dialog, else of the main window"},
     {"type", "type <editor> <text>", DoType, "type the text into an editor of an open dialog or a toolbar"},
+    {"popup", "popup <editor> <item>", DoPopup, "choose an item of the contextual menu of an editor of an open dialog"},
     {"pick", "pick <list> <line>... [activate]", DoPick,
      "select a line of a list or combo (its number or text), several where the list allows; activate it"},
     {"choose", "choose <radio button>", DoChoose, "choose a radio button of an open dialog"},

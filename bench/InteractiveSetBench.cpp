@@ -21,31 +21,10 @@
 #include "ZEMI3DGeoVisu.h"
 #include "ZEMISO.h"
 #include "ZEMRep.h"
+#include "ZEMTestShownObject.h"
 #include "l_ZEMApplicationFrame.h"
 
 namespace {
-
-// A model object with a 3D representation of its own.
-class BenchShown : public virtual ZEMBaseUnknown, public ZEMI3DGeoVisu {
-public:
-  ~BenchShown() override {
-    if (_rep) _rep->Release();
-  }
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMI3DGeoVisu>(this, iid, out)) return S_OK;
-    return ZEMBaseUnknown::QueryInterface(iid, out);
-  }
-  ZEMRep* BuildRep() override { return new ZEM3DRep; }
-  ZEMRep* GiveRep() override {
-    if (!_rep) _rep = BuildRep();
-    return _rep;
-  }
-  int ModifyRep(ZEMNotification*) override { return 1; }
-  void UnreferenceRep() override {}
-
-private:
-  ZEMRep* _rep = nullptr;
-};
 
 // A frame with one editor, n objects and v viewers.
 struct Scene {
@@ -59,7 +38,7 @@ struct Scene {
     ZEMCommandHeaderList::SetCurrentList(list);
     root = ZEMHandle<ZEMContainer>::Take(new ZEMContainer("BenchRoot"));
     editor = new ZEMFrmEditor(root.get());
-    for (int i = 0; i < count; ++i) objects.push_back(ZEMHandle<BenchShown>::Take(new BenchShown()));
+    for (int i = 0; i < count; ++i) objects.push_back(ZEMHandle<ZEMTestShownObject>::Take(new ZEMTestShownObject()));
     for (int i = 0; i < viewerCount; ++i) viewers.push_back(ZEMHandle<ZEM3DViewer>::Take(new ZEM3DViewer()));
     set = ZEMHandle<ZEMISO>::Take(new ZEMISO(editor, 0));
   }
@@ -92,7 +71,7 @@ struct Scene {
   ZEMCommandHeaderList* list = nullptr;
   ZEMHandle<ZEMContainer> root;
   ZEMFrmEditor* editor = nullptr;
-  std::vector<ZEMHandle<BenchShown>> objects;
+  std::vector<ZEMHandle<ZEMTestShownObject>> objects;
   std::vector<ZEMHandle<ZEM3DViewer>> viewers;
   ZEMHandle<ZEMISO> set;
 };

@@ -4,6 +4,7 @@
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMDlgDialog.h"
 #include "ZEMICamera.h"
+#include "ZEMHandle.h"
 #include "ZEMSysWeakRef.h"
 #include "ZEMUnicodeString.h"
 
@@ -45,14 +46,14 @@ public:
   ZEMString GetResourceFilename(int index) const override;
 
   // The camera selected in the list; no reference added.
-  ZEMICamera* GetCurrentCamera() const { return _currentCamera; }
+  ZEMICamera* GetCurrentCamera() const { return _currentCamera.get(); }
   ZEMViewer* GetCurrentViewer() const { return _currentViewer.Get(); }
   // 1 for a standard view: a name beginning with "*" or equal to the title
   // of one of the standard view headers.
   int IsStdCamera(ZEMICamera* camera) const;
 
   // The cameras listed, in the order shown.
-  const ZEMListPtrZEMICamera& GetShownList() const { return _shownList; }
+  const std::vector<ZEMICamera_var>& GetShownList() const { return _shownList; }
   const ZEMUnicodeString& GetPrefix() const { return _prefix; }
   // 0 all, 1 2D (a 3D viewer showing a 2D viewpoint), 2 2D (a 2D viewer),
   // 3 3D.
@@ -87,8 +88,7 @@ private:
   // Window, viewer, kind filter and document for the current window; 0
   // without a window or a viewer.
   int FollowWindow(ZEMFrmWindow* window);
-  ZEMListPtrZEMICamera& GetCameraList(int sorted);
-  static int CompareNames(ZEMICamera* first, ZEMICamera* second);
+  std::vector<ZEMICamera_var>& GetCameraList(int sorted);
   ZEMUnicodeString GetDefaultName() const;
   int IsUnicName(const ZEMUnicodeString& name) const;
   void UpdateViewList();
@@ -100,12 +100,16 @@ private:
   void Apply();
   int IsShown() const;
   ZEMBaseUnknown* Document() const;
+  // The camera a camera event carries (null for the layout as sender).
+  ZEMICamera* EventCamera(void* sender) const;
+  void ReleaseWaitingCamera();
+  void TakeText(const ZEMUnicodeString& text);
 
   ZEMWeakRef<ZEMFrmLayout> _layout;
   ZEMWeakRef<ZEMFrmWindow> _currentWindow;
   ZEMWeakRef<ZEMViewer> _currentViewer;
   ZEMWeakRef<ZEMBaseUnknown> _document;
-  ZEMICamera* _currentCamera = nullptr;
+  ZEMICamera_var _currentCamera;
   ZEMDialog* _parent = nullptr;
   ZEMWeakRef<ZEMDlgFrame> _mainFrame;
   ZEMWeakRef<ZEMDlgFrame> _cmdFrame;
@@ -121,14 +125,15 @@ private:
   ZEMWeakRef<ZEMDlgPushItem> _prefixItem;
   ZEMUnicodeString _prefix;
   int _prefixEditing = 0;
+  int _globalCamera = 0;
   int _kindFilter = 0;
   int _count = 0;
   int _selected = 0;
   ZEMUnicodeString _selectedName;
   ZEMWeakRef<ZEMFrmCameraProperties> _properties;
-  ZEMListPtrZEMICamera _shownList;
-  ZEMListPtrZEMICamera _standardList;
-  ZEMListPtrZEMICamera _resultList;
+  std::vector<ZEMICamera_var> _shownList;
+  std::vector<ZEMICamera_var> _standardList;
+  std::vector<ZEMICamera_var> _resultList;
   ZEMCallbackManager* _callbackManager = nullptr;
   // Set while the panel writes a name into its own editor or list.
   int _updating = 0;

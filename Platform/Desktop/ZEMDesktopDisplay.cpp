@@ -1210,7 +1210,11 @@ void ZEMDesktopDisplay::MakeDialogPart(Node* node) {
       auto* edit = new QLineEdit(parentWidget);
       QObject::connect(edit, &QLineEdit::textEdited, _filter, [act](const QString& text) {
         const ZEMUnicodeString typed = ZEMUnicodeString::FromUTF8(text.toStdString());
-        act([typed](ZEMDialog* w) { ZEMDialogDriver::TypeText(w, typed); });
+        act([typed](ZEMDialog* w) {
+          // A refused number: the field shows the editor's text again.
+          auto* editor = static_cast<ZEMDlgEditor*>(w);
+          if (ZEMDialogDriver::TypeText(w, typed) != S_OK) editor->SetText(editor->GetText());
+        });
       });
       shown = edit;
       break;

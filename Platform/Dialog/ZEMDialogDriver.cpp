@@ -158,8 +158,7 @@ HRESULT ZEMDialogDriver::TypeText(ZEMDialog* editor, const ZEMUnicodeString& tex
   auto* field = dynamic_cast<ZEMDlgEditor*>(editor);
   if (!field) return E_INVALIDARG;
   if (!field->IsReachable()) return E_FAIL;
-  field->SetText(text);
-  return S_OK;
+  return Act(field, [&text](ZEMDialog* w) { return static_cast<ZEMDlgEditor*>(w)->UserType(text); });
 }
 
 HRESULT ZEMDialogDriver::SetSpinnerValue(ZEMDialog* spinner, float value) {

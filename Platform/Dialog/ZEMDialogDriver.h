@@ -54,7 +54,8 @@ public:
   // The tab of page in its tab container (ZEMDlgTabContainer): the page is
   // selected and the container sends its tab-select notification.
   static HRESULT SelectTabPage(ZEMDialog* page);
-  // Types text into an editor (ZEMDlgEditor) in place of its text.
+  // Types text into an editor (ZEMDlgEditor) in place of its text, with
+  // its modify notification; E_INVALIDARG when a numeric editor refuses it.
   static HRESULT TypeText(ZEMDialog* editor, const ZEMUnicodeString& text);
   // Moves a spinner (ZEMDlgSpinner) to value, or types value into its
   // field: kept within its range, then its modify notification.

@@ -74,7 +74,15 @@ unsigned long ZEMDlgDialog::GetAttachment(const ZEMDialog* child) const {
   return 0;
 }
 
+void ZEMDlgDialog::SetButtonSensitivity(DialogButton button, unsigned long sensitivity) {
+  _buttonSensitivity[button] = sensitivity == 16 ? 16 : 8;
+  Changed();
+}
+
+unsigned long ZEMDlgDialog::GetButtonSensitivity(DialogButton button) const { return _buttonSensitivity[button]; }
+
 int ZEMDlgDialog::UserPressOK() {
+  if (_buttonSensitivity[OKButton] == 16) return 0;
   Notify(GetDiaOKNotification());
   return 1;
 }
@@ -82,6 +90,7 @@ int ZEMDlgDialog::UserPressOK() {
 int ZEMDlgDialog::UserPressButton(DialogButton button) {
   if (!HasButton(button)) return 0;
   if (button == OKButton) return UserPressOK();
+  if (_buttonSensitivity[button] == 16) return 0;
   Notify(button == CancelButton ? GetDiaCANCELNotification() : GetDiaAPPLYNotification());
   return 1;
 }

@@ -46,6 +46,7 @@ public:
   void MDIPrevious(ZEMDialog* child);
   // Null when none is active or once it is gone.
   ZEMDialog* GetMDIActiveChild() const { return _activeChild.Get(); }
+  ZEMDialog* MDIGetActive() const { return GetMDIActiveChild(); }
   // The children arranged by this window, in creation order (depth first).
   std::vector<ZEMDlgMDIChild*> GetMDIChildren() const;
   // "cascade <how>", "tile <how>" or "icons" after an arrangement, else "".

@@ -14,6 +14,9 @@
 #include "ZEMDlgContextualMenu.h"
 #include "ZEMI3DMultiViewpointViewer.h"
 #include "ZEMViewpointAnimation.h"
+#include "ZEMEventLoop.h"
+#include "ZEMKeepAlive.h"
+#include "ZEMCallbackManager.h"
 #include "ZEMViewpointEditor.h"
 #include "ZEMVizDisplayContext.h"
 #include "ZEMVizViewer.h"
@@ -95,7 +98,6 @@ void ZEMViewer::CloseContextualMenu() {
 const char* ZEMViewer::VIEWER_DESTROYED() { return "VIEWER_DESTROYED"; }
 const char* ZEMViewer::VIEWER_SELECTED() { return "VIEWER_SELECTED"; }
 const char* ZEMViewer::VIEWER_MAINVIEWPOINT_CHANGED() { return "VIEWER_MAINVIEWPOINT_CHANGED"; }
-const char* ZEMViewer::VIEWER_END_VIEWPOINT_ANIMATION() { return "VIEWER_END_VIEWPOINT_ANIMATION"; }
 
 void ZEMViewer::UserSelect() {
   SetSelectedViewer(this);
@@ -122,7 +124,13 @@ void ZEMViewer::SetBackgroundColor(float red, float green, float blue, int) {
 
 void ZEMViewer::RemoveUpdateCB() { Record("RemoveUpdateCB"); }
 
+const char* ZEMViewer::VIEWER_END_VIEWPOINT_ANIMATION() { return "VIEWER_END_VIEWPOINT_ANIMATION"; }
+
 int ZEMViewer::LogicalDeath() {
+  if (_animating) {
+    _animating = 0;
+    ZEMEventLoop::Get().RemoveSubscribe(1, this);
+  }
   if (!_destroyedSent) {
     _destroyedSent = true;
     if (ZEMCallbackManager* manager = GetExistingCallbackManager())
@@ -183,6 +191,20 @@ void ZEMViewer::AnimateViewpoint(ZEMViewpoint* target) {
   else return;
   ++_animations;
   _lastAnimationMode = ZEMVisu3DViewpointAnimation::GetAnimationMode();
+  if (_animating || IsDestroyed()) return;
+  _animating = 1;
+  ZEMEventLoop::Get().Subscribe(1, this, nullptr, [](ZEMCommand* viewer, void*) {
+    static_cast<ZEMViewer*>(viewer)->EndViewpointAnimation();
+  });
+}
+
+void ZEMViewer::EndViewpointAnimation() {
+  if (!_animating) return;
+  _animating = 0;
+  ZEMEventLoop::Get().RemoveSubscribe(1, this);
+  ZEMKeepAlive hold(this);
+  if (ZEMCallbackManager* manager = GetExistingCallbackManager())
+    manager->DispatchCallbacks(VIEWER_END_VIEWPOINT_ANIMATION(), nullptr);
 }
 
 void ZEMViewer::Record(std::string call) {

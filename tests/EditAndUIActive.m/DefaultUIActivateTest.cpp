@@ -9,6 +9,7 @@
 #include "ZEMActiveObjectUndo.h"
 #include "ZEMAfrUndoFunctions.h"
 #include "ZEMCmdContainer.h"
+#include "ZEMCommandGlobalUndo.h"
 #include "ZEMDiaNoEngine.h"
 #include "ZEMExtIUIActivate.h"
 #include "ZEMExtension.h"
@@ -47,6 +48,13 @@ public:
   }
   HRESULT CanDrawBoundingBox(ZEMBaseUnknown*) override { return 1; }
   ZEMUnicodeString GetAlias() override { return ZEMUnicodeString::FromUTF8(alias); }
+  // The module's own undo object of the edition, when given (a new
+  // reference for the caller).
+  ZEMCommandGlobalUndo* GetGlobalUndo() override {
+    if (ownUndo) ownUndo->AddRef();
+    return ownUndo.get();
+  }
+  ZEMHandle<ZEMCommandGlobalUndo> ownUndo;
   CallLog* log;
   const char* alias;
   double dx;
@@ -296,6 +304,57 @@ TEST_F(EditionUndoTest, UndoRevertsEveryChangeOfTheEditionAsOneStepAndRedoReplay
   EXPECT_EQ(counter->value, 11);
   // The session's participant is still one.
   EXPECT_EQ(engine->RemoveIUndoTransaction(counter.get()), 1);
+}
+
+TEST_F(EditionUndoTest, TheEditionsStepDependsOnWhatHappenedDuringIt) {
+  struct Case {
+    const char* what;
+    bool change;
+    bool ownUndo;
+    ZEMDiaNoEngine::UndoRedoMode mode;
+    bool emptied;
+    bool step;
+  };
+  const Case cases[] = {
+      {"a change", true, false, ZEMDiaNoEngine::NoUndoRedo, false, true},
+      {"no change", false, false, ZEMDiaNoEngine::NoUndoRedo, false, false},
+      {"no change, the module's own undo object", false, true, ZEMDiaNoEngine::NoUndoRedo, false, true},
+      {"a change while an undo runs", true, false, ZEMDiaNoEngine::UndoRunning, false, false},
+      {"a change while a redo runs", true, false, ZEMDiaNoEngine::RedoRunning, false, false},
+      {"a change, then the stacks emptied", true, false, ZEMDiaNoEngine::NoUndoRedo, true, false},
+  };
+  TstHost* host = Host();
+  Activate({host});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TstEdited* edited = Edited();
+    edited->SetDocument(editor->GetDocument());
+    if (c.ownUndo) edited->ownUndo = ZEMHandle<ZEMCommandGlobalUndo>::Take(new ZEMCommandGlobalUndo());
+    Activate({host, edited});
+    ASSERT_GT(edited->GetFirstTransaction(), 0);
+    if (c.change) counter->Add(1);
+    if (c.emptied) engine->Empty();
+    const int before = engine->GetUndoNumber();
+    engine->SetUndoRedoMode(c.mode);
+    BackToHost();
+    engine->SetUndoRedoMode(ZEMDiaNoEngine::NoUndoRedo);
+    EXPECT_EQ(engine->GetUndoNumber(), before + (c.step ? 1 : 0));
+    if (c.step) {
+      auto* step = engine->GetLastUndoRequest();
+      ASSERT_NE(step, nullptr);
+      EXPECT_EQ(step->GetUndoTitle().ToUTF8(), "Edition");
+    }
+    if (c.mode != ZEMDiaNoEngine::NoUndoRedo) {
+      EXPECT_EQ(Manager()->GetFirstTransaction(), 1);
+    }
+    // Cleaned up in every case: the edition is closed.
+    EXPECT_LE(edited->GetFirstTransaction(), 0);
+    EXPECT_EQ(edited->GetStackedRequestCount(), 0);
+    // The editor announces its new UI-active object: the next edition is
+    // one of its own.
+    editor->GetCallbackManager()->DispatchCallbacks(ZEMFrmEditor::UIACTIVEOBJECT_CHANGECOMPLETED(), nullptr,
+                                                    static_cast<ZEMEventSubscriber*>(editor));
+  }
 }
 
 TEST_F(EditionUndoTest, NothingChangedGivesNoStepAndASmoothEditionNoTransaction) {

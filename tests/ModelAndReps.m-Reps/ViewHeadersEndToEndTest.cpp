@@ -15,29 +15,10 @@ namespace {
 class ViewHeadersEndToEndTest : public ::testing::Test {
 protected:
   SurfaceOutcome RunOrvix(const std::string& input) {
-    ZEMWriteTestFile(modules / "ViewHeaders.ZEMDic", "# the view headers' feature module\nZEMRepTstViewHeaders\n");
-    return SurfaceRun(ZEM_ORVIX_PATH, {},
-                      {"ZEM_MODULE_PATH=" + modules.path(), "ZEM_SETTINGS_DIR=" + settings.path(),
-                       "ZEM_RESOURCE_PATH=" ZEM_INSTALLED_RESOURCES, "ZEM_DISPLAY=console", "ZEM_TRACE="},
-                      input);
+    return orvix.Run("ViewHeaders.ZEMDic", "# the view headers' feature module\nZEMRepTstViewHeaders\n", input);
   }
-  ZEMScopedTempDir modules{"zem-viewheaders-modules"};
-  ZEMScopedTempDir settings{"zem-viewheaders-settings"};
+  SurfaceOrvix orvix{"viewheaders"};
 };
-
-// The lines of text that hold part, in order.
-std::vector<std::string> Lines(const std::string& text, const std::string& part) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(start, end - start);
-    if (line.find(part) != std::string::npos) lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
-}
 
 std::string Sliders(const std::string& toolbarLine) {
   const std::size_t at = toolbarLine.find("Level of detail");
@@ -50,26 +31,26 @@ TEST_F(ViewHeadersEndToEndTest, TheSlidersSetTheQualityAndFollowTheSettingsAndTh
       "run TstVhQuality\nslide Level of detail 2.5\nslide Frame 3\nslide Pixel culling many\n"
       "run TstVhViewMode 0x2003\nmenu Start/Product Review\ndump\nquit\n");
   ASSERT_EQ(run.code, 0) << run.err;
-  const std::vector<std::string> toolbars = Lines(run.out, "toolbar ViewHeadersToolbar (top): ");
+  const std::vector<std::string> toolbars = SurfaceLinesHolding(run.out, "toolbar ViewHeadersToolbar (top): ");
   // Printed at the start and after each action.
   ASSERT_GE(toolbars.size(), 7u) << run.out;
   EXPECT_NE(toolbars[0].find("View Mode [ViewModeOption1 |"), std::string::npos) << toolbars[0];
   EXPECT_NE(toolbars[0].find("| Examine or Fly |"), std::string::npos) << toolbars[0];
   EXPECT_EQ(Sliders(toolbars[0]), "Level of detail = 1.0 | Pixel culling = 0");
-  EXPECT_EQ(Lines(run.out, "> done (Pixel culling shows 13)").size(), 1u) << run.out;
+  EXPECT_EQ(SurfaceLinesHolding(run.out, "> done (Pixel culling shows 13)").size(), 1u) << run.out;
   EXPECT_EQ(Sliders(toolbars[3]), "Level of detail = 1.0 | Pixel culling = 13");
   EXPECT_EQ(Sliders(toolbars[5]), "Level of detail = 1.0 | Pixel culling = 25") << "moved by the settings";
 
   for (const char* quality : {"status bar: Welcome to Orvix | Session quality: 1.00 12; viewer: 1.00 12 (1 calls)",
                               "status bar: Welcome to Orvix | Session quality: 1.00 25; viewer: 1.00 25 (2 calls)"})
-    EXPECT_FALSE(Lines(run.out, quality).empty()) << quality << "\n" << run.out;
-  EXPECT_EQ(Lines(run.out, "> done (Level of detail shows 2.5)").size(), 1u) << run.out;
-  EXPECT_EQ(Lines(run.out, "> no slider Frame in the toolbars or the open dialogs").size(), 1u) << run.out;
-  EXPECT_EQ(Lines(run.out, "> \"many\" is not a number").size(), 1u) << run.out;
+    EXPECT_FALSE(SurfaceLinesHolding(run.out, quality).empty()) << quality << "\n" << run.out;
+  EXPECT_EQ(SurfaceLinesHolding(run.out, "> done (Level of detail shows 2.5)").size(), 1u) << run.out;
+  EXPECT_EQ(SurfaceLinesHolding(run.out, "> no slider Frame in the toolbars or the open dialogs").size(), 1u) << run.out;
+  EXPECT_EQ(SurfaceLinesHolding(run.out, "> \"many\" is not a number").size(), 1u) << run.out;
 
   // The Product Review workbench makes the toolbar's representations again:
   // the view mode 0x2003 of the current viewer is item 3.
-  const std::vector<std::string> boxes = Lines(run.out, "ZEMDlgIconBox \"iconBoxRadioViewModeOption\"");
+  const std::vector<std::string> boxes = SurfaceLinesHolding(run.out, "ZEMDlgIconBox \"iconBoxRadioViewModeOption\"");
   ASSERT_EQ(boxes.size(), 1u) << run.out;
   EXPECT_NE(boxes[0].find("selected=2"), std::string::npos) << boxes[0];
 }

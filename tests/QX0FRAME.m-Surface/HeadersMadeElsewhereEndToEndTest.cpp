@@ -15,15 +15,9 @@ namespace {
 class HeadersMadeElsewhereTest : public ::testing::Test {
 protected:
   SurfaceOutcome RunOrvix(const std::string& input, bool withModule) {
-    ZEMWriteTestFile(modules / "Xml.ZEMDic", withModule ? "ZEMSrfTstXmlHeaders\n" : "# none\n");
-    return SurfaceRun(ZEM_ORVIX_PATH, {},
-                      {"ZEM_MODULE_PATH=" + modules.path(), "ZEM_SETTINGS_DIR=" + settings.path(),
-                       "ZEM_RESOURCE_PATH=" ZEM_INSTALLED_RESOURCES, "ZEM_DISPLAY=console",
-                       "ZEM_TRACE="},
-                      input);
+    return orvix.Run("Xml.ZEMDic", withModule ? "ZEMSrfTstXmlHeaders\n" : "# none\n", input);
   }
-  ZEMScopedTempDir modules{"zem-xmlhdr-modules"};
-  ZEMScopedTempDir settings{"zem-xmlhdr-settings"};
+  SurfaceOrvix orvix{"xmlhdr"};
 };
 
 TEST_F(HeadersMadeElsewhereTest, TheModulesXmlButtonColourControlAndJournalModeReachTheUser) {

@@ -13,14 +13,9 @@ namespace {
 class SurfaceEndToEndTest : public ::testing::Test {
 protected:
   SurfaceOutcome RunOrvix(const std::string& input) {
-    ZEMWriteTestFile(modules / "Surface.ZEMDic", "# the surface test's feature module\nZEMSrfTstFeature\n");
-    return SurfaceRun(ZEM_ORVIX_PATH, {},
-                      {"ZEM_MODULE_PATH=" + modules.path(), "ZEM_SETTINGS_DIR=" + settings.path(),
-                       "ZEM_RESOURCE_PATH=" ZEM_INSTALLED_RESOURCES, "ZEM_DISPLAY=console", "ZEM_TRACE="},
-                      input);
+    return orvix.Run("Surface.ZEMDic", "# the surface test's feature module\nZEMSrfTstFeature\n", input);
   }
-  ZEMScopedTempDir modules{"zem-surface-modules"};
-  ZEMScopedTempDir settings{"zem-surface-settings"};
+  SurfaceOrvix orvix{"surface"};
 };
 
 TEST_F(SurfaceEndToEndTest, TheModuleShowsTheDocumentAndRetitlesFileNew) {

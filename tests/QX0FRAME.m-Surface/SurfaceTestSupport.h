@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ZEMTestSupport.h"
@@ -40,19 +41,53 @@ inline SurfaceOutcome SurfaceRun(const std::string& program, const std::vector<s
   return outcome;
 }
 
-// The lines of text that begin with prefix, in order.
-inline std::vector<std::string> SurfaceLines(const std::string& text, const std::string& prefix) {
+// The lines of text that keep(line) holds for, in order.
+template <class Keep>
+std::vector<std::string> SurfaceLinesWhere(const std::string& text, Keep keep) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(start, end - start);
-    if (line.compare(0, prefix.size(), prefix) == 0) lines.push_back(line);
+    std::string line = text.substr(start, end - start);
+    if (keep(line)) lines.push_back(std::move(line));
     start = end + 1;
   }
   return lines;
 }
+
+// The lines of text that begin with prefix, in order.
+inline std::vector<std::string> SurfaceLines(const std::string& text, const std::string& prefix) {
+  return SurfaceLinesWhere(text, [&](const std::string& line) { return line.compare(0, prefix.size(), prefix) == 0; });
+}
+
+// The lines of text that hold part anywhere, in order.
+inline std::vector<std::string> SurfaceLinesHolding(const std::string& text, const std::string& part) {
+  return SurfaceLinesWhere(text, [&](const std::string& line) { return line.find(part) != std::string::npos; });
+}
+
+#if defined(ZEM_ORVIX_PATH) && defined(ZEM_INSTALLED_RESOURCES)
+// orvix on the console, its input from a text, with a module folder whose
+// one dictionary lists the feature modules given, and settings of its own.
+class SurfaceOrvix {
+public:
+  explicit SurfaceOrvix(const std::string& name)
+      : modules_("zem-" + name + "-modules"), settings_("zem-" + name + "-settings") {}
+  SurfaceOutcome Run(const std::string& dictionary, const std::string& moduleLines, const std::string& input) const {
+    ZEMWriteTestFile(modules_ / dictionary, moduleLines);
+    return SurfaceRun(ZEM_ORVIX_PATH, {},
+                      {"ZEM_MODULE_PATH=" + modules_.path(), "ZEM_SETTINGS_DIR=" + settings_.path(),
+                       "ZEM_RESOURCE_PATH=" ZEM_INSTALLED_RESOURCES, "ZEM_DISPLAY=console", "ZEM_TRACE="},
+                      input);
+  }
+  // A file of its settings folder.
+  std::string Settings(std::string_view name) const { return settings_ / name; }
+
+private:
+  ZEMScopedTempDir modules_;
+  ZEMScopedTempDir settings_;
+};
+#endif
 
 // This test program again, running only the child test named, with
 // ZEM_SURFACE_CHILD set.

@@ -22,6 +22,7 @@
 #include "ZEMExtIVisu.h"
 #include "ZEMI2DGeoVisu.h"
 #include "ZEMI3DGeoVisu.h"
+#include "ZEMTestShownObject.h"
 #include "ZEMIModelEvents.h"
 #include "ZEMISO.h"
 #include "ZEMISOAdd2DViewer.h"
@@ -39,29 +40,6 @@
 #include "ZEMModify.h"
 
 namespace {
-
-// A model object shown in 3D by one representation of its own; named for
-// the logs.
-class TstShown : public virtual ZEMBaseUnknown, public ZEMI3DGeoVisu {
-public:
-  explicit TstShown(std::string n) : name(std::move(n)) {}
-  ~TstShown() override {
-    if (rep) rep->Release();
-  }
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMI3DGeoVisu>(this, iid, out)) return S_OK;
-    return ZEMBaseUnknown::QueryInterface(iid, out);
-  }
-  ZEMRep* BuildRep() override { return new ZEM3DRep; }
-  ZEMRep* GiveRep() override {
-    if (!rep) rep = BuildRep();
-    return rep;
-  }
-  int ModifyRep(ZEMNotification*) override { return 1; }
-  void UnreferenceRep() override {}
-  std::string name;
-  ZEMRep* rep = nullptr;
-};
 
 // An object of no visualization.
 class TstPlain : public ZEMBaseUnknown {};
@@ -98,7 +76,7 @@ protected:
         });
     }
     static std::string Name(ZEMBaseUnknown* object) {
-      auto* shown = dynamic_cast<TstShown*>(object);
+      auto* shown = dynamic_cast<ZEMTestShownObject*>(object);
       return shown ? shown->name : "?";
     }
     void OnModel(void* sender, ZEMNotification* n) {
@@ -124,8 +102,8 @@ protected:
     std::vector<std::string> log;
   };
 
-  TstShown* Shown(const std::string& name) {
-    shown.push_back(ZEMHandle<TstShown>::Take(new TstShown(name)));
+  ZEMTestShownObject* Shown(const std::string& name) {
+    shown.push_back(ZEMHandle<ZEMTestShownObject>::Take(new ZEMTestShownObject(name)));
     return shown.back().get();
   }
   ZEM3DViewer* Viewer3D(const char* name) {
@@ -179,7 +157,7 @@ protected:
     return calls;
   }
 
-  std::vector<ZEMHandle<TstShown>> shown;
+  std::vector<ZEMHandle<ZEMTestShownObject>> shown;
   std::vector<ZEMHandle<ZEMViewer>> viewers;
 };
 
@@ -188,9 +166,9 @@ TEST_F(InteractiveSetTest, ElementsSendTheirEventsOnceAndIgnoreWhatIsNoModelObje
   auto set = ZEMHandle<ZEMISO>::Take(new ZEMISO(editor, 0));
   Recorder recorder;
   recorder.Watch(set.get());
-  TstShown* a = Shown("a");
-  TstShown* b = Shown("b");
-  TstShown* c = Shown("c");
+  ZEMTestShownObject* a = Shown("a");
+  ZEMTestShownObject* b = Shown("b");
+  ZEMTestShownObject* c = Shown("c");
   auto orphan = ZEMHandle<TstOrphan>::Take(new TstOrphan);
   set->AddElement(a);
   set->AddElement(a);
@@ -224,7 +202,7 @@ TEST_F(InteractiveSetTest, ElementsSendTheirEventsOnceAndIgnoreWhatIsNoModelObje
 TEST_F(InteractiveSetTest, IteratorsAnswerNullPastTheEndUntilTheirInit) {
   ZEMFrmEditor* editor = NewEditor();
   auto set = ZEMHandle<ZEMISO>::Take(new ZEMISO(editor, 0));
-  TstShown* a = Shown("a");
+  ZEMTestShownObject* a = Shown("a");
   set->AddElement(a);
   ZEM3DViewer* v3 = Viewer3D("v3");
   ZEM2DViewer* v2 = Viewer2D("v2");
@@ -314,7 +292,7 @@ TEST_F(InteractiveSetTest, ViewersAttachDetachAndNotifyAsTheirListsSay) {
     auto set = ZEMHandle<ZEMISO>::Take(new ZEMISO(editor, 0));
     Recorder recorder;
     recorder.Watch(set.get());
-    TstShown* e = Shown("e");
+    ZEMTestShownObject* e = Shown("e");
     set->AddElement(e);
     recorder.log.clear();
     ZEM3DViewer* v3 = Viewer3D("v3");
@@ -359,8 +337,8 @@ TEST_F(InteractiveSetTest, ShownSetsPutTheirBagOnTheViewpointAndTheBagFollowsThe
   std::string line;
   one->DumpState(line);
   EXPECT_EQ(line.find("reps="), std::string::npos) << "an empty bag draws nothing";
-  TstShown* a = Shown("a");
-  TstShown* b = Shown("b");
+  ZEMTestShownObject* a = Shown("a");
+  ZEMTestShownObject* b = Shown("b");
   set->AddElement(a);
   set->AddElement(b);
   set->AddElement(ZEMHandle<TstPlain>::Take(new TstPlain).get());
@@ -421,7 +399,7 @@ TEST_F(InteractiveSetTest, AGraphicRepresentationIsRefusedWithItsDiagnostic) {
   } cases[] = {{false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
   ZEMFrmEditor* editor = NewEditor();
   auto set = ZEMHandle<ZEMISO>::Take(new ZEMISO(editor, 0));
-  TstShown* a = Shown("a");
+  ZEMTestShownObject* a = Shown("a");
   set->AddElement(a);
   Recorder recorder;
   recorder.Watch(set.get());
@@ -570,16 +548,16 @@ TEST_F(InteractiveSetTest, AModulesPreviewShowsInEveryWindowOfTheDocument) {
 
 // An object of a given kind ("ASMPRODUCT", "PRTSketch", "Activity" ...)
 // with its model events.
-class TstKind : public TstShown, public ZEMIModelEvents {
+class TstKind : public ZEMTestShownObject, public ZEMIModelEvents {
 public:
-  TstKind(std::string n, std::string k) : TstShown(std::move(n)), kind(std::move(k)) {}
+  TstKind(std::string n, std::string k) : ZEMTestShownObject(std::move(n)), kind(std::move(k)) {}
   ~TstKind() override {
     if (dispatcher) dispatcher->Release();
   }
-  int IsAKindOf(const char* name) const override { return kind == name || TstShown::IsAKindOf(name); }
+  int IsAKindOf(const char* name) const override { return kind == name || ZEMTestShownObject::IsAKindOf(name); }
   HRESULT QueryInterface(const IID& iid, void** out) override {
     if (ZEMAnswerInterfaces<ZEMIModelEvents>(this, iid, out)) return S_OK;
-    return TstShown::QueryInterface(iid, out);
+    return ZEMTestShownObject::QueryInterface(iid, out);
   }
   void Dispatch(ZEMNotification* n) override {
     GetDispatcher()->DispatchCallbacks(ZEMNotificationDispatcher::GetConnexion(), n, this);

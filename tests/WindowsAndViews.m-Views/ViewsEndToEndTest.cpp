@@ -12,33 +12,10 @@ namespace {
 class ViewsEndToEndTest : public ::testing::Test {
 protected:
   SurfaceOutcome RunOrvix(const std::string& input) {
-    ZEMWriteTestFile(modules / "Views.ZEMDic", "# the view commands' feature module\nZEMVwsTstViews\n");
-    return SurfaceRun(ZEM_ORVIX_PATH, {},
-                      {"ZEM_MODULE_PATH=" + modules.path(), "ZEM_SETTINGS_DIR=" + settings.path(),
-                       "ZEM_RESOURCE_PATH=" ZEM_INSTALLED_RESOURCES, "ZEM_DISPLAY=console", "ZEM_TRACE="},
-                      input);
+    return orvix.Run("Views.ZEMDic", "# the view commands' feature module\nZEMVwsTstViews\n", input);
   }
-  ZEMScopedTempDir modules{"zem-views-modules"};
-  ZEMScopedTempDir settings{"zem-views-settings"};
+  SurfaceOrvix orvix{"views"};
 };
-
-}  // namespace
-
-namespace {
-
-// The lines of text that begin with prefix, in order.
-std::vector<std::string> Lines(const std::string& text, const std::string& prefix) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(start, end - start);
-    if (line.find(prefix) != std::string::npos) lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
-}
 
 TEST_F(ViewsEndToEndTest, TheViewHeadersActOnTheModulesViewAndShowItsState) {
   const SurfaceOutcome run = RunOrvix(
@@ -47,7 +24,7 @@ TEST_F(ViewsEndToEndTest, TheViewHeadersActOnTheModulesViewAndShowItsState) {
       "run CustomizeViewMode\ncheck Texture\nok\nrun VwsTstShow2D\nrun ZoomIn\ndump\nquit\n");
   ASSERT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(run.out.find("unaccessible"), std::string::npos) << run.out;
-  const std::vector<std::string> viewers = Lines(run.out, "ZEMNavigation3DViewer \"Viewer\"");
+  const std::vector<std::string> viewers = SurfaceLinesHolding(run.out, "ZEMNavigation3DViewer \"Viewer\"");
   ASSERT_EQ(viewers.size(), 3u) << run.out;
   // Edges shown, the iso view applied (its sight is no axis), examining.
   EXPECT_NE(viewers[0].find("projection=conic viewmode=0x3 navigation=examine"), std::string::npos) << viewers[0];
@@ -57,18 +34,18 @@ TEST_F(ViewsEndToEndTest, TheViewHeadersActOnTheModulesViewAndShowItsState) {
   EXPECT_NE(viewers[1].find("projection=conic viewmode=0x3 navigation=fly"), std::string::npos) << viewers[1];
   // The panel's texture stored and shown, then the 2D viewpoint zoomed in.
   EXPECT_NE(viewers[2].find("viewpoint=2D origin=(0 0) zoom=1.41421 viewmode=0xB"), std::string::npos) << viewers[2];
-  const std::vector<std::string> boxes = Lines(run.out, "ZEMDlgIconBox \"iconBoxRadioViewModeOption\"");
+  const std::vector<std::string> boxes = SurfaceLinesHolding(run.out, "ZEMDlgIconBox \"iconBoxRadioViewModeOption\"");
   ASSERT_EQ(boxes.size(), 3u);
   EXPECT_NE(boxes[0].find("selected=1"), std::string::npos) << boxes[0];
   EXPECT_NE(boxes[2].find("disabled"), std::string::npos) << boxes[2];
-  const std::vector<std::string> toolbars = Lines(run.out, "toolbar VwsTstToolbar (top): ");
+  const std::vector<std::string> toolbars = SurfaceLinesHolding(run.out, "toolbar VwsTstToolbar (top): ");
   ASSERT_FALSE(toolbars.empty());
   EXPECT_EQ(toolbars.front().find("(disabled)"), std::string::npos) << toolbars.front();
   EXPECT_EQ(toolbars.back().substr(0, 50), "toolbar VwsTstToolbar (top): Rotate (disabled) | F") << toolbars.back();
   EXPECT_NE(toolbars.back().find("ProjectionType2] (disabled)"), std::string::npos) << toolbars.back();
   // OK stored the viewer's mode as the document type's render style and
   // custom mode.
-  const std::string stored = ZEMReadTestFile(settings / "FrameGeneral.ZEMSettings");
+  const std::string stored = ZEMReadTestFile(orvix.Settings("FrameGeneral.ZEMSettings"));
   EXPECT_NE(stored.find("int \"CustomerViewMode.ZEMDocument\" 11"), std::string::npos) << stored;
   EXPECT_NE(stored.find("int \"RenderingStyle.ZEMDocument\" 11"), std::string::npos) << stored;
 }
@@ -76,7 +53,7 @@ TEST_F(ViewsEndToEndTest, TheViewHeadersActOnTheModulesViewAndShowItsState) {
 TEST_F(ViewsEndToEndTest, APlainStartSaysNothingOfItsStartUpCommand) {
   const SurfaceOutcome run = RunOrvix("press Close\nrun ZoomIn\nquit\n");
   ASSERT_EQ(run.code, 0) << run.err;
-  const std::vector<std::string> status = Lines(run.out, "status bar: ");
+  const std::vector<std::string> status = SurfaceLinesHolding(run.out, "status bar: ");
   ASSERT_FALSE(status.empty());
   EXPECT_EQ(status.back(), "status bar: Welcome to Orvix") << run.out;
 }

@@ -194,6 +194,9 @@ int ZEMFrmLayout::RemoveWindow(ZEMFrmWindow* window) {
   if (!at) return 0;
   _windows.RemovePosition(at);
   _groups->Remove(window);
+  // Also a window destroyed with its editor: no window, no named views.
+  if (!_windows.Size())
+    if (ZEMFrmViewManager* views = _viewManager.Get(); views && !views->IsDestroyed()) views->SetVisibility(ZEMDlgHide);
   return 1;
 }
 

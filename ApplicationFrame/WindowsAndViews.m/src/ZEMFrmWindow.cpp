@@ -813,7 +813,7 @@ void ZEMFrmWindow::ExecuteCommand(const ZEMString& name) {
   ZEMFrmAuxWindow* aux = GetActiveAuxWindow();
   if (aux) target = aux->GetViewer();
   if (ZEMDlgDocument* main = MainDocumentWindow())
-    if (ZEMDialog* active = main->GetMDIActiveChild(); active && active->IsAKindOf("ZEMXMKWindow"))
+    if (ZEMDialog* active = main->MDIGetActive(); active && active->IsAKindOf("ZEMXMKWindow"))
       if (ZEMNavigation3DViewer* found = NavigationViewerIn(active)) target = found;
   if (name == "Viewpoint") {
     ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();

@@ -5,6 +5,10 @@
 //   TstSparLonger  the spar grows by 10 mm (a change the undo engine records)
 //   TstEditDone    back to the wing box: the edition ends as one undo step
 //   TstSparShow    the status bar tells the spar's length
+//   TstStackSpar   the spar is stacked: the user stays in it, with only
+//                  TstSparLonger and TstUnstackSpar among the module's
+//                  commands (the frame's own view commands stay)
+//   TstUnstackSpar back to where the user was before stacking
 #include <map>
 #include <string>
 #include <vector>
@@ -28,7 +32,10 @@
 #include "ZEMIUndoTransaction.h"
 #include "ZEMIWorkshop.h"
 #include "ZEMInterfaceDictionary.h"
+#include "ZEMActiveObject.h"
+#include "ZEMCommandHeaderWithEditor.h"
 #include "ZEMPathElement.h"
+#include "ZEMStackableCommandSet.h"
 
 namespace {
 constexpr const char* kLibrary = "ZEMUIActTstEdition";
@@ -137,14 +144,34 @@ Model* CurrentModel(ZEMFrmEditor*& editor) {
   return &model;
 }
 
+ZEMHandle<ZEMPathElement> PathDown(ZEMFrmEditor* editor, Model& model, bool toSpar) {
+  auto path = ZEMHandle<ZEMPathElement>::Take(new ZEMPathElement(editor->GetDocument()));
+  path->AddChildElement(static_cast<ZEMIUIActivate*>(model.box.get()));
+  if (toSpar) path->AddChildElement(static_cast<ZEMIUIActivate*>(model.spar.get()));
+  return path;
+}
+
 void ActivateDown(bool toSpar) {
   ZEMFrmEditor* editor = nullptr;
   Model* model = CurrentModel(editor);
   if (!model) return;
-  auto path = ZEMHandle<ZEMPathElement>::Take(new ZEMPathElement(editor->GetDocument()));
-  path->AddChildElement(static_cast<ZEMIUIActivate*>(model->box.get()));
-  if (toSpar) path->AddChildElement(static_cast<ZEMIUIActivate*>(model->spar.get()));
-  editor->SetActivePath(path.get(), 1);
+  editor->SetActivePath(PathDown(editor, *model, toSpar).get(), 1);
+}
+
+void Stack(bool stack) {
+  ZEMFrmEditor* editor = nullptr;
+  Model* model = CurrentModel(editor);
+  ZEMActiveObject* active = model ? editor->InternalGetActiveObject() : nullptr;
+  if (!active) return;
+  if (!stack) {
+    Tell(active->UnstackObject() ? "Spar unstacked" : "Nothing is stacked");
+    return;
+  }
+  auto commands = ZEMHandle<ZEMStackableCommandSet>::Take(new ZEMStackableCommandSet());
+  commands->AddCommand("TstSparLonger");
+  commands->AddCommand("TstUnstackSpar");
+  const bool stacked = active->StackObject(PathDown(editor, *model, true).get(), commands.get(), ZEMString("")) != 0;
+  Tell(stacked ? "Spar stacked" : "Spar not stacked");
 }
 
 // The spar's workshop: one toolbar with the commands of the edition.
@@ -163,6 +190,7 @@ public:
     toolbar->AddView(0, ZEMCmdContainer::Top);
     toolbar->AddChild(new ZEMCmdStarter(ZEMString("TstSparLonger"), ZEMCmdAccess::Declared));
     toolbar->AddChild(new ZEMCmdStarter(ZEMString("TstEditDone"), ZEMCmdAccess::Declared));
+    toolbar->AddChild(new ZEMCmdStarter(ZEMString("TstUnstackSpar"), ZEMCmdAccess::Declared));
     workshop->AddChild(toolbar);
     return workshop;
   }
@@ -189,6 +217,8 @@ ZEMImplementTIE(ZEMIWorkshop, TstSpar, ZEMUIActTstSparWorkshop);
 
 ZEM_TST_COMMAND(ZEMUIActTstEditSparCmd, ActivateDown(true));
 ZEM_TST_COMMAND(ZEMUIActTstEditDoneCmd, ActivateDown(false));
+ZEM_TST_COMMAND(ZEMUIActTstStackSparCmd, Stack(true));
+ZEM_TST_COMMAND(ZEMUIActTstUnstackSparCmd, Stack(false));
 ZEM_TST_COMMAND(ZEMUIActTstSparLongerCmd, {
   ZEMFrmEditor* editor = nullptr;
   if (Model* model = CurrentModel(editor)) {
@@ -218,9 +248,13 @@ public:
     } commands[] = {{"TstEditSpar", "ZEMUIActTstEditSparCmd", "Edit Spar"},
                     {"TstSparLonger", "ZEMUIActTstSparLongerCmd", "Longer Spar"},
                     {"TstEditDone", "ZEMUIActTstEditDoneCmd", "Done"},
-                    {"TstSparShow", "ZEMUIActTstSparShowCmd", "Show Spar"}};
+                    {"TstSparShow", "ZEMUIActTstSparShowCmd", "Show Spar"},
+                    {"TstStackSpar", "ZEMUIActTstStackSparCmd", "Stack Spar"},
+                    {"TstUnstackSpar", "ZEMUIActTstUnstackSparCmd", "Unstack Spar"}};
     for (const auto& c : commands) {
-      auto* header = new ZEMCommandHeader(ZEMString(c.id), ZEMString(kLibrary), ZEMString(c.className), nullptr, 1);
+      // Not plain headers: a header made unavailable refuses to start.
+      auto* header =
+          new ZEMCommandHeaderWithEditor(ZEMString(c.id), ZEMString(kLibrary), ZEMString(c.className), nullptr, 1);
       header->SetTitle(ZEMUnicodeString::FromUTF8(c.title));
     }
   }
@@ -229,6 +263,7 @@ public:
     toolbar->AddView(0, ZEMCmdContainer::Top);
     toolbar->AddChild(new ZEMCmdStarter(ZEMString("TstEditSpar"), ZEMCmdAccess::Declared));
     toolbar->AddChild(new ZEMCmdStarter(ZEMString("TstSparShow"), ZEMCmdAccess::Declared));
+    toolbar->AddChild(new ZEMCmdStarter(ZEMString("TstStackSpar"), ZEMCmdAccess::Declared));
     return toolbar;
   }
 };

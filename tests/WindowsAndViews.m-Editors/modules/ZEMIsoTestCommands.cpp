@@ -16,34 +16,13 @@
 #include "ZEMI3DGeoVisu.h"
 #include "ZEMISO.h"
 #include "ZEMRep.h"
+#include "ZEMTestShownObject.h"
 #include "ZEMVisManager.h"
 
 namespace {
 
-// The preview: a model object of the module, with its 3D representation.
-class ZEMIsoTstPreview : public virtual ZEMBaseUnknown, public ZEMI3DGeoVisu {
-public:
-  ~ZEMIsoTstPreview() override {
-    if (_rep) _rep->Release();
-  }
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMI3DGeoVisu>(this, iid, out)) return S_OK;
-    return ZEMBaseUnknown::QueryInterface(iid, out);
-  }
-  ZEMRep* BuildRep() override { return new ZEM3DRep; }
-  ZEMRep* GiveRep() override {
-    if (!_rep) _rep = BuildRep();
-    return _rep;
-  }
-  int ModifyRep(ZEMNotification*) override { return 1; }
-  void UnreferenceRep() override {}
-
-private:
-  ZEMRep* _rep = nullptr;
-};
-
-ZEMIsoTstPreview*& Preview() {
-  static ZEMIsoTstPreview* preview = nullptr;
+ZEMTestShownObject*& Preview() {
+  static ZEMTestShownObject* preview = nullptr;
   return preview;
 }
 
@@ -98,7 +77,7 @@ public:
     if (editor && what && std::strcmp(what, "lowlight") == 0) new ZEMIsoTstLowlightWindow(editor);
     ZEMISO* set = editor ? editor->GetISO() : nullptr;
     if (set && what) {
-      if (!Preview()) Preview() = new ZEMIsoTstPreview;
+      if (!Preview()) Preview() = new ZEMTestShownObject;
       if (std::strcmp(what, "show") == 0) set->AddElement(Preview());
       if (std::strcmp(what, "move") == 0) {
         ZEM4x4Matrix moved(std::array<double, 16>{1, 0, 0, 5, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
