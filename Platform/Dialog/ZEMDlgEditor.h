@@ -46,6 +46,9 @@ public:
   int GetVisibleTextWidth() const { return _visibleWidth; }
   void SetVisibleTextHeight(int lines) { _visibleHeight = lines; }
   int GetVisibleTextHeight() const { return _visibleHeight; }
+  // The widest a line may be, in characters (0: no limit); recorded only.
+  void SetMaxWidth(int characters) { _maxWidth = characters; }
+  int GetMaxWidth() const { return _maxWidth; }
 
   // The number shown (shortest text that reads back the same); a value
   // that is not finite is ignored.
@@ -76,6 +79,7 @@ private:
   int _firstLine = 0;
   int _visibleWidth = 0;
   int _visibleHeight = 0;
+  int _maxWidth = 0;
   int _selectionStart = -1;
   int _selectionEnd = -1;
   ZEMNotification* _modify = nullptr;
