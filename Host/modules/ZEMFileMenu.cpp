@@ -48,6 +48,7 @@
 #include "ZEMInterfaceDictionary.h"
 #include "ZEMKeepAlive.h"
 #include "ZEMMRUManager.h"
+#include "ZEMNavigation3DViewer.h"
 #include "ZEMNotification.h"
 #include "ZEMOmbContainer.h"
 #include "ZEMOmbInputChannel.h"
@@ -176,6 +177,13 @@ void OpenInWindow(ZEMFmuDocument* document, const ZEMString& windowName) {
   auto* editor = new ZEMFrmEditor(document);
   Session().push_back(SessionEntry{ZEMHandle<ZEMFmuDocument>(document), ZEMWeakRef<ZEMFrmEditor>(editor)});
   auto* window = new ZEMFrmWindow(windowName, editor);
+  // The document is looked at in a navigation 3D viewer, with the window's
+  // view entries and the view settings of its type.
+  auto* viewer = new ZEMNavigation3DViewer(window->GetViewerFrame(), ZEMString("ProductViewer"));
+  window->SetViewer(viewer);
+  window->SetViewerSelectable(viewer);
+  window->InitViewCommand();
+  window->ReadSettings();
   if (ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout()) layout->SetCurrentWindow(window);
   if (l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame()) frame->SetCurrentWorkshop(document->GetType());
 }

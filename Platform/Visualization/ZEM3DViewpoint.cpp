@@ -80,7 +80,8 @@ ZEM3DViewpoint::~ZEM3DViewpoint() {
 }
 
 void ZEM3DViewpoint::SetFocus(float focus) {
-  if (focus > 0.0f) _focus = focus;
+  // A NaN is taken as it comes, as from a damaged camera.
+  if (!(focus <= 0.0f)) _focus = focus;
   Record("SetFocus(" + ZEMViewpointValues({focus}) + ")");
 }
 

@@ -39,7 +39,7 @@ public:
 
   void SetOrigin(const ZEMMathPoint& origin);
   const ZEMMathPoint& GetOrigin() const { return _origin; }
-  // A focus that is not positive is ignored.
+  // A focus of zero or less is ignored (a NaN is not).
   void SetFocus(float focus);
   float GetFocusDistance() const { return _focus; }
   // A null direction is ignored; the sight is kept unit.

@@ -44,6 +44,34 @@ public:
   // Sends GRAPHICWINDOW_RESIZE, sender this support.
   void SendResize();
 
+  // Samples of its full-scene anti-aliasing (0 when made: none).
+  void SetNbJitteringSamples(int samples) { _jittering = samples; }
+  int GetNbJitteringSamples() const { return _jittering; }
+  // Its shadows: a mode (0 when made: none), a version, whether they are
+  // on, the map size, the light view fitting, the polygon offset, and the
+  // lights that cast them (GetShadowingLight answers null past the last;
+  // the support holds a reference to each).
+  int GetShadowMode() const { return _shadowMode; }
+  void SetShadowMode(int mode) { _shadowMode = mode; }
+  int GetShadowVersion() const { return _shadowVersion; }
+  void SetShadowVersion(int version) { _shadowVersion = version; }
+  int GetShadowOn() const { return _shadowOn; }
+  void SetShadowOn(int on) { _shadowOn = on; }
+  int GetShadowMapSize() const { return _shadowMapSize; }
+  void SetShadowMapSize(int size) { _shadowMapSize = size; }
+  int GetShadowLightViewFitting() const { return _lightViewFitting; }
+  void SetShadowLightViewFitting(int fitting) { _lightViewFitting = fitting; }
+  void GetShadowPolygonOffset(int& factor, int& units) const {
+    factor = _offset[0];
+    units = _offset[1];
+  }
+  void SetShadowPolygonOffset(int factor, int units) {
+    _offset[0] = factor;
+    _offset[1] = units;
+  }
+  ZEMBaseUnknown* GetShadowingLight(int index) const;
+  void AddShadowingLight(ZEMBaseUnknown* light);
+
 private:
   float _a = 1.0f;
   float _b = 1.0f;
@@ -52,4 +80,12 @@ private:
   std::vector<float> _planes;
   int _resets = 0;
   int _forcedDraws = 0;
+  int _jittering = 0;
+  int _shadowMode = 0;
+  int _shadowVersion = 0;
+  int _shadowOn = 0;
+  int _shadowMapSize = 0;
+  int _lightViewFitting = 0;
+  int _offset[2] = {0, 0};
+  std::vector<ZEMBaseUnknown*> _lights;
 };

@@ -55,7 +55,7 @@ ZEMViewer::~ZEMViewer() {
   _main->Release();
   _main2D->Release();
   _support->Release();
-  delete _core;
+  _core->Release();
   if (_context) _context->Release();
 }
 
@@ -96,6 +96,33 @@ void ZEMViewer::CloseContextualMenu() {
 }
 
 const char* ZEMViewer::VIEWER_DESTROYED() { return "VIEWER_DESTROYED"; }
+const char* ZEMViewer::VIEWER_SELECTED() { return "VIEWER_SELECTED"; }
+const char* ZEMViewer::VIEWER_MAINVIEWPOINT_CHANGED() { return "VIEWER_MAINVIEWPOINT_CHANGED"; }
+
+void ZEMViewer::UserSelect() {
+  SetSelectedViewer(this);
+  if (ZEMCallbackManager* manager = GetExistingCallbackManager()) manager->DispatchCallbacks(VIEWER_SELECTED(), nullptr);
+}
+
+void ZEMViewer::SendMainViewpointChanged() {
+  if (ZEMCallbackManager* manager = GetExistingCallbackManager())
+    manager->DispatchCallbacks(VIEWER_MAINVIEWPOINT_CHANGED(), nullptr);
+  _core->SendMainViewpointChanged();
+}
+
+void ZEMViewer::SetBackgroundMode(int mode) {
+  _backgroundMode = mode;
+  Record("BackgroundMode");
+}
+
+void ZEMViewer::SetBackgroundColor(float red, float green, float blue, int) {
+  _background[0] = red;
+  _background[1] = green;
+  _background[2] = blue;
+  Record("BackgroundColor");
+}
+
+void ZEMViewer::RemoveUpdateCB() { Record("RemoveUpdateCB"); }
 
 const char* ZEMViewer::VIEWER_END_VIEWPOINT_ANIMATION() { return "VIEWER_END_VIEWPOINT_ANIMATION"; }
 
@@ -211,12 +238,14 @@ void ZEMViewer::ZoomIn() {
   Record("ZoomIn");
   if (_shows2D) _main2D->SetZoom(_main2D->GetZoom() * kZoomStep);
   else Zoom3D(*_main, kZoomStep);
+  SendMainViewpointChanged();
 }
 
 void ZEMViewer::ZoomOut() {
   Record("ZoomOut");
   if (_shows2D) _main2D->SetZoom(_main2D->GetZoom() / kZoomStep);
   else Zoom3D(*_main, 1.0f / kZoomStep);
+  SendMainViewpointChanged();
 }
 
 void ZEMViewer::SaveViewpoint() {

@@ -46,6 +46,28 @@ public:
   static void SetSelectedViewer(ZEMViewer* viewer);
 
   static const char* VIEWER_DESTROYED();
+  // Sent by the viewer (sender the viewer): the user clicked into it
+  // (UserSelect: it is then the selected viewer), and its main viewpoint
+  // moved (SendMainViewpointChanged, also by the zooms; its core viewer
+  // tells it too).
+  static const char* VIEWER_SELECTED();
+  static const char* VIEWER_MAINVIEWPOINT_CHANGED();
+  void UserSelect();
+  void SendMainViewpointChanged();
+
+  // The widget its panels are shown over: the viewer itself here.
+  ZEMDialog* GetMotif() { return this; }
+  // Its background: a mode (0 when made), a colour of four components
+  // (alpha 1), each set recorded ("BackgroundMode", "BackgroundColor").
+  void SetBackgroundMode(int mode);
+  int GetBackgroundMode() const { return _backgroundMode; }
+  void SetBackgroundColor(float red, float green, float blue, int alpha);
+  void GetBackgroundColor(float rgb[3]) const {
+    for (int i = 0; i < 3; ++i) rgb[i] = _background[i];
+  }
+  // The callback that redraws it when the model changes; its owner
+  // removes it when it lets the viewer go (recorded "RemoveUpdateCB").
+  void RemoveUpdateCB();
 
   // The placement is kept as given. Adding one already there does nothing;
   // removing one absent is harmless.
@@ -207,4 +229,6 @@ private:
   std::vector<ZEM3DViewpoint*> _next;
   ZEMViewpointEditor* _editors[2] = {nullptr, nullptr};
   ZEMI3DMultiViewpointViewer* _multi = nullptr;
+  int _backgroundMode = 0;
+  float _background[3] = {0.0f, 0.0f, 0.0f};
 };

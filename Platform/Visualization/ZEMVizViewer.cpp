@@ -1,5 +1,18 @@
 #include "ZEMVizViewer.h"
 
+const char* ZEMVizViewer::VIEWER_MAINVIEWPOINT_CHANGED() { return "VIEWER_MAINVIEWPOINT_CHANGED"; }
+const char* ZEMVizViewer::VIEWER_TRANSFO_MODE_CHANGED() { return "VIEWER_TRANSFO_MODE_CHANGED"; }
+
+void ZEMVizViewer::SendMainViewpointChanged() {
+  if (ZEMCallbackManager* manager = GetExistingCallbackManager())
+    manager->DispatchCallbacks(VIEWER_MAINVIEWPOINT_CHANGED(), nullptr);
+}
+
+void ZEMVizViewer::SendTransfoModeChanged() {
+  if (ZEMCallbackManager* manager = GetExistingCallbackManager())
+    manager->DispatchCallbacks(VIEWER_TRANSFO_MODE_CHANGED(), nullptr);
+}
+
 namespace {
 struct Session {
   float levelOfDetail = 1.0f;

@@ -587,7 +587,12 @@ const std::string kMainWindow =
     "Undo [Undo  (disabled) | Undo with History... (disabled)] | "
     "Redo [Redo  (disabled) | Redo with History... (disabled)] | What's This?\n"
     "toolbar Workbench (right): Product Structure\n"
-    "toolbar View (bottom): Fit All In\n"
+    // The start document's window shows a navigation viewer and its view
+    // entries.
+    "toolbar View (bottom): Fly | Fit All In | Pan | Rotate | Zoom In | Zoom Out | Normal View | "
+    "Quick View [QuickView1 | QuickView2 | QuickView3 | QuickView4 | QuickView5 | QuickView6 | QuickView7 | "
+    "QuickView8] | View Mode [ViewModeOption1 | ViewModeOption2 | ViewModeOption3 | ViewModeOption4 | "
+    "ViewModeOption5 | ViewModeOption6 | ViewModeOption7] | Swap Visible Space | Swap Visible Space\n"
     "toolbar ProductStructureToolbar (top): ProductInsertComponent\n"
     "hidden toolbars: Graphic Properties, 3D Mouse, Workbenches\n"
     // A first start offers the favourite workbenches.
@@ -879,16 +884,18 @@ TEST_F(OrvixProcessTest, TheSelectBoxAndTheCheckStatusOfAModulesWorkbench) {
   EXPECT_EQ(outcome.code, 0) << outcome.err;
   const std::string box = "toolbar ProductSelectionToolbar (top): Select Mode [Select | Trap on Geometry";
   const std::string modes =
-      " | Rectangle Selection | Intersecting Rectangle Selection | Polygon Selection%s | Free Hand Selection | "
+      " | Rectangle Selection%s | Intersecting Rectangle Selection | Polygon Selection%s | Free Hand Selection | "
       "Free Hand Selection Including Hidden Objects | Outside Rectangle Selection%s | "
       "Outside Intersecting Rectangle Selection] | ReportHeader%s | ProductCheckRun\n";
-  auto line = [&](const char* geometry, const char* polygon, const char* outside, const char* report) {
+  auto line = [&](const char* geometry, const char* polygon, const char* outside, const char* report,
+                  const char* rectangle = "") {
     char text[1024];
-    std::snprintf(text, sizeof text, modes.c_str(), polygon, outside, report);
+    std::snprintf(text, sizeof text, modes.c_str(), rectangle, polygon, outside, report);
     return box + geometry + text;
   };
   std::size_t at = 0;
-  for (const std::string& expected : {line("", "", "", " (disabled)"), line("", "", " [x]", " (disabled)"),
+  // The start document's viewer shows the box's first mode.
+  for (const std::string& expected : {line("", "", "", " (disabled)", " [x]"), line("", "", " [x]", " (disabled)"),
                                       line(" (disabled)", " [x]", "", " (disabled)"), line(" (disabled)", " [x]", "", "")}) {
     const std::size_t found = outcome.out.find(expected, at);
     ASSERT_NE(found, std::string::npos) << expected << "\nafter offset " << at << " of\n" << outcome.out;

@@ -157,6 +157,16 @@ TEST_F(CrashContextRecordTest, StatesFollowTheirKeyAndReachTheTextAtTheNextRefre
   EXPECT_NE(Text().find("?cmdState[2]=ON"), std::string::npos) << Text();
   EXPECT_EQ(Text().find("?currentDoc[1]=/models/a.model"), std::string::npos)
       << "an entry keeps the document current when it was recorded";
+
+  // A command made at an ended command's address does not change the
+  // ended one's state.
+  ZEMFrmAbendInfo::UpdateCommandState(Key(7), ZEMFrmAbendInfo::Off);
+  ZEMFrmAbendInfo::SetCommand(ZEMUStr("Third"), ZEMString("Id"), ZEMString("K"), ZEMString("M"));
+  ZEMFrmAbendInfo::UpdateCurrentCommand(Key(7));
+  ZEMFrmAbendInfo::UpdateCommandState(Key(7), ZEMFrmAbendInfo::Deactivated);
+  EXPECT_STREQ(ZEMFrmAbendInfo::GetEntries()[0].state.ConvertToChar(), "OFF");
+  EXPECT_STREQ(ZEMFrmAbendInfo::GetEntries()[1].state.ConvertToChar(), "DEACTIVATED");
+  EXPECT_STREQ(ZEMFrmAbendInfo::GetEntries()[2].state.ConvertToChar(), "ON");
 }
 
 TEST_F(CrashContextRecordTest, TheTextIsTheFieldsOfEveryEntryInOrder) {

@@ -530,6 +530,8 @@ TEST_F(NamedViewsPanelTest, ActivationWaitsForTheEndOfTheAnimation) {
   // Animation on: only at the end, and one camera waits at a time.
   ZEMSetViewpointAnimationMode(1);
   events.Clear();
+  // The window follows the end of its viewer's animations too.
+  const int followers = viewer->GetCallbackManager()->GetCallbackCount(ZEMViewer::VIEWER_END_VIEWPOINT_ANIMATION());
   ZEMICamera* first = document->Saved()[1];
   auto references = [first] {
     const unsigned long count = first->AddRef() - 1;
@@ -544,13 +546,14 @@ TEST_F(NamedViewsPanelTest, ActivationWaitsForTheEndOfTheAnimation) {
   ASSERT_EQ(ZEMDialogDriver::PressApply(Panel()), S_OK);
   EXPECT_EQ(ZEMFrmViewManager::GetWaitingCamera(), document->Temporary()[1]);
   EXPECT_EQ(references(), before) << "the replaced camera is let go";
-  EXPECT_EQ(viewer->GetCallbackManager()->GetCallbackCount(ZEMViewer::VIEWER_END_VIEWPOINT_ANIMATION()), 1);
+  EXPECT_EQ(viewer->GetCallbackManager()->GetCallbackCount(ZEMViewer::VIEWER_END_VIEWPOINT_ANIMATION()),
+            followers + 1);
   ASSERT_TRUE(viewer->IsAnimatingViewpoint());
   viewer->EndViewpointAnimation();
   EXPECT_EQ(events.Count(ZEMFrmCameraEvents::CAMERA_ACTIVATED()), 1);
   EXPECT_EQ(events.Count(ZEMFrmCameraEvents::CAMERA_ACTIVATED(), document->Temporary()[1]), 1);
   EXPECT_EQ(ZEMFrmViewManager::GetWaitingCamera(), nullptr);
-  EXPECT_EQ(viewer->GetCallbackManager()->GetCallbackCount(ZEMViewer::VIEWER_END_VIEWPOINT_ANIMATION()), 0);
+  EXPECT_EQ(viewer->GetCallbackManager()->GetCallbackCount(ZEMViewer::VIEWER_END_VIEWPOINT_ANIMATION()), followers);
 
   // The event loop ends an animation too.
   events.Clear();

@@ -59,3 +59,52 @@ TEST_F(ViewsEndToEndTest, APlainStartSaysNothingOfItsStartUpCommand) {
 }
 
 }  // namespace
+
+namespace {
+
+// The start document's window shows a navigation viewer: its view entries
+// fill the View menu and toolbar while it is current, act on its viewer and
+// open their panels, and go with the window.
+TEST_F(ViewsEndToEndTest, TheStartDocumentsViewEntriesActOnItsViewer) {
+  const SurfaceOutcome run = RunOrvix(
+      "press Close\nmenu View\nmenu View/Modify\ndump\nmenu View/Modify/Zoom In\ndump\n"
+      "menu View/Magnifier...\ndialogs\nmenu View/Magnifier...\ndialogs\n"
+      "menu View/Named Views...\ndialogs\nclose\nmenu View\nquit\n");
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out.find("unaccessible"), std::string::npos) << run.out;
+  const std::vector<std::string> menus = SurfaceLinesHolding(run.out, "> View: ");
+  ASSERT_EQ(menus.size(), 2u) << run.out;
+  EXPECT_EQ(menus[0],
+            "> View: Toolbars > | Commands List... | - | Fit All In | Zoom Area | Zoom | Pan | Rotate | Modify > | - | "
+            "Named Views... | - | Render Style > | Navigation Mode > | Lighting... | Depth Effect... | Ground | "
+            "Magnifier... | Hide Show > | Full Screen");
+  EXPECT_EQ(menus[1], "> View: Toolbars > | Commands List...") << "gone with the window";
+  const std::vector<std::string> modify = SurfaceLinesHolding(run.out, "> Modify: ");
+  ASSERT_EQ(modify.size(), 1u);
+  EXPECT_EQ(modify[0], "> Modify: Fly | Walk | Accelerate | Decelerate | Previous View | Next View | Look At | "
+                       "Turn Head | Zoom In | Zoom Out | Normal View");
+  const std::vector<std::string> toolbars = SurfaceLinesHolding(run.out, "toolbar View (bottom): ");
+  ASSERT_FALSE(toolbars.empty());
+  EXPECT_EQ(toolbars.front().rfind("toolbar View (bottom): Fly | Fit All In | Pan | Rotate | Zoom In | Zoom Out", 0),
+            0u)
+      << toolbars.front();
+  // After the close only the navigation switch stays, for the next
+  // navigation viewer.
+  EXPECT_EQ(toolbars.back(), "toolbar View (bottom): Fly | Fit All In");
+  // Zoom In brought the viewpoint closer.
+  const std::vector<std::string> viewers = SurfaceLinesHolding(run.out, "ZEMNavigation3DViewer \"ProductViewer\"");
+  ASSERT_EQ(viewers.size(), 2u) << run.out;
+  auto focus = [](const std::string& line) {
+    const std::size_t at = line.find("focus=");
+    return at == std::string::npos ? -1.0 : std::stod(line.substr(at + 6));
+  };
+  EXPECT_GT(focus(viewers[0]), 0.0) << viewers[0];
+  EXPECT_LT(focus(viewers[1]), focus(viewers[0])) << viewers[1];
+  // The magnifier opened, then closed; the named views panel opened.
+  const std::vector<std::string> magnifiers = SurfaceLinesHolding(run.out, "Magnifier \"Magnifier\"");
+  EXPECT_EQ(magnifiers.size(), 1u) << run.out;
+  EXPECT_NE(run.out.find("> no open dialog"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find(">   ViewManagerPanel"), std::string::npos) << run.out;
+}
+
+}  // namespace

@@ -317,7 +317,7 @@ TEST_F(DocumentWindowTest, ClosingAnEditorSavesItsCurrentWindowsSettings) {
     settings->ReadSetting("WindowMode", mode);
     settings->ReadSetting("ProjectionType.ZEMDocument", projection);
     EXPECT_EQ(mode, c.windowMode < 0 ? 7 : c.windowMode);
-    EXPECT_EQ(projection, c.windowMode < 0 ? 7 : 0);
+    EXPECT_EQ(projection, c.windowMode < 0 ? 7 : 1) << "the viewer's conic view";
     EXPECT_EQ(std::filesystem::exists(file), c.windowMode >= 0) << "saved at once";
     if (other) other->DeleteWindow();
     ZEMFrmContext::GetContext()->SetEditor(nullptr);

@@ -109,6 +109,10 @@ void ZEMFrmAbendInfo::UpdateCurrentCommand(const void* key) {
   ZEMFrmAbendInfo& record = Get();
   const int newest = record._keys.Size();
   if (newest == 0) return;
+  // A command made where an ended one was is another command: the ended
+  // one's entry keeps its state.
+  for (int i = 1; key && i < newest; ++i)
+    if (record._keys[i] == key && record._states[i] == ZEMCmdOff) record._keys[i] = nullptr;
   record._states[newest] = ZEMCmdOn;
   record._keys[newest] = key;
 }
