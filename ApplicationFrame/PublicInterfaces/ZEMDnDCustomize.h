@@ -22,10 +22,12 @@ extern ExportedByZEMApplicationFrame unsigned char ZEMConfigurationChanged;
 
 #include "ZEMFrmDialog.h"
 #include "ZEMList.h"
+#include "ZEMResult.h"
 #include "ZEMSysWeakRef.h"
 #include "ZEMUnicodeString.h"
 
 class ZEMCommandHeader;
+class ZEMIScriptContainer;
 class ZEMDlgLabel;
 class ZEMDlgPushButton;
 class ZEMDlgCheckButton;
@@ -51,6 +53,14 @@ class l_ZEMApplicationFrame;
 // the properties panel's pending title and accelerator and raises
 // ZEMConfigurationChanged; it then ends by delayed destruction, which leaves
 // the mode.
+// 0 when id names a program of the current macro library (the library's
+// name, a backslash, the program's name and "ID"), else E_FAIL; refresh 1
+// reads the library again first, otherwise the names read last serve.
+ExportedByZEMApplicationFrame HRESULT IsMacroCommandId(const ZEMString& id, int refresh);
+// Clears names and fills it with the container's program names, from
+// index 0; a name that cannot be read is skipped.
+ExportedByZEMApplicationFrame HRESULT GetProgramNames(ZEMIScriptContainer* container, ZEMListValZEMUnicodeString& names);
+
 class ExportedByZEMApplicationFrame ZEMDnDCustomize : public ZEMFrmDialog {
   ZEMDeclareClass;
 

@@ -158,7 +158,8 @@ HRESULT ZEMDialogDriver::TypeText(ZEMDialog* editor, const ZEMUnicodeString& tex
   auto* field = dynamic_cast<ZEMDlgEditor*>(editor);
   if (!field) return E_INVALIDARG;
   if (!field->IsReachable()) return E_FAIL;
-  field->SetText(text);
+  ZEMKeepAlive hold(field);
+  field->UserType(text);
   return S_OK;
 }
 

@@ -74,13 +74,25 @@ unsigned long ZEMDlgDialog::GetAttachment(const ZEMDialog* child) const {
   return 0;
 }
 
+void ZEMDlgDialog::SetButtonSensitivity(DialogButton button, unsigned long sensitivity) {
+  if (button < OKButton || button > ApplyButton) return;
+  _buttonDisabled[button] = sensitivity == ZEMDlgDisable;
+  Changed();
+}
+
+unsigned long ZEMDlgDialog::GetButtonSensitivity(DialogButton button) const {
+  if (button < OKButton || button > ApplyButton) return ZEMDlgDisable;
+  return _buttonDisabled[button] ? ZEMDlgDisable : ZEMDlgEnable;
+}
+
 int ZEMDlgDialog::UserPressOK() {
+  if (_buttonDisabled[OKButton]) return 0;
   Notify(GetDiaOKNotification());
   return 1;
 }
 
 int ZEMDlgDialog::UserPressButton(DialogButton button) {
-  if (!HasButton(button)) return 0;
+  if (!HasButton(button) || _buttonDisabled[button]) return 0;
   if (button == OKButton) return UserPressOK();
   Notify(button == CancelButton ? GetDiaCANCELNotification() : GetDiaAPPLYNotification());
   return 1;

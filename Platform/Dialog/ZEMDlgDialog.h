@@ -40,6 +40,9 @@ public:
   // "Cancel" or "Apply".
   void SetButtonTitle(DialogButton button, const ZEMUnicodeString& title);
   ZEMUnicodeString GetButtonTitle(DialogButton button) const;
+  // An insensitive button (ZEMDlgDisable) ignores the user's press.
+  void SetButtonSensitivity(DialogButton button, unsigned long sensitivity);
+  unsigned long GetButtonSensitivity(DialogButton button) const;
 
   // Records which sides of the box a child follows when the box is resized;
   // ignored for a widget that is not a child of this box.
@@ -69,4 +72,5 @@ private:
   ZEMNotification* _cancel = nullptr;
   ZEMNotification* _apply = nullptr;
   ZEMUnicodeString _buttonTitles[3];
+  bool _buttonDisabled[3] = {false, false, false};
 };

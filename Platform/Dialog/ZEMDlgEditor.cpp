@@ -1,13 +1,43 @@
 #include "ZEMDlgEditor.h"
 
+#include <algorithm>
 #include <string>
+
+#include "ZEMMetaClass.h"
+#include "ZEMNotification.h"
 
 ZEMImplementClass(ZEMDlgEditor, Component, ZEMDialog, Dialog);
 
 ZEMDlgEditor::ZEMDlgEditor(ZEMDialog* parent, const ZEMString& name, ZEMDlgStyle style)
     : ZEMDialog(parent, name, style) {}
 
-ZEMDlgEditor::~ZEMDlgEditor() = default;
+ZEMDlgEditor::~ZEMDlgEditor() {
+  if (_modify) _modify->Release();
+}
+
+void ZEMDlgEditor::SetSelection(int start, int end) {
+  const int size = static_cast<int>(GetText().u16().size());
+  _selStart = std::clamp(start, 0, size);
+  _selEnd = std::clamp(end, 0, size);
+  if (_selEnd < _selStart) std::swap(_selStart, _selEnd);
+}
+
+void ZEMDlgEditor::GetSelection(int& start, int& end) const {
+  start = _selStart;
+  end = _selEnd;
+}
+
+ZEMNotification* ZEMDlgEditor::GetEditModifyNotification() {
+  if (!_modify)
+    _modify = new ZEMNotification(ZEMMetaClass::DeclareEvent("ZEMDlgEditModifyNotification", nullptr, "Dialog"));
+  return _modify;
+}
+
+int ZEMDlgEditor::UserType(const ZEMUnicodeString& text) {
+  SetText(text);
+  Notify(GetEditModifyNotification());
+  return 1;
+}
 
 void ZEMDlgEditor::SetLine(const ZEMUnicodeString& text, int position) {
   if (position == -1) _lines.push_back(text);
@@ -49,6 +79,7 @@ void ZEMDlgEditor::SetText(const ZEMUnicodeString& text) {
     line.clear();
   }
   if (!text.IsEmpty()) _lines.push_back(ZEMUnicodeString(line));
+  _selStart = _selEnd = static_cast<int>(text.u16().size());
   KeepFirstLineInside();
   Changed();
 }

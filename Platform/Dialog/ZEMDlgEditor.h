@@ -39,6 +39,17 @@ public:
   void SetVisibleTextHeight(int lines) { _visibleHeight = lines; }
   int GetVisibleTextHeight() const { return _visibleHeight; }
 
+  // The selected range of a one-line text in characters (start == end is
+  // the caret); kept within the text. SetText puts the caret at the end.
+  void SetSelection(int start, int end);
+  void GetSelection(int& start, int& end) const;
+
+  // Sent when the user changes the text.
+  ZEMNotification* GetEditModifyNotification();
+  // The user's typing: the text replaces the field's, then the modify
+  // notification goes.
+  int UserType(const ZEMUnicodeString& text);
+
   // " lines=<n> first=<n>"
   void DumpState(std::string& line) const override;
 
@@ -49,4 +60,7 @@ private:
   int _firstLine = 0;
   int _visibleWidth = 0;
   int _visibleHeight = 0;
+  int _selStart = 0;
+  int _selEnd = 0;
+  ZEMNotification* _modify = nullptr;
 };

@@ -28,6 +28,7 @@
 #include "ZEMFavWorkPage.h"
 #include "ZEMHandle.h"
 #include "ZEMHeaderResources.h"
+#include "ZEMIScriptServices.h"
 #include "ZEMInteractiveApplication.h"
 #include "ZEMKeepAlive.h"
 #include "ZEMMetaClass.h"
@@ -129,6 +130,58 @@ const char* EventName(const char* name) {
   return ZEMMetaClass::DeclareEvent(name, "ZEMNotification", "ApplicationFrame")->GetName();
 }
 }  // namespace
+
+// ---------------------------------------------------------------- macro library
+
+namespace {
+// Releases a script object when it goes out of scope.
+template <class T>
+struct Held {
+  T* object = nullptr;
+  ~Held() {
+    if (object) object->Release();
+  }
+};
+
+std::string MacroId(const ZEMUnicodeString& library, const ZEMUnicodeString& program) {
+  return library.ToUTF8() + "\\" + program.ToUTF8() + "ID";
+}
+}  // namespace
+
+HRESULT GetProgramNames(ZEMIScriptContainer* container, ZEMListValZEMUnicodeString& names) {
+  names = ZEMListValZEMUnicodeString();
+  if (!container) return E_FAIL;
+  int count = 0;
+  HRESULT result = container->GetProgramCount(count);
+  if (FAILED(result) || count <= 0) return result;
+  for (int index = 0; index < count; ++index) {
+    ZEMUnicodeString name;
+    result = container->GetProgramName(index, name);
+    if (SUCCEEDED(result)) names.Append(name);
+  }
+  return result;
+}
+
+HRESULT IsMacroCommandId(const ZEMString& id, int refresh) {
+  static ZEMListValZEMUnicodeString names;
+  static ZEMUnicodeString library;
+  if (refresh == 1) {
+    names = ZEMListValZEMUnicodeString();
+    library = ZEMUnicodeString();
+    Held<ZEMIScriptServices> services;
+    Held<ZEMIScriptLibrarySet> set;
+    Held<ZEMIScriptContainer> container;
+    if (SUCCEEDED(GetScriptServices(&services.object)) && services.object &&
+        SUCCEEDED(services.object->GetMacroLibrarySet(&set.object)) && set.object &&
+        SUCCEEDED(set.object->GetCurrentContainer(&container.object)) && container.object) {
+      GetProgramNames(container.object, names);
+      container.object->GetName(library);
+    }
+  }
+  for (int i = 1; i <= names.Size(); ++i)
+    if (MacroId(library, names[i]) == id.str()) return S_OK;
+  return E_FAIL;
+}
 
 // ---------------------------------------------------------------- construction
 
