@@ -8,6 +8,7 @@ class AccelModifNotification;
 class ZEMCommandHeader;
 class ZEMDlgEditor;
 class ZEMDlgLabel;
+class ZEMDlgNotify;
 class ZEMDlgPushButton;
 class ZEMDlgSelectorList;
 class ZEMFrmDialog;
@@ -43,6 +44,8 @@ public:
   // The key list while it is open, else null.
   ZEMFrmDialog* GetKeyList() const { return _keyList; }
   ZEMDlgSelectorList* GetKeyListLines() const { return _keyLines; }
+  // The last warning box while it is open.
+  ZEMDlgNotify* GetWarning() const { return _warning.Get(); }
 
   ZEMString GetResourceFilename(int level) const override;
 
@@ -73,4 +76,5 @@ private:
   ZEMWeakRef<ZEMCommandHeader> _header;
   ZEMUnicodeString _key1;
   ZEMUnicodeString _key2;
+  ZEMWeakRef<ZEMDlgNotify> _warning;
 };

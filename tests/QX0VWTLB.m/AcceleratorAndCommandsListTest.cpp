@@ -62,7 +62,10 @@ struct Fixture {
     frame->SetAccelerator(ZEMUStr(current));
   }
   ~Fixture() { father->Deletion(); }
-  ZEMDlgNotify* Warning() const { return dynamic_cast<ZEMDlgNotify*>(frame->FindChild(ZEMString("NotifyMode"))); }
+  ZEMDlgNotify* Warning() const {
+    ZEMDlgNotify* box = frame->GetWarning();
+    return box && !box->IsDestroyed() ? box : nullptr;
+  }
   std::string Field() const { return frame->GetEditor()->GetText().ToUTF8(); }
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AccelModifNotification.h"
+#include "ZEMApplicationFrame.h"
 #include "ZEMCheck.h"
 #include "ZEMCommandHeader.h"
 #include "ZEMDlgDialog.h"
@@ -75,6 +76,8 @@ ZEMAcceleratorFrame::ZEMAcceleratorFrame(ZEMDialog* father, ZEMCommandHeader* he
 }
 
 ZEMAcceleratorFrame::~ZEMAcceleratorFrame() {
+  // A box left open goes with the editor it answers.
+  if (ZEMDlgNotify* box = _warning.Get(); box && !box->IsDestroyed()) box->RequestDelayedDestruction();
   if (_notification) _notification->Release();
   _notification = nullptr;
   _header.Reset();
@@ -252,7 +255,13 @@ void ZEMAcceleratorFrame::Warn(const char* key, const char* text, const std::vec
   const ZEMMsgCatalog* catalog = ZEMMsgCatalog::Get("ZEMDnDCustomize");
   const ZEMUnicodeString message = catalog ? catalog->BuildMessage(key, params, ZEMUStr(text))
                                            : ZEMMsgCatalog::SubstituteParameters(ZEMUStr(text), params);
-  auto* box = new ZEMDlgNotify(this, ZEMString("NotifyMode"), ZEMDlgWithOKButton);
+  // Over the main window, where a person finds the frame's boxes.
+  ZEMApplicationFrame* application = ZEMApplicationFrame::GetFrame();
+  ZEMDialog* parent = application && application->GetMainWindow() ? application->GetMainWindow() : this;
+  auto* box = new ZEMDlgNotify(parent, ZEMString("NotifyMode"), ZEMDlgWithOKButton);
+  _warning = box;
+  // Its OK comes back to this editor.
+  if (parent != this) box->SetFather(this);
   box->SetText(message);
   box->SetTitle(ZEMUStr("Warning"));
   AddAnalyseNotificationCB(box, box->GetNfyOKNotification()->IsA(),
@@ -264,6 +273,7 @@ void ZEMAcceleratorFrame::WarningClosedCB(ZEMCommand* from, ZEMNotification*, vo
   if (ZEMCheckFailed(from)) return;
   RemoveAnalyseNotificationCB(from);
   from->RequestDelayedDestruction();
+  _warning.Reset();
   if (_accelEditor) _accelEditor->SetText(Shown(_current));
 }
 
