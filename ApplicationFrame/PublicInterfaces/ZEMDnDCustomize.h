@@ -144,7 +144,19 @@ public:
   void UpdateComList(ZEMCommand* from = nullptr, ZEMNotification* notification = nullptr, void* data = nullptr);
   void UpdateOptions();
 
+  // Appends the configured publishing catalogues' paths and aliases
+  // ("SettingsPublishCatalogPath"); 0, or E_FAIL when a list is missing, the
+  // repository cannot be read, a key is missing or the counts differ (the
+  // lists keep what was appended).
+  static HRESULT ReadAllPublishingCatalogPath(ZEMListValZEMUnicodeString*& paths, ZEMListValZEMUnicodeString*& aliases);
+  // Makes the catalogue commands that have no header yet and lists them.
+  void UpdateComListWithCatalogs(int& count);
+
 private:
+  // A run-time header of the frame's user headers, recorded for the next start.
+  static ZEMCommandHeader* MakeUserHeader(const ZEMString& id, const char* library, const char* className,
+                                          const ZEMUnicodeString& argument, const ZEMUnicodeString& category,
+                                          const ZEMUnicodeString& title, const char* icon);
   void ReadResources();
   // Every toolbar of the global workshop, the current workshop and the
   // current workbench into (1) or out of (0) drag-and-drop mode.

@@ -18,7 +18,10 @@
 #include "ZEMDlgEditor.h"
 #include "ZEMDlgNotify.h"
 #include "ZEMDlgSelectorList.h"
+#include "ZEMHeaderAttributes.h"
 #include "ZEMIScriptServices.h"
+#include "ZEMSettingRepository.h"
+#include "l_ZEMApplicationFrame.h"
 #include "ZEMRuntimeHeader.h"
 
 namespace {
@@ -256,6 +259,93 @@ TEST_F(EditorTest, TheChooserHandsItsLinesToItsFatherAndStaysOpen) {
   EXPECT_EQ(chosen, (Strings{list->GetIdentifiers()[2].str(), list->GetIdentifiers()[4].str()})) << "in line order";
   EXPECT_FALSE(list->IsDestroyed());
   opener->Deletion();
+}
+
+}  // namespace
+
+namespace {
+
+struct Stored {
+  const char* key;
+  const char* text;  // null: an int
+  int number;
+};
+
+TEST_F(EditorTest, CatalogueCommandsFollowTheStoredCatalogues) {
+  const char* const keys[] = {"NumberOfCatalogPath",    "PublishingCatalogPath1", "PublishingCatalogAlias1",
+                              "PublishingCatalogPath2", "PublishingCatalogAlias2", "PublishingCatalogPath3"};
+  struct Case {
+    const char* label;
+    std::vector<Stored> stored;
+    HRESULT answer;
+    Strings paths;
+    Strings lines;  // listed by the catalogue refill
+  };
+  const std::string longPath = "/catalogs/" + std::string(300, 'x');
+  const Case cases[] = {
+      {"none", {}, S_OK, {}, {}},
+      {"two complete",
+       {{keys[0], nullptr, 2}, {keys[1], "/c/parts", 0}, {keys[2], "Parts", 0}, {keys[3], "/c/tools", 0}, {keys[4], "Outils é", 0}},
+       S_OK, {"/c/parts", "/c/tools"}, {"Parts", "Outils é"}},
+      {"an alias key missing",
+       {{keys[0], nullptr, 2}, {keys[1], "/c/a", 0}, {keys[2], "A", 0}, {keys[3], "/c/b", 0}},
+       E_FAIL, {"/c/a", "/c/b"}, {}},
+      {"a count above the keys", {{keys[0], nullptr, 1000000}, {keys[1], "/c/q", 0}, {keys[2], "Q", 0}}, E_FAIL, {"/c/q"}, {}},
+      {"a negative count", {{keys[0], nullptr, -5}}, S_OK, {}, {}},
+      {"a long path", {{keys[0], nullptr, 1}, {keys[1], longPath.c_str(), 0}, {keys[2], "Long", 0}}, S_OK, {longPath}, {"Long"}},
+  };
+  ZEMSettingRepository* repository = ZEMSettingRepository::GetRepository("SettingsPublishCatalogPath");
+  ASSERT_NE(repository, nullptr);
+  int made = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    for (const char* key : keys) repository->RemoveSetting(key);
+    for (const Stored& s : c.stored) {
+      if (s.text) repository->WriteSetting(s.key, ZEMUStr(s.text));
+      else repository->WriteSetting(s.key, s.number);
+    }
+    ZEMListValZEMUnicodeString pathList, aliasList;
+    ZEMListValZEMUnicodeString* paths = &pathList;
+    ZEMListValZEMUnicodeString* aliases = &aliasList;
+    EXPECT_EQ(ZEMDnDCustomize::ReadAllPublishingCatalogPath(paths, aliases), c.answer);
+    Strings read;
+    for (int i = 1; i <= pathList.Size(); ++i) read.push_back(pathList[i].ToUTF8());
+    EXPECT_EQ(read, c.paths);
+
+    ZEMDnDCustomize* dialog = nullptr;
+    Act([&] { ZEMCommandHeader::StartCommand(ZEMString("DragDropCustomize")); });
+    dialog = ZEMCurrentCustomizeDialog;
+    ASSERT_NE(dialog, nullptr);
+    int count = 0;
+    const std::size_t before = Lines(dialog->GetCommandsList()).size();
+    Act([&] { dialog->UpdateComListWithCatalogs(count); });
+    EXPECT_EQ(count, static_cast<int>(c.lines.size()));
+    const Strings all = Lines(dialog->GetCommandsList());
+    EXPECT_EQ(Strings(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), c.lines) << "appended";
+    for (const std::string& path : c.paths) {
+      ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(ZEMString(path + "ID"), 0);
+      if (c.lines.empty()) continue;
+      ASSERT_NE(header, nullptr);
+      EXPECT_EQ(header->GetClass(), "ZEMCatalogLaunchObjectCmd");
+      EXPECT_EQ(header->GetDialogLongHelp().ToUTF8(), path);
+      EXPECT_NE(ZEMHeaderAttributes::Find(l_ZEMApplicationFrame::GetFrame()->GetUserHeaders(), ZEMString(path + "ID")),
+                nullptr);
+      ++made;
+    }
+    Act([&] { ZEMDialogDriver::PressOK(dialog); });
+  }
+  EXPECT_EQ(made, 3);
+  // A changed alias only retitles the header made before.
+  for (const char* key : keys) repository->RemoveSetting(key);
+  repository->WriteSetting(keys[0], 1);
+  repository->WriteSetting(keys[1], ZEMUStr("/c/parts"));
+  repository->WriteSetting(keys[2], ZEMUStr("Pieces"));
+  Act([&] { ZEMCommandHeader::StartCommand(ZEMString("DragDropCustomize")); });
+  int count = 0;
+  Act([&] { ZEMCurrentCustomizeDialog->UpdateComListWithCatalogs(count); });
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(ZEMCommandHeader::GetHeaderFromList(ZEMString("/c/partsID"), 0)->GetTitle().ToUTF8(), "Pieces");
+  Act([&] { ZEMDialogDriver::PressOK(ZEMCurrentCustomizeDialog); });
 }
 
 }  // namespace

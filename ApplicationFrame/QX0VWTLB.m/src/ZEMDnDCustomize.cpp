@@ -35,6 +35,8 @@
 #include "ZEMMsgCatalog.h"
 #include "ZEMNotification.h"
 #include "ZEMPalette.h"
+#include "ZEMRuntimeHeader.h"
+#include "ZEMHeaderAttributes.h"
 #include "ZEMSettingRepository.h"
 #include "ZEMTrace.h"
 #include "ZEMUserWorkPage.h"
@@ -536,11 +538,22 @@ void ZEMDnDCustomize::UpdateComList(ZEMCommand*, ZEMNotification*, void*) {
   _comList->ClearLine();
   _commandIds = ZEMListValZEMString();
   const bool all = _currentCategory == _allTitle;
+  int listed = 0;
+  if (!_catalogTitle.IsEmpty() && _currentCategory == _catalogTitle) UpdateComListWithCatalogs(listed);
+  const bool macros = !_macroTitle.IsEmpty() && _currentCategory == _macroTitle;
+  int refresh = 1;
   const int count = ZEMCommandHeader::GetHeaderCount(1);
-  for (int i = 1; i <= count; ++i) {
+  for (int i = 1; i <= count && !macros; ++i) {
     ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(i);
+    // A hidden header keeps its stored accelerator: nothing is written for it.
     if (!header || header->GetVisibility() == 0) continue;
     if (!all && header->GetCategory2() != _currentCategory) continue;
+    if (listed && _commandIds.Locate(header->GetID())) continue;
+    if (!_macroTitle.IsEmpty() && header->GetCategory2() == _macroTitle) {
+      const HRESULT known = IsMacroCommandId(header->GetID(), refresh);
+      refresh = 0;
+      if (known != S_OK) continue;
+    }
     _commandIds.Append(header->GetID());
     _headerPositions.Append(i);
     _comList->SetLine(header->GetTitle());
@@ -548,6 +561,81 @@ void ZEMDnDCustomize::UpdateComList(ZEMCommand*, ZEMNotification*, void*) {
   if (_pendingSelection) {
     _pendingSelection = 0;
     if (const int line = LineOf(_comList, _pendingTitle); line >= 0) _comList->SetSelect(line, 1);
+  }
+}
+
+HRESULT ZEMDnDCustomize::ReadAllPublishingCatalogPath(ZEMListValZEMUnicodeString*& paths,
+                                                      ZEMListValZEMUnicodeString*& aliases) {
+  if (ZEMCheckFailed(paths) || ZEMCheckFailed(aliases)) return E_FAIL;
+  ZEMSettingRepository* repository = ZEMSettingRepository::GetRepository("SettingsPublishCatalogPath");
+  if (!repository) return E_FAIL;
+  int count = 0;
+  if (FAILED(repository->ReadSetting("NumberOfCatalogPath", count))) count = 0;
+  // The stored count sizes nothing: each entry needs its own two keys.
+  for (int i = 1; i <= count; ++i) {
+    ZEMUnicodeString path, alias;
+    const std::string index = std::to_string(i);
+    if (FAILED(repository->ReadSetting(("PublishingCatalogPath" + index).c_str(), path))) return E_FAIL;
+    paths->Append(path);
+    if (FAILED(repository->ReadSetting(("PublishingCatalogAlias" + index).c_str(), alias))) return E_FAIL;
+    aliases->Append(alias);
+  }
+  return paths->Size() == aliases->Size() ? S_OK : E_FAIL;
+}
+
+ZEMCommandHeader* ZEMDnDCustomize::MakeUserHeader(const ZEMString& id, const char* library, const char* className,
+                                                  const ZEMUnicodeString& argument, const ZEMUnicodeString& category,
+                                                  const ZEMUnicodeString& title, const char* icon) {
+  l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
+  auto* text = new ZEMString(argument.ToUTF8());
+  auto* header = new ZEMRuntimeHeader(id, ZEMString(library), ZEMString(className), text, 1);
+  // The letter frees the argument with the session; without it the text
+  // stays with the header for the process.
+  if (frame) frame->AddUserHeaderArg(text);
+  header->SetTitle(title);
+  header->SetCategory2(category);
+  header->SetIconName(ZEMString(icon), 0);
+  if (frame) {
+    auto* record = new ZEMHeaderAttributes(id, ZEMString(library), ZEMString(className), ZEMString(argument.ToUTF8()),
+                                           category, title);
+    record->SetIconName(ZEMString(icon));
+    ZEMHeaderAttributes* head = frame->GetUserHeaders();
+    if (!head) {
+      frame->SetUserHeaders(record);
+    } else {
+      ZEMHeaderAttributes* last = head;
+      while (last->GetNext()) last = last->GetNext();
+      last->SetNext(record);
+    }
+  }
+  return header;
+}
+
+void ZEMDnDCustomize::UpdateComListWithCatalogs(int& count) {
+  ZEMListValZEMUnicodeString pathList, aliasList;
+  ZEMListValZEMUnicodeString* paths = &pathList;
+  ZEMListValZEMUnicodeString* aliases = &aliasList;
+  if (FAILED(ReadAllPublishingCatalogPath(paths, aliases)) || paths->Size() == 0) return;
+  for (int i = 1; i <= paths->Size(); ++i) {
+    const ZEMUnicodeString& path = (*paths)[i];
+    const ZEMUnicodeString& alias = (*aliases)[i];
+    const ZEMString id(path.ToUTF8() + "ID");
+    if (ZEMCommandHeader* existing = ZEMCommandHeader::GetHeaderFromList(id, 1)) {
+      existing->SetTitle(alias);
+      continue;
+    }
+    ZEMCommandHeader* header =
+        MakeUserHeader(id, "ZEMCuiCommands", "ZEMCatalogLaunchObjectCmd", path, _catalogTitle, alias, "I_Catalog");
+    header->SetDialogLongHelp(path);
+    if (ZEMCommandHeader::GetHeaderFromList(id, 1) != header) continue;
+    int position = 0;
+    const int headers = ZEMCommandHeader::GetHeaderCount(1);
+    for (int k = 1; k <= headers && !position; ++k)
+      if (ZEMCommandHeader::GetHeaderFromList(k) == header) position = k;
+    _commandIds.Append(id);
+    _headerPositions.Append(position);
+    _comList->SetLine(header->GetTitle());
+    ++count;
   }
 }
 
