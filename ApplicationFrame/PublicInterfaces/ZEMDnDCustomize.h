@@ -151,6 +151,11 @@ public:
   static HRESULT ReadAllPublishingCatalogPath(ZEMListValZEMUnicodeString*& paths, ZEMListValZEMUnicodeString*& aliases);
   // Makes the catalogue commands that have no header yet and lists them.
   void UpdateComListWithCatalogs(int& count);
+  // Prunes the records of programs gone from the current macro library,
+  // makes a command for each program without one and lists every program's.
+  void UpdateComListWithNewMacros(int& count);
+  // The reference text of the container's program at index.
+  static HRESULT GetProgramRef(ZEMIScriptContainer* container, ZEMUnicodeString& reference, int index);
 
 private:
   // A run-time header of the frame's user headers, recorded for the next start.

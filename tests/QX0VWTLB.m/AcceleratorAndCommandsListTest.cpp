@@ -349,3 +349,72 @@ TEST_F(EditorTest, CatalogueCommandsFollowTheStoredCatalogues) {
 }
 
 }  // namespace
+
+namespace {
+
+Strings RecordIds() {
+  Strings ids;
+  for (ZEMHeaderAttributes* r = l_ZEMApplicationFrame::GetFrame()->GetUserHeaders(); r; r = r->GetNext())
+    ids.push_back(r->GetID().str());
+  return ids;
+}
+
+TEST_F(EditorTest, MacroCommandsFollowTheCurrentLibrary) {
+  // Records of another library, and without or starting with a backslash.
+  for (const char* id : {"Other\\XID", "LibID", "\\LibID"}) {
+    auto* record = new ZEMHeaderAttributes(ZEMString(id), ZEMString("ZEMAutoUI"), ZEMString("ZEMScriptReplayCmd2"),
+                                           ZEMString("ref"), ZEMUStr("Macros"), ZEMUStr(id));
+    record->SetNext(l_ZEMApplicationFrame::GetFrame()->GetUserHeaders());
+    if (ZEMHeaderAttributes* head = l_ZEMApplicationFrame::GetFrame()->GetUserHeaders()) head->AddRef();
+    l_ZEMApplicationFrame::GetFrame()->SetUserHeaders(record);
+  }
+  const Strings others{"\\LibID", "LibID", "Other\\XID"};
+  struct Case {
+    const char* label;
+    std::vector<ZEMScriptProgramEntry> programs;
+    ZEMScriptStep failing;
+    bool fails;
+    Strings lines;
+    Strings records;  // after the records of other libraries
+  };
+  const ZEMUnicodeString ref = ZEMUStr("/m/ref");
+  const Case cases[] = {
+      {"two programs", {{ZEMUStr("A"), ref, true}, {ZEMUStr("B"), ref, true}}, ZEMScriptStep::Services, false,
+       {"A", "B"}, {"Lib\\AID", "Lib\\BID"}},
+      {"B renamed C", {{ZEMUStr("A"), ref, true}, {ZEMUStr("C"), ref, true}}, ZEMScriptStep::Services, false,
+       {"A", "C"}, {"Lib\\AID", "Lib\\CID"}},
+      {"a reference missing", {{ZEMUStr("A"), ref, true}, {ZEMUStr("D"), ref, false}}, ZEMScriptStep::Services, false,
+       {"A"}, {"Lib\\AID"}},
+      {"no services", {{ZEMUStr("A"), ref, true}}, ZEMScriptStep::Services, true, {}, {"Lib\\AID"}},
+      {"no library set", {{ZEMUStr("A"), ref, true}}, ZEMScriptStep::LibrarySet, true, {}, {"Lib\\AID"}},
+      {"no container", {{ZEMUStr("A"), ref, true}}, ZEMScriptStep::Container, true, {}, {"Lib\\AID"}},
+      {"every program removed", {}, ZEMScriptStep::Services, false, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ZEMResetScriptLibrary();
+    ZEMSetScriptLibrary(ZEMUStr("Lib"), c.programs);
+    ZEMSetScriptStepFails(c.failing, c.fails);
+    Act([&] { ZEMCommandHeader::StartCommand(ZEMString("DragDropCustomize")); });
+    ZEMDnDCustomize* dialog = ZEMCurrentCustomizeDialog;
+    ASSERT_NE(dialog, nullptr);
+    int count = 0;
+    const std::size_t before = Lines(dialog->GetCommandsList()).size();
+    Act([&] { dialog->UpdateComListWithNewMacros(count); });
+    const Strings all = Lines(dialog->GetCommandsList());
+    EXPECT_EQ(Strings(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), c.lines);
+    EXPECT_EQ(count, static_cast<int>(c.lines.size()));
+    Strings expected = others;
+    expected.insert(expected.end(), c.records.begin(), c.records.end());
+    EXPECT_EQ(RecordIds(), expected);
+    Act([&] { ZEMDialogDriver::PressOK(dialog); });
+  }
+  ZEMResetScriptLibrary();
+  ZEMSetScriptLibrary(ZEMUStr("Lib"), {{ZEMUStr("A"), ref, true}});
+  EXPECT_EQ(IsMacroCommandId(ZEMString("Lib\\AID"), 1), S_OK);
+  ZEMSetScriptLibrary(ZEMUStr("Lib"), {});
+  EXPECT_EQ(IsMacroCommandId(ZEMString("Lib\\AID"), 0), S_OK) << "the names read last";
+  EXPECT_EQ(IsMacroCommandId(ZEMString("Lib\\AID"), 1), E_FAIL);
+}
+
+}  // namespace

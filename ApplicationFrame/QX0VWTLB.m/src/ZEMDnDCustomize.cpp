@@ -14,6 +14,8 @@
 #include "ZEMCmdWorkbench.h"
 #include "ZEMCmdWorkshop.h"
 #include "ZEMCommandHeader.h"
+#include "ZEMCommandHeaderList.h"
+#include "ZEMHashFrmString.h"
 #include "ZEMDlgCheckButton.h"
 #include "ZEMDlgEditor.h"
 #include "ZEMDlgFrame.h"
@@ -541,6 +543,7 @@ void ZEMDnDCustomize::UpdateComList(ZEMCommand*, ZEMNotification*, void*) {
   int listed = 0;
   if (!_catalogTitle.IsEmpty() && _currentCategory == _catalogTitle) UpdateComListWithCatalogs(listed);
   const bool macros = !_macroTitle.IsEmpty() && _currentCategory == _macroTitle;
+  if (macros) UpdateComListWithNewMacros(listed);
   int refresh = 1;
   const int count = ZEMCommandHeader::GetHeaderCount(1);
   for (int i = 1; i <= count && !macros; ++i) {
@@ -632,6 +635,90 @@ void ZEMDnDCustomize::UpdateComListWithCatalogs(int& count) {
     const int headers = ZEMCommandHeader::GetHeaderCount(1);
     for (int k = 1; k <= headers && !position; ++k)
       if (ZEMCommandHeader::GetHeaderFromList(k) == header) position = k;
+    _commandIds.Append(id);
+    _headerPositions.Append(position);
+    _comList->SetLine(header->GetTitle());
+    ++count;
+  }
+}
+
+HRESULT ZEMDnDCustomize::GetProgramRef(ZEMIScriptContainer* container, ZEMUnicodeString& reference, int index) {
+  if (!container) return E_FAIL;
+  int count = 0;
+  HRESULT result = container->GetProgramCount(count);
+  if (FAILED(result) || count <= 0) return result;
+  Held<ZEMIScriptProgram> program;
+  result = container->GetProgram(index, &program.object);
+  if (FAILED(result) || !program.object) return FAILED(result) ? result : E_FAIL;
+  Held<ZEMIScriptReference> object;
+  result = program.object->GetReference(&object.object);
+  if (FAILED(result) || !object.object) return FAILED(result) ? result : E_FAIL;
+  Held<ZEMIScriptServices> services;
+  result = GetScriptServices(&services.object);
+  if (FAILED(result) || !services.object) return FAILED(result) ? result : E_FAIL;
+  return services.object->GetReferenceText(object.object, reference);
+}
+
+void ZEMDnDCustomize::UpdateComListWithNewMacros(int& count) {
+  Held<ZEMIScriptServices> services;
+  Held<ZEMIScriptLibrarySet> set;
+  Held<ZEMIScriptContainer> container;
+  if (FAILED(GetScriptServices(&services.object)) || !services.object ||
+      FAILED(services.object->GetMacroLibrarySet(&set.object)) || !set.object ||
+      FAILED(set.object->GetCurrentContainer(&container.object)) || !container.object)
+    return;
+  ZEMListValZEMUnicodeString names;
+  if (FAILED(GetProgramNames(container.object, names))) return;
+  ZEMUnicodeString library;
+  container.object->GetName(library);
+  std::vector<std::string> ids;
+  for (int k = 1; k <= names.Size(); ++k) ids.push_back(MacroId(library, names[k]));
+
+  // Records of programs gone from this library go. The header stays in the
+  // list, which owns it; it loses its accelerator and, no longer naming a
+  // program, is listed by no category.
+  if (l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame()) {
+    ZEMHeaderAttributes* head = frame->GetUserHeaders();
+    ZEMHeaderAttributes* previous = nullptr;
+    for (ZEMHeaderAttributes* record = head; record;) {
+      ZEMHeaderAttributes* next = record->GetNext();
+      const std::string id = record->GetID().str();
+      const std::size_t slash = id.rfind('\\');
+      const std::string owner = slash == std::string::npos || slash == 0 ? id : id.substr(0, slash);
+      if (owner == library.ToUTF8() && std::find(ids.begin(), ids.end(), id) == ids.end()) {
+        if (ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(record->GetID(), 0))
+          header->SetAccelerator(ZEMUnicodeString());
+        if (previous) previous->SetNext(next);
+        else head = next;
+        record->SetNext(nullptr);
+        if (record == frame->GetUserHeaders()) {
+          // The record's reference on the rest passes to the frame, which
+          // lets the record go.
+          frame->SetUserHeaders(next);
+          head = next;
+        } else {
+          record->Release();
+        }
+      } else {
+        previous = record;
+      }
+      record = next;
+    }
+  }
+
+  for (int k = 0; k < names.Size(); ++k) {
+    const ZEMString id(ids[static_cast<std::size_t>(k)]);
+    if (ZEMCommandHeader::GetHeaderFromList(id, 0)) continue;
+    ZEMUnicodeString reference;
+    if (FAILED(GetProgramRef(container.object, reference, k))) continue;
+    MakeUserHeader(id, "ZEMAutoUI", "ZEMScriptReplayCmd2", reference, _macroTitle, names[k + 1], "I_VCRPlay");
+  }
+  ZEMCommandHeaderList* list = ZEMCommandHeaderList::GetCurrentList();
+  for (const std::string& text : ids) {
+    const ZEMString id(text);
+    int position = 0;
+    ZEMCommandHeader* header = list ? list->GetHeaderFromKey(id, ZEMHashFrmString(id.ConvertToChar()), position) : nullptr;
+    if (!header) continue;
     _commandIds.Append(id);
     _headerPositions.Append(position);
     _comList->SetLine(header->GetTitle());
