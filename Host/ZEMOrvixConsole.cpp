@@ -22,6 +22,7 @@
 #include "ZEMCmdContainer.h"
 #include "ZEMContainer.h"
 #include "ZEMContainerObject.h"
+#include "ZEMDescriptorWatch.h"
 #include "ZEMDialog.h"
 #include "ZEMDlgAModalWindowIsDisplayed.h"
 #include "ZEMDocument.h"
@@ -30,6 +31,7 @@
 #include "ZEMDialogDump.h"
 #include "ZEMDlgCheckButton.h"
 #include "ZEMDlgCombo.h"
+#include "ZEMDlgContextualMenu.h"
 #include "ZEMDlgDialog.h"
 #include "ZEMDlgConstants.h"
 #include "ZEMDlgEditor.h"
@@ -568,6 +570,22 @@ bool DoPress(Call& call) {
   return true;
 }
 
+// A toolbar button picked in the What's This? mode: its help is the one
+// Help on the Current Command opens.
+bool DoWhatsThis(Call& call) {
+  ZEMDialog* widget = nullptr;
+  if (call.main)
+    for (ZEMDialog* child : Children(call.main))
+      if (!widget && child->IsAKindOf("ZEMDlgToolBar") && (widget = FindLabel(child, call.rest))) break;
+  if (!widget) {
+    call.out << "no button " << call.rest << "\n";
+    return true;
+  }
+  const HRESULT hr = ZEMDialogDriver::PickForHelp(widget);
+  call.out << (hr == S_OK ? "done" : "not in the What's This? mode") << "\n";
+  return true;
+}
+
 // --- the controls of the open dialogs -----------------------------------------
 
 std::vector<std::string> Words(const std::string& text) {
@@ -680,6 +698,35 @@ bool DoType(Call& call) {
   std::string text;
   ZEMDialog* editor = FindLeadingControl(call, kEditor, &text);
   if (editor) call.out << Verdict(InTurn([&] { return ZEMDialogDriver::TypeText(editor, ZEMUnicodeString::FromUTF8(text)); })) << "\n";
+  return true;
+}
+
+// The contextual menu of an editor of an open dialog: opened on it, the
+// item named (by title or name) chosen.
+bool DoPopup(Call& call) {
+  std::string itemText;
+  ZEMDialog* editor = FindLeadingControl(call, kEditor, &itemText);
+  if (!editor) return true;
+  ZEMDlgContextualMenu* menu = nullptr;
+  for (ZEMDialog* child : Children(editor))
+    if (!menu) menu = dynamic_cast<ZEMDlgContextualMenu*>(child);
+  if (!menu) {
+    call.out << Label(editor) << " has no contextual menu\n";
+    return true;
+  }
+  ZEMDialog* item = nullptr;
+  for (ZEMDialog* child : Children(menu))
+    if (!item && (child->GetTitle().ToUTF8() == itemText || child->GetName() == itemText.c_str())) item = child;
+  if (!item) {
+    call.out << "no item " << itemText << " in the contextual menu of " << Label(editor) << "\n";
+    return true;
+  }
+  call.out << Verdict(InTurn([&] {
+    HRESULT hr = ZEMDialogDriver::OpenContextualMenu(menu, editor);
+    if (hr == S_OK) hr = ZEMDialogDriver::ChooseMenuItem(item);
+    if (menu->GetVisibility() == ZEMDlgShow) ZEMDialogDriver::CloseContextualMenu(menu);
+    return hr;
+  })) << "\n";
   return true;
 }
 
@@ -1010,6 +1057,7 @@ const Verb kVerbs[] = {
     {"menu", "menu <Title/Title>", DoMenu, "choose the menu item at that path (a menu lists its items)"},
     {"press", "press <title>", DoPress,
      "press a button of an open dialog (a tab, OK), else of a toolbar; during a long task, its panel's button"},
+    {"whatsthis", "whatsthis <title>", DoWhatsThis, "pick a toolbar button after What's This? for the help"},
     {"drop", "drop <file>", DoDrop, "drop a file on the main window (it opens)"},
     {"run", "run <command> [words]", DoRun, "start a command by its identifier"},
     {"button", "button <n>", DoButton, "press and release button n of the 3D mouse"},
@@ -1023,6 +1071,7 @@ const Verb kVerbs[] = {
     {"dialogs", "dialogs", DoDialogs, "list the open dialogs"},
     {"dump", "dump [dialog]", DoDump, "print the widget tree of a dialog, else of the main window"},
     {"type", "type <editor> <text>", DoType, "type the text into an editor of an open dialog or a toolbar"},
+    {"popup", "popup <editor> <item>", DoPopup, "choose an item of the contextual menu of an editor of an open dialog"},
     {"pick", "pick <list> <line>... [activate]", DoPick,
      "select a line of a list or combo (its number or text), several where the list allows; activate it"},
     {"choose", "choose <radio button>", DoChoose, "choose a radio button of an open dialog"},
@@ -1152,6 +1201,14 @@ bool ZEMOrvixConsole::NextLine(std::string& line) {
     line = _waiting.front();
     _waiting.pop_front();
     return true;
+  }
+  // Until a line is typed, what other programs send on the channels the
+  // loop watches is served, and the window shown again after it.
+  while (&_in == &std::cin && ZEMDescriptorWatch::GetCount() > 0 && !LineWaiting()) {
+    if (ZEMDescriptorWatch::WaitWith(STDIN_FILENO, -1)) break;
+    Drain();
+    if (Ended()) return false;
+    Show();
   }
   return static_cast<bool>(std::getline(_in, line));
 }

@@ -1,10 +1,12 @@
 // The orvix executable: loads the modules its dictionaries list, makes the
 // application object, lets it start, runs the event loop on the real clock
-// (with the console unless in batch or as an invisible OLE server), and ends
+// (with the console unless in batch or as an invisible OLE server, which
+// has the desktop when there is one, the console when asked), and ends
 // with the exit service's code or EndApplication's.
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -124,7 +126,13 @@ int main(int argc, char** argv) {
   application->BeginApplication();
   std::unique_ptr<ZEMOrvixDesktop> desktop;
   if (exitCode < 0 && !application->HasEnded()) {
-    if (application->IsBatch() || !application->IsVisible()) {
+    // An invisible OLE server has the desktop when there is one (its window
+    // shows once a container opens a document in it), and the console only
+    // when the person asks for it.
+    const char* display = std::getenv("ZEM_DISPLAY");
+    const bool consoleAsked = display && std::strcmp(display, "console") == 0;
+    const bool serverShown = application->IsOleServer() && (consoleAsked || ZEMOrvixDesktop::Wanted());
+    if (application->IsBatch() || (!application->IsVisible() && !serverShown)) {
       loop.Run();
     } else if (ZEMOrvixDesktop::Wanted()) {
       desktop = std::make_unique<ZEMOrvixDesktop>(argv[0]);

@@ -2,10 +2,12 @@
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMInteractiveApplication.h"
 #include "ZEMList.h"
+#include "ZEMResult.h"
 #include "ZEMString.h"
 #include "ZEMSysWeakRef.h"
 #include "ZEMUnicodeString.h"
 
+class IDispatch;
 class ZEMApplicationFrame;
 class ZEMCommandHeader;
 class ZEMFrmLayout;
@@ -43,8 +45,15 @@ public:
   unsigned long AddRef2();
   unsigned long Release2();
   // Makes a hidden application visible (the frame shown); the argument is
-  // not used.
+  // not used. GetVisibility: 1 once visible, 0 before.
   void SetVisibility(int visibility);
+  int GetVisibility() const { return _visible; }
+
+  // The automation object for the macro integration: in process, a new
+  // object's IDispatch each call (one reference for the caller); out of
+  // process none. name and typeLibrary are set either way.
+  virtual HRESULT GetVBAApplicationObject(IDispatch*& application, ZEMUnicodeString& name,
+                                          ZEMUnicodeString& typeLibrary);
 
   unsigned char IsOleServer() const { return _oleServer; }
   unsigned char IsBatch() const { return _batch; }

@@ -207,6 +207,8 @@ private:
   // Transaction n when 1 <= n <= the list's length (traced otherwise).
   bool InRange(int n, const char* operation) const;
   void ClearSlot(int n);
+  // A transaction taken out of the list goes (its storage kept for the next).
+  void Drop(ZEMFrmTransaction* transaction);
   // Transaction n was undone, redone, bound or let go.
   void NoteSlot(int n);
   // The highest filled transaction slot at or below n, 0 when none.

@@ -19,6 +19,12 @@ public:
   explicit ZEMDocViewQuery(ZEMInteractiveApplication* application);
   ~ZEMDocViewQuery() override;
 
+  // The query a help command waits on: on the frame's main window (not for
+  // the utility application "ZEMUTIL"), else on the main application; under
+  // asker, whose reaction hears the ZEMHelpNotification. Null, with nothing
+  // subscribed, when there is neither.
+  static ZEMDocViewQuery* AskFor(ZEMCommand* asker, ZEMCommandMethod reaction);
+
   void Build();
   // The box shown, null when none.
   ZEMDlgFile* GetBox() const { return _box; }

@@ -8,6 +8,7 @@ class ZEMCallbackManager;
 class ZEMFrmEditor;
 class ZEMFrmLayout;
 class ZEMFrmWindow;
+class ZEMViewer;
 
 // A further window of a document window (its main window), for another
 // view of the same document. It is no document window: neither the layout
@@ -38,6 +39,9 @@ public:
   virtual void Activate();
   using ZEMDlgDialog::Activate;
   virtual ZEMFrmWindow* GetMainWindow() const { return _main.Get(); }
+  // The viewer the window shows (not owned); null once it is gone.
+  virtual ZEMViewer* GetViewer() const;
+  virtual void SetViewer(ZEMViewer* viewer);
 
   // 0 "ZEMFrmAuxWindow", i > 0 the base's file i - 1.
   ZEMString GetResourceFilename(int index) const override;
@@ -55,6 +59,7 @@ private:
   ZEMWeakRef<ZEMFrmWindow> _main;
   ZEMWeakRef<ZEMFrmLayout> _layout;
   ZEMWeakRef<ZEMFrmEditor> _editor;
+  ZEMWeakRef<ZEMViewer> _viewer;
   int _mdiState = 1;
   ZEMCallbackManager* _events = nullptr;
   int _deleted = 0;

@@ -10,6 +10,7 @@
 class ZEMDlgDocument;
 class ZEMFrmEditor;
 class ZEMFrmMenuManager;
+class ZEMFrmViewManager;
 class ZEMFrmWindow;
 
 using ZEMListPtrZEMFrmWindow = ZEMListPtrT<ZEMFrmWindow>;
@@ -61,6 +62,8 @@ public:
   // Makes the editor of an activated window current (not the current
   // editor, nor a closing one).
   virtual void ActivateEditor(ZEMFrmEditor* editor);
+  // The named views panel made with the layout (hidden until shown).
+  virtual ZEMFrmViewManager* GetViewManager() const;
   virtual void Dump() {}
 
   // The frame "LayoutMainViewerFrame" inside the layout.
@@ -110,5 +113,6 @@ private:
   ZEMWeakRef<ZEMDlgFrame> _mainViewerFrame;
   ZEMFrmWindow* _currentWindow = nullptr;
   ZEMFrmMenuManager* _menuManager = nullptr;
+  ZEMWeakRef<ZEMFrmViewManager> _viewManager;
   Groups* _groups;
 };

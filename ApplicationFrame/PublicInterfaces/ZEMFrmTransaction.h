@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMHandle.h"
@@ -9,6 +11,7 @@
 
 class ZEMDiaNoEngine;
 class ZEMFrmEditor;
+class ZEMIUndoTransaction;
 
 // One numbered transaction of an undo engine, fanned out to the engine's
 // participants (ZEMIUndoTransaction): opening it asks each one for a local
@@ -38,6 +41,13 @@ public:
   // Commits the participant's local transaction, then forgets it; 1 when found.
   int RemoveParticipant(ZEMBaseUnknown* participant);
 
+  // What the destructor does (undone changes dropped for good), leaving an
+  // empty transaction whose storage Reopen makes the engine's next one.
+  void Close();
+  // Opens again as a new transaction, as the constructor does.
+  void Reopen(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants, int number,
+              const ZEMUnicodeString& name);
+
   // The transaction opened last (see the rules in Abort, Commit and the
   // destructor), or null.
   static ZEMFrmTransaction* GetLatest();
@@ -58,5 +68,11 @@ public:
 
 private:
   void Open();
+  // Participant position as a transaction participant: the one asked for at
+  // opening while the list still holds it there, else asked again.
+  ZEMHandle<ZEMIUndoTransaction> Participant(int position) const;
   bool Consistent() const { return _participants.Size() == _localNumbers.Size(); }
+
+  // Each participant with its interface, as asked at opening.
+  std::vector<std::pair<ZEMBaseUnknown*, ZEMHandle<ZEMIUndoTransaction>>> _asked;
 };

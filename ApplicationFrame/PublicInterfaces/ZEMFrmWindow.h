@@ -107,7 +107,10 @@ public:
 
 protected:
   virtual void InitDuplicatedWindow(ZEMFrmWindow* target);
-  void SetWindowMDIState(int state) { _mdiState = state; }
+  void SetWindowMDIState(int state);
+  // How many windows are maximised (state 2) now: with none, restoring the
+  // maximised ones of a layout has nothing to walk.
+  static int GetMaximizedCount();
 
 private:
   friend class ZEMFrmLayout;

@@ -3,6 +3,7 @@
 #include "ZEMBaseUnknown.h"
 #include "ZEMResult.h"
 
+class ZEMSrvPlugInMessage;
 ZEMDeclareIID(ExportedByZEMApplicationFrame, ZEMISrvPlugInStream);
 
 // The message a bus plug-in stream carries.
@@ -10,6 +11,6 @@ class ExportedByZEMApplicationFrame ZEMISrvPlugInStream : public virtual ZEMBase
   ZEMDeclareInterface(ZEMISrvPlugInStream);
 
 public:
-  // The carried message, not owned; null when none.
-  virtual HRESULT GetMessage(ZEMBaseUnknown** message) = 0;
+  // The carried record (still the stream's); null when none. Answers S_OK.
+  virtual HRESULT GetMessage(ZEMSrvPlugInMessage** message) = 0;
 };

@@ -1,8 +1,13 @@
 #pragma once
 #include "ZEMApplicationFrameExport.h"
+#include <memory>
+#include <vector>
+
 #include "ZEMOleInterfaces.h"
+#include "ZEMSysWeakRef.h"
 #include "ZEMUnicodeString.h"
 
+class ZEMCommand;
 class ZEMDocument;
 class ZEMFrmEditor;
 
@@ -70,9 +75,40 @@ public:
   void LockByWindow(int lock);
   int GetWindowLockCount() const { return _lockedByWindow; }
 
-  // Open editing and closing belong to the verbs; their least forms.
+  // --- verbs, open editing and closing ------------------------------------
+  // activeSite: the container's site of the call, null for the client site.
+  HRESULT DoVerb(LONG verb, IOleClientSite* activeSite);
+  // Shows the document in its own window of the application's main
+  // window, made visible and brought to the front; site serves the trace.
+  HRESULT OpenEdit(IOleClientSite* site);
+  // option: OLECLOSE_SAVEIFDIRTY, OLECLOSE_NOSAVE or OLECLOSE_PROMPTSAVE (a
+  // modified document asks the user first).
   HRESULT Close(DWORD option);
-  HRESULT DoVerb(LONG verb);
+
+  // --- document view and in-place steps ---------------------------------------
+  HRESULT CreateView(IOleInPlaceSite* site, IStream* state, DWORD reserved, IOleDocumentView** out);
+  HRESULT EnumViews(IEnumOleDocumentViews** outEnum, IOleDocumentView** outView);
+  HRESULT GetDocMiscStatus(DWORD* out);
+  // In-place activation is not done by this server: the steps answer
+  // success and change nothing.
+  HRESULT DoIPActivate(IOleClientSite* site, int uiActivate);
+  HRESULT DoUIActivate();
+  void DoIPDeactivate();
+  void DoUIDeactivate();
+  HRESULT OnDocWindowActivate(int activate);
+  HRESULT OnFrameWindowActivate(int activate);
+  HRESULT ContextSensitiveHelp(int enter);
+  HRESULT IPToolsRenegotiate();
+
+  // --- shared menu -------------------------------------------------------------
+  // Merges the pop-ups of the main window's menu bar with the container's
+  // groups (with an in-place frame); answers 1.
+  int BuildOleSharedMenuBar();
+  // Takes the shared menu apart, leaving the main window's pop-ups whole.
+  void DestroyOleSharedMenuBar();
+  HMENU GetSharedMenu() const { return _sharedMenu; }
+  HOLEMENU GetMenuDescriptor() const { return _menuDescriptor; }
+  const std::vector<HMENU>& GetMenuList() const { return _menuList; }
 
   // --- accessors --------------------------------------------------------------
   ULONG GetCount() const { return _cRef; }
@@ -99,12 +135,28 @@ public:
   IOleInPlaceObject* GetOleIPObject() { return &_ipObject; }
   IOleInPlaceActiveObject* GetOleIPAObject() { return &_ipaObject; }
   IOleInPlaceFrame* GetOleIPFrame() const { return _ipFrame; }
+  IOleInPlaceSite* GetOleIPSite() const { return _ipSite; }
+  IOleDocumentSite* GetOleDocumentSite() const { return _docSite; }
+  IOleDocumentView* GetView() const;
+  // The container's in-place frame and site, one reference each. No
+  // activation here fills them: a container that hands them over (a test)
+  // gets their menu merging and verbs.
+  void SetOleIPFrame(IOleInPlaceFrame* frame);
+  void SetOleIPSite(IOleInPlaceSite* site);
+  // The command waiting for open editing, which deletes it (not owned).
+  void SetPendingCommand(ZEMCommand* command);
+  ZEMCommand* GetPendingCommand() const;
   OLEINPLACEFRAMEINFO* GetFrameInfo() { return &_frameInfo; }
   IStorage* GetStorage() const { return _storage; }
 
   // --- class-wide state ---------------------------------------------------------
   static int IsOleActivated();
   static void SetOleActivated(int on);
+  // 1 when the environment variable ZEMIPA is set (read once): the in-place
+  // and document interfaces are offered and the verbs may activate in place.
+  // Set to -1, the variable is read again at the next ask.
+  static int IsInPlaceAllowed();
+  static void SetInPlaceAllowed(int on);
   // 1 when the class factories are to be registered; decided once.
   static int ShouldRegister();
   // Objects alive in the process.
@@ -214,27 +266,91 @@ public:
     int _count = 0;
   };
 
-  // The in-place and document faces; their operations come with in-place
-  // activation.
-  template <class Interface>
-  class Forwarding : public Interface {
+  class ExportedByZEMApplicationFrame COleDocument2 : public IOleDocument {
   public:
-    explicit Forwarding(ZEMOleDocument* owner) : m_lpObj(owner) {}
-    HRESULT QueryInterface(const IID& iid, void** out) override { return m_lpObj->QueryInterface(iid, out); }
-    ULONG AddRef() override { return m_lpObj->AddRef(); }
-    ULONG Release() override { return m_lpObj->Release(); }
+    explicit COleDocument2(ZEMOleDocument* owner) : m_lpObj(owner) {}
+    HRESULT QueryInterface(const IID& iid, void** out) override;
+    ULONG AddRef() override;
+    ULONG Release() override;
+    HRESULT CreateView(IOleInPlaceSite* site, IStream* state, DWORD reserved, IOleDocumentView** out) override;
+    HRESULT GetDocMiscStatus(DWORD* out) override;
+    HRESULT EnumViews(IEnumOleDocumentViews** outEnum, IOleDocumentView** outView) override;
 
   private:
     ZEMOleDocument* m_lpObj;
+    int _count = 0;
   };
-  using COleIPObject = Forwarding<IOleInPlaceObject>;
-  using COleIPAObject = Forwarding<IOleInPlaceActiveObject>;
-  using COleDocument2 = Forwarding<IOleDocument>;
+
+  // The one view of the document; its references are the document's.
+  class ExportedByZEMApplicationFrame COleDocumentView : public IOleDocumentView {
+  public:
+    explicit COleDocumentView(ZEMOleDocument* owner) : m_lpObj(owner) {}
+    HRESULT QueryInterface(const IID& iid, void** out) override;
+    ULONG AddRef() override;
+    ULONG Release() override;
+    HRESULT SetInPlaceSite(IOleInPlaceSite* site) override;
+    HRESULT GetInPlaceSite(IOleInPlaceSite** out) override;
+    HRESULT GetDocument(IUnknown** out) override;
+    HRESULT SetRect(RECT* view) override;
+    HRESULT GetRect(RECT* out) override;
+    HRESULT SetRectComplex(RECT* view, RECT* horizontal, RECT* vertical, RECT* box) override;
+    HRESULT Show(BOOL show) override;
+    HRESULT UIActivate(BOOL activate) override;
+    HRESULT Open() override;
+    HRESULT CloseView(DWORD reserved) override;
+    HRESULT SaveViewState(IStream* state) override;
+    HRESULT ApplyViewState(IStream* state) override;
+    HRESULT Clone(IOleInPlaceSite* site, IOleDocumentView** out) override;
+
+  private:
+    ZEMOleDocument* m_lpObj;
+    int _count = 0;
+  };
+
+  class ExportedByZEMApplicationFrame COleIPObject : public IOleInPlaceObject {
+  public:
+    explicit COleIPObject(ZEMOleDocument* owner) : m_lpObj(owner) {}
+    HRESULT QueryInterface(const IID& iid, void** out) override;
+    ULONG AddRef() override;
+    ULONG Release() override;
+    HRESULT GetWindow(HWND* out) override;
+    HRESULT ContextSensitiveHelp(BOOL enter) override;
+    HRESULT InPlaceDeactivate() override;
+    HRESULT UIDeactivate() override;
+    HRESULT SetObjectRects(const RECT* position, const RECT* clip) override;
+    HRESULT ReactivateAndUndo() override;
+    int GetCallCount() const { return _count; }
+
+  private:
+    ZEMOleDocument* m_lpObj;
+    int _count = 0;
+  };
+
+  class ExportedByZEMApplicationFrame COleIPAObject : public IOleInPlaceActiveObject {
+  public:
+    explicit COleIPAObject(ZEMOleDocument* owner) : m_lpObj(owner) {}
+    HRESULT QueryInterface(const IID& iid, void** out) override;
+    ULONG AddRef() override;
+    ULONG Release() override;
+    HRESULT GetWindow(HWND* out) override;
+    HRESULT ContextSensitiveHelp(BOOL enter) override;
+    HRESULT TranslateAccelerator(void* message) override;
+    HRESULT OnFrameWindowActivate(BOOL activate) override;
+    HRESULT OnDocWindowActivate(BOOL activate) override;
+    HRESULT ResizeBorder(const RECT* border, IOleInPlaceUIWindow* window, BOOL frameWindow) override;
+    HRESULT EnableModeless(BOOL enable) override;
+    int GetCallCount() const { return _count; }
+
+  private:
+    ZEMOleDocument* m_lpObj;
+    int _count = 0;
+  };
 
 private:
   friend class COleObject;
   friend class CPersistStorage;
   friend class CDataObject;
+  friend class COleDocumentView;
 
   HRESULT InternalLoad(const ZEMUnicodeString& name);
   // Closes the editor and the document of this object and forgets both.
@@ -272,7 +388,16 @@ private:
   CDataObject _dataObject{this};
   OLEINPLACEFRAMEINFO _frameInfo{};
   IOleInPlaceFrame* _ipFrame = nullptr;
-  IOleDocumentView* _view = nullptr;
+  IOleInPlaceUIWindow* _uiWindow = nullptr;
+  IOleInPlaceSite* _ipSite = nullptr;
+  IOleDocumentSite* _docSite = nullptr;
+  HWND _mainWindow = nullptr;
+  HMENU _sharedMenu = nullptr;
+  HOLEMENU _menuDescriptor = nullptr;
+  // The main window's pop-ups lent to the shared menu.
+  std::vector<HMENU> _menuList;
+  ZEMWeakRef<ZEMCommand> _pendingCommand;
+  std::unique_ptr<COleDocumentView> _view;
   COleIPObject _ipObject{this};
   COleIPAObject _ipaObject{this};
   COleDocument2 _document2{this};
@@ -284,6 +409,7 @@ private:
 
   static int sExitStatus;
   static int sOleActivated;
+  static int sInPlace;
   static ZEMOleRegPolicy sRegPolicy;
 };
 

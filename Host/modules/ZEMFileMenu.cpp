@@ -29,6 +29,8 @@
 #include "ZEMExternalArgument.h"
 #include "ZEMFile.h"
 #include "ZEMReplaceFile.h"
+#include "ZEMCSO.h"
+#include "ZEMFrmActivateHeader.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMFrmLayout.h"
 #include "ZEMDlgDialog.h"
@@ -266,6 +268,32 @@ public:
 };
 ZEMImplementClass(OpenBox, Component, ZEMCommand, "ZEMFileMenu");
 ZEMDeclareTypedExternalFactory(OpenBox);
+
+// OpenInNewWnd: the document the one selected path leads into (through an
+// object of another document or a reference), in a window of its own.
+class ZEMFmuOpenInNewWndCmd : public OneShot {
+  ZEMDeclareClass;
+
+public:
+  ZEMFmuOpenInNewWndCmd() : OneShot("ZEMFmuOpenInNewWndCmd") {
+    ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor();
+    ZEMCSO* selection = editor ? editor->GetCSO() : nullptr;
+    auto* path = selection && selection->GetSize() == 1 ? dynamic_cast<ZEMPathElement*>(selection->GetElement(1)) : nullptr;
+    ZEMDocument* document = path ? ZEMFrmActivateHeader::GetDocToOpenInNewWindow(*path, editor->GetDocument()) : nullptr;
+    if (!document) {
+      Message("Nothing selected leads into another document");
+      return;
+    }
+    if (auto* known = dynamic_cast<ZEMFmuDocument*>(document)) {
+      OpenInWindow(known, ZEMString(known->displayName().IsEmpty() ? known->StorageName().ToUTF8().c_str()
+                                                                     : known->displayName().ToUTF8().c_str()));
+      return;
+    }
+    OpenDocument(document->StorageName().ToUTF8());
+  }
+};
+ZEMImplementClass(ZEMFmuOpenInNewWndCmd, Component, ZEMCommand, "ZEMFileMenu");
+ZEMDeclareExternalFactory(ZEMFmuOpenInNewWndCmd);
 
 ZEMFmuDocument* CurrentDocument() {
   ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor();

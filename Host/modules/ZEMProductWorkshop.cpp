@@ -24,7 +24,9 @@
 #include "ZEMFrmEditor.h"
 #include "ZEMHandle.h"
 #include "ZEMIUndoTransaction.h"
+#include "ZEMDocument.h"
 #include "ZEMSysWeakRef.h"
+#include "ZEMTime.h"
 #include "ZEMUndoCommand.h"
 #include "ZEMCmdContainer.h"
 #include "ZEMCmdStarter.h"
@@ -173,6 +175,9 @@ public:
   explicit ProductInsertComponentCmd(void*) : ZEMCommand(ZEMString("ProductInsertComponentCmd")) {
     if (ComponentCount* count = CurrentCount()) {
       count->Insert();
+      // The product is no longer what its file holds.
+      if (ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor(); editor && editor->GetDocument())
+        editor->GetDocument()->SetModificationTimer(ZEMTime());
       const ZEMUnicodeString title = ZEMUnicodeString::FromUTF8("Insert Component " + std::to_string(count->Count()));
       new ZEMUndoCommand(static_cast<ZEMCommandGlobalUndo*>(nullptr), title, title, nullptr);
       ShowMessage("Components: " + std::to_string(count->Count()));

@@ -12,6 +12,7 @@
 #include "ZEMNotifyCancel.h"
 #include "ZEMNotifyDesactivate.h"
 #include "ZEMRecord.h"
+#include "ZEMSysLastCommands.h"
 #include "ZEMKeepAlive.h"
 
 ZEMImplementClass(ZEMCommand, Component, ZEMEventSubscriber, "Command");
@@ -79,8 +80,9 @@ ZEMCommand* ZEMCommand::GetChild(int position) const {
 
 void ZEMCommand::DetachFromFather() {
   if (!_father) return;
+  // It stands once among them (attaching detaches first).
   auto& siblings = _father->_children;
-  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  if (auto it = std::find(siblings.begin(), siblings.end(), this); it != siblings.end()) siblings.erase(it);
   _father = nullptr;
 }
 
@@ -218,6 +220,7 @@ bool ZEMCommand::React(ZEMCommand* sender, ZEMNotification* notification) {
   if (dynamic_cast<ZEMNotifyActivate*>(notification)) {
     if (!_dying) {
       _canceled = false;
+      ZEMSysNoteActiveCommand(this);
       Activate(sender, notification);
       if (!_dying) SendLifeEvent(Activate());
     }
@@ -225,6 +228,7 @@ bool ZEMCommand::React(ZEMCommand* sender, ZEMNotification* notification) {
   }
   if (dynamic_cast<ZEMNotifyDesactivate*>(notification)) {
     if (!_dying) {
+      ZEMSysNoteStoppedCommand(this);
       Desactivate(sender, notification);
       if (!_dying) SendLifeEvent(Desactivate());
     }
@@ -236,6 +240,7 @@ bool ZEMCommand::React(ZEMCommand* sender, ZEMNotification* notification) {
 void ZEMCommand::CancelSelf(ZEMCommand* sender, ZEMNotification* notification) {
   if (_dying || _canceled) return;  // one cancellation per activation
   _canceled = true;
+  ZEMSysNoteStoppedCommand(this);
   ZEMCommandSelector* selector = _selector;
   ZEMKeepAlive holdSelector(selector);
   bool wasTop = false;

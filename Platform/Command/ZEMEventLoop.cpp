@@ -5,6 +5,8 @@
 #include <exception>
 #include <thread>
 
+#include "ZEMDescriptorWatch.h"
+
 #include "ZEMBaseUnknown.h"
 #include "ZEMCommand.h"
 #include "ZEMNotification.h"
@@ -249,7 +251,8 @@ bool ZEMEventLoop::HasPendingWork() const {
 }
 
 int ZEMEventLoop::RunTurn() {
-  int handled = FireDueTimeOuts(Now());
+  int handled = ZEMDescriptorWatch::Poll(0);
+  handled += FireDueTimeOuts(Now());
 
   // Only what was queued before each step; later arrivals wait a turn.
   for (std::size_t n = _input.size(); n > 0 && !_input.empty(); --n) {
@@ -305,11 +308,19 @@ int ZEMEventLoop::Run() {
     RunTurn();
     if (_quit) break;
     if (HasPendingWork() || GetIdleSubscriptionCount(2) > 0) continue;
-    if (_timeOuts.empty()) break;  // nothing can happen any more
-    std::int64_t earliest = _timeOuts.front().due;
-    for (const TimeOut& t : _timeOuts) earliest = std::min(earliest, t.due);
-    const std::int64_t wait = earliest - Now();
-    if (wait > 0) std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+    const bool watching = ZEMDescriptorWatch::GetCount() > 0;
+    if (_timeOuts.empty() && !watching) break;  // nothing can happen any more
+    std::int64_t wait = -1;
+    if (!_timeOuts.empty()) {
+      std::int64_t earliest = _timeOuts.front().due;
+      for (const TimeOut& t : _timeOuts) earliest = std::min(earliest, t.due);
+      wait = std::max<std::int64_t>(earliest - Now(), 0);
+    }
+    if (watching) {
+      ZEMDescriptorWatch::Poll(static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
+    } else if (wait > 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+    }
   }
   _quit = false;  // the request is consumed
   return 0;

@@ -53,6 +53,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "ZEMDescriptorWatch.h"
 #include "ZEMDialog.h"
 #include "ZEMDialogDriver.h"
 #include "ZEMDialogDump.h"
@@ -215,6 +216,8 @@ struct ZEMDesktopDisplay::Node {
   ZEMString shownIcon;
   char shownMnemonic = 0;
   bool textsShown = false;
+  // The document window's requests to come to the front seen so far.
+  int frontRequests = 0;
 
   // The Qt widget whose actions are the children's.
   QWidget* Container() const {
@@ -1026,6 +1029,15 @@ void ZEMDesktopDisplay::Update(Node* node) {
       if (!icon.isNull()) _main->setWindowIcon(icon);
       _main->setEnabled(enabled);
       _main->setVisible(shown);
+      if (auto* window = dynamic_cast<ZEMDlgWindow*>(widget); window && shown) {
+        if (window->IsMinimized() && !_main->isMinimized()) _main->showMinimized();
+        else if (!window->IsMinimized() && _main->isMinimized()) _main->showNormal();
+        if (node->frontRequests != window->GetFrontRequestCount()) {
+          node->frontRequests = window->GetFrontRequestCount();
+          _main->raise();
+          _main->activateWindow();
+        }
+      }
       break;
     case Kind::MenuBar:
       node->window->setEnabled(enabled);
@@ -1210,7 +1222,11 @@ void ZEMDesktopDisplay::MakeDialogPart(Node* node) {
       auto* edit = new QLineEdit(parentWidget);
       QObject::connect(edit, &QLineEdit::textEdited, _filter, [act](const QString& text) {
         const ZEMUnicodeString typed = ZEMUnicodeString::FromUTF8(text.toStdString());
-        act([typed](ZEMDialog* w) { ZEMDialogDriver::TypeText(w, typed); });
+        act([typed](ZEMDialog* w) {
+          // A refused number: the field shows the editor's text again.
+          auto* editor = static_cast<ZEMDlgEditor*>(w);
+          if (ZEMDialogDriver::TypeText(w, typed) != S_OK) editor->SetText(editor->GetText());
+        });
       });
       shown = edit;
       break;
@@ -1625,7 +1641,9 @@ void ZEMDesktopDisplay::Pump() {
   ZEMEventLoop& loop = ZEMEventLoop::Get();
   for (int turn = 0; turn < 100 && !loop.IsQuitRequested(); ++turn) {
     const bool work = loop.HasPendingWork();
-    if (!work && (turn > 0 || (loop.GetIdleSubscriptionCount(2) == 0 && loop.GetTimeOutCount() == 0))) break;
+    if (!work && (turn > 0 || (loop.GetIdleSubscriptionCount(2) == 0 && loop.GetTimeOutCount() == 0 &&
+                                  ZEMDescriptorWatch::GetCount() == 0)))
+      break;
     loop.RunTurn();
   }
   Flush();

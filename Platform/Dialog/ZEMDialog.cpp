@@ -23,8 +23,10 @@ const char* const ZEMDialog::KeyName[] = {
 
 namespace {
 
+// A widget stands once in a list: the first one found goes, and the rest
+// only moves up.
 void Erase(std::vector<ZEMDialog*>& list, ZEMDialog* widget) {
-  list.erase(std::remove(list.begin(), list.end(), widget), list.end());
+  if (auto it = std::find(list.begin(), list.end(), widget); it != list.end()) list.erase(it);
 }
 
 void ReleaseSlot(ZEMNotification*& slot) {

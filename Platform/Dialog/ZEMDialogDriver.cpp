@@ -158,9 +158,7 @@ HRESULT ZEMDialogDriver::TypeText(ZEMDialog* editor, const ZEMUnicodeString& tex
   auto* field = dynamic_cast<ZEMDlgEditor*>(editor);
   if (!field) return E_INVALIDARG;
   if (!field->IsReachable()) return E_FAIL;
-  ZEMKeepAlive hold(field);
-  field->UserType(text);
-  return S_OK;
+  return Act(field, [&text](ZEMDialog* w) { return static_cast<ZEMDlgEditor*>(w)->UserType(text); });
 }
 
 HRESULT ZEMDialogDriver::SetSpinnerValue(ZEMDialog* spinner, float value) {
@@ -206,6 +204,19 @@ HRESULT ZEMDialogDriver::PressDialogButton(ZEMDialog* dialog, int button) {
 HRESULT ZEMDialogDriver::PressCancel(ZEMDialog* dialog) { return PressDialogButton(dialog, ZEMDlgDialog::CancelButton); }
 
 HRESULT ZEMDialogDriver::PressApply(ZEMDialog* dialog) { return PressDialogButton(dialog, ZEMDlgDialog::ApplyButton); }
+
+HRESULT ZEMDialogDriver::PickForHelp(ZEMDialog* control) {
+  if (!control) return E_POINTER;
+  for (ZEMDialog* up = control; up; up = up->GetParent()) {
+    auto* window = dynamic_cast<ZEMDlgWindow*>(up);
+    if (!window || !window->IsQueryingHelpOnContext()) continue;
+    window->EndHelpOnContext();
+    if (auto* application = dynamic_cast<ZEMInteractiveApplication*>(ZEMApplication::MainApplication()))
+      application->SetCurrentLongHelpId(control->GetLongHelpId());
+    return S_OK;
+  }
+  return E_FAIL;
+}
 
 HRESULT ZEMDialogDriver::ChooseFolder(ZEMDialog* dialog, const ZEMUnicodeString& folder) {
   auto* box = dynamic_cast<ZEMDlgFile*>(dialog);

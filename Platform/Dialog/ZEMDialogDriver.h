@@ -54,7 +54,8 @@ public:
   // The tab of page in its tab container (ZEMDlgTabContainer): the page is
   // selected and the container sends its tab-select notification.
   static HRESULT SelectTabPage(ZEMDialog* page);
-  // Types text into an editor (ZEMDlgEditor) in place of its text.
+  // Types text into an editor (ZEMDlgEditor) in place of its text, with
+  // its modify notification; E_INVALIDARG when a numeric editor refuses it.
   static HRESULT TypeText(ZEMDialog* editor, const ZEMUnicodeString& text);
   // Moves a spinner (ZEMDlgSpinner) to value, or types value into its
   // field: kept within its range, then its modify notification.
@@ -79,6 +80,11 @@ public:
   // sends its visibility notification. on (or the parent) must be reachable.
   static HRESULT OpenContextualMenu(ZEMDlgContextualMenu* menu, ZEMDialog* on = nullptr);
   static HRESULT CloseContextualMenu(ZEMDlgContextualMenu* menu);
+  // A control picked while its window is in the pick-a-control help mode
+  // (ZEMDlgWindow::QueryHelpOnContext): its long-help identifier becomes the
+  // main application's current one and the mode ends. E_FAIL when no window
+  // of the control is in that mode.
+  static HRESULT PickForHelp(ZEMDialog* control);
   // The first reachable item or button under root (depth first, root
   // included) whose accelerator is that text (ASCII case ignored) is chosen
   // or pressed.

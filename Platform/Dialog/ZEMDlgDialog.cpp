@@ -75,25 +75,22 @@ unsigned long ZEMDlgDialog::GetAttachment(const ZEMDialog* child) const {
 }
 
 void ZEMDlgDialog::SetButtonSensitivity(DialogButton button, unsigned long sensitivity) {
-  if (button < OKButton || button > ApplyButton) return;
-  _buttonDisabled[button] = sensitivity == ZEMDlgDisable;
+  _buttonSensitivity[button] = sensitivity == 16 ? 16 : 8;
   Changed();
 }
 
-unsigned long ZEMDlgDialog::GetButtonSensitivity(DialogButton button) const {
-  if (button < OKButton || button > ApplyButton) return ZEMDlgDisable;
-  return _buttonDisabled[button] ? ZEMDlgDisable : ZEMDlgEnable;
-}
+unsigned long ZEMDlgDialog::GetButtonSensitivity(DialogButton button) const { return _buttonSensitivity[button]; }
 
 int ZEMDlgDialog::UserPressOK() {
-  if (_buttonDisabled[OKButton]) return 0;
+  if (_buttonSensitivity[OKButton] == 16) return 0;
   Notify(GetDiaOKNotification());
   return 1;
 }
 
 int ZEMDlgDialog::UserPressButton(DialogButton button) {
-  if (!HasButton(button) || _buttonDisabled[button]) return 0;
+  if (!HasButton(button)) return 0;
   if (button == OKButton) return UserPressOK();
+  if (_buttonSensitivity[button] == 16) return 0;
   Notify(button == CancelButton ? GetDiaCANCELNotification() : GetDiaAPPLYNotification());
   return 1;
 }

@@ -40,7 +40,7 @@ public:
   // "Cancel" or "Apply".
   void SetButtonTitle(DialogButton button, const ZEMUnicodeString& title);
   ZEMUnicodeString GetButtonTitle(DialogButton button) const;
-  // An insensitive button (ZEMDlgDisable) ignores the user's press.
+  // 8 sensitive (as made), 16 not: a button not sensitive cannot be pressed.
   void SetButtonSensitivity(DialogButton button, unsigned long sensitivity);
   unsigned long GetButtonSensitivity(DialogButton button) const;
 
@@ -72,5 +72,5 @@ private:
   ZEMNotification* _cancel = nullptr;
   ZEMNotification* _apply = nullptr;
   ZEMUnicodeString _buttonTitles[3];
-  bool _buttonDisabled[3] = {false, false, false};
+  unsigned long _buttonSensitivity[3] = {8, 8, 8};
 };

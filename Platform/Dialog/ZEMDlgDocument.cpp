@@ -123,3 +123,10 @@ int ZEMDlgDocument::UserWindowAction(int which) {
   Notify(Own(_notifications[which], which));
   return 1;
 }
+
+namespace {
+int oleInPlaceMode = 0;
+}  // namespace
+
+int ZEMDlgDocument::IsOleInPlaceMode() { return oleInPlaceMode; }
+void ZEMDlgDocument::SetOleInPlaceMode(int on) { oleInPlaceMode = on ? 1 : 0; }

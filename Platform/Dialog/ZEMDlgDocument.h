@@ -46,6 +46,7 @@ public:
   void MDIPrevious(ZEMDialog* child);
   // Null when none is active or once it is gone.
   ZEMDialog* GetMDIActiveChild() const { return _activeChild.Get(); }
+  ZEMDialog* MDIGetActive() const { return GetMDIActiveChild(); }
   // The children arranged by this window, in creation order (depth first).
   std::vector<ZEMDlgMDIChild*> GetMDIChildren() const;
   // "cascade <how>", "tile <how>" or "icons" after an arrangement, else "".
@@ -56,6 +57,13 @@ public:
   // toolbars given with it; empty before the first change.
   const ZEMString& GetToolBarContext() const { return _toolBarContext; }
   const std::vector<ZEMDialog*>& GetToolBarContextToolBars() const { return _toolBarContextBars; }
+
+  // --- OLE in-place mode ----------------------------------------------------
+  // Whether the application runs in place inside a container's window
+  // (then the main window merges its menus with the container's). Off
+  // unless a test or a host turns it on.
+  static int IsOleInPlaceMode();
+  static void SetOleInPlaceMode(int on);
 
   // --- the window's own notifications -------------------------------------
   ZEMNotification* GetDropFileNotification();

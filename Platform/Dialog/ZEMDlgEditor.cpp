@@ -1,10 +1,10 @@
 #include "ZEMDlgEditor.h"
 
-#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <string>
 
-#include "ZEMMetaClass.h"
-#include "ZEMNotification.h"
+#include "ZEMDlgEditModifyNotification.h"
 
 ZEMImplementClass(ZEMDlgEditor, Component, ZEMDialog, Dialog);
 
@@ -15,25 +15,54 @@ ZEMDlgEditor::~ZEMDlgEditor() {
   if (_modify) _modify->Release();
 }
 
-void ZEMDlgEditor::SetSelection(int start, int end) {
-  const int size = static_cast<int>(GetText().u16().size());
-  _selStart = std::clamp(start, 0, size);
-  _selEnd = std::clamp(end, 0, size);
-  if (_selEnd < _selStart) std::swap(_selStart, _selEnd);
+void ZEMDlgEditor::SetValue(double value) {
+  if (!std::isfinite(value)) return;
+  char text[64];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  if (error != std::errc()) return;
+  SetText(ZEMUnicodeString::FromUTF8(std::string(text, end)));
 }
 
-void ZEMDlgEditor::GetSelection(int& start, int& end) const {
-  start = _selStart;
-  end = _selEnd;
+int ZEMDlgEditor::ReadNumber(const ZEMUnicodeString& text, double& value) {
+  const std::string digits = text.ToUTF8();
+  std::size_t first = digits.find_first_not_of(" \t");
+  std::size_t last = digits.find_last_not_of(" \t");
+  if (first == std::string::npos) return 0;
+  const char* begin = digits.data() + first;
+  const char* end = digits.data() + last + 1;
+  if (*begin == '+') ++begin;
+  double read = 0.0;
+  const auto [stop, error] = std::from_chars(begin, end, read);
+  if (error != std::errc() || stop != end || !std::isfinite(read)) return 0;
+  value = read;
+  return 1;
+}
+
+double ZEMDlgEditor::GetValue() const {
+  double value = 0.0;
+  return ReadNumber(GetText(), value) ? value : 0.0;
+}
+
+void ZEMDlgEditor::SetSelection(int start, int end) {
+  const int length = static_cast<int>(GetText().u16().size());
+  if (start < 0) start = end = -1;
+  else {
+    if (start > length) start = length;
+    if (end < 0 || end > length) end = length;
+    if (end < start) end = start;
+  }
+  _selectionStart = start;
+  _selectionEnd = end;
+  Changed();
 }
 
 ZEMNotification* ZEMDlgEditor::GetEditModifyNotification() {
-  if (!_modify)
-    _modify = new ZEMNotification(ZEMMetaClass::DeclareEvent("ZEMDlgEditModifyNotification", nullptr, "Dialog"));
-  return _modify;
+  return OwnNotification<ZEMDlgEditModifyNotification>(_modify);
 }
 
 int ZEMDlgEditor::UserType(const ZEMUnicodeString& text) {
+  double value = 0.0;
+  if ((GetStyle() & ZEMDlgEditorNumeric) && !ReadNumber(text, value)) return 0;
   SetText(text);
   Notify(GetEditModifyNotification());
   return 1;
@@ -79,7 +108,6 @@ void ZEMDlgEditor::SetText(const ZEMUnicodeString& text) {
     line.clear();
   }
   if (!text.IsEmpty()) _lines.push_back(ZEMUnicodeString(line));
-  _selStart = _selEnd = static_cast<int>(text.u16().size());
   KeepFirstLineInside();
   Changed();
 }

@@ -5,8 +5,16 @@
 #include "ZEMDialogExport.h"
 #include "ZEMUnicodeString.h"
 
+// The style of an editor that holds a number.
+inline constexpr ZEMDlgStyle ZEMDlgEditorNumeric = 0x20000;
+
 // A text editor. A multi-line one keeps its text as lines (0-based) and
 // scrolls to a first visible line; the visible size is recorded only.
+//
+// The user's typing replaces the text and sends the modify notification; a
+// numeric editor (ZEMDlgEditorNumeric) takes only a finite number and
+// keeps its old text otherwise. The selected part of the text is recorded
+// (start and end in characters, -1 -1 none).
 class ExportedByZEMDialog ZEMDlgEditor : public ZEMDialog {
   ZEMDeclareClass;
 
@@ -38,20 +46,31 @@ public:
   int GetVisibleTextWidth() const { return _visibleWidth; }
   void SetVisibleTextHeight(int lines) { _visibleHeight = lines; }
   int GetVisibleTextHeight() const { return _visibleHeight; }
+  // The widest a line may be, in characters (0: no limit); recorded only.
+  void SetMaxWidth(int characters) { _maxWidth = characters; }
+  int GetMaxWidth() const { return _maxWidth; }
 
-  // The selected range of a one-line text in characters (start == end is
-  // the caret); kept within the text. SetText puts the caret at the end.
+  // The number shown (shortest text that reads back the same); a value
+  // that is not finite is ignored.
+  void SetValue(double value);
+  // The text as a number; 0 when it is none.
+  double GetValue() const;
+  // end -1 is the end of the text; ClearSelection selects nothing.
   void SetSelection(int start, int end);
-  void GetSelection(int& start, int& end) const;
-
-  // Sent when the user changes the text.
+  void ClearSelection() { SetSelection(-1, -1); }
+  int GetSelectionStart() const { return _selectionStart; }
+  int GetSelectionEnd() const { return _selectionEnd; }
   ZEMNotification* GetEditModifyNotification();
-  // The user's typing: the text replaces the field's, then the modify
-  // notification goes.
-  int UserType(const ZEMUnicodeString& text);
+  // 1 when text is a finite number (blanks around it allowed).
+  static int ReadNumber(const ZEMUnicodeString& text, double& value);
 
   // " lines=<n> first=<n>"
   void DumpState(std::string& line) const override;
+
+protected:
+  friend class ZEMDialogDriver;
+  // 0 (nothing changes) for a numeric editor given no finite number.
+  virtual int UserType(const ZEMUnicodeString& text);
 
 private:
   void KeepFirstLineInside();
@@ -60,7 +79,8 @@ private:
   int _firstLine = 0;
   int _visibleWidth = 0;
   int _visibleHeight = 0;
-  int _selStart = 0;
-  int _selEnd = 0;
+  int _maxWidth = 0;
+  int _selectionStart = -1;
+  int _selectionEnd = -1;
   ZEMNotification* _modify = nullptr;
 };

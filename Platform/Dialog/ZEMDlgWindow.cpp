@@ -42,7 +42,20 @@ const std::vector<ZEMDlgWindow*>& ZEMDlgWindow::GetModalWindows() { return Modal
 void ZEMDlgWindow::ToFront() {
   SetVisibility(ZEMDlgShow);
   FrontWindow() = this;
+  ++_frontRequests;
   Changed();
+}
+
+void ZEMDlgWindow::Minimize() {
+  _minimized = 1;
+  Changed();
+}
+
+void ZEMDlgWindow::Restore() {
+  const bool changed = _minimized != 0;
+  _maximized = 0;
+  _minimized = 0;
+  if (changed) Changed();
 }
 
 ZEMDlgWindow* ZEMDlgWindow::GetFrontWindow() { return FrontWindow().Get(); }

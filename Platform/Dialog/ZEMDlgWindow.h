@@ -20,18 +20,23 @@ public:
 
   ZEMNotification* GetWindCloseNotification();
 
-  // Place and size on the screen, and the maximized state (headless: only
-  // recorded). A maximized window keeps its rectangle for Restore.
+  // Place and size on the screen, and the maximized and minimized states
+  // (headless: only recorded). A maximized window keeps its rectangle for
+  // Restore, which ends both states.
   void SetRectangle(int x, int y, int dx, int dy);
   void GetRectangle(int& x, int& y, int& dx, int& dy) const;
   void Maximize() { _maximized = 1; }
-  void Restore() { _maximized = 0; }
+  void Minimize();
+  void Restore();
   int IsMaximized() const { return _maximized; }
+  int IsMinimized() const { return _minimized; }
 
   // Shows the window above the others: it becomes the front window, which
   // stays until another window is brought forward or it is destroyed.
   void ToFront();
   static ZEMDlgWindow* GetFrontWindow();
+  // How many times it was brought forward.
+  int GetFrontRequestCount() const { return _frontRequests; }
 
   // The windows made with the modal style that still live (see
   // ZEMDlgAModalWindowIsDisplayed).
@@ -54,5 +59,7 @@ private:
   int _dx = 0;
   int _dy = 0;
   int _maximized = 0;
+  int _minimized = 0;
+  int _frontRequests = 0;
   int _helpOnContext = 0;
 };

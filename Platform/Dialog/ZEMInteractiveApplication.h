@@ -60,6 +60,11 @@ public:
   void SetDragAvailability(int available) { _dragAvailability = available ? 1 : 0; }
   int GetDragAvailability() const { return _dragAvailability; }
 
+  // The long-help identifier of the control the user picked in the
+  // pick-a-control help mode (ZEMDialogDriver::PickForHelp); empty when none.
+  const ZEMString& GetCurrentLongHelpId() const { return _currentLongHelpId; }
+  void SetCurrentLongHelpId(const ZEMString& identifier) { _currentLongHelpId = identifier; }
+
   // --- a long task inside one callback ---------------------------------------
   // The screen shows the widgets as they are now (ZEMDialogDisplay::Refresh);
   // counted, for tests.
@@ -114,6 +119,7 @@ private:
   int _uiClass = 1;
   int _automaticContextualHelp = 0;
   int _dragAvailability = 0;
+  ZEMString _currentLongHelpId{""};
   int _updateDisplays = 0;
   int _busyCursor = 0;
   ZEMString _logo;

@@ -71,13 +71,19 @@ ZEMTrace::ZEMTrace(const char* channel, const char* title, Stream stream, int)
 bool ZEMTrace::IsChannelActive(const char* channel) {
   if (!channel || !*channel) return false;
   const Activation& a = CurrentActivation();
+  _anyChannel = a.all || !a.channels.empty() ? 1 : 0;
   if (a.all) return true;
   return !a.channels.empty() && a.channels.count(std::string_view(channel)) != 0;
 }
 
-void ZEMTrace::ResetActivation() { TheActivation().reset(); }
+void ZEMTrace::ResetActivation() {
+  TheActivation().reset();
+  _anyChannel = -1;
+}
 
-bool ZEMTrace::IsActive() const { return IsChannelActive(_channel.c_str()); }
+std::atomic<int> ZEMTrace::_anyChannel{-1};
+
+bool ZEMTrace::IsActiveNamed() const { return IsChannelActive(_channel.c_str()); }
 
 void ZEMTrace::Trace(const char* format, ...) const {
   if (!format || !IsActive()) return;

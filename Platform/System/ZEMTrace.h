@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <string>
 
 #include "ZEMSystemExport.h"
@@ -22,7 +23,9 @@ public:
   const char* GetTitle() const { return _title.c_str(); }
   // The declared destination of the channel, else the object's own.
   Stream GetStream() const;
-  bool IsActive() const;
+  // Asked at every step of busy code: answered at once while no channel is
+  // named.
+  bool IsActive() const { return _anyChannel.load(std::memory_order_relaxed) != 0 && IsActiveNamed(); }
 
   void Trace(const char* format, ...) const __attribute__((format(printf, 2, 3)));
 
@@ -45,6 +48,10 @@ public:
   static const Declaration* GetDeclaration(const char* channel);
 
 private:
+  bool IsActiveNamed() const;
+  // 0 once ZEM_TRACE was read and names no channel; -1 before it is read.
+  static std::atomic<int> _anyChannel;
+
   std::string _channel;
   std::string _title;
   Stream _stream;

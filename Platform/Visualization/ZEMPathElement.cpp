@@ -9,13 +9,14 @@ ZEMPathElement::ZEMPathElement(ZEMBaseUnknown* top) {
 }
 
 ZEMPathElement::ZEMPathElement(const ZEMPathElement& other)
-    : ZEMBaseUnknown(other), _objects(other._objects), _cursor(other._cursor) {}
+    : ZEMBaseUnknown(other), _objects(other._objects), _cursor(other._cursor), _openLevel(other._openLevel) {}
 
 ZEMPathElement& ZEMPathElement::operator=(const ZEMPathElement& other) {
   if (this != &other) {
     _objects = other._objects;
     _cursor = other._cursor;
     _cachedState = 0xFF;
+    _openLevel = other._openLevel;
   }
   return *this;
 }
@@ -41,6 +42,13 @@ HRESULT ZEMPathElement::GetPathElement(ZEMPathElement** path) {
 void ZEMPathElement::AddChildElement(ZEMBaseUnknown* object) {
   if (!object) return;
   _objects.emplace_back(object);
+  _cachedState = 0xFF;
+}
+
+void ZEMPathElement::AddFatherElement(ZEMBaseUnknown* object) {
+  if (!object) return;
+  _objects.emplace(_objects.begin(), object);
+  if (_cursor >= 0) ++_cursor;
   _cachedState = 0xFF;
 }
 

@@ -27,6 +27,8 @@ public:
   // 0-based from the top; null outside the path.
   ZEMBaseUnknown* operator[](int index) const;
   void AddChildElement(ZEMBaseUnknown* object);
+  // Puts object above the top.
+  void AddFatherElement(ZEMBaseUnknown* object);
   // Removes the occurrence of object nearest the leaf; 1 when removed.
   int RemoveElement(ZEMBaseUnknown* object);
   void Clear();
@@ -62,10 +64,16 @@ public:
   unsigned char GetCachedState() const { return _cachedState; }
   void SetCachedState(unsigned char state) { _cachedState = state; }
 
+  // The depth a viewer opens the path to; -1 opens it whole (0 at start,
+  // kept by copies).
+  int GetOpenLevel() const { return _openLevel; }
+  void SetOpenLevel(int level) { _openLevel = level; }
+
 private:
   // Position of the deepest object answering the interface named, or -1.
   int DeepestAnswering(const char* interfaceName) const;
   std::vector<ZEMHandle<ZEMBaseUnknown>> _objects;
   int _cursor = -1;
   unsigned char _cachedState = 0xFF;
+  int _openLevel = 0;
 };

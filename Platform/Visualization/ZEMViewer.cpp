@@ -14,6 +14,9 @@
 #include "ZEMDlgContextualMenu.h"
 #include "ZEMI3DMultiViewpointViewer.h"
 #include "ZEMViewpointAnimation.h"
+#include "ZEMEventLoop.h"
+#include "ZEMKeepAlive.h"
+#include "ZEMCallbackManager.h"
 #include "ZEMViewpointEditor.h"
 #include "ZEMVizDisplayContext.h"
 #include "ZEMVizViewer.h"
@@ -94,7 +97,13 @@ void ZEMViewer::CloseContextualMenu() {
 
 const char* ZEMViewer::VIEWER_DESTROYED() { return "VIEWER_DESTROYED"; }
 
+const char* ZEMViewer::VIEWER_END_VIEWPOINT_ANIMATION() { return "VIEWER_END_VIEWPOINT_ANIMATION"; }
+
 int ZEMViewer::LogicalDeath() {
+  if (_animating) {
+    _animating = 0;
+    ZEMEventLoop::Get().RemoveSubscribe(1, this);
+  }
   if (!_destroyedSent) {
     _destroyedSent = true;
     if (ZEMCallbackManager* manager = GetExistingCallbackManager())
@@ -155,6 +164,20 @@ void ZEMViewer::AnimateViewpoint(ZEMViewpoint* target) {
   else return;
   ++_animations;
   _lastAnimationMode = ZEMVisu3DViewpointAnimation::GetAnimationMode();
+  if (_animating || IsDestroyed()) return;
+  _animating = 1;
+  ZEMEventLoop::Get().Subscribe(1, this, nullptr, [](ZEMCommand* viewer, void*) {
+    static_cast<ZEMViewer*>(viewer)->EndViewpointAnimation();
+  });
+}
+
+void ZEMViewer::EndViewpointAnimation() {
+  if (!_animating) return;
+  _animating = 0;
+  ZEMEventLoop::Get().RemoveSubscribe(1, this);
+  ZEMKeepAlive hold(this);
+  if (ZEMCallbackManager* manager = GetExistingCallbackManager())
+    manager->DispatchCallbacks(VIEWER_END_VIEWPOINT_ANIMATION(), nullptr);
 }
 
 void ZEMViewer::Record(std::string call) {

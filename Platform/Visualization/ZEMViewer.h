@@ -59,9 +59,17 @@ public:
   virtual ZEMViewpoint* GetMainViewpoint() const;
   void ShowMain2DViewpoint(int shown) { _shows2D = shown != 0; }
 
+  static const char* VIEWER_END_VIEWPOINT_ANIMATION();
   // The main viewpoint of the same kind takes target's values; the
   // animations and the viewpoint animation mode of the last are counted.
+  // The animation then runs until EndViewpointAnimation, called by the
+  // test or at the next turn of the event loop; one started while another
+  // runs joins it.
   void AnimateViewpoint(ZEMViewpoint* target);
+  int IsAnimatingViewpoint() const { return _animating; }
+  // Sends VIEWER_END_VIEWPOINT_ANIMATION (sender the viewer) when an
+  // animation runs; nothing otherwise.
+  void EndViewpointAnimation();
   int GetAnimationCount() const { return _animations; }
   int GetLastAnimationMode() const { return _lastAnimationMode; }
   // Its own reframe: the main 3D viewpoint on its content sphere.
@@ -179,6 +187,7 @@ private:
   bool _shows2D = false;
   int _animations = 0;
   int _lastAnimationMode = 0;
+  int _animating = 0;
   int _reframes = 0;
   int _replay = 0;
   int _capture = 0;

@@ -203,37 +203,111 @@ protected:
   ~IPersistFile() = default;
 };
 
-// In-place and document interfaces: their operations belong to open
-// editing and in-place activation.
-class IOleInPlaceObject : public IUnknown {
+// The in-place and document interfaces, with the operations a server
+// answers and the container-side calls it makes.
+class IEnumOleDocumentViews : public IUnknown {
 protected:
-  ~IOleInPlaceObject() = default;
+  ~IEnumOleDocumentViews() = default;
 };
-class IOleInPlaceActiveObject : public IUnknown {
+
+class IOleWindow : public IUnknown {
+public:
+  virtual HRESULT GetWindow(HWND* out) = 0;
+  virtual HRESULT ContextSensitiveHelp(BOOL enter) = 0;
+
 protected:
-  ~IOleInPlaceActiveObject() = default;
+  ~IOleWindow() = default;
 };
-class IOleDocument : public IUnknown {
-protected:
-  ~IOleDocument() = default;
-};
-class IOleDocumentView : public IUnknown {
-protected:
-  ~IOleDocumentView() = default;
-};
-class IOleInPlaceFrame : public IUnknown {
-protected:
-  ~IOleInPlaceFrame() = default;
-};
-class IOleInPlaceUIWindow : public IUnknown {
+
+class IOleInPlaceUIWindow : public IOleWindow {
 protected:
   ~IOleInPlaceUIWindow() = default;
 };
-class IOleInPlaceSite : public IUnknown {
+
+class IOleInPlaceObject : public IOleWindow {
+public:
+  virtual HRESULT InPlaceDeactivate() = 0;
+  virtual HRESULT UIDeactivate() = 0;
+  virtual HRESULT SetObjectRects(const RECT* position, const RECT* clip) = 0;
+  virtual HRESULT ReactivateAndUndo() = 0;
+
+protected:
+  ~IOleInPlaceObject() = default;
+};
+
+class IOleInPlaceActiveObject : public IOleWindow {
+public:
+  virtual HRESULT TranslateAccelerator(void* message) = 0;
+  virtual HRESULT OnFrameWindowActivate(BOOL activate) = 0;
+  virtual HRESULT OnDocWindowActivate(BOOL activate) = 0;
+  virtual HRESULT ResizeBorder(const RECT* border, IOleInPlaceUIWindow* window, BOOL frameWindow) = 0;
+  virtual HRESULT EnableModeless(BOOL enable) = 0;
+
+protected:
+  ~IOleInPlaceActiveObject() = default;
+};
+
+class IOleInPlaceFrame : public IOleInPlaceUIWindow {
+public:
+  // The container fills its groups (widths 0, 2 and 4) into shared.
+  virtual HRESULT InsertMenus(HMENU shared, OLEMENUGROUPWIDTHS* widths) = 0;
+  virtual HRESULT SetMenu(HMENU shared, HOLEMENU descriptor, HWND activeObject) = 0;
+  virtual HRESULT RemoveMenus(HMENU shared) = 0;
+
+protected:
+  ~IOleInPlaceFrame() = default;
+};
+
+class IOleInPlaceSite : public IOleWindow {
 protected:
   ~IOleInPlaceSite() = default;
 };
+
+class IOleDocumentView;
+
+class IOleDocument : public IUnknown {
+public:
+  virtual HRESULT CreateView(IOleInPlaceSite* site, IStream* state, DWORD reserved, IOleDocumentView** out) = 0;
+  virtual HRESULT GetDocMiscStatus(DWORD* out) = 0;
+  virtual HRESULT EnumViews(IEnumOleDocumentViews** outEnum, IOleDocumentView** outView) = 0;
+
+protected:
+  ~IOleDocument() = default;
+};
+
+class IOleDocumentView : public IUnknown {
+public:
+  virtual HRESULT SetInPlaceSite(IOleInPlaceSite* site) = 0;
+  virtual HRESULT GetInPlaceSite(IOleInPlaceSite** out) = 0;
+  virtual HRESULT GetDocument(IUnknown** out) = 0;
+  virtual HRESULT SetRect(RECT* view) = 0;
+  virtual HRESULT GetRect(RECT* out) = 0;
+  virtual HRESULT SetRectComplex(RECT* view, RECT* horizontal, RECT* vertical, RECT* box) = 0;
+  virtual HRESULT Show(BOOL show) = 0;
+  virtual HRESULT UIActivate(BOOL activate) = 0;
+  virtual HRESULT Open() = 0;
+  virtual HRESULT CloseView(DWORD reserved) = 0;
+  virtual HRESULT SaveViewState(IStream* state) = 0;
+  virtual HRESULT ApplyViewState(IStream* state) = 0;
+  virtual HRESULT Clone(IOleInPlaceSite* site, IOleDocumentView** out) = 0;
+
+protected:
+  ~IOleDocumentView() = default;
+};
+
 class IOleDocumentSite : public IUnknown {
+public:
+  virtual HRESULT ActivateMe(IOleDocumentView* view) = 0;
+
 protected:
   ~IOleDocumentSite() = default;
+};
+
+// Automation: the type information and dispatch of a script's object.
+class IDispatch : public IUnknown {
+public:
+  virtual HRESULT GetTypeInfoCount(unsigned int* out) = 0;
+
+protected:
+  ~IDispatch() = default;
 };

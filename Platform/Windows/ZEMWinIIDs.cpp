@@ -13,6 +13,8 @@ enum : std::uint32_t {
 ZEM_WIN_STANDARD_IIDS(ZEM_WIN_DEFINE_IID_)
 #undef ZEM_WIN_DEFINE_IID_
 ZEMDefineIID(NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+ZEMDefineIID(IOleDocumentSite, 0x5A4501F0u, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46);
+ZEMDefineIID(IEnumOleDocumentViews, 0x5A4501F1u, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0x46);
 
 const ZEMWinIIDEntry* ZEMWinStandardIIDs(int* count) {
   static const ZEMWinIIDEntry entries[] = {

@@ -22,6 +22,9 @@
 ZEM_WIN_STANDARD_IIDS(ZEM_WIN_DECLARE_IID_)
 #undef ZEM_WIN_DECLARE_IID_
 ZEMDeclareIID(ExportedByZEMWindows, NULL);
+// Identifiers that traces do not name.
+ZEMDeclareIID(ExportedByZEMWindows, IOleDocumentSite);
+ZEMDeclareIID(ExportedByZEMWindows, IEnumOleDocumentViews);
 
 struct ZEMWinIIDEntry {
   const char* name;  // "IID_IAdviseSink", ...

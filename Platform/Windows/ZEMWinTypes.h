@@ -36,6 +36,21 @@ inline constexpr HRESULT CO_E_OBJNOTREG = static_cast<HRESULT>(0x800401FBu);
 inline constexpr HRESULT MK_E_UNAVAILABLE = static_cast<HRESULT>(0x800401E3u);
 inline constexpr HRESULT REGDB_E_CLASSNOTREG = static_cast<HRESULT>(0x80040154u);
 inline constexpr HRESULT OLE_E_NOCONNECTION = static_cast<HRESULT>(0x80040004u);
+inline constexpr HRESULT OLEOBJ_S_INVALIDVERB = 0x00040180;
+inline constexpr HRESULT OLE_E_PROMPTSAVECANCELLED = static_cast<HRESULT>(0x8004000Cu);
+inline constexpr HRESULT INPLACE_E_NOTUNDOABLE = static_cast<HRESULT>(0x800401A0u);
+
+// Verbs of IOleObject::DoVerb and save options of IOleObject::Close.
+inline constexpr LONG OLEIVERB_PRIMARY = 0;
+inline constexpr LONG OLEIVERB_SHOW = -1;
+inline constexpr LONG OLEIVERB_OPEN = -2;
+inline constexpr LONG OLEIVERB_HIDE = -3;
+inline constexpr LONG OLEIVERB_UIACTIVATE = -4;
+inline constexpr LONG OLEIVERB_INPLACEACTIVATE = -5;
+inline constexpr LONG OLEIVERB_DISCARDUNDOSTATE = -6;
+inline constexpr DWORD OLECLOSE_SAVEIFDIRTY = 0;
+inline constexpr DWORD OLECLOSE_NOSAVE = 1;
+inline constexpr DWORD OLECLOSE_PROMPTSAVE = 2;
 
 inline constexpr DWORD CLSCTX_INPROC_SERVER = 0x1;
 inline constexpr DWORD CLSCTX_LOCAL_SERVER = 0x4;
@@ -84,6 +99,11 @@ struct STGMEDIUM {
   DWORD tymed;
   HANDLE hGlobal;  // the picture's handle, whatever the medium
   IUnknown* pUnkForRelease;
+};
+// The container's (0, 2, 4) and the server's (1, 3, 5) menu groups: File,
+// Edit, Container, Object, Window, Help.
+struct OLEMENUGROUPWIDTHS {
+  LONG width[6];
 };
 struct OLEINPLACEFRAMEINFO {
   unsigned int cb;

@@ -251,15 +251,6 @@ TEST_F(DocViewQueryTest, EachWayOutTellsTheAskerOnce) {
 }
 
 // Made through the frame's factory: nothing is shown without one.
-class RecordingFactory : public ZEMIFmuDialogFactory {
-public:
-  ZEMDlgFile* CreateFileBox(ZEMDialog* parent, const ZEMString& name, ZEMDlgStyle style) override {
-    made = new ZEMDlgFile(parent, name, style);
-    return made;
-  }
-  ZEMDlgFile* made = nullptr;
-};
-
 TEST_F(HelpTest, WithAFrameTheBoxComesFromItsFactory) {
   ZEMTestMainFrame frame;
   ZEMApplicationDocument* main = frame.Main();

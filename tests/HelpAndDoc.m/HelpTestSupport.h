@@ -7,8 +7,10 @@
 #include "ZEMCommand.h"
 #include "ZEMDialogDriver.h"
 #include "ZEMEventLoop.h"
+#include "ZEMDlgFile.h"
 #include "ZEMHelpIdToURL.h"
 #include "ZEMHelpNotify.h"
+#include "ZEMIFmuDialogFactory.h"
 #include "ZEMInteractiveApplication.h"
 #include "ZEMShellExecute.h"
 #include "ZEMStartProcess.h"
@@ -33,6 +35,16 @@ struct DocTree {
     const std::string l = language.empty() ? "English" : language;
     ZEMWriteTestFile(root + "/" + l + "/online/" + (language.empty() ? "" : language + "/") + page, "<html></html>");
   }
+};
+
+// The frame's factory of folder boxes, keeping the box it made last.
+class RecordingFactory : public ZEMIFmuDialogFactory {
+public:
+  ZEMDlgFile* CreateFileBox(ZEMDialog* parent, const ZEMString& name, ZEMDlgStyle style) override {
+    made = new ZEMDlgFile(parent, name, style);
+    return made;
+  }
+  ZEMDlgFile* made = nullptr;
 };
 
 // Each test: its own settings, catalogues and process-wide help state; the

@@ -23,7 +23,7 @@ set(_layers
   "QX0FRAME.m"
   "WindowsAndViews.m;QX0VWTLB.m;ZEMAfrSDOView.m"
   "UndoRedo.m;WorkshopsAndWorkbenches.m;Palette.m"
-  "EditAndUIActive.m;QX0SCCP.m;QX0APPLI.m")
+  "EditAndUIActive.m;QX0SCCP.m;QX0APPLI.m;Mentorix.m")
 # The command model sits below the frame: its rows name exactly what it may
 # include (the access nodes make their immersive representations).
 set(_command_model Platform HelpAndDoc.m Headers.m ModelAndReps.m ImmersiveToolbars.m)

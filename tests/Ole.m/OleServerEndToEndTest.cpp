@@ -6,10 +6,15 @@
 #include <fstream>
 
 #include "OleTestSupport.h"
+#include "ZEMApplicationDocument.h"
+#include "ZEMDialogDump.h"
+#include "ZEMDlgConstants.h"
 #include "ZEMDocument.h"
 #include "ZEMDocumentServices.h"
 #include "ZEMFrmEditor.h"
+#include "ZEMInteractiveApplication.h"
 #include "ZEMSysWeakRef.h"
+#include "ZEMWinMainWindow.h"
 
 namespace {
 
@@ -118,6 +123,96 @@ TEST_F(OleServerEndToEndTest, FileNamesAreKeptAsTheyAreOrRefused) {
   file->Release();
   storage->Release();
   Idle();
+}
+
+// ---------------------------------------------------------------- verbs
+
+// A container inserts a new object and the user edits it: the invisible
+// server shows the document in its own window, and closing asks to save.
+TEST_F(OleServerEndToEndTest, APrimaryVerbOpensTheDocumentAndClosingAsksToSaveIt) {
+  ZEMApplicationDocument* main = ZEMApplicationFrame::GetFrame()->GetApplicationDocument();
+  ASSERT_EQ(App()->GetVisibility(), 0);
+  ASSERT_EQ(main->GetVisibility(), ZEMDlgHide);
+  IClassFactory* factory = nullptr;
+  ASSERT_EQ(CoGetClassObject(ClassOf("ZEMPart"), CLSCTX_LOCAL_SERVER, nullptr, IID_IClassFactory,
+                             reinterpret_cast<void**>(&factory)),
+            S_OK);
+  IOleObject* object = nullptr;
+  ASSERT_EQ(factory->CreateInstance(nullptr, IID_IOleObject, reinterpret_cast<void**>(&object)), S_OK);
+  factory->Release();
+  auto* persist = As<IPersistStorage>(object, IID_IPersistStorage);
+  IStorage* storage = NewStorage();
+  ASSERT_EQ(persist->InitNew(storage), S_OK);
+  auto* site = new TstSite();
+  site->onSave = [persist, storage] {
+    EXPECT_EQ(persist->Save(storage, TRUE), S_OK);
+    persist->SaveCompleted(nullptr);
+  };
+  object->SetClientSite(site);
+  ZEMWeakRef<ZEMFrmEditor> editor(Server(object)->GetEditor());
+
+  ASSERT_EQ(object->DoVerb(OLEIVERB_PRIMARY, nullptr, site, 0, nullptr, nullptr), S_OK);
+  EXPECT_EQ(App()->GetVisibility(), 1);
+  EXPECT_EQ(main->GetVisibility(), ZEMDlgShow);
+  EXPECT_EQ(ZEMDlgWindow::GetFrontWindow(), main) << "brought to the front";
+  ASSERT_EQ(WindowTitles().size(), 1u);
+  const std::string title = WindowTitles()[0];
+  EXPECT_NE(ZEMDialogDump(main).find(title), std::string::npos) << "its window in the main window";
+  EXPECT_EQ(site->calls, (std::vector<std::string>{"ShowObject", "OnShowWindow 1"}));
+
+  main->Minimize();
+  ASSERT_EQ(object->DoVerb(OLEIVERB_PRIMARY, nullptr, site, 0, nullptr, nullptr), S_OK);
+  EXPECT_EQ(main->IsMinimized(), 0) << "the second one only brings it back";
+  EXPECT_EQ(WindowTitles().size(), 1u);
+
+  // A change; the user first cancels the close, then says yes.
+  Server(object)->GetDocument()->SetModificationTimer(ZEMTime());
+  ZEMInteractiveApplication::ClearMessageBoxRecords();
+  ZEMInteractiveApplication::QueueMessageBoxAnswer(ZEMDlgAnswerCancel);
+  EXPECT_EQ(object->Close(OLECLOSE_PROMPTSAVE), OLE_E_PROMPTSAVECANCELLED);
+  ASSERT_TRUE(editor.Get());
+  EXPECT_EQ(editor->GetClosingStatus(), 0);
+  EXPECT_EQ(WindowTitles().size(), 1u);
+  ZEMInteractiveApplication::QueueMessageBoxAnswer(ZEMDlgAnswerYes);
+  EXPECT_EQ(object->Close(OLECLOSE_PROMPTSAVE), S_OK);
+  ASSERT_EQ(ZEMInteractiveApplication::GetMessageBoxRecords().size(), 2u);
+  EXPECT_EQ(Narrow(ZEMInteractiveApplication::GetMessageBoxRecords()[1].text), "Do you want to save modifications ?");
+  EXPECT_EQ(ZEMOleTstSavedNames()->back(), PseudoName(storage, "ZEMPart")) << "the container saved it";
+  Idle();
+  EXPECT_TRUE(WindowTitles().empty());
+
+  // The last release ends the object; the application, shown to the user,
+  // stays with the user.
+  object->Release();
+  Idle();
+  EXPECT_FALSE(editor.Get());
+  EXPECT_EQ(ZEMOleDocument::GetObjectCount(), 0);
+  EXPECT_EQ(App()->GetOleLockCount(), 0);
+  EXPECT_EQ(App()->IsExitTimerArmed(), 0);
+  site->Release();
+  storage->Release();
+}
+
+TEST_F(OleServerEndToEndTest, WithZEMIPAThePrimaryVerbShowsNothingAndTheServerEnds) {
+  ZEMOleDocument::SetInPlaceAllowed(1);
+  auto* object = Create<IOleObject>("ZEMPart", IID_IOleObject);
+  IStorage* storage = NewStorage();
+  ASSERT_EQ(As<IPersistStorage>(object, IID_IPersistStorage)->InitNew(storage), S_OK);
+  auto* site = new TstSite();
+  object->SetClientSite(site);
+  EXPECT_EQ(object->DoVerb(OLEIVERB_PRIMARY, nullptr, site, 0, nullptr, nullptr), S_OK);
+  EXPECT_EQ(App()->GetVisibility(), 0);
+  EXPECT_EQ(ZEMApplicationFrame::GetFrame()->GetApplicationDocument()->GetVisibility(), ZEMDlgHide);
+  EXPECT_TRUE(WindowTitles().empty());
+  EXPECT_TRUE(site->calls.empty());
+  object->Release();
+  Idle();
+  EXPECT_EQ(App()->IsExitTimerArmed(), 1);
+  ZEMEventLoop::Get().AdvanceClock(Orvix::OleServerExitDelay);
+  EXPECT_EQ(_exits, std::vector<int>{0});
+  ZEMOleDocument::SetInPlaceAllowed(-1);
+  site->Release();
+  storage->Release();
 }
 
 // ---------------------------------------------------------------- life

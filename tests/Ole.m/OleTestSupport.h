@@ -52,20 +52,63 @@ public:
 
 class TstSite : public TstCom<IOleClientSite> {
 public:
-  HRESULT SaveObject() override { return saveAnswer; }
+  HRESULT SaveObject() override {
+    calls.push_back("SaveObject");
+    if (onSave) onSave();
+    return saveAnswer;
+  }
   HRESULT GetMoniker(DWORD, DWORD, IMoniker** out) override {
     *out = nullptr;
     if (moniker.empty()) return E_FAIL;
     return CreateFileMoniker(moniker.c_str(), out);
   }
-  HRESULT ShowObject() override { return S_OK; }
+  HRESULT ShowObject() override {
+    calls.push_back("ShowObject");
+    return S_OK;
+  }
   HRESULT OnShowWindow(BOOL show) override {
     shown.push_back(show);
+    calls.push_back(show ? "OnShowWindow 1" : "OnShowWindow 0");
     return S_OK;
   }
   std::u16string moniker;  // empty: no moniker
   HRESULT saveAnswer = S_OK;
+  // What the container does when asked to save the object.
+  std::function<void()> onSave;
   std::vector<BOOL> shown;
+  // Every call, in order.
+  std::vector<std::string> calls;
+};
+
+// A client site that is also a document site: ActivateMe is recorded as a
+// call of the site and answered with activateAnswer (S_FALSE, so that a
+// test sees it passed on).
+class TstDocumentSite : public TstSite, public IOleDocumentSite {
+public:
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (iid == IID_IOleDocumentSite) {
+      *out = static_cast<IOleDocumentSite*>(this);
+      TstSite::AddRef();
+      return S_OK;
+    }
+    return TstSite::QueryInterface(iid, out);
+  }
+  ULONG AddRef() override { return TstSite::AddRef(); }
+  ULONG Release() override { return TstSite::Release(); }
+  HRESULT ActivateMe(IOleDocumentView* view) override {
+    calls.push_back(view ? "ActivateMe view" : "ActivateMe");
+    return activateAnswer;
+  }
+  HRESULT activateAnswer = S_FALSE;
+};
+
+class TstInPlaceSite : public TstCom<IOleInPlaceSite> {
+public:
+  HRESULT GetWindow(HWND* out) override {
+    *out = nullptr;
+    return S_OK;
+  }
+  HRESULT ContextSensitiveHelp(BOOL) override { return S_OK; }
 };
 
 class OleTest : public OrvixTest {

@@ -25,6 +25,8 @@
 #include "ZEMDlgPushItem.h"
 #include "ZEMDlgStatusBar.h"
 #include "ZEMDlgToolBar.h"
+#include "ZEMOleDocument.h"
+#include "ZEMWinMenu.h"
 
 namespace {
 
@@ -202,6 +204,40 @@ TEST_F(DesktopOrvixTest, WidgetsAndTheDisplayGoingAwayLeaveNoMirrorBehind) {
   Pump();
   EXPECT_EQ(Display().GetMirror(statusBar), nullptr);
   EXPECT_EQ(Display().Dump(), ZEMDialogDump(MainWindow()));
+}
+
+// The OLE shared menu lends the main window's pop-ups and gives them back:
+// the menu bar on the desktop shows every menu with every item, and the
+// window the server brings forward and restores is raised and shown normal.
+TEST_F(DesktopOrvixTest, TheSharedMenuLeavesTheMenuBarWholeAndOpenEditingRaisesTheWindow) {
+  StartShown();
+  QMenuBar* bar = Display().GetMainWindow()->menuBar();
+  auto menus = [bar] {
+    QStringList found;
+    for (QAction* action : bar->actions())
+      found << action->text() + ":" + QString::number(action->menu() ? action->menu()->actions().size() : -1);
+    return found;
+  };
+  const QStringList before = menus();
+  ASSERT_GE(before.size(), 6);
+  auto* document = new ZEMOleDocument("ZEMPart", nullptr);
+  document->AddRef();
+  EXPECT_EQ(document->BuildOleSharedMenuBar(), 1);
+  EXPECT_GT(GetMenuItemCount(document->GetSharedMenu()), 0);
+  document->DestroyOleSharedMenuBar();
+  document->Release();
+  Display().Flush();
+  EXPECT_EQ(menus(), before);
+  EXPECT_EQ(Display().Dump(), ZEMDialogDump(MainWindow()));
+
+  MainWindow()->Minimize();
+  Display().Flush();
+  EXPECT_TRUE(Display().GetMainWindow()->isMinimized());
+  MainWindow()->Restore();
+  MainWindow()->ToFront();
+  Display().Flush();
+  EXPECT_FALSE(Display().GetMainWindow()->isMinimized());
+  EXPECT_TRUE(Display().GetMainWindow()->isVisible());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the application document, and is drawn; the first-start panel is a window
 // of its own that a click with the mouse (xdotool) answers.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <QImage>
@@ -80,6 +81,49 @@ TEST(OrvixOnXvfbTest, AClickOnProductReviewInTheFirstStartPanelSwitchesTheWorkbe
                                       "' </dev/null 2>&1",
                                   &status);
   EXPECT_NE(next.find("toolbar Workbench (right): Product Review\n"), std::string::npos) << next;
+}
+
+// A container in orvix's process (the test modules ZEMOleTstServer and
+// ZEMOleTstContainer) inserts a document into the invisible server and
+// opens it: the main window appears with the document's window; a change
+// and a close ask "Do you want to save modifications ?" in a box of its own,
+// whose close box cancels.
+TEST(OrvixOnXvfbTest, OpenEditingShowsTheServerAndClosingAsksInABox) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  ZEMScopedTempDir folder("zem-orvix-xvfb-ole");
+  ZEMWriteTestFile(folder.path() + "/Container.ZEMDic", "ZEMOleTstServer\nZEMOleTstContainer\n");
+  auto wrapper = [&](const std::string& name, const std::string& steps) {
+    const std::string path = folder.path() + "/" + name;
+    ZEMWriteTestFile(path, "#!/bin/sh\nexec env ZEM_SETTINGS_DIR='" + folder.path() + "' ZEM_MODULE_PATH='" +
+                               folder.path() + "' '" + ZEM_ORVIX_PATH + "' -embedding " + steps + "\n");
+    ::chmod(path.c_str(), 0700);
+    return path;
+  };
+  const std::string shot = "xvfb-run -a -s '-screen 0 1280x1024x24' env -u ZEM_RESOURCE_PATH -u WAYLAND_DISPLAY -u "
+                           "QT_QPA_PLATFORM '" + std::string(ZEM_DESKTOP_SHOT_PATH) + "' '";
+  int status = -1;
+  std::string output = Output(shot + wrapper("open", "-e TstOleContainer insert") + "' Orvix '" + folder.path() +
+                                  "/open.png' 'close:Orvix' end 2>&1",
+                              &status);
+  ASSERT_TRUE(WIFEXITED(status)) << output;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "2 no window titled Orvix, 3 blank, 4 orvix ended early\n" << output;
+  EXPECT_NE(output.find("container: insert answered 00000000"), std::string::npos) << output;
+  QImage open(QString::fromStdString(folder.path() + "/open.png"));
+  ASSERT_FALSE(open.isNull()) << output;
+  EXPECT_GT(open.width(), 400);
+
+  output = Output(shot +
+                      wrapper("close", "-e TstOleContainer insert -e TstOleContainer change -e TstOleContainer close") +
+                      "' dialog:ZEMIA '" + folder.path() + "/box.png' 'close:dialog:ZEMIA' 'gone:dialog:ZEMIA' "
+                      "'close:Orvix' end 2>&1",
+                  &status);
+  ASSERT_TRUE(WIFEXITED(status)) << output;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "2 no box, 3 blank, 4 orvix ended early, 6 a step failed\n" << output;
+  EXPECT_NE(output.find("Do you want to save modifications ?"), std::string::npos) << output;
+  EXPECT_NE(output.find("container: close answered 8004000C"), std::string::npos) << "cancelled\n" << output;
+  QImage box(QString::fromStdString(folder.path() + "/box.png"));
+  ASSERT_FALSE(box.isNull()) << output;
+  EXPECT_LT(box.width() * box.height(), open.width() * open.height()) << "the box, not the main window";
 }
 
 }  // namespace

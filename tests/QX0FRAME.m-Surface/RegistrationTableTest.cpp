@@ -26,6 +26,7 @@
 #include "ZEMFrmAbendInfo.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMHeaderAttributes.h"
+#include "ZEMICCHelp.h"
 #include "ZEMICmdArg.h"
 #include "ZEMICmdHeader.h"
 #include "ZEMIDocumentController.h"
@@ -64,14 +65,14 @@ const FactoryRow kFactories[] = {
     {"ZEMRecordInfoCmd", Argument::Any, Built},
     {"ZEMSelActObjCmd", Argument::Any, Built},
     {"ZEMFrmWorkbenchPanel", Argument::Any, Built},
-    {"ZEMFrmActivateCommand", Argument::Any, Pending},
-    {"ZEMFrmDeactivateCommand", Argument::Any, Pending},
-    {"ZEMMentorixBB", Argument::Any, Pending},
-    {"ZEMMentorixStart", Argument::Any, Pending},
+    {"ZEMFrmActivateCommand", Argument::Any, Built},
+    {"ZEMFrmDeactivateCommand", Argument::Any, Built},
+    {"ZEMMentorixBB", Argument::Any, Built},
+    {"ZEMMentorixStart", Argument::Any, Built},
     {"ZEMContextualHelpCommand", Argument::Any, Built},
-    {"ZEMNebulon", Argument::Any, Pending},
-    {"ZEMHelpAboutCommand", Argument::Any, Pending},
-    {"ZEMHelpOnCurrentCommand", Argument::Any, Pending},
+    {"ZEMNebulon", Argument::Any, Built},
+    {"ZEMHelpAboutCommand", Argument::Any, Built},
+    {"ZEMHelpOnCurrentCommand", Argument::Any, Built},
     {"ZEMHtmlHelpCommand", Argument::Any, Built},
     {"ZEMFrmReframeOnPSO", Argument::Any, Built},
     {"ZEMFrmViewCmd", Argument::Any, Built},
@@ -176,14 +177,14 @@ const EntryRow kEntries[] = {
     {"ZEMI2DGeoVisu", "ZEMISO2DVisu", "ZEMISO", Pending},
     {"ZEMI3DGeoVisu", "ZEMISO3DVisu", "ZEMISO", Pending},
     {"ZEMIModelEvents", "ZEMISOModelEvents", "ZEMISO", Pending},
-    {"ZEMIMessageReceiver", "ZEMSrvPlugInReceiver", "ZEMSrvPlugInReceiver", Pending},
-    {"ZEMICreateInstance", "ZEMSrvPlugInStream_CreateExt", "ZEMSrvPlugInStream", Pending},
-    {"ZEMISrvPlugInStream", "ZEMSrvPlugInStream", "ZEMSrvPlugInStream", Pending},
-    {"ZEMIStreamMsg", "ZEMSrvPlugInStream", "ZEMSrvPlugInStream", Pending},
+    {"ZEMIMessageReceiver", "ZEMSrvPlugInReceiver", "ZEMSrvPlugInReceiver", Built},
+    {"ZEMICreateInstance", "ZEMSrvPlugInStream_CreateExt", "ZEMSrvPlugInStream", Built},
+    {"ZEMISrvPlugInStream", "ZEMSrvPlugInStream", "ZEMSrvPlugInStream", Built},
+    {"ZEMIStreamMsg", "ZEMSrvPlugInStream", "ZEMSrvPlugInStream", Built},
     {"ZEMIUIActivate", "ZEMExtIUIActivate", "ZEMExtIUIActivate", Built},
     {"ZEMIHelp", "TIEZEMIHelpZEMCommandHeader", "ZEMCommandHeader", Built},
     {"ZEMMarshallableCorba", "ZEMMarshallableHeaderAttributes", "ZEMHeaderAttributes", Built},
-    {"ZEMICCHelp", "ZEMCommandHelp", "ZEMCommand", Pending},
+    {"ZEMICCHelp", "ZEMCommandHelp", "ZEMCommand", Built, &NewCommand, PROBE(ZEMICCHelp)},
     {"ZEMMarshallableCorba", "ZEMMarshallableCmdAccess", "ZEMCmdAccess", Built},
     {"ZEMMarshallableCorba", "ZEMMarshallableCmdContainer", "ZEMCmdContainer", Built},
     {"ZEMMarshallableCorba", "ZEMMarshallableCmdSeparator", "ZEMCmdSeparator", Built},
@@ -191,9 +192,9 @@ const EntryRow kEntries[] = {
     {"ZEMMarshallableCorba", "ZEMMarshallableCmdWorkbench", "ZEMCmdWorkbench", Built},
     {"ZEMMarshallableCorba", "ZEMMarshallableCmdWorkshop", "ZEMCmdWorkshop", Built},
     {"ZEMMarshallableCorba", "ZEMMarshallablePalette", "ZEMPalette", Built},
-    {"ZEMICreateInstance", "ZEMECreateInstanceForSimpleCommandMessage", "ZEMSimpleCommandMessage", Pending},
+    {"ZEMICreateInstance", "ZEMECreateInstanceForSimpleCommandMessage", "ZEMSimpleCommandMessage", Built},
     {"ZEMInPlaceSite", "ZEMFrmDocumentSite", "ZEMDocument", Built},
-    {"ZEMIMessageReceiver", "ZEMSimpleCommandMessageHandler", "ZEMSimpleCommandMessageHandler", Pending},
+    {"ZEMIMessageReceiver", "ZEMSimpleCommandMessageHandler", "ZEMSimpleCommandMessageHandler", Built},
     {"ZEMIProgressTaskUI", "ZEMIProgressTaskUIImpl", "ZEMIProgressTaskUIImpl", Built},
     {"ZEMIUndoTransaction", "ZEMCSOTransaction", "ZEMCSO", Built},
     {"ZEMIUndoTransaction", "ZEMJournalUndo", "ZEMJournalUndo", Built},
@@ -208,7 +209,7 @@ const EntryRow kEntries[] = {
     {"ZEMINavigElement", "ZEMLtWorkshopNavigModifyImpl", "ZEMLtWorkshop_node", Built},
     {"ZEMINavigModify", "ZEMLtWorkshopNavigModifyImpl", "ZEMLtWorkshop_node", Built},
     {"ZEMINavigateObject", "ZEMLtWorkshopNavigateImpl", "ZEMLtWorkshop", Built},
-    {"ZEMIStreamMsg", "ZEMSimpleCommandMessage", "ZEMSimpleCommandMessage", Pending},
+    {"ZEMIStreamMsg", "ZEMSimpleCommandMessage", "ZEMSimpleCommandMessage", Built},
 };
 #undef PROBE
 
@@ -220,7 +221,7 @@ const struct {
 } kMoreProbes[] = {
     {"ZEMIInteractiveCommand", &NewCommand}, {"ZEMIObjectSet", &NewCSO},
     {"ZEMIConnectionPointContainerInit", &NewCSO}, {"ZEMIUndoTransaction", &NewCSO},
-    {"ZEMIHelp", &NewHeader}, {"ZEMMarshallableCorba", &NewAttributes},
+    {"ZEMIHelp", &NewHeader}, {"ZEMIHelp", &NewCommand}, {"ZEMMarshallableCorba", &NewAttributes},
     {"ZEMMarshallableCorba", &NewContainer}, {"ZEMMarshallableCorba", &NewSeparator},
     {"ZEMMarshallableCorba", &NewStarter}, {"ZEMInPlaceSite", &NewDocument},
 };

@@ -72,6 +72,12 @@ struct Fixture {
   std::string Field() const { return frame->GetEditor()->GetText().ToUTF8(); }
 };
 
+// As the field's modify notification does after a keystroke.
+void Typed(Fixture& f, const char* text) {
+  f.frame->GetEditor()->SetText(ZEMUStr(text));
+  f.frame->CheckAcceleratorCB(f.frame->GetEditor(), f.frame->GetEditor()->GetEditModifyNotification(), nullptr);
+}
+
 TEST_F(EditorTest, TheCheckDecidesBeforeAnyHeaderGivesItsAcceleratorUp) {
   ZEMCommandHeader* edited = Header("AccTstEdited", "Edited", "Ctrl+E");
   ZEMCommandHeader* twin = Header("AccTstTwin", "Edited", "Ctrl+T");  // same command by key 1
@@ -119,7 +125,7 @@ TEST_F(EditorTest, TheCheckDecidesBeforeAnyHeaderGivesItsAcceleratorUp) {
     Header("AccTstHidden", "Hidden", "Ctrl+K", 0);
     Header("AccTstTitle", "Edited", "Ctrl+M", 1, "ZEMAccTstOther");
     Fixture f(edited, "Ctrl+E");
-    Act([&] { f.frame->GetEditor()->UserType(ZEMUStr(c.typed)); });
+    Act([&] { Typed(f, c.typed); });
     EXPECT_EQ(f.Field(), c.field);
     ZEMDlgNotify* warning = f.Warning();
     EXPECT_EQ(warning != nullptr, c.warning != nullptr);
@@ -145,7 +151,7 @@ TEST_F(EditorTest, EmptyIdentityKeysMatchNoHeader) {
   for (ZEMCommandHeader* edited : {static_cast<ZEMCommandHeader*>(nullptr), blank}) {
     Fixture f(nullptr, "");
     f.frame->SetHeader(edited);
-    Act([&] { f.frame->GetEditor()->UserType(ZEMUStr("Ctrl+Y")); });
+    Act([&] { Typed(f, "Ctrl+Y"); });
     EXPECT_NE(f.Warning(), nullptr) << "Ctrl+Y stays another command's";
     EXPECT_EQ(f.notifications, 0);
   }

@@ -260,3 +260,21 @@ TEST_F(LayoutTest, ActivatingAnEditorGivesItsActivePathBackToIt) {
 }
 
 }  // namespace
+
+// Windows closed while maximised take their state with them: a window
+// maximised later is still restored when another is minimised.
+TEST_F(LayoutTest, AWindowMaximisedAfterOthersClosedMaximisedIsStillRestored) {
+  ZEMFrmWindow* one = OpenWindow("one");
+  OpenWindow("two");
+  Layout()->FrmMDIMaximize(one);
+  CloseAll();
+  ZEMFrmWindow* three = OpenWindow("three");
+  ZEMFrmWindow* four = OpenWindow("four");
+  Layout()->FrmMDIRestore(four);
+  Layout()->FrmMDIMaximize(three);
+  ASSERT_EQ(four->GetWindowMDIState(), 2);
+  Layout()->FrmMDIMinimize(three);
+  EXPECT_EQ(three->GetWindowMDIState(), 0);
+  EXPECT_EQ(four->GetWindowMDIState(), 1);
+  CloseAll();
+}

@@ -37,6 +37,22 @@ ZEMDocViewQuery::ZEMDocViewQuery(ZEMInteractiveApplication* application)
 
 ZEMDocViewQuery::~ZEMDocViewQuery() = default;
 
+ZEMDocViewQuery* ZEMDocViewQuery::AskFor(ZEMCommand* asker, ZEMCommandMethod reaction) {
+  ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame();
+  ZEMUnicodeString application;
+  if (frame) frame->GetApplicationName(application);
+  ZEMDocViewQuery* query = nullptr;
+  if (frame && application.ToUTF8() != "ZEMUTIL" && frame->GetMainWindow())
+    query = new ZEMDocViewQuery(frame->GetMainWindow());
+  else if (auto* main = dynamic_cast<ZEMInteractiveApplication*>(ZEMApplication::MainApplication()))
+    query = new ZEMDocViewQuery(main);
+  if (!query) return nullptr;
+  // The query tells its father when its box closes.
+  query->SetFather(asker);
+  asker->AddAnalyseNotificationCB(nullptr, "ZEMHelpNotification", reaction);
+  return query;
+}
+
 void ZEMDocViewQuery::Build() {
   const ZEMUnicodeString title = Text("fileBox.Title", "Doc installation path");
   if (ZEMApplicationFrame::GetFrame()) {

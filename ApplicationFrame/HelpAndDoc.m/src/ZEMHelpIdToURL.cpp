@@ -14,6 +14,7 @@
 #include "ZEMEnvironment.h"
 #include "ZEMFile.h"
 #include "ZEMHelpNotify.h"
+#include "ZEMHelpPageText.h"
 #include "ZEMMsgCatalog.h"
 #include "ZEMPathServices.h"
 #include "ZEMRscCatalog.h"
@@ -201,35 +202,9 @@ bool TryMapping(const std::string& mapping, const std::string& helpId, std::stri
 
 // --- frameset page ------------------------------------------------------------------
 
-std::string EscapeHtml(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
+std::string EscapeHtml(const std::string& text) { return ZEMHelpEscapeHtml(text); }
 
-std::string PercentEncode(const std::string& text) {
-  static const char* hex = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
-}
+std::string PercentEncode(const std::string& text) { return ZEMHelpPercentEncode(text); }
 
 std::string Resource(const std::string& key) { return ZEMGetCatalogResource("ZEMHelpIdToURL", key.c_str()).str(); }
 

@@ -21,21 +21,8 @@ ZEMHtmlHelpCommand::ZEMHtmlHelpCommand(void* argument)
     OpenHelp();
     return;
   }
-  ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame();
-  ZEMUnicodeString application;
-  if (frame) frame->GetApplicationName(application);
-  ZEMCommand* query = nullptr;
-  if (frame && application.ToUTF8() != "ZEMUTIL" && frame->GetMainWindow())
-    query = new ZEMDocViewQuery(frame->GetMainWindow());
-  else if (auto* main = dynamic_cast<ZEMInteractiveApplication*>(ZEMApplication::MainApplication()))
-    query = new ZEMDocViewQuery(main);
-  if (!query) {
+  if (!ZEMDocViewQuery::AskFor(this, ZEMCommandMethodCast(&ZEMHtmlHelpCommand::DocPathChosenCB)))
     RequestDelayedDestruction();
-    return;
-  }
-  // The query tells its father when its box closes: that is this command.
-  query->SetFather(this);
-  AddAnalyseNotificationCB(nullptr, "ZEMHelpNotification", ZEMCommandMethodCast(&ZEMHtmlHelpCommand::DocPathChosenCB));
 }
 
 ZEMHtmlHelpCommand::~ZEMHtmlHelpCommand() = default;

@@ -79,9 +79,9 @@ HRESULT COleObject::GetClipboardData(DWORD, IDataObject** out) {
   return E_NOTIMPL;
 }
 
-HRESULT COleObject::DoVerb(LONG verb, void*, IOleClientSite*, LONG, HWND, const RECT*) {
+HRESULT COleObject::DoVerb(LONG verb, void*, IOleClientSite* site, LONG, HWND, const RECT*) {
   ZEMOleSubObjectEnter("COleObject::DoVerb");
-  return m_lpObj->DoVerb(verb);
+  return m_lpObj->DoVerb(verb, site);
 }
 
 HRESULT COleObject::EnumVerbs(IEnumOLEVERB** out) {

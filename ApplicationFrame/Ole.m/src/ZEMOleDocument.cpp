@@ -1,5 +1,6 @@
 #include "ZEMOleDocument.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -9,7 +10,9 @@
 #include "CClassFactory.h"
 #include "Orvix.h"
 #include "ZEMApplication.h"
+#include "ZEMApplicationDocument.h"
 #include "ZEMApplicationFrame.h"
+#include "ZEMCommand.h"
 #include "ZEMDlgNotify.h"
 #include "ZEMDocument.h"
 #include "ZEMDocumentServices.h"
@@ -26,9 +29,12 @@
 #include "ZEMStorageManager.h"
 #include "ZEMSysOLEAddrValidate.h"
 #include "ZEMWinCom.h"
+#include "ZEMWinMainWindow.h"
+#include "ZEMWinMessageBox.h"
 
 int ZEMOleDocument::sExitStatus = 0;
 int ZEMOleDocument::sOleActivated = 0;
+int ZEMOleDocument::sInPlace = -1;
 ZEMOleDocument::ZEMOleRegPolicy ZEMOleDocument::sRegPolicy = ZEMOleDocument::NotDecided;
 
 namespace {
@@ -95,6 +101,10 @@ ZEMOleDocument::~ZEMOleDocument() {
   }
   if (IDataAdviseHolder* holder = std::exchange(m_lpDataAdviseHolder, nullptr)) holder->Release();
   if (IOleClientSite* site = std::exchange(_clientSite, nullptr)) site->Release();
+  DestroyOleSharedMenuBar();
+  if (IOleDocumentSite* site = std::exchange(_docSite, nullptr)) site->Release();
+  if (IOleInPlaceSite* site = std::exchange(_ipSite, nullptr)) site->Release();
+  if (IOleInPlaceFrame* frame = std::exchange(_ipFrame, nullptr)) frame->Release();
   _destroying = 1;
   if (sOleActivated == 1) CoDisconnectObject(this, 0);
   if (ZEMFrmEditor* editor = std::exchange(_editor, nullptr)) {
@@ -102,7 +112,9 @@ ZEMOleDocument::~ZEMOleDocument() {
     // A close that waited for the container finishes now.
     if (_closeOnLastRelease) editor->OleDocumentReleased(this);
   }
-  _view = nullptr;
+  _view.reset();
+  _pendingCommand.Reset();
+  _mainWindow = nullptr;
   ReleaseStorage();
   if (ZEMDocument* document = std::exchange(_document, nullptr)) document->Release();
   --objectCount;
@@ -164,7 +176,7 @@ ULONG ZEMOleDocument::Release() {
 HRESULT ZEMOleDocument::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
-  static const bool inPlace = ZEMGetEnv("ZEMIPA") != nullptr;
+  const bool inPlace = IsInPlaceAllowed() != 0;
   if (ZEMOleTrace().IsActive())
     ZEMOleTrace().Trace("ZEMOleDocument::QueryInterface %p %s\n", (void*)this, GetIIDName(iid));
   IUnknown* answer = nullptr;
@@ -176,7 +188,7 @@ HRESULT ZEMOleDocument::QueryInterface(const IID& iid, void** out) {
   else if (inPlace && iid == IID_IOleInPlaceObject) answer = &_ipObject;
   else if (inPlace && iid == IID_IOleInPlaceActiveObject) answer = &_ipaObject;
   else if (inPlace && iid == IID_IOleDocument) answer = &_document2;
-  else if (inPlace && iid == IID_IOleDocumentView) answer = _view;
+  else if (inPlace && iid == IID_IOleDocumentView) answer = _view.get();
   if (!answer) return E_NOINTERFACE;
   answer->AddRef();
   *out = answer;
@@ -443,12 +455,289 @@ void ZEMOleDocument::LockByWindow(int lock) {
   }
 }
 
-HRESULT ZEMOleDocument::Close(DWORD) { return S_OK; }
-HRESULT ZEMOleDocument::DoVerb(LONG) { return E_NOTIMPL; }
+
+// ---------------------------------------------------------------- verbs
+
+namespace {
+const char* VerbName(LONG verb) {
+  switch (verb) {
+    case OLEIVERB_DISCARDUNDOSTATE: return "DISCARDUNDOSTATE";
+    case OLEIVERB_INPLACEACTIVATE: return "INPLACEACTIVATE";
+    case OLEIVERB_UIACTIVATE: return "UIACTIVATE";
+    case OLEIVERB_HIDE: return "HIDE";
+    case OLEIVERB_OPEN: return "OPEN";
+    case OLEIVERB_SHOW: return "SHOW";
+    case OLEIVERB_PRIMARY: return "PRIMARY";
+    default: return "S_INVALIDVERB";
+  }
+}
+
+// The verb that opens the document, next to the standard ones.
+constexpr LONG kSecondaryVerb = 1;
+
+Orvix* Product() { return dynamic_cast<Orvix*>(ZEMApplication::MainApplication()); }
+
+// Topmost, then back among the others: in front without staying there.
+void ToFrontOnce(CWnd* window) {
+  window->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  window->SetWindowPos(&CWnd::wndNoTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+}  // namespace
+
+HRESULT ZEMOleDocument::DoVerb(LONG verb, IOleClientSite* activeSite) {
+  if (ZEMOleTrace().IsActive()) ZEMOleTrace().Trace("ZEMOleDocument::DoVerb %p %s\n", (void*)this, VerbName(verb));
+  IOleClientSite* site = activeSite ? activeSite : _clientSite;
+  if (site && IsInPlaceAllowed()) {
+    IOleDocumentSite* documentSite = nullptr;
+    if (SUCCEEDED(site->QueryInterface(IID_IOleDocumentSite, reinterpret_cast<void**>(&documentSite))) &&
+        documentSite) {
+      if (IOleDocumentSite* old = std::exchange(_docSite, documentSite)) old->Release();
+    }
+  }
+  switch (verb) {
+    case OLEIVERB_DISCARDUNDOSTATE: return S_OK;
+    case OLEIVERB_INPLACEACTIVATE:
+      DoIPActivate(activeSite, FALSE);
+      return S_OK;
+    case OLEIVERB_UIACTIVATE:
+      DoIPActivate(activeSite, TRUE);
+      return S_OK;
+    case OLEIVERB_HIDE:
+      if (_ipSite) DoUIDeactivate();
+      else if (_clientSite) _clientSite->OnShowWindow(FALSE);
+      return S_OK;
+    case OLEIVERB_SHOW:
+    case OLEIVERB_PRIMARY: {
+      if (_docSite) return _docSite->ActivateMe(nullptr);
+      if (_ipSite) return S_OK;
+      Orvix* application = Product();
+      if (application && application->GetVisibility() == 0 && IsInPlaceAllowed()) {
+        DoIPActivate(activeSite, TRUE);
+        return S_OK;
+      }
+      break;
+    }
+    case OLEIVERB_OPEN:
+    case kSecondaryVerb: break;
+    default: return OLEOBJ_S_INVALIDVERB;
+  }
+  // Open editing.
+  if (_ipSite) DoUIDeactivate();
+  return OpenEdit(activeSite);
+}
+
+HRESULT ZEMOleDocument::OpenEdit(IOleClientSite* site) {
+  if (ZEMOleTrace().IsActive())
+    ZEMOleTrace().Trace("ZEMOleDocument::OpenEdit %p site %p\n", (void*)this, (void*)site);
+  CWnd* mainWindow = AfxGetThread()->m_pMainWnd;
+  if (_openEdit == 1) {
+    ZEMOleTraceCall("ZEMOleDocument::OpenEdit already open", this);
+    ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame();
+    ZEMApplicationDocument* document = frame ? frame->GetApplicationDocument() : nullptr;
+    if (document && document->IsMinimized()) {
+      document->Restore();
+      return S_OK;
+    }
+    if (mainWindow) ToFrontOnce(mainWindow);
+    return S_OK;
+  }
+  if (!_editor) return E_FAIL;
+  if (_clientSite) {
+    _clientSite->ShowObject();
+    _clientSite->OnShowWindow(TRUE);
+  }
+  if (ZEMCommand* pending = _pendingCommand.Get()) {
+    _pendingCommand.Reset();
+    ZEMCommandDeletion(pending);
+  }
+  if (Orvix* application = Product()) {
+    CClassFactory::DeclareAllTheOLEClassFactories(application);
+    application->SetVisibility(1);
+  }
+  if (mainWindow) {
+    mainWindow->BringWindowToTop();
+    ToFrontOnce(mainWindow);
+    if (mainWindow->IsIconic()) mainWindow->ShowWindow(SW_RESTORE);
+  }
+  _editor->Show();
+  _openEdit = 1;
+  return S_OK;
+}
+
+HRESULT ZEMOleDocument::Close(DWORD option) {
+  ZEMOleTraceCall("ZEMOleDocument::Close", this);
+  bool save = false;
+  if (option == OLECLOSE_SAVEIFDIRTY) {
+    save = IsDirty() == S_OK;
+  } else if (option == OLECLOSE_PROMPTSAVE && IsDirty() == S_OK) {
+    ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame();
+    HWND owner = ZEMWinWindowHandle(frame ? frame->GetApplicationDocument() : nullptr);
+    const int answer = MessageBoxW(owner, u"Do you want to save modifications ?", u"ZEMIA", MB_YESNOCANCEL);
+    if (answer == IDCANCEL) return OLE_E_PROMPTSAVECANCELLED;
+    save = answer == IDYES;
+  }
+  if (save) {
+    if (_insertionType == InStorage) {
+      if (_clientSite) _clientSite->SaveObject();
+    } else {
+      NotifyDataChange();
+      ZEMHandle<ZEMIPersistent> persistent(_document);
+      if (persistent && FAILED(persistent->Save()))
+        ZEMOleTraceCall("ZEMOleDocument::Close the save failed", this);
+      if (_oleAdviseHolder) _oleAdviseHolder->SendOnSave();
+    }
+  }
+  if (_editor && !_editor->GetClosingStatus()) _editor->Close();
+  _openEdit = 0;
+  ReleaseStorage();
+  if (Orvix* application = Product()) CClassFactory::DeclareAllTheOLEClassFactories(application);
+  return S_OK;
+}
+
+// ---------------------------------------------------------------- document view and in-place steps
+
+HRESULT ZEMOleDocument::CreateView(IOleInPlaceSite* site, IStream* state, DWORD, IOleDocumentView** out) {
+  ZEMOleTraceCall("ZEMOleDocument::CreateView", this);
+  if (!out) return E_INVALIDARG;
+  *out = nullptr;
+  if (_view) return E_FAIL;
+  _view = std::make_unique<COleDocumentView>(this);
+  _view->AddRef();
+  if (site) _view->SetInPlaceSite(site);
+  if (state) _view->ApplyViewState(state);
+  *out = _view.get();
+  return S_OK;
+}
+
+HRESULT ZEMOleDocument::EnumViews(IEnumOleDocumentViews** outEnum, IOleDocumentView** outView) {
+  ZEMOleTraceCall("ZEMOleDocument::EnumViews", this);
+  if (!outEnum || !outView) return E_INVALIDARG;
+  *outEnum = nullptr;
+  *outView = nullptr;
+  return E_NOTIMPL;
+}
+
+HRESULT ZEMOleDocument::GetDocMiscStatus(DWORD* out) {
+  ZEMOleTraceCall("ZEMOleDocument::GetDocMiscStatus", this);
+  if (!out) return E_INVALIDARG;
+  *out = 0;
+  return S_OK;
+}
+
+IOleDocumentView* ZEMOleDocument::GetView() const { return _view.get(); }
+
+HRESULT ZEMOleDocument::DoIPActivate(IOleClientSite*, int) {
+  ZEMOleTraceCall("ZEMOleDocument::DoIPActivate", this);
+  return S_OK;
+}
+HRESULT ZEMOleDocument::DoUIActivate() {
+  ZEMOleTraceCall("ZEMOleDocument::DoUIActivate", this);
+  return S_OK;
+}
+void ZEMOleDocument::DoIPDeactivate() { ZEMOleTraceCall("ZEMOleDocument::DoIPDeactivate", this); }
+void ZEMOleDocument::DoUIDeactivate() { ZEMOleTraceCall("ZEMOleDocument::DoUIDeactivate", this); }
+HRESULT ZEMOleDocument::OnDocWindowActivate(int) {
+  ZEMOleTraceCall("ZEMOleDocument::OnDocWindowActivate", this);
+  return S_OK;
+}
+HRESULT ZEMOleDocument::OnFrameWindowActivate(int) {
+  ZEMOleTraceCall("ZEMOleDocument::OnFrameWindowActivate", this);
+  return S_OK;
+}
+HRESULT ZEMOleDocument::ContextSensitiveHelp(int) {
+  ZEMOleTraceCall("ZEMOleDocument::ContextSensitiveHelp", this);
+  return S_OK;
+}
+HRESULT ZEMOleDocument::IPToolsRenegotiate() {
+  ZEMOleTraceCall("ZEMOleDocument::IPToolsRenegotiate", this);
+  return S_OK;
+}
+
+void ZEMOleDocument::SetOleIPFrame(IOleInPlaceFrame* frame) {
+  if (frame) frame->AddRef();
+  if (IOleInPlaceFrame* old = std::exchange(_ipFrame, frame)) old->Release();
+}
+
+void ZEMOleDocument::SetOleIPSite(IOleInPlaceSite* site) {
+  if (site) site->AddRef();
+  if (IOleInPlaceSite* old = std::exchange(_ipSite, site)) old->Release();
+}
+
+void ZEMOleDocument::SetPendingCommand(ZEMCommand* command) { _pendingCommand = command; }
+ZEMCommand* ZEMOleDocument::GetPendingCommand() const { return _pendingCommand.Get(); }
+
+// ---------------------------------------------------------------- shared menu
+
+int ZEMOleDocument::BuildOleSharedMenuBar() {
+  ZEMOleTraceCall("ZEMOleDocument::BuildOleSharedMenuBar", this);
+  // A second build replaces the first, whose menu would be lost.
+  DestroyOleSharedMenuBar();
+  _sharedMenu = CreateMenu();
+  OLEMENUGROUPWIDTHS widths{};
+  if (_ipFrame) _ipFrame->InsertMenus(_sharedMenu, &widths);
+  // The main window's bar: the application document window's.
+  CWnd* mainWindow = AfxGetThread()->m_pMainWnd;
+  HWND window = ZEMWinWindowHandle(mainWindow ? mainWindow->GetWindow() : nullptr);
+  HMENU bar = window ? GetMenu(window) : nullptr;
+  _menuList.clear();
+  const int items = bar ? GetMenuItemCount(bar) : 0;
+  for (int i = 0; i < items; ++i)
+    if (HMENU popup = GetSubMenu(bar, i)) _menuList.push_back(popup);
+  const int n = static_cast<int>(_menuList.size());
+  if (n >= 4) {
+    int k = 0;
+    for (int i = 0; i < items; ++i) {
+      HMENU popup = GetSubMenu(bar, i);
+      if (!popup) continue;
+      ++k;
+      // Pop-up 2 after the container's File group, 3 to n - 2 after its
+      // Container group, n at the end; 1 and n - 1 stay out, and so does one
+      // whose place comes out as 0.
+      LONG position = 0;
+      if (k == 2) position = widths.width[0];
+      else if (k >= 3 && k <= n - 2) position = widths.width[0] + widths.width[2] + k - 2;
+      if (k == n) position = GetMenuItemCount(_sharedMenu);
+      else if (position <= 0) continue;
+      OLECHAR text[100] = {};
+      GetMenuStringW(bar, static_cast<UINT>(i), text, 100, MF_BYPOSITION);
+      InsertMenuW(_sharedMenu, static_cast<UINT>(position), MF_BYPOSITION | MF_POPUP,
+                  reinterpret_cast<UINT_PTR>(popup), text);
+    }
+    widths.width[1] = 1;
+    widths.width[3] = n - 4;
+    widths.width[5] = 1;
+  }
+  _menuDescriptor = OleCreateMenuDescriptor(_sharedMenu, &widths);
+  if (_ipFrame) _ipFrame->SetMenu(_sharedMenu, _menuDescriptor, window);
+  return 1;
+}
+
+void ZEMOleDocument::DestroyOleSharedMenuBar() {
+  if (!_sharedMenu) return;
+  ZEMOleTraceCall("ZEMOleDocument::DestroyOleSharedMenuBar", this);
+  if (_ipFrame) _ipFrame->SetMenu(nullptr, nullptr, nullptr);
+  OleDestroyMenuDescriptor(_menuDescriptor);
+  _menuDescriptor = nullptr;
+  for (int i = GetMenuItemCount(_sharedMenu) - 1; i >= 0; --i) {
+    HMENU popup = GetSubMenu(_sharedMenu, i);
+    auto lent = std::find(_menuList.begin(), _menuList.end(), popup);
+    if (!popup || lent == _menuList.end()) continue;
+    RemoveMenu(_sharedMenu, static_cast<UINT>(i), MF_BYPOSITION);
+    _menuList.erase(lent);
+  }
+  if (_ipFrame) _ipFrame->RemoveMenus(_sharedMenu);
+  DestroyMenu(_sharedMenu);
+  _sharedMenu = nullptr;
+}
 
 // ---------------------------------------------------------------- class-wide
 
 int ZEMOleDocument::IsOleActivated() { return sOleActivated; }
+int ZEMOleDocument::IsInPlaceAllowed() {
+  if (sInPlace < 0) sInPlace = ZEMGetEnv("ZEMIPA") != nullptr ? 1 : 0;
+  return sInPlace;
+}
+void ZEMOleDocument::SetInPlaceAllowed(int on) { sInPlace = on < 0 ? -1 : on ? 1 : 0; }
 void ZEMOleDocument::SetOleActivated(int on) { sOleActivated = on; }
 int ZEMOleDocument::GetObjectCount() { return objectCount; }
 int ZEMOleDocument::GetExitStatus() { return sExitStatus; }

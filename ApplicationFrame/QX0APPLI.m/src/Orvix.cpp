@@ -17,6 +17,7 @@
 #include "ZEMExit.h"
 #include "ZEMExternalArgument.h"
 #include "ZEMHandle.h"
+#include "ZEMIAAppImpl.h"
 #include "ZEMFrmLayout.h"
 #include "ZEMIARegister.h"
 #include "ZEMIInitialize.h"
@@ -33,6 +34,8 @@
 #include "ZEMVRLauncher.h"
 #include "ZEMWorkbench.h"
 #include "ZEMWorkbenchServices.h"
+#include "ZEMWinMainWindow.h"
+#include "VBAScriptInfra.h"
 #include "l_ZEMApplicationFrame.h"
 
 ZEMImplementClass(Orvix, Component, ZEMInteractiveApplication, "ApplicationFrame");
@@ -108,6 +111,7 @@ Orvix::Orvix(const ZEMString& applicationName)
 }
 
 Orvix::~Orvix() {
+  AfxGetThread()->SetMainWindow(nullptr);
   ZEMApplicationDocument::SetCommandStarter(nullptr);
   ZEMEventLoop::Get().SetUnhandledErrorHandler(nullptr);
   // Outside a main window the layout is a top-level widget: its maker ends it.
@@ -188,6 +192,8 @@ void Orvix::BeginApplication() {
   _layout = layout;
   // Through the frame, so that the window comes back where the user left it.
   _frame->SetViewer(layout);
+  // The thread's main window, which open editing brings to the front.
+  AfxGetThread()->SetMainWindow(mainWindow);
   _frame->SetVisibility(_visible ? ZEMDlgShow : ZEMDlgHide);
   // Whether a start document is wanted.
   const bool noStartDocument = ZEMGetEnv("ZEMNoStartDocument") != nullptr;
@@ -501,6 +507,25 @@ void Orvix::SetVisibility(int) {
   _visible = 1;
   _frame->GetSplashScreen(_splashScreen);
   _frame->SetVisibility(ZEMDlgShow);
+}
+
+// ---------------------------------------------------------------- automation
+
+HRESULT Orvix::GetVBAApplicationObject(IDispatch*& application, ZEMUnicodeString& name,
+                                       ZEMUnicodeString& typeLibrary) {
+  application = nullptr;
+  name = ZEMUnicodeString::FromUTF8("ZEMIA G7");
+  typeLibrary = ZEMUnicodeString(g_ZEMIAAppTypeLibName);
+  if (VBAScriptInfra::Is_BW_VBAIntegration_OutProcess()) return S_OK;
+  CComObject<ZEMIAAppImpl>* object = nullptr;
+  const HRESULT created = CComObject<ZEMIAAppImpl>::CreateInstance(&object);
+  if (FAILED(created) || !object) return FAILED(created) ? created : E_OUTOFMEMORY;
+  ZEMIAAppImpl::SetLastCreated(object);
+  // Without the caller's reference the object goes with the failed answer.
+  object->AddRef();
+  const HRESULT answered = object->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&application));
+  object->Release();
+  return answered;
 }
 
 // ---------------------------------------------------------------- errors

@@ -126,8 +126,11 @@ void ZEMAcceleratorFrame::AddKeyCB(ZEMCommand* from, ZEMNotification*, void* dat
   if (ZEMCheckFailed(_accelEditor)) return;
   const ZEMUnicodeString field = _accelEditor->GetText();
   std::u16string text = field.u16();
-  int start = 0, end = 0;
-  _accelEditor->GetSelection(start, end);
+  // Without a selection the caret counts as at 0.
+  int start = std::max(_accelEditor->GetSelectionStart(), 0);
+  int end = std::max(_accelEditor->GetSelectionEnd(), start);
+  start = std::min(start, static_cast<int>(text.size()));
+  end = std::min(end, static_cast<int>(text.size()));
   const bool range = end != start;
   if (range) {
     text.erase(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));

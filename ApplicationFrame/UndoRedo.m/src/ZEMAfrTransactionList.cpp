@@ -55,32 +55,45 @@ void ZEMAfrTransactionList::Bits::Reset(std::size_t bit) {
   }
 }
 
+// Up the levels to the first word with a set bit at or below the place,
+// then down through the highest set bit of each word.
 long ZEMAfrTransactionList::Bits::LastAt(std::size_t level, long bit) const {
-  if (bit < 0 || level >= levels.size() || levels[level].empty()) return -1;
-  const std::vector<std::uint64_t>& words = levels[level];
-  bit = std::min<long>(bit, static_cast<long>(words.size() * kWord) - 1);
-  const auto index = static_cast<std::size_t>(bit) / kWord;
-  const unsigned offset = static_cast<unsigned>(bit % kWord);
-  const std::uint64_t below = offset == kWord - 1 ? ~std::uint64_t{0} : (std::uint64_t{2} << offset) - 1;
-  if (const std::uint64_t word = words[index] & below)
-    return static_cast<long>(index * kWord) + 63 - std::countl_zero(word);
-  const long previous = LastAt(level + 1, static_cast<long>(index) - 1);
-  if (previous < 0) return -1;
-  return previous * static_cast<long>(kWord) + 63 - std::countl_zero(words[static_cast<std::size_t>(previous)]);
+  long found = -1;
+  for (;; ++level) {
+    if (bit < 0 || level >= levels.size() || levels[level].empty()) return -1;
+    const std::vector<std::uint64_t>& words = levels[level];
+    bit = std::min<long>(bit, static_cast<long>(words.size() * kWord) - 1);
+    const auto index = static_cast<std::size_t>(bit) / kWord;
+    const unsigned offset = static_cast<unsigned>(bit % kWord);
+    if (const std::uint64_t word = words[index] & (~std::uint64_t{0} >> (kWord - 1 - offset))) {
+      found = static_cast<long>(index * kWord) + 63 - std::countl_zero(word);
+      break;
+    }
+    bit = static_cast<long>(index) - 1;
+  }
+  for (; level > 0; --level)
+    found = found * static_cast<long>(kWord) + 63 -
+            std::countl_zero(levels[level - 1][static_cast<std::size_t>(found)]);
+  return found;
 }
 
 long ZEMAfrTransactionList::Bits::FirstAt(std::size_t level, long bit) const {
-  if (level >= levels.size()) return -1;
-  const std::vector<std::uint64_t>& words = levels[level];
-  bit = std::max<long>(bit, 0);
-  const auto index = static_cast<std::size_t>(bit) / kWord;
-  if (index >= words.size()) return -1;
-  const std::uint64_t from = ~std::uint64_t{0} << (bit % kWord);
-  if (const std::uint64_t word = words[index] & from)
-    return static_cast<long>(index * kWord) + std::countr_zero(word);
-  const long next = FirstAt(level + 1, static_cast<long>(index) + 1);
-  if (next < 0) return -1;
-  return next * static_cast<long>(kWord) + std::countr_zero(words[static_cast<std::size_t>(next)]);
+  long found = -1;
+  for (;; ++level) {
+    if (level >= levels.size()) return -1;
+    const std::vector<std::uint64_t>& words = levels[level];
+    bit = std::max<long>(bit, 0);
+    const auto index = static_cast<std::size_t>(bit) / kWord;
+    if (index >= words.size()) return -1;
+    if (const std::uint64_t word = words[index] & (~std::uint64_t{0} << (bit % kWord))) {
+      found = static_cast<long>(index * kWord) + std::countr_zero(word);
+      break;
+    }
+    bit = static_cast<long>(index) + 1;
+  }
+  for (; level > 0; --level)
+    found = found * static_cast<long>(kWord) + std::countr_zero(levels[level - 1][static_cast<std::size_t>(found)]);
+  return found;
 }
 
 void ZEMAfrTransactionList::Bits::DropWords(std::size_t words) {
@@ -102,6 +115,26 @@ void ZEMAfrTransactionList::Bits::Rebuild() {
 }
 
 // --- the list -----------------------------------------------------------
+
+ZEMAfrTransactionList::~ZEMAfrTransactionList() {
+  for (ZEMFrmTransaction* spare : _spares) delete spare;
+}
+
+ZEMFrmTransaction* ZEMAfrTransactionList::Make(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants,
+                                               int number, const ZEMUnicodeString& name) {
+  if (_spares.empty()) return new ZEMFrmTransaction(engine, participants, number, name);
+  ZEMFrmTransaction* transaction = _spares.back();
+  _spares.pop_back();
+  transaction->Reopen(engine, participants, number, name);
+  return transaction;
+}
+
+void ZEMAfrTransactionList::Recycle(ZEMFrmTransaction* transaction) {
+  // A few spares serve the steps of a session; more would only hold memory.
+  constexpr std::size_t kSpares = 64;
+  if (_spares.size() >= kSpares) delete transaction;
+  else if (transaction) _spares.push_back(transaction);
+}
 
 int ZEMAfrTransactionList::Append(ZEMFrmTransaction* transaction) {
   _slots.push_back(transaction);

@@ -1,7 +1,13 @@
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <vector>
 
+#include "ZEMHandle.h"
+#include "ZEMList.h"
+#include "ZEMUnicodeString.h"
+
+class ZEMDiaNoEngine;
 class ZEMFrmTransaction;
 
 // The numbered transactions of an undo engine. Numbers only grow until
@@ -19,8 +25,18 @@ class ZEMFrmTransaction;
 class ZEMAfrTransactionList {
 public:
   ZEMAfrTransactionList() = default;
+  ~ZEMAfrTransactionList();
   ZEMAfrTransactionList(const ZEMAfrTransactionList&) = delete;
   ZEMAfrTransactionList& operator=(const ZEMAfrTransactionList&) = delete;
+
+  // A transaction opened as a new one would be, on the storage of one let
+  // go through Recycle when there is one: a step does not allocate its
+  // transaction afresh.
+  ZEMFrmTransaction* Make(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants, int number,
+                          const ZEMUnicodeString& name);
+  // Keeps the storage of a closed transaction (ZEMFrmTransaction::Close)
+  // for a later Make.
+  void Recycle(ZEMFrmTransaction* transaction);
 
   int Count() const { return _count; }
   // Transaction n, null for an empty slot or a number out of 1..Count.
@@ -59,8 +75,21 @@ private:
     void Reset(std::size_t bit);
     // The highest set bit at or below bit, the lowest at or above it; -1
     // when none.
-    long Last(long bit) const { return LastAt(0, bit); }
-    long First(long bit) const { return FirstAt(0, bit); }
+    // The word of bit itself answers most scans: looked at before the levels.
+    long Last(long bit) const {
+      if (bit >= 0 && !levels.empty() && static_cast<std::size_t>(bit) / 64 < levels[0].size())
+        if (const std::uint64_t word = levels[0][static_cast<std::size_t>(bit) / 64] &
+                                       (~std::uint64_t{0} >> (63 - static_cast<unsigned>(bit % 64))))
+          return bit - static_cast<long>(bit % 64) + 63 - std::countl_zero(word);
+      return LastAt(0, bit);
+    }
+    long First(long bit) const {
+      if (bit >= 0 && !levels.empty() && static_cast<std::size_t>(bit) / 64 < levels[0].size())
+        if (const std::uint64_t word = levels[0][static_cast<std::size_t>(bit) / 64] &
+                                       (~std::uint64_t{0} << static_cast<unsigned>(bit % 64)))
+          return bit - static_cast<long>(bit % 64) + std::countr_zero(word);
+      return FirstAt(0, bit);
+    }
     // Forgets the first words words of bits (64 bits each).
     void DropWords(std::size_t words);
     void Clear() { levels.clear(); }
@@ -80,6 +109,7 @@ private:
   std::vector<ZEMFrmTransaction*> _slots;
   int _base = 0;
   int _count = 0;
+  std::vector<ZEMFrmTransaction*> _spares;
   Bits _filled;
   Bits _open;
 };

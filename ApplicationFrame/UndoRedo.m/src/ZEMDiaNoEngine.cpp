@@ -106,6 +106,11 @@ const ZEMUnicodeString& UnnamedTransaction() {
   return name;
 }
 
+// The engine's own transactions, on the paths where the global engine is
+// not in use (asked at each step: without the global engine's check).
+ZEMFrmTransaction* At(const ZEMAfrTransactionList* list, int n) { return list ? list->At(n) : nullptr; }
+int Count(const ZEMAfrTransactionList* list) { return list ? list->Count() : 0; }
+
 // Shows text in the frame's message area.
 void ShowMessage(const ZEMUnicodeString& text) {
   if (ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame()) frame->SetMessage(4, text);
@@ -280,6 +285,14 @@ void ZEMDiaNoEngine::ClearSlot(int n) {
   if (_transactionList) _transactionList->Clear(n);
 }
 
+void ZEMDiaNoEngine::Drop(ZEMFrmTransaction* transaction) {
+  // Closing may call participants, and they may end the engine: the list
+  // is asked for only afterwards.
+  transaction->Close();
+  if (_transactionList) _transactionList->Recycle(transaction);
+  else delete transaction;
+}
+
 void ZEMDiaNoEngine::NoteSlot(int n) {
   if (_transactionList) _transactionList->Noted(n);
 }
@@ -299,7 +312,7 @@ bool ZEMDiaNoEngine::InRange(int n, const char* operation) const {
       AfrUndoTrace().Trace("  !!! ZEMDiaNoEngine::%s : trans must be upper than 0\n", operation);
     return false;
   }
-  if (n > GetTransactionCount()) {
+  if (n > Count(_transactionList)) {
     if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace(" !!! ZEMDiaNoEngine::%s : trans upper than size\n", operation);
     return false;
   }
@@ -349,19 +362,19 @@ int ZEMDiaNoEngine::OpenTransaction(ZEMListValZEMBaseUnknown_var* given, const Z
     return n;
   }
   if (!forced)
-    if (ZEMFrmTransaction* current = GetTransaction(n); current && current->IsReusable(*_IUndoTransactionCustomerList)) {
+    if (ZEMFrmTransaction* current = At(_transactionList, n); current && current->IsReusable(*_IUndoTransactionCustomerList)) {
       if (AfrUndoTrace().IsActive())
         AfrUndoTrace().Trace("  current transaction #%d is usable, no new transaction needed\n", n);
       return n;
     }
   // The transaction copies the list before its opening may take
   // participants out of the engine's.
-  _transactionList->Append(new ZEMFrmTransaction(this, participants, n + 1, name));
+  _transactionList->Append(_transactionList->Make(this, participants, n + 1, name));
   int number = n + 1;
   if (CheckIntegrity(!given)) {
     ZEMCheckReturn(_transactionList && _IUndoTransactionCustomerList, 0);
     const ZEMListValZEMBaseUnknown_var own = *_IUndoTransactionCustomerList;
-    number = _transactionList->Append(new ZEMFrmTransaction(this, own, _transactionList->Count() + 1, name));
+    number = _transactionList->Append(_transactionList->Make(this, own, _transactionList->Count() + 1, name));
   }
   Send<ZEMNewTransactionNotif>(this, forced, number);
   DumpTransactions();
@@ -394,7 +407,7 @@ int ZEMDiaNoEngine::CheckIntegrity(int warn) {
     if (!engine) continue;
     if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  flush stacks because error reported by model during NewTransaction\n");
     engine->Empty();
-    if (engine == this && GetTransactionCount() == 0) restarted = 1;
+    if (engine == this && Count(_transactionList) == 0) restarted = 1;
   }
   return restarted;
 }
@@ -414,7 +427,7 @@ int ZEMDiaNoEngine::GetCurrentTransaction() {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetCurrentTransaction();
   if (Refuses()) return 0;
   // Those undone and bound (the redo stack's) are passed over at once.
-  for (int n = _transactionList ? _transactionList->OpenAtOrBelow(GetTransactionCount()) : 0; n >= 1;
+  for (int n = _transactionList ? _transactionList->OpenAtOrBelow(Count(_transactionList)) : 0; n >= 1;
        n = _transactionList->OpenAtOrBelow(n - 1))
     if (IsAliveTransaction(n)) return n;
   return 0;
@@ -422,35 +435,35 @@ int ZEMDiaNoEngine::GetCurrentTransaction() {
 
 int ZEMDiaNoEngine::GetCurrentTransaction(ZEMIUndoTransaction* participant) {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::GetCurrentTransaction(participant);
-  ZEMFrmTransaction* current = GetTransaction(GetCurrentTransaction());
+  ZEMFrmTransaction* current = At(_transactionList, GetCurrentTransaction());
   return current && participant ? current->GetLocalNumber(static_cast<ZEMBaseUnknown*>(participant)) : 0;
 }
 
 int ZEMDiaNoEngine::IsAliveTransaction(int n) {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::IsAliveTransaction(n);
   if (Refuses() || !InRange(n, "IsAliveTransaction")) return 0;
-  ZEMFrmTransaction* transaction = GetTransaction(n);
+  ZEMFrmTransaction* transaction = At(_transactionList, n);
   return transaction && !transaction->_aborted ? 1 : 0;
 }
 
 int ZEMDiaNoEngine::IsAvailableTransaction(int n) {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::IsAvailableTransaction(n);
   if (Refuses() || !InRange(n, "IsAvailableTransaction")) return 0;
-  ZEMFrmTransaction* transaction = GetTransaction(n);
+  ZEMFrmTransaction* transaction = At(_transactionList, n);
   return transaction && !transaction->_aborted && !transaction->_busy ? 1 : 0;
 }
 
 int ZEMDiaNoEngine::IsEmptyTransaction(int n) {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::IsEmptyTransaction(n);
   if (Refuses() || !InRange(n, "IsEmptyTransaction")) return 1;
-  ZEMFrmTransaction* transaction = GetTransaction(n);
+  ZEMFrmTransaction* transaction = At(_transactionList, n);
   return transaction ? transaction->IsEmpty(1, 1) : 1;
 }
 
 int ZEMDiaNoEngine::IsEmptyLocalTransaction(int n) {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::IsEmptyLocalTransaction(n);
   if (Refuses() || !InRange(n, "IsEmptyLocalTransaction")) return 1;
-  ZEMFrmTransaction* transaction = GetTransaction(n);
+  ZEMFrmTransaction* transaction = At(_transactionList, n);
   if (!transaction) return 1;
   const int previous = std::exchange(_EmptyLocalTrans, 1);
   const int empty = transaction->IsEmpty(1, 1);
@@ -460,7 +473,7 @@ int ZEMDiaNoEngine::IsEmptyLocalTransaction(int n) {
 
 void ZEMDiaNoEngine::SetBusyTransaction(int n) {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::SetBusyTransaction(n);
-  if (ZEMFrmTransaction* transaction = GetTransaction(n)) {
+  if (ZEMFrmTransaction* transaction = At(_transactionList, n)) {
     ++transaction->_busy;
     NoteSlot(n);
   }
@@ -468,7 +481,7 @@ void ZEMDiaNoEngine::SetBusyTransaction(int n) {
 
 void ZEMDiaNoEngine::UnsetBusyTransaction(int n) {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::UnsetBusyTransaction(n);
-  if (ZEMFrmTransaction* transaction = GetTransaction(n); transaction && transaction->_busy > 0) {
+  if (ZEMFrmTransaction* transaction = At(_transactionList, n); transaction && transaction->_busy > 0) {
     --transaction->_busy;
     NoteSlot(n);
   }
@@ -477,7 +490,7 @@ void ZEMDiaNoEngine::UnsetBusyTransaction(int n) {
 int ZEMDiaNoEngine::AbortTransaction(int n) {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::AbortTransaction(n);
   if (Refuses() || !InRange(n, "AbortTransaction")) return 0;
-  ZEMFrmTransaction* transaction = GetTransaction(n);
+  ZEMFrmTransaction* transaction = At(_transactionList, n);
   if (!transaction) {
     if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  !!! ZEMDiaNoEngine::AbortTransaction : NULL transaction\n");
     return 0;
@@ -486,14 +499,14 @@ int ZEMDiaNoEngine::AbortTransaction(int n) {
     if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  !!! transaction already aborted\n");
     return 0;
   }
-  int bound = GetTransactionCount() + 1;
+  int bound = Count(_transactionList) + 1;
   for (int above = _transactionList->OpenAbove(n); above >= 1; above = _transactionList->OpenAbove(above))
-    if (const ZEMFrmTransaction* t = GetTransaction(above); t && t->_busy && !t->_aborted) {
+    if (const ZEMFrmTransaction* t = At(_transactionList, above); t && t->_busy && !t->_aborted) {
       bound = above;
       break;
     }
   if (bound - 1 > n) CommitTransaction(n + 1, bound - 1, 0);
-  transaction = GetTransaction(n);
+  transaction = At(_transactionList, n);
   const int aborted = transaction ? transaction->Abort() : 0;
   NoteSlot(n);
   return aborted;
@@ -502,7 +515,7 @@ int ZEMDiaNoEngine::AbortTransaction(int n) {
 int ZEMDiaNoEngine::RedoTransaction(int n) {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::RedoTransaction(n);
   if (Refuses() || !InRange(n, "RedoTransaction")) return 0;
-  ZEMFrmTransaction* transaction = GetTransaction(n);
+  ZEMFrmTransaction* transaction = At(_transactionList, n);
   if (!transaction) {
     if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  !!! ZEMDiaNoEngine::RedoTransaction : NULL transaction\n");
     return 0;
@@ -515,18 +528,18 @@ int ZEMDiaNoEngine::RedoTransaction(int n) {
 void ZEMDiaNoEngine::CommitTransaction(int from, int to, unsigned char keepBusy) {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::CommitTransaction(from, to);
   if (Refuses() || !_transactionList) return;
-  if (from < 1 || from > to || to > GetTransactionCount()) return;
+  if (from < 1 || from > to || to > Count(_transactionList)) return;
   // Commits a died transaction for good and clears its slot.
   const auto dropDied = [this](int n) {
-    ZEMFrmTransaction* died = GetTransaction(n);
+    ZEMFrmTransaction* died = At(_transactionList, n);
     if (died->Commit(nullptr)) {
-      delete died;
       ClearSlot(n);
+      Drop(died);
     }
   };
   int k = to;
   while ((k = FilledAtOrBelow(k)) >= from) {
-    ZEMFrmTransaction* transaction = GetTransaction(k);
+    ZEMFrmTransaction* transaction = At(_transactionList, k);
     if (transaction->_aborted) {
       if (transaction->_busy) {
         if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  aborted => stop committing\n");
@@ -538,7 +551,7 @@ void ZEMDiaNoEngine::CommitTransaction(int from, int to, unsigned char keepBusy)
     }
     int previous = 0;
     for (int p = FilledAtOrBelow(k - 1); p >= 1; p = FilledAtOrBelow(p - 1)) {
-      ZEMFrmTransaction* below = GetTransaction(p);
+      ZEMFrmTransaction* below = At(_transactionList, p);
       if (!below->_aborted) {
         previous = p;
         break;
@@ -548,15 +561,15 @@ void ZEMDiaNoEngine::CommitTransaction(int from, int to, unsigned char keepBusy)
     }
     if (!previous) {
       if (transaction->Commit(nullptr)) {
-        delete transaction;
         ClearSlot(k);
+        Drop(transaction);
       }
       break;
     }
     const bool keep = keepBusy && transaction->_busy && !transaction->IsEmpty(0, 0);
-    if (!keep && transaction->Commit(GetTransaction(previous))) {
-      delete transaction;
+    if (!keep && transaction->Commit(At(_transactionList, previous))) {
       ClearSlot(k);
+      Drop(transaction);
     }
     k = previous;
   }
@@ -565,9 +578,9 @@ void ZEMDiaNoEngine::CommitTransaction(int from, int to, unsigned char keepBusy)
 
 void ZEMDiaNoEngine::DeleteTransaction(int n) {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::DeleteTransaction(n);
-  if (ZEMFrmTransaction* transaction = GetTransaction(n)) {
+  if (ZEMFrmTransaction* transaction = At(_transactionList, n)) {
     ClearSlot(n);
-    delete transaction;
+    Drop(transaction);
   }
 }
 
@@ -583,7 +596,7 @@ void ZEMDiaNoEngine::EmptyOwnTransactions() {
     transaction->Commit(nullptr);
     // Deleted even when still undone and bound: the list forgets it.
     _transactionList->Clear(n);
-    delete transaction;
+    Drop(transaction);
   }
   _transactionList->RemoveAll();
   _oldestTransaction = 1;
@@ -631,9 +644,9 @@ void ZEMDiaNoEngine::CommitUpTo(int t) {
   // From the lowest one in use: a purge at every push of a long session
   // does not walk the slots earlier purges emptied.
   for (int n = FilledAbove(0); n >= 1 && n <= t; n = FilledAbove(n))
-    if (ZEMFrmTransaction* transaction = GetTransaction(n); transaction && !transaction->_busy && transaction->Commit(nullptr)) {
+    if (ZEMFrmTransaction* transaction = At(_transactionList, n); transaction && !transaction->_busy && transaction->Commit(nullptr)) {
       ClearSlot(n);
-      delete transaction;
+      Drop(transaction);
     }
   _oldestTransaction = t + 1;
 }
@@ -1116,11 +1129,11 @@ void ZEMDiaNoEngine::CleanCurrentTransaction(int redo) {
   const auto next = [this, redo](int k) {
     return redo ? FilledAtOrBelow(k - 1) : _transactionList->OpenAtOrBelow(k - 1);
   };
-  int visited = GetTransactionCount() + 1;
+  int visited = Count(_transactionList) + 1;
   for (int k = next(visited); k >= 1; visited = k, k = next(k)) {
     // One passed over since the last visited: what lies below is not new.
     if (allAlive && !redo && FilledAtOrBelow(visited - 1) != k) allAlive = false;
-    ZEMFrmTransaction* transaction = GetTransaction(k);
+    ZEMFrmTransaction* transaction = At(_transactionList, k);
     if (!transaction) continue;
     allAlive = allAlive && !transaction->_aborted;
     if (!transaction->_busy) {

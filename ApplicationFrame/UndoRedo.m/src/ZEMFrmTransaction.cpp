@@ -22,6 +22,13 @@ bool LocalTestRunning() { return ZEMDiaNoEngine::_EmptyLocalTrans || ZEMUndoRedo
 
 ZEMFrmTransaction* ZEMFrmTransaction::GetLatest() { return latest; }
 
+ZEMIUndoTransaction_var ZEMFrmTransaction::Participant(int position) const {
+  const ZEMBaseUnknown_var& participant = _participants[position];
+  const auto index = static_cast<std::size_t>(position - 1);
+  if (position >= 1 && index < _asked.size() && _asked[index].first == participant.get()) return _asked[index].second;
+  return AsParticipant(participant);
+}
+
 ZEMFrmTransaction::ZEMFrmTransaction(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants,
                                      int number, const ZEMUnicodeString& name)
     : _number(number),
@@ -34,6 +41,7 @@ ZEMFrmTransaction::ZEMFrmTransaction(ZEMDiaNoEngine* engine, const ZEMListValZEM
 }
 
 void ZEMFrmTransaction::Open() {
+  _asked.clear();
   int position = 1;
   while (position <= _participants.Size()) {
     ZEMBaseUnknown_var participant = _participants[position];
@@ -45,6 +53,7 @@ void ZEMFrmTransaction::Open() {
     const int local = undo->NewTransaction();
     if (local >= 1) {
       _localNumbers.Append(local);
+      _asked.emplace_back(participant.get(), undo);
       ++position;
       continue;
     }
@@ -52,6 +61,8 @@ void ZEMFrmTransaction::Open() {
     if (_engine) _engine->RemoveIUndoTransaction(undo.get());
     else ZEMUndoRedoEngine::RemoveIUndoTransaction(undo.get());
     _participants.RemovePosition(position);
+    // Its removal may have reached this transaction's lists.
+    _asked.clear();
   }
   if (AfrUndoTrace().IsActive()) {
     std::string line = "  Transaction numbers are";
@@ -78,7 +89,7 @@ int ZEMFrmTransaction::Abort() {
   const int count = _participants.Size();
   if (_engine) {
     for (int position = count; position >= 1; --position)
-      if (ZEMIUndoTransaction_var undo = AsParticipant(_participants[position]))
+      if (ZEMIUndoTransaction_var undo = Participant(position))
         undo->AbortTransaction(_localNumbers[position]);
     return 1;
   }
@@ -91,10 +102,10 @@ int ZEMFrmTransaction::Abort() {
     ++selections;
   }
   for (int position = selections + 1; position <= count; ++position)
-    if (ZEMIUndoTransaction_var undo = AsParticipant(_participants[position]))
+    if (ZEMIUndoTransaction_var undo = Participant(position))
       undo->AbortTransaction(_localNumbers[position]);
   for (int position = selections; position >= 1; --position)
-    if (ZEMIUndoTransaction_var undo = AsParticipant(_participants[position]))
+    if (ZEMIUndoTransaction_var undo = Participant(position))
       undo->AbortTransaction(_localNumbers[position]);
   return 1;
 }
@@ -105,7 +116,7 @@ int ZEMFrmTransaction::Redo() {
     if (ZEMFrmEditor* abortEditor = _abortEditor.Get()) abortEditor->ActivateByWindow();
   _aborted = 0;
   for (int position = _participants.Size(); position >= 1; --position)
-    if (ZEMIUndoTransaction_var undo = AsParticipant(_participants[position]))
+    if (ZEMIUndoTransaction_var undo = Participant(position))
       undo->RedoTransaction(_localNumbers[position]);
   return 1;
 }
@@ -120,7 +131,10 @@ int ZEMFrmTransaction::Commit(ZEMFrmTransaction* previous) {
     if (previous && !previous->GetLocalNumber(participant.get())) {
       previous->_participants.Append(participant);
       previous->_localNumbers.Append(local);
-    } else if (ZEMIUndoTransaction_var undo = AsParticipant(participant)) {
+      if (ZEMIUndoTransaction_var undo = Participant(position);
+          undo && previous->_asked.size() + 1 == static_cast<std::size_t>(previous->_participants.Size()))
+        previous->_asked.emplace_back(participant.get(), undo);
+    } else if (ZEMIUndoTransaction_var undo = Participant(position)) {
       undo->CommitTransaction(local);
     }
   }
@@ -128,21 +142,24 @@ int ZEMFrmTransaction::Commit(ZEMFrmTransaction* previous) {
   _committed = 1;
   _participants.RemoveAll();
   _localNumbers.RemoveAll();
+  _asked.clear();
   return 1;
 }
 
 int ZEMFrmTransaction::IsEmpty(int trace, int detailed) {
   if (!Consistent()) return 0;
   int empty = 1;
+  // Only a trace shows the details: a step does not spell them out.
+  const bool traced = trace && AfrUndoTrace().IsActive();
   std::string details;
   for (int position = 1; position <= _participants.Size(); ++position) {
-    ZEMIUndoTransaction_var undo = AsParticipant(_participants[position]);
+    ZEMIUndoTransaction_var undo = Participant(position);
     if (!undo || undo->IsEmptyTransaction(_localNumbers[position])) continue;
     empty = 0;
-    if (detailed) details += " U" + std::to_string(position) + "T" + std::to_string(_localNumbers[position]);
+    if (detailed && traced) details += " U" + std::to_string(position) + "T" + std::to_string(_localNumbers[position]);
     break;
   }
-  if (trace && AfrUndoTrace().IsActive())
+  if (traced)
     AfrUndoTrace().Trace("  %s %d%s%s\n", empty ? "Empty" : "Dirty", static_cast<int>(_number),
                          LocalTestRunning() ? " local" : "", details.c_str());
   return empty;
@@ -175,9 +192,11 @@ int ZEMFrmTransaction::RemoveParticipant(ZEMBaseUnknown* participant) {
   for (int position = 1; position <= _participants.Size(); ++position) {
     ZEMBaseUnknown_var other = _participants[position];
     if (!other || !other->IsEqual(participant)) continue;
-    if (ZEMIUndoTransaction_var undo = AsParticipant(other)) undo->CommitTransaction(_localNumbers[position]);
+    if (ZEMIUndoTransaction_var undo = Participant(position)) undo->CommitTransaction(_localNumbers[position]);
     _participants.RemovePosition(position);
     _localNumbers.RemovePosition(position);
+    if (static_cast<std::size_t>(position) <= _asked.size())
+      _asked.erase(_asked.begin() + (position - 1));
     _participantRemoved = 1;
     return 1;
   }
@@ -185,14 +204,37 @@ int ZEMFrmTransaction::RemoveParticipant(ZEMBaseUnknown* participant) {
 }
 
 ZEMFrmTransaction::~ZEMFrmTransaction() {
+  Close();
+  _className = nullptr;
+}
+
+void ZEMFrmTransaction::Close() {
   // Undone changes are dropped for good.
   if (_aborted && Consistent())
     for (int position = 1; position <= _participants.Size(); ++position)
-      if (ZEMIUndoTransaction_var undo = AsParticipant(_participants[position]))
+      if (ZEMIUndoTransaction_var undo = Participant(position))
         undo->CommitTransaction(_localNumbers[position]);
   _participants.RemoveAll();
   _localNumbers.RemoveAll();
+  _asked.clear();
   _engine = nullptr;
-  _className = nullptr;
+  _aborted = 0;
   if (latest == this) latest = nullptr;
+}
+
+void ZEMFrmTransaction::Reopen(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants, int number,
+                               const ZEMUnicodeString& name) {
+  Close();
+  _busy = 0;
+  _className = "ZEMFrmTransaction";
+  _number = number;
+  _committed = 0;
+  _participantRemoved = 0;
+  _participants = participants;
+  _engine = engine;
+  _openingEditor = ZEMFrmEditor::GetCurrentEditor();
+  _abortEditor.Reset();
+  _name = name;
+  Open();
+  latest = this;
 }

@@ -179,12 +179,21 @@ void NoteSlot(int n) {
 // undone and bound (the redo stack's) are passed over at once.
 int OpenAtOrBelow(int n) { return S().transactions ? S().transactions->OpenAtOrBelow(n) : 0; }
 
+// A transaction taken out of the list goes (its storage kept for the next).
+void DropTransaction(ZEMFrmTransaction* transaction) {
+  // Closing may call participants, and they may end the engine: the list
+  // is asked for only afterwards.
+  transaction->Close();
+  if (S().transactions) S().transactions->Recycle(transaction);
+  else delete transaction;
+}
+
 // Commits transaction n for good and clears its slot; true when done.
 bool CommitForGood(int n) {
   ZEMFrmTransaction* transaction = Engine::GetTransaction(n);
   if (!transaction || !transaction->Commit(nullptr)) return false;
   ClearSlot(n);
-  delete transaction;
+  DropTransaction(transaction);
   return true;
 }
 
@@ -430,7 +439,7 @@ int ZEMUndoRedoEngine::Open(const ZEMListValZEMBaseUnknown_var& participants, co
   const int n = S().transactions->Count();
   // The transaction copies the list before its opening may take
   // participants out of the engine's.
-  auto* transaction = new ZEMFrmTransaction(nullptr, participants, n + 1, name);
+  ZEMFrmTransaction* transaction = S().transactions->Make(nullptr, participants, n + 1, name);
   if (!S().transactions) {
     delete transaction;
     return 0;
@@ -593,7 +602,7 @@ void ZEMUndoRedoEngine::CommitTransaction(int from, int to) {
     }
     if (transaction->Commit(previous ? GetTransaction(previous) : nullptr)) {
       ClearSlot(k);
-      delete transaction;
+      DropTransaction(transaction);
     }
     k = previous;
   }
@@ -624,7 +633,7 @@ void ZEMUndoRedoEngine::DeleteTransaction(int n) {
   if (!Works()) return;
   if (ZEMFrmTransaction* transaction = GetTransaction(n)) {
     ClearSlot(n);
-    delete transaction;
+    DropTransaction(transaction);
   }
 }
 
@@ -637,7 +646,7 @@ void ZEMUndoRedoEngine::EmptyTransactions() {
     ZEMFrmTransaction* transaction = transactions->At(n);
     transaction->Commit(nullptr);
     transactions->Clear(n);
-    delete transaction;
+    DropTransaction(transaction);
   }
   transactions->RemoveAll();
   S().oldestTransaction = 1;

@@ -119,7 +119,8 @@ void ZEMUndoRequest::AfterRedoUntilNum() {
 }
 
 int ZEMUndoRequest::RedoRegistered() {
-  if (std::getenv("UNDO_MACRO_TMC") && _UndoTitle.ToUTF8().find("VB Macro ") != std::string::npos) return 1;
+  // The title first: the environment is searched only for a macro's step.
+  if (_UndoTitle.u16().find(u"VB Macro ") != std::u16string::npos && std::getenv("UNDO_MACRO_TMC")) return 1;
   ZEMDiaNoEngine* engine = _NoEngine.Get();
   if (_firstTransaction && OnGlobal(engine)) return ZEMUndoRedoEngine::IsEmptyTransaction(_firstTransaction) ? 0 : 1;
   if (!_firstTransaction || !engine) return 0;

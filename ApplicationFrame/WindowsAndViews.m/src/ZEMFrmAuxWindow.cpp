@@ -1,5 +1,7 @@
 #include "ZEMFrmAuxWindow.h"
 
+#include "ZEMViewer.h"
+
 #include "ZEMApplicationDocument.h"
 #include "ZEMApplicationFrame.h"
 #include "ZEMCallbackManager.h"
@@ -111,3 +113,7 @@ void ZEMFrmAuxWindow::CloseCB(ZEMCommand*, ZEMNotification*, void*) {
   // Its listeners hear of the deletion once more.
   Send(AUXWINDOW_DELETED());
 }
+
+ZEMViewer* ZEMFrmAuxWindow::GetViewer() const { return _viewer.Get(); }
+
+void ZEMFrmAuxWindow::SetViewer(ZEMViewer* viewer) { _viewer = viewer; }

@@ -1,4 +1,5 @@
 #include "ZEMFrmEditor.h"
+#include "ZEMIHelpAbout.h"
 #include "ZEMK3Editor.h"
 
 #include "ZEMFrmDropSource.h"
@@ -463,9 +464,23 @@ void ZEMFrmEditor::SettleRunningCommand(ZEMFrmEditor* old, ZEMCommandSelector* s
   killer->RequestStatusChange(ZEMCommandMsgRequestExclusiveMode);
 }
 
+namespace {
+// In place inside a container, the main window's menus are merged with the
+// container's for the current editor only.
+void SwitchOleSharedMenu(ZEMFrmEditor* editor, bool build) {
+  if (!ZEMDlgDocument::IsOleInPlaceMode() || !editor) return;
+  ZEMOleDocument* ole = editor->GetOleDocument();
+  if (!ole) return;
+  if (build) ole->BuildOleSharedMenuBar();
+  else ole->DestroyOleSharedMenuBar();
+}
+}  // namespace
+
 void ZEMFrmEditor::SetCurrentEditorFromContext(ZEMFrmEditor* editor) {
   ZEMFrmEditor* old = currentEditor;
   if (editor == old) return;
+  SwitchOleSharedMenu(old, false);
+  SwitchOleSharedMenu(editor, true);
   ZEMCommandSelector* global = ZEMCommandSelector::GetCommandSelectorInstance();
   if (old) ResetHelpAboutTitle();
   SettleRunningCommand(old, old ? old->GetCommandSelector() : global);
@@ -478,6 +493,10 @@ void ZEMFrmEditor::SetCurrentEditorFromContext(ZEMFrmEditor* editor) {
   }
   ZEMDocument* document = editor->GetDocument();
   ZEMFrmAbendInfo::SetDocument(document ? document->StorageName() : ZEMUnicodeString());
+  // An editor that names its product gives the About entry that name.
+  if (ZEMHandle<ZEMIHelpAbout> about(static_cast<ZEMBaseUnknown*>(editor)); about)
+    if (ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(ZEMString("ZEMHelpAboutCommand"), 0))
+      header->SetTitle(ZEMUnicodeString::FromUTF8("About " + about->GetProductName().ToUTF8()));
   ShowFrameMessage(1, editor->_prompt);
   if (ZEMCommandSelector* selector = editor->GetCommandSelector(); selector && selector->GetSelectorMode() != 0) {
     if (selector->GetSelectorMode() == 2) selector->SetSelectorMode(1);

@@ -12,6 +12,7 @@
 #include "ZEMApplicationFrame.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMFrmMenuManager.h"
+#include "ZEMFrmViewManager.h"
 #include "ZEMFrmWindow.h"
 #include "ZEMKeepAlive.h"
 #include "ZEMPathElement.h"
@@ -84,8 +85,9 @@ ZEMFrmLayout::ZEMFrmLayout(ZEMDialog* parent)
     docWindow = main;
     ApplicationName() = main->GetTitle();
   }
-  windowIDCount = 0;
   _menuManager = new ZEMFrmMenuManager();
+  _viewManager = new ZEMFrmViewManager(Document());
+  windowIDCount = 0;
   AddCB();
 }
 
@@ -93,6 +95,10 @@ ZEMFrmLayout::~ZEMFrmLayout() {
   RemoveCB();
   if (currentLayout == this) currentLayout = nullptr;
   _currentWindow = nullptr;
+  // The panel made with the layout goes with it (it listens on the
+  // layout's callback manager).
+  if (ZEMFrmViewManager* views = _viewManager.Get()) views->Deletion();
+  _viewManager.Reset();
   if (ZEMFrmMenuManager* manager = _menuManager) {
     _menuManager = nullptr;
     ZEMCommandDeletion(manager);
@@ -122,6 +128,8 @@ void ZEMFrmLayout::SetWindowCounting(int on) { windowCounting = on ? 1 : 0; }
 int ZEMFrmLayout::IsActivatingEditor() { return activatingEditor; }
 
 const ZEMUnicodeString& ZEMFrmLayout::GetApplicationName() { return ApplicationName(); }
+
+ZEMFrmViewManager* ZEMFrmLayout::GetViewManager() const { return _viewManager.Get(); }
 
 ZEMString ZEMFrmLayout::GetResourceFilename(int index) const {
   return index == 0 ? ZEMString("ZEMFrmLayout") : ZEMDlgFrame::GetResourceFilename(index - 1);
@@ -186,6 +194,9 @@ int ZEMFrmLayout::RemoveWindow(ZEMFrmWindow* window) {
   if (!at) return 0;
   _windows.RemovePosition(at);
   _groups->Remove(window);
+  // Also a window destroyed with its editor: no window, no named views.
+  if (!_windows.Size())
+    if (ZEMFrmViewManager* views = _viewManager.Get(); views && !views->IsDestroyed()) views->SetVisibility(ZEMDlgHide);
   return 1;
 }
 
@@ -335,6 +346,9 @@ void ZEMFrmLayout::NumberWindow(ZEMFrmWindow* window, std::size_t position, std:
 void ZEMFrmLayout::WindowListChanged() {
   // Also when the last window went: the window menu must not keep it.
   if (_menuManager) _menuManager->SetWindowList();
+  if (!_windows.Size()) {
+    if (ZEMFrmViewManager* views = _viewManager.Get()) views->SetVisibility(ZEMDlgHide);
+  }
   if (!_windows.Size())
     if (ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame()) frame->UnsetCurrentWorkshop();
 }
@@ -342,6 +356,9 @@ void ZEMFrmLayout::WindowListChanged() {
 // --- arrangements ---------------------------------------------------------------
 
 void ZEMFrmLayout::SetEveryState(int from, int to) {
+  // Each opening restores the maximised windows: with none, a long window
+  // list is not walked at each one.
+  if (from == 2 && ZEMFrmWindow::GetMaximizedCount() == 0) return;
   for (ZEMFrmWindow* window : _windows)
     if (from < 0 || window->GetWindowMDIState() == from) window->SetWindowMDIState(to);
 }

@@ -1,4 +1,5 @@
 #include "ZEMFrmWindow.h"
+#include "ZEMFrmViewManager.h"
 
 #include "ZEMFrmMenuManager.h"
 #include "ZEM2DViewer.h"
@@ -157,7 +158,20 @@ ZEMFrmWindow::~ZEMFrmWindow() {
   // A window gone without being deleted lets its viewer go all the same.
   ShowSets(_editor.Get(), _viewer.Get(), false);
   if (ZEMFrmLayout* layout = _layout.Get()) layout->RemoveWindow(this);
+  SetWindowMDIState(1);
 }
+
+namespace {
+int maximizedWindows = 0;
+}  // namespace
+
+void ZEMFrmWindow::SetWindowMDIState(int state) {
+  if (_mdiState == 2) --maximizedWindows;
+  _mdiState = state;
+  if (state == 2) ++maximizedWindows;
+}
+
+int ZEMFrmWindow::GetMaximizedCount() { return maximizedWindows; }
 
 int ZEMFrmWindow::LogicalDeath() {
   ShowSets(_editor.Get(), _viewer.Get(), false);
@@ -199,7 +213,17 @@ void ZEMFrmWindow::SetViewer(ZEMViewer* viewer) {
   if (viewer && _active) Send(VIEWER_ACTIVATED(), viewer);
 }
 
-void ZEMFrmWindow::ExecuteCommand(const ZEMString& name) { ZEMFrmMenuManager::ExecuteCommand(GetViewer(), name); }
+void ZEMFrmWindow::ExecuteCommand(const ZEMString& name) {
+  // "Viewpoint" opens the layout's named views panel, and does nothing else.
+  if (name == ZEMString("Viewpoint")) {
+    ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
+    if (ZEMFrmViewManager* views = layout ? layout->GetViewManager() : nullptr) {
+      views->SetVisibility(ZEMDlgShow);
+      return;
+    }
+  }
+  ZEMFrmMenuManager::ExecuteCommand(GetViewer(), name);
+}
 
 void ZEMFrmWindow::SetBaseName(const ZEMUnicodeString& name) {
   ZEMFrmLayout* layout = _layout.Get();

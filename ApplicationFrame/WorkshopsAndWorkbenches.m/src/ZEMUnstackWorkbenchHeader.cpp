@@ -168,7 +168,7 @@ ZEMCommand* ZEMUnstackWorkbenchHeader::StartCommand() {
     _exit->GetExitPath(editor, &path);
   }
   if (_exit) _exit->BeforeExit(editor);
-  if (_exitState == 2) return new ZEMSetActiveObjectCmd(editor, &path);
+  if (_exitState == 2) return new ZEMSetActiveObjectCmd(editor, path);
   return ZEMCommandHeader::StartCommand();
 }
 

@@ -9,26 +9,44 @@
 //                  TstSparLonger and TstUnstackSpar among the module's
 //                  commands (the frame's own view commands stay)
 //   TstUnstackSpar back to where the user was before stacking
+//   TstLeaveSpar   (the spar's workshop) leaves the spar: a deactivate header
+// Each document also holds three objects the user selects and edits from the
+// Edit menu's entry: "Spar.1" (the spar, UI-activable: its path is put under
+// the document's wing box), "Rib.1" (edited by a command of its own, which
+// tells the rib's definition in the status bar) and "Link.1" (an object of
+// another document, which the entry offers to open in a new window). The
+// spar is one object for the whole session, as a part shared by several
+// products: while one editor edits it, another editor's attempt is refused.
 #include <map>
 #include <string>
 #include <vector>
 
 #include "ZEMAfrUndoFunctions.h"
 #include "ZEMApplicationFrame.h"
+#include "ZEMCallbackManager.h"
 #include "ZEMCmdContainer.h"
 #include "ZEMCmdStarter.h"
 #include "ZEMCmdWorkshop.h"
 #include "ZEMCommand.h"
 #include "ZEMCommandHeader.h"
+#include "ZEMContainer.h"
+#include "ZEMContainerObject.h"
 #include "ZEMDocument.h"
+#include "ZEMExtIEdit.h"
 #include "ZEMExtIUIActivate.h"
 #include "ZEMExtInPlaceSite.h"
 #include "ZEMExtension.h"
 #include "ZEMExternalObject.h"
 #include "ZEMFactoryToken.h"
+#include "ZEMFrmDeactivateHeader.h"
+#include "ZEMEnvironment.h"
+#include "ZEMEventLoop.h"
 #include "ZEMFrmEditor.h"
+#include "ZEMFrmLayout.h"
 #include "ZEMIAfrGeneralWksAddin.h"
 #include "ZEMIAlias.h"
+#include "ZEMIEdit.h"
+#include "ZEMInit.h"
 #include "ZEMIUndoTransaction.h"
 #include "ZEMIWorkshop.h"
 #include "ZEMInterfaceDictionary.h"
@@ -101,6 +119,8 @@ public:
     return ZEMExtIUIActivate::QueryInterface(iid, out);
   }
   ZEMUnicodeString GetAlias() override { return ZEMUnicodeString(u"Spar.1"); }
+  // Selected in a document, the spar is edited in that document's wing box.
+  void ChangePathToActivate(ZEMPathElement* path) override;
 };
 
 // The wing box: edited in place in the document's own workshop, the site of
@@ -119,11 +139,84 @@ public:
 ZEMImplementClass(ZEMUIActTstSpar, Component, ZEMExtIUIActivate, "Tests");
 ZEMImplementClass(ZEMUIActTstWingBox, Component, ZEMExtIUIActivate, "Tests");
 
+// A container of the session's shared parts (no document of its own).
+ZEMContainer* SharedParts() {
+  static auto* parts = new ZEMContainer("TstSharedParts");
+  return parts;
+}
+
+// The spar as an object of the documents: one for the whole session.
+class ZEMUIActTstSparPart : public ZEMContainerObject, public ZEMUIActTstSpar {
+  ZEMDeclareClass;
+
+public:
+  ZEMUIActTstSparPart() : ZEMContainerObject(SharedParts(), "Spar.1", "TstSpar") {}
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (SUCCEEDED(ZEMUIActTstSpar::QueryInterface(iid, out))) return S_OK;
+    return ZEMContainerObject::QueryInterface(iid, out);
+  }
+};
+ZEMImplementClass(ZEMUIActTstSparPart, Component, ZEMUIActTstSpar, "Tests");
+
+ZEMUIActTstSparPart* SharedSpar() {
+  static auto* spar = new ZEMUIActTstSparPart();
+  return spar;
+}
+
+// The command that edits a rib: it tells the rib's definition.
+class ZEMUIActTstRibEditCmd : public ZEMCommand {
+  ZEMDeclareClass;
+
+public:
+  ZEMUIActTstRibEditCmd() : ZEMCommand(ZEMString("ZEMUIActTstRibEditCmd"), ZEMCommandModeExclusive) {
+    Tell("Rib.1 definition: 3 holes");
+    RequestDelayedDestruction();
+  }
+};
+ZEMImplementClass(ZEMUIActTstRibEditCmd, Component, ZEMCommand, "Tests");
+
+// A rib of the document, edited by a command of its own.
+class ZEMUIActTstRibPart : public ZEMContainerObject, public ZEMExtIEdit, public ZEMIAlias {
+  ZEMDeclareClass;
+
+public:
+  explicit ZEMUIActTstRibPart(ZEMContainer* root) : ZEMContainerObject(root, "Rib.1", "TstRib") {}
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (ZEMAnswerInterfaces<ZEMIAlias>(this, iid, out)) return S_OK;
+    if (SUCCEEDED(ZEMExtIEdit::QueryInterface(iid, out))) return S_OK;
+    return ZEMContainerObject::QueryInterface(iid, out);
+  }
+  ZEMCommand* Activate(ZEMPathElement*) override { return new ZEMUIActTstRibEditCmd(); }
+  ZEMUnicodeString GetAlias() override { return ZEMUnicodeString(u"Rib.1"); }
+};
+ZEMImplementClass(ZEMUIActTstRibPart, Component, ZEMExtIEdit, "Tests");
+
+// An object of another document (the link), which the entry offers to open.
+class ZEMUIActTstLinkPart : public ZEMContainerObject, public ZEMIAlias {
+public:
+  explicit ZEMUIActTstLinkPart(ZEMContainer* root) : ZEMContainerObject(root, "Link.1", "TstLink") {}
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (ZEMAnswerInterfaces<ZEMIAlias>(this, iid, out)) return S_OK;
+    return ZEMContainerObject::QueryInterface(iid, out);
+  }
+  ZEMUnicodeString GetAlias() override { return ZEMUnicodeString(u"Link.1"); }
+  ZEMBaseUnknown* GetDocumentOfObject() override { return LinkedDocument(); }
+  static ZEMDocument* LinkedDocument() {
+    // The file of the linked document: TstLinkedDocument, else Wing.orvix.
+    static auto* document = [] {
+      const char* file = ZEMGetEnv("TstLinkedDocument");
+      return new ZEMDocument(ZEMUnicodeString::FromUTF8(file ? file : "Wing.orvix"));
+    }();
+    return document;
+  }
+};
+
 struct Model {
   ZEMHandle<ZEMUIActTstWingBox> box = ZEMHandle<ZEMUIActTstWingBox>::Take(new ZEMUIActTstWingBox());
-  ZEMHandle<ZEMUIActTstSpar> spar = ZEMHandle<ZEMUIActTstSpar>::Take(new ZEMUIActTstSpar());
+  ZEMHandle<ZEMUIActTstSparPart> spar = ZEMHandle<ZEMUIActTstSparPart>(SharedSpar());
   ZEMHandle<SparData> data = ZEMHandle<SparData>::Take(new SparData());
   bool registered = false;
+  bool parts = false;
 };
 // One model per document.
 std::map<ZEMDocument*, Model>& Models() {
@@ -139,7 +232,6 @@ Model* CurrentModel(ZEMFrmEditor*& editor) {
   if (!model.registered) {
     // The document's data takes part in its editor's undo.
     model.registered = ZEMAfrAddIUndoTransaction(model.data.get(), 0) == 0;
-    model.spar->SetDocument(document);
   }
   return &model;
 }
@@ -149,6 +241,56 @@ ZEMHandle<ZEMPathElement> PathDown(ZEMFrmEditor* editor, Model& model, bool toSp
   path->AddChildElement(static_cast<ZEMIUIActivate*>(model.box.get()));
   if (toSpar) path->AddChildElement(static_cast<ZEMIUIActivate*>(model.spar.get()));
   return path;
+}
+
+// Puts the spar, the rib and the link into the current document's root.
+void AddParts() {
+  ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor();
+  ZEMDocument* document = editor ? editor->GetDocument() : nullptr;
+  if (!document || Models()[document].parts) return;
+  ZEMInit_var init(static_cast<ZEMBaseUnknown*>(document));
+  ZEMBaseUnknown_var root = init ? init->GetRootContainer("ZEMIContainer") : nullptr;
+  auto* container = dynamic_cast<ZEMContainer*>(root ? root->GetImpl() : nullptr);
+  if (!container || !container->script.keepsContents) return;
+  Models()[document].parts = true;
+  container->AddContent(static_cast<ZEMContainerObject*>(SharedSpar()));
+  container->AddContent(ZEMHandle<ZEMUIActTstRibPart>::Take(new ZEMUIActTstRibPart(container)).get());
+  container->AddContent(ZEMHandle<ZEMUIActTstLinkPart>::Take(new ZEMUIActTstLinkPart(container)).get());
+}
+
+// Each document gets its parts when its editor becomes current.
+class PartsMaker : public ZEMEventSubscriber {
+public:
+  void EditorActivatedCB(const char*, void*, ZEMNotification*, void*, int) { AddParts(); }
+  void Follow() {
+    if (_following) return;
+    ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
+    ZEMCallbackManager* manager = layout ? layout->GetCallbackManager() : nullptr;
+    if (!manager) return;
+    AddCallback(manager, ZEMFrmEditor::EDITOR_ACTIVATED(), ZEMSubscriberMethodCast(&PartsMaker::EditorActivatedCB));
+    _following = true;
+  }
+  static void AtNextTurn(ZEMCommand*, void*) { Start(); }
+  static void Start() {
+    static auto* maker = new PartsMaker();
+    AddParts();
+    maker->Follow();
+    if (!maker->_following) ZEMEventLoop::Get().Subscribe(1, nullptr, nullptr, &PartsMaker::AtNextTurn);
+  }
+
+private:
+  bool _following = false;
+};
+
+void ZEMUIActTstSpar::ChangePathToActivate(ZEMPathElement* path) {
+  ZEMFrmEditor* editor = nullptr;
+  Model* model = CurrentModel(editor);
+  if (!model || !path || path->GetSize() == 0) return;
+  ZEMHandle<ZEMBaseUnknown> leaf((*path)[path->GetSize() - 1]);
+  path->Clear();
+  path->AddChildElement(editor->GetDocument());
+  path->AddChildElement(static_cast<ZEMIUIActivate*>(model->box.get()));
+  path->AddChildElement(leaf.get());
 }
 
 void ActivateDown(bool toSpar) {
@@ -192,6 +334,10 @@ public:
     toolbar->AddChild(new ZEMCmdStarter(ZEMString("TstEditDone"), ZEMCmdAccess::Declared));
     toolbar->AddChild(new ZEMCmdStarter(ZEMString("TstUnstackSpar"), ZEMCmdAccess::Declared));
     workshop->AddChild(toolbar);
+    auto* leave = new ZEMCmdContainer(ZEMString("SparLeaveToolbar"), ZEMCmdAccess::Declared);
+    leave->AddView(0, ZEMCmdContainer::Top);
+    leave->AddChild(new ZEMCmdStarter(ZEMString("TstLeaveSpar"), ZEMCmdAccess::Declared));
+    workshop->AddChild(leave);
     return workshop;
   }
   const char* GetConfigurationInterfaceName() override { return nullptr; }
@@ -257,6 +403,10 @@ public:
           new ZEMCommandHeaderWithEditor(ZEMString(c.id), ZEMString(kLibrary), ZEMString(c.className), nullptr, 1);
       header->SetTitle(ZEMUnicodeString::FromUTF8(c.title));
     }
+    auto* leave = new ZEMFrmDeactivateHeader(ZEMString("TstLeaveSpar"), ZEMString("ZEMApplicationFrame"),
+                                             ZEMString("ZEMFrmDeactivateCommand"), nullptr);
+    leave->SetTitle(ZEMUnicodeString(u"Leave Spar"));
+    PartsMaker::Start();
   }
   ZEMCmdContainer* CreateToolbars() override {
     auto* toolbar = new ZEMCmdContainer(ZEMString("SparToolbar"), ZEMCmdAccess::Declared);

@@ -49,6 +49,13 @@ public:
     return ZEMDocument::QueryInterface(iid, out);
   }
   int IsModified() override { return ZEMDocument::IsModified(); }
+  // Recorded as "save:" and the storage name; the changes are then saved.
+  HRESULT Save() override {
+    savedNames.push_back("save:" + StorageName().ToUTF8());
+    if (FAILED(saveResult)) return saveResult;
+    ClearModified();
+    return S_OK;
+  }
   HRESULT SaveAs(const ZEMUnicodeString& name, const ZEMUnicodeString& format, int mode) override {
     savedNames.push_back(name.ToUTF8());
     if (FAILED(saveResult)) return saveResult;
@@ -77,6 +84,22 @@ ZEM_OLE_TST_TYPE(ZEMShape);
 ZEM_OLE_TST_TYPE(bsk);
 ZEM_OLE_TST_TYPE(zgr);
 
+// An editor whose default window (open editing) is titled by its
+// document's type.
+class ZEMOleTstEditor : public ZEMFrmEditor {
+  ZEMDeclareClass;
+
+public:
+  using ZEMFrmEditor::ZEMFrmEditor;
+  ZEMFrmWindow* CreateDefaultWindow() override {
+    ZEMDocument* document = GetDocument();
+    auto* window = new ZEMFrmWindow(ZEMString(document ? document->IsA() : "Document"), this);
+    if (ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout()) layout->SetCurrentWindow(window);
+    return window;
+  }
+};
+ZEMImplementClass(ZEMOleTstEditor, Component, ZEMFrmEditor, "ZEMOleTstServer");
+
 // The editor of a document, made on first ask.
 class ZEMOleTstEditing : public ZEMExtension, public ZEMIEditor {
   ZEMDeclareClass;
@@ -91,7 +114,7 @@ public:
     if (editor && !editor->IsDestroyed()) return editor;
     auto* document = dynamic_cast<ZEMDocument*>(GetComponent());
     if (!document) return nullptr;
-    editor = new ZEMFrmEditor(document);
+    editor = new ZEMOleTstEditor(document);
     _editor = editor;
     return editor;
   }

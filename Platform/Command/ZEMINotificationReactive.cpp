@@ -1,0 +1,5 @@
+#include "ZEMINotificationReactive.h"
+
+ZEMDefineIID(ZEMINotificationReactive, 0x5a454d31, 0x7265, 0x6163, 0x74, 0x69, 0x76, 0x65, 0x43, 0x6d, 0x64, 0x01);
+
+ZEMImplementInterface(ZEMINotificationReactive, "Command");

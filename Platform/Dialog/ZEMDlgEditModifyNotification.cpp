@@ -1,0 +1,3 @@
+#include "ZEMDlgEditModifyNotification.h"
+
+ZEMImplementClass(ZEMDlgEditModifyNotification, Component, ZEMNotification, Dialog);

@@ -1,0 +1,4 @@
+#include "ZEMIDocExternalView.h"
+
+ZEMDefineIID(ZEMIDocExternalView, 0x8a6e0c14, 0x2f95, 0x4d7b, 0xb3, 0x0a, 0x5c, 0x71, 0xe8, 0x24, 0x9d, 0x06);
+ZEMImplementInterface(ZEMIDocExternalView, Interfaces);

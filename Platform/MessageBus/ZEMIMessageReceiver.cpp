@@ -1,0 +1,4 @@
+#include "ZEMIMessageReceiver.h"
+
+ZEMDefineIID(ZEMIMessageReceiver, 0x6d1c2a92, 0x3b57, 0x4e12, 0x9a, 0x0c, 0x51, 0x7e, 0x22, 0x48, 0xc1, 0x05);
+ZEMImplementInterface(ZEMIMessageReceiver, MessageBus);

@@ -1,0 +1,4 @@
+#include "ZEMIReferenceDocument.h"
+
+ZEMDefineIID(ZEMIReferenceDocument, 0x51c7e9a3, 0x0b48, 0x4e16, 0x92, 0x7d, 0xaf, 0x13, 0x60, 0xc5, 0x8b, 0x2e);
+ZEMImplementInterface(ZEMIReferenceDocument, ObjectModeler);

@@ -1,0 +1,4 @@
+#include "ZEMI3DDBackground.h"
+
+ZEMDefineIID(ZEMI3DDBackground, 0x3d1b8a52, 0x7c0e, 0x4b29, 0x8e, 0x41, 0x06, 0xd2, 0x9a, 0x5f, 0x33, 0xc7);
+ZEMImplementInterface(ZEMI3DDBackground, "Visualization");

@@ -1,0 +1,637 @@
+// The named views panel: the list it shows for each kind of viewer, the
+// names it makes, renaming and searching, its buttons' sensitivities, and
+// the camera events it sends and follows.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "CameraContainerSupport.h"
+#include "WindowsTestSupport.h"
+#include "ZEM2DViewer.h"
+#include "ZEM3DViewer.h"
+#include "ZEM3DViewpoint.h"
+#include "ZEMCheck.h"
+#include "ZEMDlgContextualMenu.h"
+#include "ZEMDlgEditor.h"
+#include "ZEMDlgPushButton.h"
+#include "ZEMDlgPushItem.h"
+#include "ZEMDlgSelectorList.h"
+#include "ZEMDocument.h"
+#include "ZEMFrmCameraEvents.h"
+#include "ZEMFrmCameraProperties.h"
+#include "ZEMFrmViewManager.h"
+#include "ZEMIPersistentCamera.h"
+#include "ZEMITemporaryCamera.h"
+#include "ZEMRollAvailability.h"
+#include "ZEMViewpointAnimation.h"
+
+namespace {
+
+void Add(ZEMListPtrZEMICamera& list, ZEMICamera* camera) {
+  camera->AddRef();
+  list.Append(camera);
+}
+void Remove(ZEMListPtrZEMICamera& list, ZEMICamera* camera) {
+  for (int i = 1; i <= list.Size(); ++i)
+    if (list[i] == camera) {
+      list.RemovePosition(i);
+      camera->Release();
+      return;
+    }
+}
+void Clear(ZEMListPtrZEMICamera& list) {
+  for (ZEMICamera* camera : list) camera->Release();
+  list.RemoveAll();
+}
+
+// The temporary list of the document below.
+class TemporaryList : public virtual ZEMBaseUnknown, public ZEMITemporaryCamera {
+public:
+  ~TemporaryList() override { Clear(list); }
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (ZEMAnswerInterfaces<ZEMITemporaryCamera>(this, iid, out)) return S_OK;
+    return ZEMBaseUnknown::QueryInterface(iid, out);
+  }
+  ZEMListPtrZEMICamera& GetCameraList() override { return list; }
+  void AddCameraToList(ZEMICamera* camera) override { Add(list, camera); }
+  void RemoveCameraFromList(ZEMICamera* camera) override { Remove(list, camera); }
+  ZEMListPtrZEMICamera list;
+};
+
+// A document with a saved and a temporary camera list of its own, which
+// tells which way the panel created its cameras.
+class CameraDocument : public ZEMDocument, public ZEMIPersistentCamera {
+public:
+  explicit CameraDocument(bool saved = true) : _hasSaved(saved) {}
+  ~CameraDocument() override {
+    Clear(_saved);
+    _temporary->Release();
+  }
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (_hasSaved && ZEMAnswerInterfaces<ZEMIPersistentCamera>(this, iid, out)) return S_OK;
+    if (iid == ZEMITemporaryCamera::ClassId()) return _temporary->QueryInterface(iid, out);
+    return ZEMDocument::QueryInterface(iid, out);
+  }
+  ZEMListPtrZEMICamera& Saved() { return _saved; }
+  ZEMListPtrZEMICamera& Temporary() { return _temporary->list; }
+  std::vector<std::string> creations;
+
+  ZEMListPtrZEMICamera& GetCameraList() override { return _saved; }
+  ZEMICamera* GetDefaultCamera() override { return nullptr; }
+  void SetDefaultCamera(ZEMICamera*, int) override {}
+  void AddCameraToList(ZEMICamera* camera) override { Add(_saved, camera); }
+  void RemoveCameraFromList(ZEMICamera* camera) override { Remove(_saved, camera); }
+  ZEMICamera* CreateCamera(int mode, ZEMICamera* camera) override {
+    creations.push_back("mode " + std::to_string(mode));
+    Add(_saved, camera);
+    return camera;
+  }
+  ZEMICamera* CreateCamera(ZEMICamera* camera) override {
+    creations.push_back("global");
+    Add(_saved, camera);
+    return camera;
+  }
+  void DeleteCamera(ZEMICamera* camera) override { Remove(_saved, camera); }
+  int GetPositionMode(ZEMICamera*) override { return 0; }
+  ZEMIContainer* GetCameraContainer() override { return nullptr; }
+  ZEMHandle<ZEMICamera> CreateExternalCamera(const ZEMHandle<ZEMIContainer>&, const ZEMUnicodeString&) override {
+    return nullptr;
+  }
+
+private:
+  bool _hasSaved;
+  ZEMListPtrZEMICamera _saved;
+  TemporaryList* _temporary = new TemporaryList();
+};
+
+class TemporaryOnly : public CameraDocument {
+public:
+  TemporaryOnly() : CameraDocument(false) {}
+};
+
+ZEMICamera* Camera3D(const char* name, double x = 0) {
+  return new ZEMFrm3DCamera(Name(name), ZEMMathPoint(x, -10, 0), ZEMMathDirection(0, 1, 0), ZEMMathDirection(0, 0, 1));
+}
+ZEMICamera* Camera2D(const char* name) { return new ZEMFrm2DCamera(Name(name), ZEMMathPoint2D(1, 2), 3.0); }
+
+class NamedViewsPanelTest : public WindowsTest {
+protected:
+  NamedViewsPanelTest() { unsetenv("NamedViewsGlobalCamera"); }
+  ~NamedViewsPanelTest() override {
+    ZEMSetViewpointAnimationMode(0);
+    ZEMSetCheckObserver(nullptr);
+  }
+
+  // A window current on an editor of document, showing a 3D viewer.
+  ZEMFrmWindow* Open(ZEMDocument* document) {
+    ZEMFrmEditor* editor = NewEditorOf(document, "Views");
+    ZEMFrmWindow* window = OpenWindow("views.model", editor);
+    Show(window, "3D");
+    return window;
+  }
+  // A new viewer of that kind ("3D", "3D showing 2D", "2D", other) in window.
+  static ZEMViewer* Show(ZEMFrmWindow* window, const std::string& kind) {
+    ZEMViewer* viewer = nullptr;
+    if (kind == "3D" || kind == "3D showing 2D") viewer = new ZEM3DViewer(window);
+    else if (kind == "2D") viewer = new ZEM2DViewer(window);
+    else viewer = new ZEMViewer(window);
+    if (kind == "3D showing 2D") viewer->ShowMain2DViewpoint(1);
+    window->SetViewer(viewer);
+    return viewer;
+  }
+  ZEMFrmViewManager* Panel() { return Layout()->GetViewManager(); }
+  ZEMDlgSelectorList* List() { return dynamic_cast<ZEMDlgSelectorList*>(Panel()->FindChild(ZEMString("viewList"), true)); }
+  ZEMDlgEditor* Edit() { return dynamic_cast<ZEMDlgEditor*>(Panel()->FindChild(ZEMString("viewEdit"), true)); }
+  ZEMDialog* Widget(const char* name) { return Panel()->FindChild(ZEMString(name), true); }
+  std::vector<std::string> Lines() {
+    std::vector<std::string> lines;
+    for (int i = 0; i < List()->GetLineCount(); ++i) lines.push_back(List()->GetLine(i).ToUTF8());
+    return lines;
+  }
+  std::string Selected() {
+    const int line = List()->GetSelect();
+    return line < 0 ? std::string() : List()->GetLine(line).ToUTF8();
+  }
+  HRESULT Pick(const std::string& name, int activate = 0) {
+    for (int i = 0; i < List()->GetLineCount(); ++i)
+      if (List()->GetLine(i).ToUTF8() == name) return ZEMDialogDriver::SelectListLine(List(), i, activate);
+    return E_INVALIDARG;
+  }
+  HRESULT Press(const char* button) { return ZEMDialogDriver::Press(Widget(button)); }
+  HRESULT Type(const std::string& text) { return ZEMDialogDriver::TypeText(Edit(), U(text)); }
+  // "Apply modify add delete properties reverse", each 1 when sensitive.
+  std::string Sensitivities() {
+    std::string line = Panel()->GetButtonSensitivity(ZEMDlgDialog::ApplyButton) == 8 ? "1" : "0";
+    for (const char* name : {"modifyBtn", "addBtn", "deleteBtn", "propertiesBtn", "reverseBtn"})
+      line += Widget(name)->GetSensitivity() == 8 ? "1" : "0";
+    return line;
+  }
+  void Listen(WindowEvents& events) {
+    for (const char* event : {ZEMFrmCameraEvents::CAMERA_SELECTED(), ZEMFrmCameraEvents::CAMERA_ACTIVATED(),
+                              ZEMFrmCameraEvents::CAMERA_CREATED(), ZEMFrmCameraEvents::CAMERA_DELETED(),
+                              ZEMFrmCameraEvents::CAMERA_MODIFIED(), ZEMFrmCameraEvents::CAMERA_RENAMED()})
+      events.Listen(LayoutManager(), event);
+  }
+  // A document with 2D and 3D saved and temporary cameras.
+  ZEMHandle<CameraDocument> Mixed() {
+    auto document = ZEMHandle<CameraDocument>::Take(new CameraDocument());
+    for (ZEMICamera* camera : {Camera3D("saved 3D"), Camera2D("saved 2D")}) {
+      Add(document->Saved(), camera);
+      camera->Release();
+    }
+    for (ZEMICamera* camera : {Camera3D("temp 3D"), Camera2D("temp 2D")}) {
+      Add(document->Temporary(), camera);
+      camera->Release();
+    }
+    return document;
+  }
+  static std::vector<std::string> Standard3D() {
+    return {"* iso", "* front", "* back", "* left", "* right", "* top", "* bottom"};
+  }
+};
+
+TEST_F(NamedViewsPanelTest, TheLayoutsPanelIsBuiltHiddenWithItsWidgets) {
+  ZEMFrmViewManager* panel = Panel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->GetName(), ZEMString("ViewManagerPanel"));
+  EXPECT_EQ(panel->GetStyle(), 0x1003C00ul);
+  EXPECT_EQ(panel->GetVisibility(), ZEMDlgHide);
+  EXPECT_EQ(panel->GetParent(), Main());
+  EXPECT_EQ(panel->GetResourceFilename(0), ZEMString("ZEMFrmViewManager"));
+  EXPECT_EQ(panel->GetPrefix(), Name("Camera"));
+  // Without the catalogue the Cancel button keeps its own title.
+  EXPECT_EQ(panel->GetButtonTitle(ZEMDlgDialog::CancelButton).ToUTF8(), "Cancel");
+  EXPECT_EQ(List()->GetVisibleTextWidth(), 12);
+  EXPECT_EQ(List()->GetVisibleLineCount(), 8);
+  EXPECT_EQ(Edit()->GetVisibleTextWidth(), 12);
+  auto* menu = dynamic_cast<ZEMDlgContextualMenu*>(Widget("ctxMenu"));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->GetParent(), Edit());
+  EXPECT_NE(dynamic_cast<ZEMDlgPushItem*>(Widget("Prefix_Edit")), nullptr);
+  std::vector<std::string> buttons;
+  ZEMDialog* frame = Widget("cmdFrame");
+  for (int i = 1; i <= frame->GetChildCount(); ++i) buttons.push_back(frame->GetChildFromChildNumber(i)->GetName().str());
+  EXPECT_EQ(buttons, (std::vector<std::string>{"modifyBtn", "addBtn", "deleteBtn", "reverseBtn", "propertiesBtn"}));
+}
+
+TEST_F(NamedViewsPanelTest, TheCataloguesCancelTitleOrClose) {
+  const struct {
+    const char* catalogue;
+    const char* title;
+  } cases[] = {{"CancelButton.Title = \"Done\";\n", "Done"}, {"Other = \"x\";\n", "Close"}};
+  for (const auto& c : cases) {
+    WriteMsgCatalog("ZEMFrmViewManager", c.catalogue);
+    ResetPlatformCaches();
+    ZEMWeakRef<ZEMFrmViewManager> panel = new ZEMFrmViewManager(nullptr);
+    EXPECT_EQ(panel->GetButtonTitle(ZEMDlgDialog::CancelButton).ToUTF8(), c.title) << c.catalogue;
+    panel->Deletion();
+  }
+}
+
+TEST_F(NamedViewsPanelTest, TheKindOfViewerFiltersTheListAfterTheStandardViews) {
+  ZEMHandle<CameraDocument> document = Mixed();
+  ZEMFrmWindow* window = Open(document.get());
+  const std::vector<std::string> threeD = [] {
+    std::vector<std::string> lines = Standard3D();
+    lines.insert(lines.end(), {"saved 3D", "temp 3D"});
+    return lines;
+  }();
+  const struct {
+    const char* viewer;
+    int filter;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"3D", 3, threeD},
+      {"3D showing 2D", 1, {"* center", "saved 2D", "temp 2D"}},
+      {"2D", 2, {"* center", "* top-left", "* top-right", "* bottom-left", "* bottom-right", "saved 2D", "temp 2D"}},
+      {"other", 0, {"saved 2D", "saved 3D", "temp 2D", "temp 3D"}},
+  };
+  for (const auto& c : cases) {
+    const std::string kind = c.viewer;
+    ZEMViewer* viewer = Show(window, kind);
+    Panel()->SetVisibility(ZEMDlgShow);
+    EXPECT_EQ(Panel()->GetVisibility(), ZEMDlgShow) << kind;
+    EXPECT_EQ(Panel()->GetKindFilter(), c.filter) << kind;
+    EXPECT_EQ(Panel()->GetCurrentViewer(), viewer) << kind;
+    EXPECT_EQ(Lines(), c.lines) << kind;
+    Panel()->SetVisibility(ZEMDlgHide);
+  }
+}
+
+TEST_F(NamedViewsPanelTest, StarNamesComeFirstInTheStandardOrderThenBytes) {
+  auto document = ZEMHandle<CameraDocument>::Take(new CameraDocument());
+  for (const char* name : {"b", "*user", "B", "a", "\xc3\xa9t\xc3\xa9", "Camera   2"}) {
+    ZEMICamera* camera = Camera3D(name);
+    Add(document->Saved(), camera);
+    camera->Release();
+  }
+  Open(document.get());
+  Panel()->SetVisibility(ZEMDlgShow);
+  std::vector<std::string> expected = Standard3D();
+  expected.insert(expected.end(), {"*user", "B", "Camera   2", "a", "b", "\xc3\xa9t\xc3\xa9"});
+  EXPECT_EQ(Lines(), expected);
+}
+
+TEST_F(NamedViewsPanelTest, ADocumentWithoutCameraListsHidesThePanel) {
+  auto plain = ZEMHandle<ZEMDocument>::Take(new ZEMDocument());
+  ZEMFrmWindow* first = Open(plain.get());
+  Panel()->SetVisibility(ZEMDlgShow);
+  EXPECT_EQ(Panel()->GetVisibility(), ZEMDlgHide);
+
+  // Shown on a document with lists, it hides when the window of one
+  // without them becomes current.
+  ZEMHandle<CameraDocument> document = Mixed();
+  ZEMFrmWindow* second = Open(document.get());
+  Panel()->SetVisibility(ZEMDlgShow);
+  ASSERT_EQ(Panel()->GetVisibility(), ZEMDlgShow);
+  Layout()->SetCurrentWindow(first);
+  EXPECT_EQ(Panel()->GetVisibility(), ZEMDlgHide);
+  // Hidden, it follows nothing.
+  Layout()->SetCurrentWindow(second);
+  EXPECT_EQ(Panel()->GetVisibility(), ZEMDlgHide);
+}
+
+TEST_F(NamedViewsPanelTest, AddedViewsTakeTheFirstFreeGeneratedName) {
+  ZEMHandle<CameraDocument> document = Mixed();
+  Open(document.get());
+  Panel()->SetVisibility(ZEMDlgShow);
+  WindowEvents events;
+  Listen(events);
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(Press("addBtn"), S_OK);
+  EXPECT_EQ(Names(document->Saved()),
+            (std::vector<std::string>{"saved 3D", "saved 2D", "Camera   1", "Camera   2", "Camera   3"}));
+  EXPECT_EQ(document->creations, (std::vector<std::string>{"mode 1", "mode 1", "mode 1"}));
+  EXPECT_EQ(events.Count(ZEMFrmCameraEvents::CAMERA_CREATED()), 3);
+  EXPECT_EQ(Selected(), "Camera   3");
+  EXPECT_EQ(Edit()->GetText().ToUTF8(), "Camera   3");
+
+  // A freed name is taken again; past 9 and 99 the gap narrows.
+  document->Saved()[4]->SetName(Name("Camera  10"));
+  for (int n = 11; n <= 99; ++n) {
+    ZEMICamera* camera = Camera3D(("Camera  " + std::to_string(n)).c_str());
+    Add(document->Saved(), camera);
+    camera->Release();
+  }
+  for (int n = 4; n <= 9; ++n) {
+    ZEMICamera* camera = Camera3D(("Camera   " + std::to_string(n)).c_str());
+    Add(document->Saved(), camera);
+    camera->Release();
+  }
+  Layout()->GetCallbackManager()->DispatchCallbacks(ZEMFrmCameraEvents::CAMERA_CREATED(), nullptr,
+                                                    document->Saved()[5]);
+  ASSERT_EQ(Press("addBtn"), S_OK);
+  EXPECT_EQ(document->Saved()[document->Saved().Size()]->GetName(), Name("Camera   2"))
+      << "2 is free again: that view was renamed";
+  ASSERT_EQ(Press("addBtn"), S_OK);
+  EXPECT_EQ(document->Saved()[document->Saved().Size()]->GetName(), Name("Camera 100"));
+}
+
+TEST_F(NamedViewsPanelTest, TheGlobalSwitchAndATemporaryListOnly) {
+  setenv("NamedViewsGlobalCamera", "1", 1);
+  ZEMWeakRef<ZEMFrmViewManager> global = new ZEMFrmViewManager(Main());
+  unsetenv("NamedViewsGlobalCamera");
+  ZEMHandle<CameraDocument> document = Mixed();
+  Open(document.get());
+  global->SetVisibility(ZEMDlgShow);
+  ASSERT_EQ(ZEMDialogDriver::Press(global->FindChild(ZEMString("addBtn"), true)), S_OK);
+  EXPECT_EQ(document->creations, std::vector<std::string>{"global"});
+  global->Deletion();
+
+  auto temporary = ZEMHandle<TemporaryOnly>::Take(new TemporaryOnly());
+  Open(temporary.get());
+  Panel()->SetVisibility(ZEMDlgShow);
+  WindowEvents events;
+  Listen(events);
+  ASSERT_EQ(Press("addBtn"), S_OK);
+  EXPECT_EQ(Names(temporary->Temporary()), std::vector<std::string>{"Camera   1"});
+  EXPECT_TRUE(temporary->creations.empty());
+  EXPECT_EQ(events.Count(ZEMFrmCameraEvents::CAMERA_CREATED(), temporary->Temporary()[1]), 1);
+}
+
+TEST_F(NamedViewsPanelTest, RenamingKeepsNamesUniqueAndStandardViewsFixed) {
+  ZEMHandle<CameraDocument> document = Mixed();
+  Open(document.get());
+  Panel()->SetVisibility(ZEMDlgShow);
+  WindowEvents events;
+  Listen(events);
+  const struct {
+    const char* selected;
+    const char* typed;
+    const char* after;  // the editor's text and the name selected after
+    bool renamed;
+  } cases[] = {
+      {"saved 3D", "house", "house", true},
+      {"house", "", "house", false},
+      {"house", "*house", "house", false},
+      {"house", "temp 3D", "house", false},
+      {"* front", "mine", "* front", false},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(Pick(c.selected), S_OK) << c.selected;
+    events.Clear();
+    Type(c.typed);
+    EXPECT_EQ(Edit()->GetText().ToUTF8(), c.after) << c.typed;
+    EXPECT_EQ(Selected(), c.after) << c.typed;
+    EXPECT_EQ(events.Count(ZEMFrmCameraEvents::CAMERA_RENAMED()), c.renamed ? 1 : 0) << c.typed;
+  }
+  // The renamed camera itself is sent, not whichever sorts into its place.
+  ASSERT_EQ(Pick("house"), S_OK);
+  events.Clear();
+  Type("aaa");
+  ASSERT_EQ(events.Count(ZEMFrmCameraEvents::CAMERA_RENAMED()), 1);
+  EXPECT_EQ(events.senders.back(), document->Saved()[1]);
+  EXPECT_EQ(document->Saved()[1]->GetName(), Name("aaa"));
+  EXPECT_EQ(Lines()[7], "aaa");
+}
+
+TEST_F(NamedViewsPanelTest, ThePrefixFollowsTheNameRulesAndTypingWithoutSelectionSearches) {
+  ZEMHandle<CameraDocument> document = Mixed();
+  Open(document.get());
+  Panel()->SetVisibility(ZEMDlgShow);
+  ASSERT_EQ(ZEMDialogDriver::OpenContextualMenu(dynamic_cast<ZEMDlgContextualMenu*>(Widget("ctxMenu")), Edit()), S_OK);
+  ASSERT_EQ(ZEMDialogDriver::ChooseMenuItem(Widget("Prefix_Edit")), S_OK);
+  EXPECT_EQ(Edit()->GetText().ToUTF8(), "Camera");
+  for (const char* refused : {"", "*view"}) {
+    Type(refused);
+    EXPECT_EQ(Edit()->GetText().ToUTF8(), "Camera") << refused;
+  }
+  Type("Shot");
+  EXPECT_EQ(Panel()->GetPrefix(), Name("Shot"));
+  ASSERT_EQ(Press("addBtn"), S_OK);
+  EXPECT_EQ(Selected(), "Shot   1");
+
+  // Nothing selected: the first name containing the text is selected, and
+  // nothing is renamed.
+  Layout()->GetCallbackManager()->DispatchCallbacks(ZEMFrmCameraEvents::CAMERA_SELECTED(), nullptr, nullptr);
+  ASSERT_EQ(Selected(), "");
+  Type("mp");
+  EXPECT_EQ(Selected(), "temp 3D");
+  EXPECT_EQ(Names(document->Temporary()), (std::vector<std::string>{"temp 3D", "temp 2D"}));
+  EXPECT_EQ(Names(document->Saved()), (std::vector<std::string>{"saved 3D", "saved 2D", "Shot   1"}));
+}
+
+TEST_F(NamedViewsPanelTest, TheButtonsFollowTheSelection) {
+  ZEMHandle<CameraDocument> document = Mixed();
+  ZEMFrmWindow* window = Open(document.get());
+  Panel()->SetVisibility(ZEMDlgShow);
+  ZEMSetIADR5(0);
+  EXPECT_EQ(Sensitivities(), "001001") << "nothing selected";
+  ASSERT_EQ(Pick("saved 3D"), S_OK);
+  EXPECT_EQ(Sensitivities(), "111111");
+  EXPECT_EQ(Edit()->GetSelectionStart(), 0);
+  EXPECT_EQ(Edit()->GetSelectionEnd(), 8);
+  ASSERT_EQ(Pick("* top"), S_OK);
+  EXPECT_EQ(Sensitivities(), "101001") << "a standard view";
+  EXPECT_EQ(Edit()->GetSelectionStart(), -1);
+  ZEMSetIADR5(1);
+  ASSERT_EQ(Pick("* iso"), S_OK);
+  EXPECT_EQ(Sensitivities(), "101011") << "with the platform switch";
+  ZEMSetIADR5(0);
+  // "Delete*" as prefix: standard views may be deleted.
+  ASSERT_EQ(ZEMDialogDriver::OpenContextualMenu(dynamic_cast<ZEMDlgContextualMenu*>(Widget("ctxMenu")), Edit()), S_OK);
+  ASSERT_EQ(ZEMDialogDriver::ChooseMenuItem(Widget("Prefix_Edit")), S_OK);
+  Type("Delete*");
+  ASSERT_EQ(Pick("* front"), S_OK);
+  EXPECT_EQ(Sensitivities(), "101101");
+  // A 2D viewpoint: neither reverse nor properties.
+  Show(window, "2D");
+  Panel()->SetVisibility(ZEMDlgShow);
+  ASSERT_EQ(Pick("saved 2D"), S_OK);
+  EXPECT_EQ(Sensitivities(), "111100");
+}
+
+TEST_F(NamedViewsPanelTest, StandardViewsAreKnownByStarOrHeaderTitle) {
+  Panel();
+  auto* header = new ZEMCommandHeader(ZEMString("TopView"), ZEMString("ZEMApplicationFrame"), ZEMString("ZEMFrmViewCmd"),
+                                      nullptr, 1);
+  header->SetTitle(U("Top View"));
+  Held<ZEMICamera> star(Camera3D("* mine"));
+  Held<ZEMICamera> titled(Camera3D("Top View"));
+  Held<ZEMICamera> near(Camera3D("Top view"));
+  Held<ZEMICamera> other(Camera3D("house"));
+  const struct {
+    ZEMICamera* camera;
+    int standard;
+  } cases[] = {{nullptr, 0}, {star.get(), 1}, {titled.get(), 1}, {near.get(), 0}, {other.get(), 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(Panel()->IsStdCamera(c.camera), c.standard) << (c.camera ? c.camera->GetName().ToUTF8() : "null");
+  header->Release();
+  Turn();
+  EXPECT_EQ(Panel()->IsStdCamera(titled.get()), 0) << "without the header";
+}
+
+TEST_F(NamedViewsPanelTest, OkCloseReverseAndProperties) {
+  ZEMHandle<CameraDocument> document = Mixed();
+  ZEMFrmWindow* window = Open(document.get());
+  ZEMViewer* viewer = window->GetViewer();
+  Panel()->SetVisibility(ZEMDlgShow);
+  ASSERT_EQ(Pick("saved 3D"), S_OK);
+  ASSERT_EQ(ZEMDialogDriver::PressOK(Panel()), S_OK);
+  EXPECT_EQ(Panel()->GetVisibility(), ZEMDlgHide);
+  EXPECT_EQ(viewer->GetMain3DViewpoint()->GetOrigin(), ZEMMathPoint(0, -10, 0)) << "OK applies, then hides";
+
+  Panel()->SetVisibility(ZEMDlgShow);
+  ASSERT_EQ(ZEMDialogDriver::PressCancel(Panel()), S_OK);
+  EXPECT_EQ(Panel()->GetVisibility(), ZEMDlgHide);
+
+  Panel()->SetVisibility(ZEMDlgShow);
+  ASSERT_EQ(Declare("ReverseView", "reverse") != nullptr, true);
+  ASSERT_EQ(Declare("CustomizeStdView", "customize") != nullptr, true);
+  ASSERT_EQ(Press("reverseBtn"), S_OK);
+  Turn();
+  ASSERT_EQ(Pick("* front"), S_OK);
+  ZEMSetIADR5(1);
+  Panel()->SetVisibility(ZEMDlgShow);
+  ASSERT_EQ(Pick("* front"), S_OK);
+  ASSERT_EQ(Press("propertiesBtn"), S_OK);
+  ZEMSetIADR5(1);
+  Turn();
+  EXPECT_EQ(ZEMWinTstLog(), (std::vector<std::string>{"reverse", "customize"}));
+  EXPECT_EQ(Panel()->GetPropertiesPanel(), nullptr);
+
+  ASSERT_EQ(Pick("saved 3D"), S_OK);
+  ASSERT_EQ(Press("propertiesBtn"), S_OK);
+  ZEMFrmCameraProperties* properties = Panel()->GetPropertiesPanel();
+  ASSERT_NE(properties, nullptr);
+  EXPECT_EQ(properties->GetVisibility(), ZEMDlgShow);
+  EXPECT_EQ(properties->GetCamera(), ZEMI3DCamera_var(document->Saved()[1]).get());
+}
+
+TEST_F(NamedViewsPanelTest, AStandardViewIsAppliedByNameElseAsACamera) {
+  ZEMHandle<CameraDocument> document = Mixed();
+  ZEMFrmWindow* window = Open(document.get());
+  ZEMViewer* viewer = window->GetViewer();
+  ZEMSetViewpointAnimationMode(1);
+  Panel()->SetVisibility(ZEMDlgShow);
+  // By name: the viewer's target and distance stay.
+  viewer->GetMain3DViewpoint()->SetOrigin(ZEMMathPoint(0, 0, 30));
+  ASSERT_EQ(Pick("* top", 1), S_OK);
+  EXPECT_EQ(viewer->GetMain3DViewpoint()->GetOrigin(), ZEMMathPoint(0, 0, 30));
+  // A standard view of a name no standard view bears: applied as a camera.
+  Add(document->Saved(), Camera3D("* mine", 7));
+  document->Saved()[3]->Release();
+  Panel()->SetVisibility(ZEMDlgShow);
+  ASSERT_EQ(Pick("* mine", 1), S_OK);
+  EXPECT_EQ(viewer->GetMain3DViewpoint()->GetOrigin(), ZEMMathPoint(7, -10, 0));
+}
+
+TEST_F(NamedViewsPanelTest, ActivationWaitsForTheEndOfTheAnimation) {
+  ZEMHandle<CameraDocument> document = Mixed();
+  ZEMFrmWindow* window = Open(document.get());
+  auto* viewer = window->GetViewer();
+  Panel()->SetVisibility(ZEMDlgShow);
+  WindowEvents events;
+  Listen(events);
+  // Animation off: at once.
+  ASSERT_EQ(Pick("saved 3D", 1), S_OK);
+  EXPECT_EQ(events.Count(ZEMFrmCameraEvents::CAMERA_ACTIVATED(), document->Saved()[1]), 1);
+  EXPECT_EQ(ZEMFrmViewManager::GetWaitingCamera(), nullptr);
+
+  // Animation on: only at the end, and one camera waits at a time.
+  ZEMSetViewpointAnimationMode(1);
+  events.Clear();
+  ZEMICamera* first = document->Saved()[1];
+  auto references = [first] {
+    const unsigned long count = first->AddRef() - 1;
+    first->Release();
+    return count;
+  };
+  ASSERT_EQ(ZEMDialogDriver::PressApply(Panel()), S_OK);
+  EXPECT_EQ(events.Count(ZEMFrmCameraEvents::CAMERA_ACTIVATED()), 0);
+  EXPECT_EQ(ZEMFrmViewManager::GetWaitingCamera(), first);
+  ASSERT_EQ(Pick("temp 3D"), S_OK);
+  const unsigned long before = references() - 1;
+  ASSERT_EQ(ZEMDialogDriver::PressApply(Panel()), S_OK);
+  EXPECT_EQ(ZEMFrmViewManager::GetWaitingCamera(), document->Temporary()[1]);
+  EXPECT_EQ(references(), before) << "the replaced camera is let go";
+  EXPECT_EQ(viewer->GetCallbackManager()->GetCallbackCount(ZEMViewer::VIEWER_END_VIEWPOINT_ANIMATION()), 1);
+  ASSERT_TRUE(viewer->IsAnimatingViewpoint());
+  viewer->EndViewpointAnimation();
+  EXPECT_EQ(events.Count(ZEMFrmCameraEvents::CAMERA_ACTIVATED()), 1);
+  EXPECT_EQ(events.Count(ZEMFrmCameraEvents::CAMERA_ACTIVATED(), document->Temporary()[1]), 1);
+  EXPECT_EQ(ZEMFrmViewManager::GetWaitingCamera(), nullptr);
+  EXPECT_EQ(viewer->GetCallbackManager()->GetCallbackCount(ZEMViewer::VIEWER_END_VIEWPOINT_ANIMATION()), 0);
+
+  // The event loop ends an animation too.
+  events.Clear();
+  ASSERT_EQ(ZEMDialogDriver::PressApply(Panel()), S_OK);
+  Turn();
+  EXPECT_EQ(events.Count(ZEMFrmCameraEvents::CAMERA_ACTIVATED()), 1);
+}
+
+TEST_F(NamedViewsPanelTest, DeleteAndModify) {
+  ZEMHandle<CameraDocument> document = Mixed();
+  ZEMFrmWindow* window = Open(document.get());
+  Panel()->SetVisibility(ZEMDlgShow);
+  WindowEvents events;
+  Listen(events);
+  ASSERT_EQ(Pick("saved 3D"), S_OK);
+  window->GetViewer()->GetMain3DViewpoint()->SetOrigin(ZEMMathPoint(4, 4, 4));
+  ASSERT_EQ(Press("modifyBtn"), S_OK);
+  ZEMI3DCamera_var modified(document->Saved()[1]);
+  EXPECT_EQ(modified->GetOrigin(), ZEMMathPoint(4, 4, 4));
+  EXPECT_EQ(modified->GetName(), Name("saved 3D"));
+  EXPECT_EQ(events.Count(ZEMFrmCameraEvents::CAMERA_MODIFIED(), document->Saved()[1]), 1);
+
+  ASSERT_EQ(Press("deleteBtn"), S_OK);
+  EXPECT_EQ(Names(document->Saved()), std::vector<std::string>{"saved 2D"});
+  EXPECT_EQ(events.Count(ZEMFrmCameraEvents::CAMERA_DELETED()), 1);
+  EXPECT_EQ(Selected(), "");
+  EXPECT_EQ(Panel()->GetCurrentCamera(), nullptr);
+  EXPECT_EQ(Sensitivities(), "001001");
+}
+
+TEST_F(NamedViewsPanelTest, EventsOfOthersMoveTheSelectionAndTheList) {
+  ZEMHandle<CameraDocument> document = Mixed();
+  Open(document.get());
+  Panel()->SetVisibility(ZEMDlgShow);
+  ZEMCallbackManager* manager = LayoutManager();
+  ZEMICamera* saved = document->Saved()[1];
+  WindowEvents events;
+  Listen(events);
+  manager->DispatchCallbacks(ZEMFrmCameraEvents::CAMERA_SELECTED(), nullptr, saved);
+  EXPECT_EQ(Selected(), "saved 3D");
+  EXPECT_EQ(Panel()->GetCurrentCamera(), saved);
+  EXPECT_EQ(events.Count(ZEMFrmCameraEvents::CAMERA_SELECTED()), 1) << "selected without notification";
+  // Activated elsewhere: selected here.
+  manager->DispatchCallbacks(ZEMFrmCameraEvents::CAMERA_ACTIVATED(), nullptr, document->Temporary()[1]);
+  EXPECT_EQ(Selected(), "temp 3D");
+  // Created, modified, renamed: the list again.
+  ZEMICamera* added = Camera3D("added");
+  Add(document->Saved(), added);
+  added->Release();
+  for (const char* event : {ZEMFrmCameraEvents::CAMERA_CREATED(), ZEMFrmCameraEvents::CAMERA_MODIFIED(),
+                            ZEMFrmCameraEvents::CAMERA_RENAMED()}) {
+    added->SetName(Name(event));
+    manager->DispatchCallbacks(event, nullptr, added);
+    const std::vector<std::string> lines = Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), event), lines.end()) << event;
+    EXPECT_EQ(Selected(), "temp 3D") << event;
+  }
+  // Deleted, or selected without a camera: nothing selected.
+  for (const char* event : {ZEMFrmCameraEvents::CAMERA_DELETED(), ZEMFrmCameraEvents::CAMERA_SELECTED()}) {
+    manager->DispatchCallbacks(ZEMFrmCameraEvents::CAMERA_SELECTED(), nullptr, saved);
+    manager->DispatchCallbacks(event, nullptr, nullptr);
+    EXPECT_EQ(Selected(), "") << event;
+    EXPECT_EQ(Panel()->GetCurrentCamera(), nullptr) << event;
+  }
+  // A viewpoint change rebuilds the list of the sender's window.
+  manager->DispatchCallbacks(ZEMFrmCameraEvents::CAMERA_SELECTED(), nullptr, saved);
+  manager->DispatchCallbacks(ZEMFrmWindow::VIEWPOINT_CHANGED(), nullptr, Layout()->GetCurrentWindow());
+  EXPECT_EQ(Selected(), "");
+}
+
+TEST_F(NamedViewsPanelTest, ClosingTheLastWindowHidesThePanel) {
+  ZEMHandle<CameraDocument> document = Mixed();
+  ZEMFrmWindow* window = Open(document.get());
+  window->ExecuteCommand(ZEMString("Viewpoint"));
+  ASSERT_EQ(Panel()->GetVisibility(), ZEMDlgShow);
+  ZEMFrmEditor* editor = window->GetEditor();
+  if (ZEMFrmContext* context = ZEMFrmContext::GetContext()) context->SetEditor(nullptr);
+  ZEMCommandDeletion(editor);
+  Turn();
+  ASSERT_EQ(Layout()->GetWindowCount(), 0);
+  EXPECT_EQ(Panel()->GetVisibility(), ZEMDlgHide);
+}
+
+}  // namespace
