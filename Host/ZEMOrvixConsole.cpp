@@ -246,6 +246,8 @@ ZEMFrmWindow* FindWindow(const std::string& title) {
 bool IsFileBox(const ZEMDialog* widget) { return widget->IsAKindOf("ZEMDlgFile"); }
 
 bool IsDialog(const ZEMDialog* widget) {
+  // A warning box left on screen waits for its OK like a dialog.
+  if (widget->IsAKindOf("ZEMDlgNotify")) return widget->GetVisibility() == ZEMDlgShow;
   return (widget->IsAKindOf("ZEMDlgDialog") && !widget->IsAKindOf("ZEMDlgMDIChild")) || IsFileBox(widget);
 }
 
@@ -302,6 +304,7 @@ void ListButtons(const ZEMDialog* root, std::string& line) {
 }
 
 bool HasBoxButton(const ZEMDialog* dialog, ZEMDlgDialog::DialogButton button) {
+  if (dialog && dialog->IsAKindOf("ZEMDlgNotify")) return button == ZEMDlgDialog::OKButton;
   auto* box = dynamic_cast<const ZEMDlgDialog*>(dialog);
   return box && box->HasButton(button);
 }
@@ -312,6 +315,7 @@ bool HasOK(const ZEMDialog* dialog) { return HasBoxButton(dialog, ZEMDlgDialog::
 // Cancel.
 std::string BoxButtons(const ZEMDialog* dialog) {
   std::string line;
+  if (dialog && dialog->IsAKindOf("ZEMDlgNotify")) return "OK";
   for (auto button : {ZEMDlgDialog::OKButton, ZEMDlgDialog::ApplyButton, ZEMDlgDialog::CancelButton})
     if (HasBoxButton(dialog, button))
       line += (line.empty() ? "" : " | ") + static_cast<const ZEMDlgDialog*>(dialog)->GetButtonTitle(button).ToUTF8();
@@ -339,7 +343,7 @@ ZEMDialog* FindDialogWithOK(const ZEMDialog* main, const std::string& text, ZEMD
   std::vector<ZEMDialog*> dialogs = OpenDialogs(main);
   for (auto it = dialogs.rbegin(); it != dialogs.rend(); ++it)
     for (auto which : {ZEMDlgDialog::OKButton, ZEMDlgDialog::ApplyButton, ZEMDlgDialog::CancelButton})
-      if (HasBoxButton(*it, which) &&
+      if (HasBoxButton(*it, which) && !(*it)->IsAKindOf("ZEMDlgNotify") &&
           Lower(static_cast<ZEMDlgDialog*>(*it)->GetButtonTitle(which).ToUTF8()) == Lower(text)) {
         *button = which;
         return *it;

@@ -142,6 +142,8 @@ public:
   const ZEMUnicodeString& GetAccelerator();
   // A hidden header (GetVisibility 0) takes no accelerator but the empty one.
   void SetAccelerator(const ZEMUnicodeString& accelerator);
+  // A hidden header's accelerator: the one its settings still hold.
+  ZEMUnicodeString GetHiddenAccelerator();
   const ZEMUnicodeString& GetUserAlias();
   virtual void SetUserAlias(const ZEMUnicodeString& alias);
   const ZEMUnicodeString& GetCategory2();

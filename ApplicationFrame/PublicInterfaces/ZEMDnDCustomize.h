@@ -22,10 +22,12 @@ extern ExportedByZEMApplicationFrame unsigned char ZEMConfigurationChanged;
 
 #include "ZEMFrmDialog.h"
 #include "ZEMList.h"
+#include "ZEMResult.h"
 #include "ZEMSysWeakRef.h"
 #include "ZEMUnicodeString.h"
 
 class ZEMCommandHeader;
+class ZEMIScriptContainer;
 class ZEMDlgLabel;
 class ZEMDlgPushButton;
 class ZEMDlgCheckButton;
@@ -51,6 +53,14 @@ class l_ZEMApplicationFrame;
 // the properties panel's pending title and accelerator and raises
 // ZEMConfigurationChanged; it then ends by delayed destruction, which leaves
 // the mode.
+// 0 when id names a program of the current macro library (the library's
+// name, a backslash, the program's name and "ID"), else E_FAIL; refresh 1
+// reads the library again first, otherwise the names read last serve.
+ExportedByZEMApplicationFrame HRESULT IsMacroCommandId(const ZEMString& id, int refresh);
+// Clears names and fills it with the container's program names, from
+// index 0; a name that cannot be read is skipped.
+ExportedByZEMApplicationFrame HRESULT GetProgramNames(ZEMIScriptContainer* container, ZEMListValZEMUnicodeString& names);
+
 class ExportedByZEMApplicationFrame ZEMDnDCustomize : public ZEMFrmDialog {
   ZEMDeclareClass;
 
@@ -134,7 +144,24 @@ public:
   void UpdateComList(ZEMCommand* from = nullptr, ZEMNotification* notification = nullptr, void* data = nullptr);
   void UpdateOptions();
 
+  // Appends the configured publishing catalogues' paths and aliases
+  // ("SettingsPublishCatalogPath"); 0, or E_FAIL when a list is missing, the
+  // repository cannot be read, a key is missing or the counts differ (the
+  // lists keep what was appended).
+  static HRESULT ReadAllPublishingCatalogPath(ZEMListValZEMUnicodeString*& paths, ZEMListValZEMUnicodeString*& aliases);
+  // Makes the catalogue commands that have no header yet and lists them.
+  void UpdateComListWithCatalogs(int& count);
+  // Prunes the records of programs gone from the current macro library,
+  // makes a command for each program without one and lists every program's.
+  void UpdateComListWithNewMacros(int& count);
+  // The reference text of the container's program at index.
+  static HRESULT GetProgramRef(ZEMIScriptContainer* container, ZEMUnicodeString& reference, int index);
+
 private:
+  // A run-time header of the frame's user headers, recorded for the next start.
+  static ZEMCommandHeader* MakeUserHeader(const ZEMString& id, const char* library, const char* className,
+                                          const ZEMUnicodeString& argument, const ZEMUnicodeString& category,
+                                          const ZEMUnicodeString& title, const char* icon);
   void ReadResources();
   // Every toolbar of the global workshop, the current workshop and the
   // current workbench into (1) or out of (0) drag-and-drop mode.

@@ -74,6 +74,9 @@ public:
   // A hidden header has no accelerator, in memory only: what the settings
   // or the catalogues give is kept for when it is shown again. Announced.
   void SetAcceleratorHidden(bool hidden);
+  // The accelerator the user's settings hold for the identifier, also while
+  // hidden (a removed one as empty).
+  ZEMUnicodeString GetStoredAccelerator();
   const ZEMString& GetOptionPage() const { return _optionPage; }
   const ZEMUnicodeString& GetHelpIdentifier() const { return _helpIdentifier; }
   void SetHelpIdentifier(const ZEMUnicodeString& helpId) { _helpIdentifier = helpId; }

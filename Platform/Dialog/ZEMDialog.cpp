@@ -15,6 +15,12 @@
 
 ZEMImplementClass(ZEMDialog, Component, ZEMCommand, Dialog);
 
+const char* const ZEMDialog::KeyName[] = {
+    "BackSpace", "Tab",     "Return",  "Escape",  "Space",   "Delete",  "Insert", "Home",    "End",    "Page_Up",
+    "Page_Down", "Left",    "Up",      "Right",   "Down",    "F1",      "F2",     "F3",      "F4",     "F5",
+    "F6",        "F7",      "F8",      "F9",      "F10",     "F11",     "F12",    "Shift_L", "Shift_R", "Control_L",
+    "Control_R", "Alt_L",   "Alt_R",   "Pause",   "Print",   "Num_Lock", "Scroll_Lock", nullptr};
+
 namespace {
 
 // A widget stands once in a list: the first one found goes, and the rest

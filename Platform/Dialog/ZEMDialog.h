@@ -226,6 +226,13 @@ private:
   void RemoveFromParent();
   static void DestroyAll(std::vector<ZEMDialog*>& list);
 
+public:
+  // The toolkit's key names, ended by a null entry; the left and right
+  // variants of a modifier ("Shift_L", "Alt_R") are among them.
+  static const char* const KeyName[];
+
+private:
+
   ZEMDialog* _parent = nullptr;
   // The parent that still owns this widget after Detach.
   ZEMDialog* _owner = nullptr;

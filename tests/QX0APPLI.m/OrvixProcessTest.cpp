@@ -719,6 +719,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "pick winList Product3 activate\nwindows\n",
                     {"dialog WindowSelector: OK\n", "> no line 11 in winList (10 lines)\n", "> done\n",
                      "  Product2\n* Product3\n  Product4\n"}},
+        // The commands list starts the command picked; the accelerator editor
+        // refuses the accelerator another visible command holds and, after
+        // the warning's OK, shows the edited command's own again.
+        SessionCase{"CommandsListAndAcceleratorEditor",
+                    "press Close\nmenu View/Commands List...\npick ListOfCommands New...\nok\nwindows\n"
+                    "menu Tools/Customize...\ntab Commands\npick catList All Commands\npick comList Save\n"
+                    "press Show Properties...\ntype AcceleratorText Ctrl+Alt+S\npick comList Fit All In\n"
+                    "type AcceleratorText ctrl+alt+s\ndialogs\nok NotifyMode\ndump Customize\nok\n",
+                    {"dialog Commands List: OK | Cancel\n", "* Product2\n",
+                     "  NotifyMode \"Warning\" with OK\n", "ZEMDlgEditor \"AcceleratorText\" lines=0 first=0\n"}},
         // While customising, a toolbar button or a command of the list dragged
         // onto a toolbar; the next session shows them where they were put.
         SessionCase{"DragOntoToolbarsWhileCustomizing",

@@ -57,7 +57,7 @@ const FactoryRow kFactories[] = {
     {"ZEMRenameToolBar", Argument::Any, Pending},
     {"ZEMRenameWorkbench", Argument::Any, Pending},
     {"ZEMRestoreToolBar", Argument::Any, Pending},
-    {"ZEMCommandsList", Argument::Any, Pending},
+    {"ZEMCommandsList", Argument::Any, Built},
     {"ZEMAfrDumpToDeclarativeCmd", Argument::Any, Built},
     {"ZEMAfrWksExpositionCmd", Argument::Any, Built},
     {"ZEMFrmUndefCmd", Argument::Text, Built},

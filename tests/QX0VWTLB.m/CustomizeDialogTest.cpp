@@ -299,12 +299,14 @@ TEST_F(CustomizeTest, ClosingAppliesThePropertiesShownOnTheCommandsPage) {
     End end;
     const char* accelerator;
     bool applied;
+    // An accelerator the editor accepts goes to the header as it is typed.
+    bool acceleratorApplied;
   };
-  for (const Case& c : {Case{"OK", true, "commandPage", End::OK, "Ctrl+J", true},
-                        Case{"window closed, accelerator emptied", true, "commandPage", End::WindowClose, "", true},
-                        Case{"panel hidden", false, "commandPage", End::OK, "Ctrl+J", false},
-                        Case{"another page", true, "toolbarPage", End::OK, "Ctrl+J", false},
-                        Case{"platform cancel", true, "commandPage", End::PlatformCancel, "Ctrl+J", false}}) {
+  for (const Case& c : {Case{"OK", true, "commandPage", End::OK, "Ctrl+J", true, true},
+                        Case{"window closed, accelerator emptied", true, "commandPage", End::WindowClose, "", true, true},
+                        Case{"panel hidden", false, "commandPage", End::OK, "Ctrl+J", false, false},
+                        Case{"another page", true, "toolbarPage", End::OK, "Ctrl+J", false, true},
+                        Case{"platform cancel", true, "commandPage", End::PlatformCancel, "Ctrl+J", false, true}}) {
     SCOPED_TRACE(c.label);
     header->SetTitle(ZEMUStr("Insert Component"));
     header->SetAccelerator(ZEMUStr("Ctrl+I"));
@@ -344,7 +346,7 @@ TEST_F(CustomizeTest, ClosingAppliesThePropertiesShownOnTheCommandsPage) {
     }
     EXPECT_EQ(ZEMCurrentCustomizeDialog, nullptr) << "closed";
     EXPECT_EQ(header->GetTitle().ToUTF8(), c.applied ? "Place Component" : "Insert Component");
-    EXPECT_EQ(header->GetAccelerator().ToUTF8(), c.applied ? c.accelerator : "Ctrl+I");
+    EXPECT_EQ(header->GetAccelerator().ToUTF8(), c.acceleratorApplied ? c.accelerator : "Ctrl+I");
     EXPECT_EQ(ZEMConfigurationChanged, c.end == End::PlatformCancel ? 0 : 1);
   }
   // The next save of preferences reads the mark and lowers it.

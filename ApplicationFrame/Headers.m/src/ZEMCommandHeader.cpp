@@ -553,6 +553,11 @@ const ZEMUnicodeString& ZEMCommandHeader::GetAccelerator() {
   return _data->GetAccelerator();
 }
 
+ZEMUnicodeString ZEMCommandHeader::GetHiddenAccelerator() {
+  if (!_data) return ZEMUnicodeString();
+  return _data->GetStoredAccelerator();
+}
+
 void ZEMCommandHeader::SetAccelerator(const ZEMUnicodeString& accelerator) {
   if (ZEMHeaderAttributes* record = UserHeaderRecord(this)) record->SetAccelerator(accelerator);
   if (!_data) return;

@@ -308,6 +308,17 @@ void l_ZEMCommandHeader::SetAccelerator(const ZEMUnicodeString& accelerator) {
   Send(SetAcceleratorEvent());
 }
 
+ZEMUnicodeString l_ZEMCommandHeader::GetStoredAccelerator() {
+  if (_identifier.IsEmpty()) return ZEMUnicodeString();
+  UserSettings& settings = Settings();
+  const char* key = _identifier.ConvertToChar();
+  ZEMString accelerator;
+  if (!settings.accelerators.IsPresent(key, "ZEMString") || FAILED(settings.accelerators.ReadSetting(key, accelerator)))
+    return ZEMUnicodeString();
+  const ZEMUnicodeString text = AcceleratorText(accelerator);
+  return text == ZEMUStr(NullAccelerator) ? ZEMUnicodeString() : text;
+}
+
 void l_ZEMCommandHeader::SetAcceleratorHidden(bool hidden) {
   _acceleratorHidden = hidden;
   if (!hidden) return;

@@ -14,6 +14,8 @@
 #include "ZEMCmdWorkbench.h"
 #include "ZEMCmdWorkshop.h"
 #include "ZEMCommandHeader.h"
+#include "ZEMCommandHeaderList.h"
+#include "ZEMHashFrmString.h"
 #include "ZEMDlgCheckButton.h"
 #include "ZEMDlgEditor.h"
 #include "ZEMDlgFrame.h"
@@ -28,12 +30,15 @@
 #include "ZEMFavWorkPage.h"
 #include "ZEMHandle.h"
 #include "ZEMHeaderResources.h"
+#include "ZEMIScriptServices.h"
 #include "ZEMInteractiveApplication.h"
 #include "ZEMKeepAlive.h"
 #include "ZEMMetaClass.h"
 #include "ZEMMsgCatalog.h"
 #include "ZEMNotification.h"
 #include "ZEMPalette.h"
+#include "ZEMRuntimeHeader.h"
+#include "ZEMHeaderAttributes.h"
 #include "ZEMSettingRepository.h"
 #include "ZEMTrace.h"
 #include "ZEMUserWorkPage.h"
@@ -129,6 +134,58 @@ const char* EventName(const char* name) {
   return ZEMMetaClass::DeclareEvent(name, "ZEMNotification", "ApplicationFrame")->GetName();
 }
 }  // namespace
+
+// ---------------------------------------------------------------- macro library
+
+namespace {
+// Releases a script object when it goes out of scope.
+template <class T>
+struct Held {
+  T* object = nullptr;
+  ~Held() {
+    if (object) object->Release();
+  }
+};
+
+std::string MacroId(const ZEMUnicodeString& library, const ZEMUnicodeString& program) {
+  return library.ToUTF8() + "\\" + program.ToUTF8() + "ID";
+}
+}  // namespace
+
+HRESULT GetProgramNames(ZEMIScriptContainer* container, ZEMListValZEMUnicodeString& names) {
+  names = ZEMListValZEMUnicodeString();
+  if (!container) return E_FAIL;
+  int count = 0;
+  HRESULT result = container->GetProgramCount(count);
+  if (FAILED(result) || count <= 0) return result;
+  for (int index = 0; index < count; ++index) {
+    ZEMUnicodeString name;
+    result = container->GetProgramName(index, name);
+    if (SUCCEEDED(result)) names.Append(name);
+  }
+  return result;
+}
+
+HRESULT IsMacroCommandId(const ZEMString& id, int refresh) {
+  static ZEMListValZEMUnicodeString names;
+  static ZEMUnicodeString library;
+  if (refresh == 1) {
+    names = ZEMListValZEMUnicodeString();
+    library = ZEMUnicodeString();
+    Held<ZEMIScriptServices> services;
+    Held<ZEMIScriptLibrarySet> set;
+    Held<ZEMIScriptContainer> container;
+    if (SUCCEEDED(GetScriptServices(&services.object)) && services.object &&
+        SUCCEEDED(services.object->GetMacroLibrarySet(&set.object)) && set.object &&
+        SUCCEEDED(set.object->GetCurrentContainer(&container.object)) && container.object) {
+      GetProgramNames(container.object, names);
+      container.object->GetName(library);
+    }
+  }
+  for (int i = 1; i <= names.Size(); ++i)
+    if (MacroId(library, names[i]) == id.str()) return S_OK;
+  return E_FAIL;
+}
 
 // ---------------------------------------------------------------- construction
 
@@ -483,11 +540,23 @@ void ZEMDnDCustomize::UpdateComList(ZEMCommand*, ZEMNotification*, void*) {
   _comList->ClearLine();
   _commandIds = ZEMListValZEMString();
   const bool all = _currentCategory == _allTitle;
+  int listed = 0;
+  if (!_catalogTitle.IsEmpty() && _currentCategory == _catalogTitle) UpdateComListWithCatalogs(listed);
+  const bool macros = !_macroTitle.IsEmpty() && _currentCategory == _macroTitle;
+  if (macros) UpdateComListWithNewMacros(listed);
+  int refresh = 1;
   const int count = ZEMCommandHeader::GetHeaderCount(1);
-  for (int i = 1; i <= count; ++i) {
+  for (int i = 1; i <= count && !macros; ++i) {
     ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(i);
+    // A hidden header keeps its stored accelerator: nothing is written for it.
     if (!header || header->GetVisibility() == 0) continue;
     if (!all && header->GetCategory2() != _currentCategory) continue;
+    if (listed && _commandIds.Locate(header->GetID())) continue;
+    if (!_macroTitle.IsEmpty() && header->GetCategory2() == _macroTitle) {
+      const HRESULT known = IsMacroCommandId(header->GetID(), refresh);
+      refresh = 0;
+      if (known != S_OK) continue;
+    }
     _commandIds.Append(header->GetID());
     _headerPositions.Append(i);
     _comList->SetLine(header->GetTitle());
@@ -495,6 +564,165 @@ void ZEMDnDCustomize::UpdateComList(ZEMCommand*, ZEMNotification*, void*) {
   if (_pendingSelection) {
     _pendingSelection = 0;
     if (const int line = LineOf(_comList, _pendingTitle); line >= 0) _comList->SetSelect(line, 1);
+  }
+}
+
+HRESULT ZEMDnDCustomize::ReadAllPublishingCatalogPath(ZEMListValZEMUnicodeString*& paths,
+                                                      ZEMListValZEMUnicodeString*& aliases) {
+  if (ZEMCheckFailed(paths) || ZEMCheckFailed(aliases)) return E_FAIL;
+  ZEMSettingRepository* repository = ZEMSettingRepository::GetRepository("SettingsPublishCatalogPath");
+  if (!repository) return E_FAIL;
+  int count = 0;
+  if (FAILED(repository->ReadSetting("NumberOfCatalogPath", count))) count = 0;
+  // The stored count sizes nothing: each entry needs its own two keys.
+  for (int i = 1; i <= count; ++i) {
+    ZEMUnicodeString path, alias;
+    const std::string index = std::to_string(i);
+    if (FAILED(repository->ReadSetting(("PublishingCatalogPath" + index).c_str(), path))) return E_FAIL;
+    paths->Append(path);
+    if (FAILED(repository->ReadSetting(("PublishingCatalogAlias" + index).c_str(), alias))) return E_FAIL;
+    aliases->Append(alias);
+  }
+  return paths->Size() == aliases->Size() ? S_OK : E_FAIL;
+}
+
+ZEMCommandHeader* ZEMDnDCustomize::MakeUserHeader(const ZEMString& id, const char* library, const char* className,
+                                                  const ZEMUnicodeString& argument, const ZEMUnicodeString& category,
+                                                  const ZEMUnicodeString& title, const char* icon) {
+  l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
+  auto* text = new ZEMString(argument.ToUTF8());
+  auto* header = new ZEMRuntimeHeader(id, ZEMString(library), ZEMString(className), text, 1);
+  // The letter frees the argument with the session; without it the text
+  // stays with the header for the process.
+  if (frame) frame->AddUserHeaderArg(text);
+  header->SetTitle(title);
+  header->SetCategory2(category);
+  header->SetIconName(ZEMString(icon), 0);
+  if (frame) {
+    auto* record = new ZEMHeaderAttributes(id, ZEMString(library), ZEMString(className), ZEMString(argument.ToUTF8()),
+                                           category, title);
+    record->SetIconName(ZEMString(icon));
+    ZEMHeaderAttributes* head = frame->GetUserHeaders();
+    if (!head) {
+      frame->SetUserHeaders(record);
+    } else {
+      ZEMHeaderAttributes* last = head;
+      while (last->GetNext()) last = last->GetNext();
+      last->SetNext(record);
+    }
+  }
+  return header;
+}
+
+void ZEMDnDCustomize::UpdateComListWithCatalogs(int& count) {
+  ZEMListValZEMUnicodeString pathList, aliasList;
+  ZEMListValZEMUnicodeString* paths = &pathList;
+  ZEMListValZEMUnicodeString* aliases = &aliasList;
+  if (FAILED(ReadAllPublishingCatalogPath(paths, aliases)) || paths->Size() == 0) return;
+  for (int i = 1; i <= paths->Size(); ++i) {
+    const ZEMUnicodeString& path = (*paths)[i];
+    const ZEMUnicodeString& alias = (*aliases)[i];
+    const ZEMString id(path.ToUTF8() + "ID");
+    if (ZEMCommandHeader* existing = ZEMCommandHeader::GetHeaderFromList(id, 1)) {
+      existing->SetTitle(alias);
+      continue;
+    }
+    ZEMCommandHeader* header =
+        MakeUserHeader(id, "ZEMCuiCommands", "ZEMCatalogLaunchObjectCmd", path, _catalogTitle, alias, "I_Catalog");
+    header->SetDialogLongHelp(path);
+    if (ZEMCommandHeader::GetHeaderFromList(id, 1) != header) continue;
+    int position = 0;
+    const int headers = ZEMCommandHeader::GetHeaderCount(1);
+    for (int k = 1; k <= headers && !position; ++k)
+      if (ZEMCommandHeader::GetHeaderFromList(k) == header) position = k;
+    _commandIds.Append(id);
+    _headerPositions.Append(position);
+    _comList->SetLine(header->GetTitle());
+    ++count;
+  }
+}
+
+HRESULT ZEMDnDCustomize::GetProgramRef(ZEMIScriptContainer* container, ZEMUnicodeString& reference, int index) {
+  if (!container) return E_FAIL;
+  int count = 0;
+  HRESULT result = container->GetProgramCount(count);
+  if (FAILED(result) || count <= 0) return result;
+  Held<ZEMIScriptProgram> program;
+  result = container->GetProgram(index, &program.object);
+  if (FAILED(result) || !program.object) return FAILED(result) ? result : E_FAIL;
+  Held<ZEMIScriptReference> object;
+  result = program.object->GetReference(&object.object);
+  if (FAILED(result) || !object.object) return FAILED(result) ? result : E_FAIL;
+  Held<ZEMIScriptServices> services;
+  result = GetScriptServices(&services.object);
+  if (FAILED(result) || !services.object) return FAILED(result) ? result : E_FAIL;
+  return services.object->GetReferenceText(object.object, reference);
+}
+
+void ZEMDnDCustomize::UpdateComListWithNewMacros(int& count) {
+  Held<ZEMIScriptServices> services;
+  Held<ZEMIScriptLibrarySet> set;
+  Held<ZEMIScriptContainer> container;
+  if (FAILED(GetScriptServices(&services.object)) || !services.object ||
+      FAILED(services.object->GetMacroLibrarySet(&set.object)) || !set.object ||
+      FAILED(set.object->GetCurrentContainer(&container.object)) || !container.object)
+    return;
+  ZEMListValZEMUnicodeString names;
+  if (FAILED(GetProgramNames(container.object, names))) return;
+  ZEMUnicodeString library;
+  container.object->GetName(library);
+  std::vector<std::string> ids;
+  for (int k = 1; k <= names.Size(); ++k) ids.push_back(MacroId(library, names[k]));
+
+  // Records of programs gone from this library go. The header stays in the
+  // list, which owns it; it loses its accelerator and, no longer naming a
+  // program, is listed by no category.
+  if (l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame()) {
+    ZEMHeaderAttributes* head = frame->GetUserHeaders();
+    ZEMHeaderAttributes* previous = nullptr;
+    for (ZEMHeaderAttributes* record = head; record;) {
+      ZEMHeaderAttributes* next = record->GetNext();
+      const std::string id = record->GetID().str();
+      const std::size_t slash = id.rfind('\\');
+      const std::string owner = slash == std::string::npos || slash == 0 ? id : id.substr(0, slash);
+      if (owner == library.ToUTF8() && std::find(ids.begin(), ids.end(), id) == ids.end()) {
+        if (ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(record->GetID(), 0))
+          header->SetAccelerator(ZEMUnicodeString());
+        if (previous) previous->SetNext(next);
+        else head = next;
+        record->SetNext(nullptr);
+        if (record == frame->GetUserHeaders()) {
+          // The record's reference on the rest passes to the frame, which
+          // lets the record go.
+          frame->SetUserHeaders(next);
+          head = next;
+        } else {
+          record->Release();
+        }
+      } else {
+        previous = record;
+      }
+      record = next;
+    }
+  }
+
+  for (int k = 0; k < names.Size(); ++k) {
+    const ZEMString id(ids[static_cast<std::size_t>(k)]);
+    if (ZEMCommandHeader::GetHeaderFromList(id, 0)) continue;
+    ZEMUnicodeString reference;
+    if (FAILED(GetProgramRef(container.object, reference, k))) continue;
+    MakeUserHeader(id, "ZEMAutoUI", "ZEMScriptReplayCmd2", reference, _macroTitle, names[k + 1], "I_VCRPlay");
+  }
+  ZEMCommandHeaderList* list = ZEMCommandHeaderList::GetCurrentList();
+  for (const std::string& text : ids) {
+    const ZEMString id(text);
+    int position = 0;
+    ZEMCommandHeader* header = list ? list->GetHeaderFromKey(id, ZEMHashFrmString(id.ConvertToChar()), position) : nullptr;
+    if (!header) continue;
+    _commandIds.Append(id);
+    _headerPositions.Append(position);
+    _comList->SetLine(header->GetTitle());
+    ++count;
   }
 }
 

@@ -1,0 +1,7 @@
+#include "AccelModifNotification.h"
+
+ZEMImplementClass(AccelModifNotification, Component, ZEMNotification, "ApplicationFrame");
+
+AccelModifNotification::AccelModifNotification() : ZEMNotification(nullptr, 0) {}
+
+AccelModifNotification::~AccelModifNotification() = default;
