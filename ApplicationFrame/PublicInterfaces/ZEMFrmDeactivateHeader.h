@@ -28,6 +28,6 @@ protected:
   explicit ZEMFrmDeactivateHeader(ZEMCommandHeader* source);
 
 private:
-  void Init();
+  void FollowCurrentEditor();
   ZEMWeakRef<ZEMFrmEditor> _editor;
 };

@@ -282,7 +282,7 @@ public:
   };
 
   // The one view of the document; its references are the document's.
-  class ExportedByZEMApplicationFrame COleDocumentView : public IOleDocumentView {
+  class ExportedByZEMApplicationFrame COleDocumentView final : public IOleDocumentView {
   public:
     explicit COleDocumentView(ZEMOleDocument* owner) : m_lpObj(owner) {}
     HRESULT QueryInterface(const IID& iid, void** out) override;

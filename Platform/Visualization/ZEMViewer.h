@@ -52,6 +52,7 @@ public:
   // tells it too).
   static const char* VIEWER_SELECTED();
   static const char* VIEWER_MAINVIEWPOINT_CHANGED();
+  using ZEMDialog::UserSelect;
   void UserSelect();
   void SendMainViewpointChanged();
 

@@ -13,12 +13,14 @@ ZEMAfrImplementHeaderResourceFile(ZEMFrmDeactivateHeader, ZEMCommandHeader, "ZEM
 ZEMFrmDeactivateHeader::ZEMFrmDeactivateHeader(const ZEMString& identifier, const ZEMString& library,
                                                const ZEMString& className, void* argument)
     : ZEMCommandHeader(identifier, library, className, argument, 1) {
-  Init();
+  FollowCurrentEditor();
 }
 
-ZEMFrmDeactivateHeader::ZEMFrmDeactivateHeader(ZEMCommandHeader* source) : ZEMCommandHeader(source) { Init(); }
+ZEMFrmDeactivateHeader::ZEMFrmDeactivateHeader(ZEMCommandHeader* source) : ZEMCommandHeader(source) {
+  FollowCurrentEditor();
+}
 
-void ZEMFrmDeactivateHeader::Init() {
+void ZEMFrmDeactivateHeader::FollowCurrentEditor() {
   ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor();
   _editor = editor;
   ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
