@@ -38,7 +38,7 @@ public:
     std::free(data);
     return S_OK;
   }
-  HRESULT SetMessageSpecifications() override { return SetMessageClass("ZEMSimpleCommandMessage"); }
+  HRESULT SetMessageAttributes() override { return SetMessageClass("ZEMSimpleCommandMessage"); }
 
 private:
   std::u16string _text;

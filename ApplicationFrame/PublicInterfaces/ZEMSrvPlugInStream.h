@@ -24,7 +24,7 @@ public:
   HRESULT UnstreamData(void* data, unsigned int length) override;
   HRESULT StreamData(void** data, unsigned int* length) override;
   HRESULT FreeStreamData(void* data, unsigned int length) override;
-  HRESULT SetMessageSpecifications() override;
+  HRESULT SetMessageAttributes() override;
 
 private:
   ZEMSrvPlugInMessage* _message = nullptr;

@@ -153,7 +153,7 @@ void ServePeer(const std::string& application, int fd) {
     if (ZEMICommMsg* answer = message->GetAnswer()) {
       if (ZEMIStreamMsg* stream = nullptr;
           SUCCEEDED(answer->QueryInterface(ZEMIStreamMsg::ClassId(), reinterpret_cast<void**>(&stream))) && stream) {
-        stream->SetMessageSpecifications();
+        stream->SetMessageAttributes();
         stream->Release();
       }
       ZEMBBDataMessage writer;
@@ -252,9 +252,9 @@ HRESULT ZEMBBCommunicator::SendRequest(ZEMICommMsg* message, const char* applica
   if (!_connected || !message || !application || !*application) return E_FAIL;
   if (ZEMIStreamMsg* stream = nullptr;
       SUCCEEDED(message->QueryInterface(ZEMIStreamMsg::ClassId(), reinterpret_cast<void**>(&stream))) && stream) {
-    const HRESULT specified = stream->SetMessageSpecifications();
+    const HRESULT attributes = stream->SetMessageAttributes();
     stream->Release();
-    if (FAILED(specified)) return specified;
+    if (FAILED(attributes)) return attributes;
   }
   const ZEMString sender(_applications.empty() ? std::string() : *_applications.begin());
   message->SetSender(sender.ConvertToChar());

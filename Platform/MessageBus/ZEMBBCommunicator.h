@@ -38,7 +38,7 @@ public:
   HRESULT DeclareMessageClass(const char* messageClass);
   HRESULT AssociateReceiver(const char* application, const char* messageClass, ZEMIMessageReceiver* receiver);
   HRESULT RemoveReceiver(const char* application, const char* messageClass);
-  // Sends message to application: the message's SetMessageSpecifications,
+  // Sends message to application: the message's SetMessageAttributes,
   // then delivery. E_FAIL when no one has declared that application (or
   // the connection is closed).
   HRESULT SendRequest(ZEMICommMsg* message, const char* application);

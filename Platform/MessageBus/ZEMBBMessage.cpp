@@ -56,4 +56,4 @@ HRESULT ZEMBBMessage::UnstreamData(void*, unsigned int) { return S_OK; }
 
 HRESULT ZEMBBMessage::FreeStreamData(void*, unsigned int) { return S_OK; }
 
-HRESULT ZEMBBMessage::SetMessageSpecifications() { return S_OK; }
+HRESULT ZEMBBMessage::SetMessageAttributes() { return S_OK; }

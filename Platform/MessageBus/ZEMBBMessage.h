@@ -29,7 +29,7 @@ public:
   HRESULT StreamData(void** data, unsigned int* length) override;
   HRESULT UnstreamData(void* data, unsigned int length) override;
   HRESULT FreeStreamData(void* data, unsigned int length) override;
-  HRESULT SetMessageSpecifications() override;
+  HRESULT SetMessageAttributes() override;
 
 private:
   ZEMString _class, _addressee, _sender;

@@ -13,5 +13,5 @@ public:
   virtual HRESULT StreamData(void** data, unsigned int* length) = 0;
   virtual HRESULT UnstreamData(void* data, unsigned int length) = 0;
   virtual HRESULT FreeStreamData(void* data, unsigned int length) = 0;
-  virtual HRESULT SetMessageSpecifications() = 0;
+  virtual HRESULT SetMessageAttributes() = 0;
 };

@@ -66,7 +66,7 @@ public:
     addressees.push_back(message->GetAddressee().str());
     if (answer && (message->GetFlags() & ZEMICommMsg::AnswerAwaited)) {
       ZEMSrvPlugInStream* reply = StreamOf(5, {"1"}, "ZEMIAG7");
-      reply->SetMessageSpecifications();
+      reply->SetMessageAttributes();
       message->SetAnswer(reply);
       reply->Release();
     }

@@ -117,7 +117,7 @@ TEST(PlugInMessage, EveryDataMessageReadStaysInsideTheBlock) {
 TEST(PlugInStream, CarriesItsRecordAndNamesItsPeer) {
   auto* record = new ZEMSrvPlugInMessage(1);
   auto* stream = new ZEMSrvPlugInStream(record, ZEMUnicodeString::FromUTF8("MENTORIX_DESKTOP"));
-  ASSERT_EQ(stream->SetMessageSpecifications(), S_OK);
+  ASSERT_EQ(stream->SetMessageAttributes(), S_OK);
   EXPECT_EQ(stream->GetAddressee(), "MENTORIX_DESKTOP");
   EXPECT_EQ(stream->GetMessageClass(), "ZEMSrvPlugInStream");
   void* data = nullptr;

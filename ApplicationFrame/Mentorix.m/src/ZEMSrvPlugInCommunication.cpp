@@ -30,7 +30,7 @@ void AnswerTo(ZEMICommMsg* message, std::initializer_list<const char*> arguments
   auto* record = new ZEMSrvPlugInMessage(5);
   for (const char* argument : arguments) record->AddArgument(ZEMString(argument));
   auto* answer = new ZEMSrvPlugInStream(record, ZEMUnicodeString::FromUTF8(kDesktop));
-  answer->SetMessageSpecifications();
+  answer->SetMessageAttributes();
   message->SetAnswer(answer);
   answer->Release();
 }

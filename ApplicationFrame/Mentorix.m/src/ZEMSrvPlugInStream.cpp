@@ -56,7 +56,7 @@ HRESULT ZEMSrvPlugInStream::FreeStreamData(void* data, unsigned int) {
   return S_OK;
 }
 
-HRESULT ZEMSrvPlugInStream::SetMessageSpecifications() {
+HRESULT ZEMSrvPlugInStream::SetMessageAttributes() {
   ZEMICommMsg* message = nullptr;
   if (FAILED(QueryInterface(ZEMICommMsg::ClassId(), reinterpret_cast<void**>(&message))) || !message) return E_FAIL;
   message->SetAddressee(_peer.ToUTF8().c_str());

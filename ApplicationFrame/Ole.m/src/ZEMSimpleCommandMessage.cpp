@@ -57,7 +57,7 @@ HRESULT ZEMSimpleCommandMessage::FreeStreamData(void* data, unsigned int) {
   return S_OK;
 }
 
-HRESULT ZEMSimpleCommandMessage::SetMessageSpecifications() {
+HRESULT ZEMSimpleCommandMessage::SetMessageAttributes() {
   ZEMICommMsg* message = nullptr;
   const HRESULT found = QueryInterface(ZEMICommMsg::ClassId(), reinterpret_cast<void**>(&message));
   if (FAILED(found) || !message) return FAILED(found) ? found : E_FAIL;

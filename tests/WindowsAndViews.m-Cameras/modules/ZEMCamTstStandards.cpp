@@ -24,6 +24,7 @@
 #include "ZEMNavigation3DViewer.h"
 #include "ZEMSetStandard.h"
 #include "ZEMSysWeakRef.h"
+#include "ZEMTestViewerWindow.h"
 
 namespace {
 const char* const kLibrary = "ZEMCamTstStandards";
@@ -100,11 +101,7 @@ public:
   explicit ZEMCamTstStdWindow(void*) : ZEMCommand(ZEMString("ZEMCamTstStdWindow")) {
     if (ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout()) {
       Documents().push_back(ZEMHandle<ZEMDocument>::Take(new ZEMDocument()));
-      auto* editor = new ZEMFrmEditor(Documents().back().get(), nullptr);
-      editor->SetName(ZEMString("Drafting"));
-      auto* window = new ZEMFrmWindow(ZEMString("Drafting"), editor);
-      window->SetViewer(new ZEMNavigation3DViewer(window, ZEMString("Viewer")));
-      layout->SetCurrentWindow(window);
+      ZEMTestOpenViewerWindow(layout, Documents().back().get(), "Drafting");
     }
     RequestDelayedDestruction();
   }

@@ -16,6 +16,7 @@
 #include "ZEMIAfrGeneralWksAddin.h"
 #include "ZEMInterfaceDictionary.h"
 #include "ZEMNavigation3DViewer.h"
+#include "ZEMTestViewerWindow.h"
 
 namespace {
 const char* const kLibrary = "ZEMCamTstViews";
@@ -59,11 +60,7 @@ public:
     if (ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout()) {
       // A document of the session, so that its editor closes with its window.
       Documents().push_back(ZEMHandle<ZEMDocument>::Take(new ZEMDocument()));
-      auto* editor = new ZEMFrmEditor(Documents().back().get(), nullptr);
-      editor->SetName(ZEMString("Views"));
-      auto* window = new ZEMFrmWindow(ZEMString("Views"), editor);
-      window->SetViewer(new ZEMNavigation3DViewer(window, ZEMString("Viewer")));
-      layout->SetCurrentWindow(window);
+      ZEMTestOpenViewerWindow(layout, Documents().back().get(), "Views");
     }
     RequestDelayedDestruction();
   }

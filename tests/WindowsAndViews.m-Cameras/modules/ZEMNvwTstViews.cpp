@@ -25,6 +25,7 @@
 #include "ZEMInterfaceDictionary.h"
 #include "ZEMNavigation3DViewer.h"
 #include "ZEMOmbStoredDocument.h"
+#include "ZEMTestViewerWindow.h"
 
 namespace {
 const char* const kLibrary = "ZEMNvwTstViews";
@@ -43,11 +44,7 @@ void OpenWindowOn(ZEMOmbStoredDocument* document, const char* name) {
   ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
   if (!layout || !document) return;
   Documents().emplace_back(document);
-  auto* editor = new ZEMFrmEditor(document, nullptr);
-  editor->SetName(ZEMString(name));
-  auto* window = new ZEMFrmWindow(ZEMString(name), editor);
-  window->SetViewer(new ZEMNavigation3DViewer(window, ZEMString("Viewer")));
-  layout->SetCurrentWindow(window);
+  ZEMTestOpenViewerWindow(layout, document, name);
 }
 }  // namespace
 

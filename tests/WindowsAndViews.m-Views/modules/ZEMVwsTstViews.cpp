@@ -18,6 +18,7 @@
 #include "ZEMIAfrGeneralWksAddin.h"
 #include "ZEMInterfaceDictionary.h"
 #include "ZEMNavigation3DViewer.h"
+#include "ZEMTestViewerWindow.h"
 
 namespace {
 const char* const kLibrary = "ZEMVwsTstViews";
@@ -64,11 +65,7 @@ public:
   explicit ZEMVwsTstWindow(void*) : ZEMCommand(ZEMString("ZEMVwsTstWindow")) {
     if (ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout()) {
       Documents().push_back(ZEMHandle<ZEMDocument>::Take(new ZEMDocument()));
-      auto* editor = new ZEMFrmEditor(Documents().back().get(), nullptr);
-      editor->SetName(ZEMString("Views"));
-      auto* window = new ZEMFrmWindow(ZEMString("Views"), editor);
-      window->SetViewer(new ZEMNavigation3DViewer(window, ZEMString("Viewer")));
-      layout->SetCurrentWindow(window);
+      ZEMTestOpenViewerWindow(layout, Documents().back().get(), "Views");
     }
     RequestDelayedDestruction();
   }
