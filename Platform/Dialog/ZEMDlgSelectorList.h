@@ -40,6 +40,8 @@ public:
   void SetVisibleLineCount(int lines) { _height = lines; }
   int GetVisibleTextWidth() const { return _width; }
   int GetVisibleLineCount() const { return _height; }
+  // Made with ZEMDlgListMultiSelect: the user may select several lines.
+  bool IsMultiSelect() const;
 
   ZEMNotification* GetListSelectNotification();
   ZEMNotification* GetListActivateNotification();
@@ -50,6 +52,9 @@ protected:
   int UserSelect(int line) override;
   // Activates the selected line; nothing without one.
   int UserDoubleClick() override;
+  // Several lines at once, only in a list that allows it; 0 (nothing
+  // changes) for none, a line outside the list or several in another list.
+  int UserSelectSeveral(const std::vector<int>& lines) override;
 
 private:
   std::vector<ZEMUnicodeString> _lines;
