@@ -318,7 +318,9 @@ std::string BoxButtons(const ZEMDialog* dialog) {
   if (dialog && dialog->IsAKindOf("ZEMDlgNotify")) return "OK";
   for (auto button : {ZEMDlgDialog::OKButton, ZEMDlgDialog::ApplyButton, ZEMDlgDialog::CancelButton})
     if (HasBoxButton(dialog, button))
-      line += (line.empty() ? "" : " | ") + static_cast<const ZEMDlgDialog*>(dialog)->GetButtonTitle(button).ToUTF8();
+      line += (line.empty() ? "" : " | ") + static_cast<const ZEMDlgDialog*>(dialog)->GetButtonTitle(button).ToUTF8() +
+              (static_cast<const ZEMDlgDialog*>(dialog)->GetButtonSensitivity(button) == ZEMDlgDisable ? " (disabled)"
+                                                                                                 : "");
   return line;
 }
 
@@ -809,6 +811,54 @@ int LineOf(const ZEMDialog* list, const std::string& text) {
   return number >= 1 && number <= count ? number - 1 : -1;
 }
 
+// The selected lines of a list, a combo or a multi-column list, in line
+// order.
+std::vector<int> SelectedLinesOf(const ZEMDialog* list) {
+  std::vector<int> lines;
+  if (auto* one = dynamic_cast<const ZEMDlgSelectorList*>(list)) {
+    lines.resize(static_cast<std::size_t>(one->GetSelectCount()));
+    lines.resize(static_cast<std::size_t>(one->GetSelect(lines.data(), static_cast<int>(lines.size()))));
+  } else if (auto* rows = dynamic_cast<const ZEMDlgMultiList*>(list)) {
+    lines.resize(static_cast<std::size_t>(rows->GetSelectCount()));
+    lines.resize(static_cast<std::size_t>(rows->GetSelect(lines.data(), static_cast<int>(lines.size()))));
+  } else if (auto* combo = dynamic_cast<const ZEMDlgCombo*>(list); combo && combo->GetSelect() >= 0) {
+    lines.push_back(combo->GetSelect());
+  }
+  return lines;
+}
+
+// Longer lists print their count and selected lines only; dump prints all.
+constexpr std::size_t kListLinesShown = 12;
+
+// The lists and fields of the controls a dialog shows, a line each, as they
+// print under the dialog's line: "list <name>: a | *b", "field <name>: "text"".
+void ListFields(const ZEMDialog* root, std::vector<std::string>& out) {
+  for (ZEMDialog* child : Children(root)) {
+    if (Hidden(child) || IsDialog(child)) continue;
+    if (kList.Has(child)) {
+      const std::vector<std::string> lines = LinesOf(child);
+      const std::vector<int> selected = SelectedLinesOf(child);
+      const auto starred = [&](std::size_t i) {
+        return (std::find(selected.begin(), selected.end(), static_cast<int>(i)) != selected.end() ? "*" : "") +
+               lines[i];
+      };
+      std::string line = "list " + Label(child) + ":";
+      if (lines.size() <= kListLinesShown) {
+        for (std::size_t i = 0; i < lines.size(); ++i) line += (i ? " | " : " ") + starred(i);
+      } else {
+        line += " (" + std::to_string(lines.size()) + " lines)";
+        for (std::size_t k = 0; k < selected.size(); ++k)
+          line += (k ? " | " : " ") + starred(static_cast<std::size_t>(selected[k]));
+      }
+      out.push_back(line + Marks(child));
+    } else if (auto* editor = dynamic_cast<const ZEMDlgEditor*>(child)) {
+      out.push_back("field " + Label(child) + ": \"" + editor->GetText().ToUTF8() + "\"" + Marks(child));
+    } else {
+      ListFields(child, out);
+    }
+  }
+}
+
 bool DoPick(Call& call) {
   std::string lines;
   ZEMDialog* list = FindLeadingControl(call, kList, &lines);
@@ -847,9 +897,7 @@ bool DoPick(Call& call) {
     return true;
   }
   if (add) {
-    std::vector<int> kept(static_cast<std::size_t>(rows ? rows->GetSelectCount() : one->GetSelectCount()));
-    if (rows) rows->GetSelect(kept.data(), static_cast<int>(kept.size()));
-    else one->GetSelect(kept.data(), static_cast<int>(kept.size()));
+    const std::vector<int> kept = SelectedLinesOf(list);
     picked.insert(picked.begin(), kept.begin(), kept.end());
   }
   if (auto* combo = dynamic_cast<ZEMDlgCombo*>(list); combo && activate) {
@@ -1269,6 +1317,9 @@ void ZEMOrvixConsole::Show() {
     ListButtons(dialog, buttons);
     if (const std::string own = BoxButtons(dialog); !own.empty()) buttons += (buttons.empty() ? "" : " | ") + own;
     _out << "dialog " << Label(dialog) << ": " << buttons << "\n";
+    std::vector<std::string> fields;
+    ListFields(dialog, fields);
+    for (const std::string& field : fields) _out << "  " << field << "\n";
   }
   if (ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout(); layout && layout->GetWindowCount() > 0) {
     ZEMFrmWindow* current = layout->GetCurrentWindow();
