@@ -1244,19 +1244,43 @@ void ZEMDesktopDisplay::MakeDialogPart(Node* node) {
     }
     case Control::List: {
       auto* list = new QListWidget(parentWidget);
-      list->setSelectionMode(QAbstractItemView::SingleSelection);
+      const bool several = static_cast<ZEMDlgSelectorList*>(widget)->IsMultiSelect();
+      list->setSelectionMode(several ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
       list->viewport()->installEventFilter(_filter);
-      QObject::connect(list, &QListWidget::currentRowChanged, _filter, [act](int row) {
-        if (row >= 0)
-          act([row](ZEMDialog* w) {
-            if (static_cast<ZEMDlgSelectorList*>(w)->GetSelect() != row)
-              ZEMDialogDriver::SelectListLine(static_cast<ZEMDlgSelectorList*>(w), row);
+      if (several) {
+        QObject::connect(list, &QListWidget::itemSelectionChanged, _filter, [act, list] {
+          std::vector<int> lines;
+          for (QListWidgetItem* item : list->selectedItems()) lines.push_back(list->row(item));
+          if (lines.empty()) return;
+          std::sort(lines.begin(), lines.end());
+          act([lines](ZEMDialog* w) {
+            auto* model = static_cast<ZEMDlgSelectorList*>(w);
+            std::vector<int> now(static_cast<std::size_t>(model->GetSelectCount()));
+            model->GetSelect(now.data(), static_cast<int>(now.size()));
+            if (now != lines) ZEMDialogDriver::SelectListLines(model, lines);
           });
-      });
-      // A double click or Enter.
-      QObject::connect(list, &QListWidget::itemActivated, _filter, [act, list](QListWidgetItem* item) {
-        const int row = list->row(item);
-        act([row](ZEMDialog* w) { ZEMDialogDriver::SelectListLine(static_cast<ZEMDlgSelectorList*>(w), row, 1); });
+        });
+      } else {
+        QObject::connect(list, &QListWidget::currentRowChanged, _filter, [act](int row) {
+          if (row >= 0)
+            act([row](ZEMDialog* w) {
+              if (static_cast<ZEMDlgSelectorList*>(w)->GetSelect() != row)
+                ZEMDialogDriver::SelectListLine(static_cast<ZEMDlgSelectorList*>(w), row);
+            });
+        });
+      }
+      // A double click or Enter; in a list of several lines, on the lines
+      // selected with it.
+      QObject::connect(list, &QListWidget::itemActivated, _filter, [act, list, several](QListWidgetItem* item) {
+        std::vector<int> lines{list->row(item)};
+        if (several)
+          for (QListWidgetItem* other : list->selectedItems())
+            if (other != item) lines.push_back(list->row(other));
+        act([lines, several](ZEMDialog* w) {
+          auto* model = static_cast<ZEMDlgSelectorList*>(w);
+          if (several) ZEMDialogDriver::SelectListLines(model, lines, 1);
+          else ZEMDialogDriver::SelectListLine(model, lines[0], 1);
+        });
       });
       shown = list;
       break;
@@ -1433,14 +1457,18 @@ void ZEMDesktopDisplay::UpdateDialogPart(Node* node, const QIcon& icon, bool tex
   if (node->kind == Kind::Dialog) {
     auto* dialog = static_cast<QDialog*>(qt);
     dialog->setWindowTitle(Text(widget->GetTitle()));
-    if (auto* box = dynamic_cast<ZEMDlgDialog*>(widget); box && textsChanged)
+    if (auto* box = dynamic_cast<ZEMDlgDialog*>(widget))
       if (auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("OK"), Qt::FindDirectChildrenOnly)) {
         const std::pair<QDialogButtonBox::StandardButton, ZEMDlgDialog::DialogButton> kinds[] = {
             {QDialogButtonBox::Ok, ZEMDlgDialog::OKButton},
             {QDialogButtonBox::Apply, ZEMDlgDialog::ApplyButton},
             {QDialogButtonBox::Cancel, ZEMDlgDialog::CancelButton}};
         for (const auto& [kind, which] : kinds)
-          if (QPushButton* button = buttons->button(kind)) button->setText(Text(box->GetButtonTitle(which)));
+          if (QPushButton* button = buttons->button(kind)) {
+            if (textsChanged) button->setText(Text(box->GetButtonTitle(which)));
+            // A button the box does not take greys out.
+            button->setEnabled(box->GetButtonSensitivity(which) != ZEMDlgDisable);
+          }
       }
     const bool onScreen = widget->IsShownOnScreen();
     if (onScreen && dialog->isHidden()) {
@@ -1518,7 +1546,15 @@ void ZEMDesktopDisplay::UpdateDialogPart(Node* node, const QIcon& icon, bool tex
         list->clear();
         for (int i = 0; i < model->GetLineCount(); ++i) list->addItem(Text(model->GetLine(i)));
       }
-      if (list->currentRow() != model->GetSelect()) list->setCurrentRow(model->GetSelect());
+      if (model->IsMultiSelect()) {
+        std::vector<int> selected(static_cast<std::size_t>(model->GetSelectCount()));
+        model->GetSelect(selected.data(), static_cast<int>(selected.size()));
+        const QSignalBlocker quiet(list);
+        for (int i = 0; i < list->count(); ++i)
+          list->item(i)->setSelected(std::binary_search(selected.begin(), selected.end(), i));
+      } else if (list->currentRow() != model->GetSelect()) {
+        list->setCurrentRow(model->GetSelect());
+      }
       break;
     }
     case Control::Combo: {
@@ -1778,8 +1814,12 @@ void ZEMDesktopDisplay::DumpNode(const Node* node, int depth, std::string& out) 
         if (button->isCheckable()) state = button->isChecked() ? " checked" : " unchecked";
       } else if (auto* list = qobject_cast<QListWidget*>(window)) {
         state.clear();
-        for (int i = 0; i < list->count(); ++i)
-          state += (i == list->currentRow() ? " [*" : " [") + list->item(i)->text().toStdString() + "]";
+        // A list of several selected lines shows its selection, the other its current row.
+        const bool several = list->selectionMode() == QAbstractItemView::ExtendedSelection;
+        for (int i = 0; i < list->count(); ++i) {
+          const bool selected = several ? list->item(i)->isSelected() : i == list->currentRow();
+          state += (selected ? " [*" : " [") + list->item(i)->text().toStdString() + "]";
+        }
       } else if (auto* combo = qobject_cast<QComboBox*>(window)) {
         state.clear();
         for (int i = 0; i < combo->count(); ++i)

@@ -6,6 +6,7 @@
 // "dialog:T" names a dialog window titled T, one transient for another;
 // a bare T one that is not):
 //   click:<title>:<fx>:<fy>  xdotool clicks at that fraction of its size
+//   type:<title>:<text>      xdotool types the text where its focus is
 //   shot:<title>:<image>     grabs it as above
 //   gone:<title>             waits until it is no longer mapped
 //   screen:<image>           grabs the whole screen
@@ -129,6 +130,11 @@ int Step(QGuiApplication& application, xcb_connection_t* c, QProcess& orvix, con
     std::free(geometry);
     const int code = QProcess::execute("xdotool", {"mousemove", "--window", QString::number(window), QString::number(x),
                                                    QString::number(y), "click", "1"});
+    Wait(500);
+    return code == 0 ? 0 : 6;
+  }
+  if (verb == "type" && next < parts.size()) {
+    const int code = QProcess::execute("xdotool", {"type", "--delay", "80", parts.mid(next).join(QLatin1Char(':'))});
     Wait(500);
     return code == 0 ? 0 : 6;
   }
