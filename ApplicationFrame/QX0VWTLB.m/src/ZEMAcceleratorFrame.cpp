@@ -9,6 +9,7 @@
 #include "ZEMApplicationFrame.h"
 #include "ZEMCheck.h"
 #include "ZEMCommandHeader.h"
+#include "ZEMCommandHeaderList.h"
 #include "ZEMDlgDialog.h"
 #include "ZEMDlgEditor.h"
 #include "ZEMDlgLabel.h"
@@ -203,13 +204,15 @@ void ZEMAcceleratorFrame::CheckAcceleratorCB(ZEMCommand*, ZEMNotification*, void
   // An empty title names no command either.
   auto sameTitle = [&](ZEMCommandHeader* h) { return edited && !editedTitle.IsEmpty() && h->GetTitle() == editedTitle; };
 
-  const int count = ZEMCommandHeader::GetHeaderCount(1);
+  ZEMCommandHeader::GetHeaderCount(1);  // loads every workbench first
+  // In list order, walked once: a lookup by position walks the list again.
+  ZEMCommandHeaderList* current = ZEMCommandHeaderList::GetCurrentList();
+  const std::vector<ZEMCommandHeader*> headers = current ? current->GetHeaders() : std::vector<ZEMCommandHeader*>();
   // Decided first: the headers giving the text up change only on acceptance.
   std::vector<ZEMWeakRef<ZEMCommandHeader>> givers;
   if (typed.empty()) {
-    for (int i = 1; i <= count; ++i)
-      if (ZEMCommandHeader* h = ZEMCommandHeader::GetHeaderFromList(i); h && (sameCommand(h) || sameTitle(h)))
-        givers.emplace_back(h);
+    for (ZEMCommandHeader* h : headers)
+      if (h && (sameCommand(h) || sameTitle(h))) givers.emplace_back(h);
     for (auto& giver : givers)
       if (ZEMCommandHeader* h = giver.Get()) h->SetAccelerator(ZEMUnicodeString());
     Accept(t);
@@ -217,8 +220,8 @@ void ZEMAcceleratorFrame::CheckAcceleratorCB(ZEMCommand*, ZEMNotification*, void
   }
   const std::u16string lower = Cased(typed, false);
   ZEMCommandHeader* holder = nullptr;
-  for (int i = 1; i <= count && !holder; ++i) {
-    ZEMCommandHeader* h = ZEMCommandHeader::GetHeaderFromList(i);
+  for (std::size_t i = 0; i < headers.size() && !holder; ++i) {
+    ZEMCommandHeader* h = headers[i];
     if (!h) continue;
     // A hidden header shows none, but its settings may still hold one.
     const bool hiddenHeader = h->GetVisibility() == 0;

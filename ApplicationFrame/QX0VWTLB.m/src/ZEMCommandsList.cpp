@@ -13,6 +13,7 @@
 #include "ZEMAfrDumpToDeclarativeCmd.h"
 #include "ZEMApplicationFrame.h"
 #include "ZEMCommandHeader.h"
+#include "ZEMCommandHeaderList.h"
 #include "ZEMDlgEditor.h"
 #include "ZEMDlgFrame.h"
 #include "ZEMDlgSelectorList.h"
@@ -84,9 +85,10 @@ void ZEMCommandsList::Fill() {
   std::vector<std::pair<ZEMUnicodeString, ZEMString>> entries;
   std::unordered_set<std::string> taken;
   int refresh = 1;
-  const int count = ZEMCommandHeader::GetHeaderCount(1);
-  for (int i = 1; i <= count; ++i) {
-    ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(i);
+  ZEMCommandHeader::GetHeaderCount(1);  // loads every workbench first
+  // In list order, walked once: a lookup by position walks the list again.
+  ZEMCommandHeaderList* current = ZEMCommandHeaderList::GetCurrentList();
+  for (ZEMCommandHeader* header : current ? current->GetHeaders() : std::vector<ZEMCommandHeader*>()) {
     if (!header || header->GetVisibility() == 0) continue;
     if (!macroTitle.IsEmpty() && header->GetCategory2() == macroTitle) {
       const int answer = IsMacroCommandId(header->GetID(), refresh);
