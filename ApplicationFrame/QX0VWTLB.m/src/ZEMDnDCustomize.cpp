@@ -632,9 +632,8 @@ void ZEMDnDCustomize::UpdateComListWithCatalogs(int& count) {
     header->SetDialogLongHelp(path);
     if (ZEMCommandHeader::GetHeaderFromList(id, 1) != header) continue;
     int position = 0;
-    const int headers = ZEMCommandHeader::GetHeaderCount(1);
-    for (int k = 1; k <= headers && !position; ++k)
-      if (ZEMCommandHeader::GetHeaderFromList(k) == header) position = k;
+    if (ZEMCommandHeaderList* list = ZEMCommandHeaderList::GetCurrentList())
+      list->GetHeaderFromKey(id, ZEMHashFrmString(id.ConvertToChar()), position);
     _commandIds.Append(id);
     _headerPositions.Append(position);
     _comList->SetLine(header->GetTitle());
