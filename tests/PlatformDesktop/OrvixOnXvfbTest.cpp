@@ -126,4 +126,55 @@ TEST(OrvixOnXvfbTest, OpenEditingShowsTheServerAndClosingAsksInABox) {
   EXPECT_LT(box.width() * box.height(), open.width() * open.height()) << "the box, not the main window";
 }
 
+// A new user on the desktop: View > Commands List... (started at once
+// here), a click on a line makes OK take it, and OK starts the command and
+// closes the list. In the customise dialog's Commands page, a command's
+// accelerator typed in the properties' field and OK: the next start knows
+// it, and refuses it to another command.
+TEST(OrvixOnXvfbTest, TheCommandsListAndAnAcceleratorTypedInTheCustomizeDialog) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+  ZEMScopedTempDir folder("zem-orvix-xvfb-commands");
+  const std::string settings = "ZEM_SETTINGS_DIR='" + folder.path() + "' ";
+  auto wrapper = [&](const std::string& command) {
+    const std::string path = folder.path() + "/" + command;
+    ZEMWriteTestFile(path, "#!/bin/sh\nexec '" + std::string(ZEM_ORVIX_PATH) + "' -e " + command + "\n");
+    ::chmod(path.c_str(), 0700);
+    return path;
+  };
+  const std::string shot = settings + "xvfb-run -a -s '-screen 0 1280x1024x24' env -u ZEM_RESOURCE_PATH -u "
+                           "WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + std::string(ZEM_DESKTOP_SHOT_PATH) + "' '";
+  // The first-start panel closed first: it stands over the dialogs.
+  const std::string panel = "' Orvix '" + folder.path() + "/main.png' 'close:dialog:Orvix' 'gone:dialog:Orvix' ";
+  int status = -1;
+  std::string output = Output(shot + wrapper("CommandsList") + panel +
+                                  "'click:dialog:Commands List:0.3:0.2' 'click:dialog:Commands List:0.6:0.96' "
+                                  "'gone:dialog:Commands List' 'close:Orvix' end 2>&1",
+                              &status);
+  ASSERT_TRUE(WIFEXITED(status)) << output;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "2 no such window, 4 orvix ended early, 6 a step failed (OK did not close it)\n"
+                                    << output;
+
+  // Commands tab, "All Commands", a line, "Show Properties...", the
+  // accelerator field, OK.
+  output = Output(shot + wrapper("DragDropCustomize") + panel +
+                      "'click:dialog:Customize:0.39:0.05' 'click:dialog:Customize:0.25:0.155' "
+                      "'click:dialog:Customize:0.3:0.575' 'click:dialog:Customize:0.73:0.884' "
+                      "'click:dialog:Customize:0.655:0.816' 'type:dialog:Customize:Ctrl+Alt+Q' "
+                      "'click:dialog:Customize:0.9:0.955' 'gone:dialog:Customize' 'close:Orvix' end 2>&1",
+                  &status);
+  ASSERT_TRUE(WIFEXITED(status)) << output;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "2 no such window, 4 orvix ended early, 6 a step failed\n" << output;
+  const std::string stored = ZEMReadTestFile(folder.path() + "/FrameGeneral.ZEMSettings");
+  EXPECT_NE(stored.find("\"Ctrl+Alt+Q\""), std::string::npos) << stored;
+
+  const std::string next = Output(settings + "ZEM_DISPLAY=console env -u ZEM_RESOURCE_PATH '" + ZEM_ORVIX_PATH +
+                                      "' 2>&1 <<'EOF'\npress Close\nmenu Tools/Customize...\ntab Commands\n"
+                                      "pick catList All Commands\npick comList Save\npress Show Properties...\n"
+                                      "type AcceleratorText Ctrl+Alt+Q\ndialogs\nquit\nEOF\n",
+                                  &status);
+  EXPECT_NE(next.find("NotifyMode \"Warning\" with OK"), std::string::npos) << "held by the command it was given to\n"
+                                                                           << next;
+}
+
 }  // namespace
