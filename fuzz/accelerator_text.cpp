@@ -20,6 +20,7 @@
 #include "ZEMDlgNotify.h"
 #include "ZEMEventLoop.h"
 #include "ZEMFuzzSupport.h"
+#include "ZEMInteractiveApplication.h"
 #include "ZEMNotification.h"
 
 namespace {
@@ -128,5 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   father->Deletion();
   loop.RunUntilIdle(20);
+  // The warnings shown are recorded for the tests: not kept from input to input.
+  ZEMInteractiveApplication::ClearMessageBoxRecords();
   return 0;
 }

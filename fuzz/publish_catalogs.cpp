@@ -20,6 +20,7 @@
 #include "ZEMExit.h"
 #include "ZEMFrmContext.h"
 #include "ZEMFuzzSupport.h"
+#include "ZEMInteractiveApplication.h"
 #include "ZEMSettingRepository.h"
 #include "l_ZEMApplicationFrame.h"
 
@@ -108,6 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ZEM_FUZZ_CHECK(ofAPath);
   }
   ZEMEventLoop::Get().RunUntilIdle();
+  ZEMInteractiveApplication::ClearMessageBoxRecords();
   if (++inputs >= kInputsPerApplication) End();
   return 0;
 }
