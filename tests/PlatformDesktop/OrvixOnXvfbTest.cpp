@@ -133,7 +133,7 @@ TEST(OrvixOnXvfbTest, TheCommandsListAndAnAcceleratorTypedInTheCustomizeDialog) 
   // The first-start panel closed first: it stands over the dialogs.
   const std::string panel = "' Orvix '" + folder.path() + "/main.png' 'close:dialog:Orvix' 'gone:dialog:Orvix' ";
   int status = -1;
-  std::string output = Output(shot + wrapper("CommandsList") + panel +
+  std::string output = ZEMRunShellCommand(shot + wrapper("CommandsList") + panel +
                                   "'click:dialog:Commands List:0.3:0.2' 'click:dialog:Commands List:0.6:0.96' "
                                   "'gone:dialog:Commands List' 'close:Orvix' end 2>&1",
                               &status);
@@ -143,7 +143,7 @@ TEST(OrvixOnXvfbTest, TheCommandsListAndAnAcceleratorTypedInTheCustomizeDialog) 
 
   // Commands tab, "All Commands", a line, "Show Properties...", the
   // accelerator field, OK.
-  output = Output(shot + wrapper("DragDropCustomize") + panel +
+  output = ZEMRunShellCommand(shot + wrapper("DragDropCustomize") + panel +
                       "'click:dialog:Customize:0.39:0.05' 'click:dialog:Customize:0.25:0.155' "
                       "'click:dialog:Customize:0.3:0.575' 'click:dialog:Customize:0.73:0.884' "
                       "'click:dialog:Customize:0.655:0.816' 'type:dialog:Customize:Ctrl+Alt+Q' "
@@ -154,7 +154,7 @@ TEST(OrvixOnXvfbTest, TheCommandsListAndAnAcceleratorTypedInTheCustomizeDialog) 
   const std::string stored = ZEMReadTestFile(folder.path() + "/FrameGeneral.ZEMSettings");
   EXPECT_NE(stored.find("\"Ctrl+Alt+Q\""), std::string::npos) << stored;
 
-  const std::string next = Output(settings + "ZEM_DISPLAY=console env -u ZEM_RESOURCE_PATH '" + ZEM_ORVIX_PATH +
+  const std::string next = ZEMRunShellCommand(settings + "ZEM_DISPLAY=console env -u ZEM_RESOURCE_PATH '" + ZEM_ORVIX_PATH +
                                       "' 2>&1 <<'EOF'\npress Close\nmenu Tools/Customize...\ntab Commands\n"
                                       "pick catList All Commands\npick comList Save\npress Show Properties...\n"
                                       "type AcceleratorText Ctrl+Alt+Q\ndialogs\nquit\nEOF\n",

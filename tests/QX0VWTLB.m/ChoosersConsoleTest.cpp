@@ -3,7 +3,6 @@
 // opener does; the printed dialog shows their lists, fields and OK.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "ZEMTestSupport.h"
@@ -15,13 +14,7 @@ std::string RunOrvix(const std::string& dir, const std::string& actions) {
   const std::string command = "printf '" + actions + "quit\\n' | ZEM_SETTINGS_DIR='" + dir + "' ZEM_MODULE_PATH='" +
                               dir + "/modules:" + ZEM_MODULE_DIR + "' ZEM_DISPLAY=console env -u ZEM_RESOURCE_PATH '" +
                               ZEM_ORVIX_PATH + "' 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return "";
-  std::string output;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-  ::pclose(pipe);
-  return output;
+  return ZEMRunShellCommand(command);
 }
 
 // The text from the first what after from, to the end of its line.
