@@ -22,6 +22,7 @@
 #include "ZEMExternalObject.h"
 #include "ZEMFrmContext.h"
 #include "ZEMFrmLayout.h"
+#include "ZEMFuzzOrvix.h"
 #include "ZEMFuzzSupport.h"
 #include "ZEMInteractiveApplication.h"
 #include "ZEMModuleDictionary.h"
@@ -62,24 +63,7 @@ void Start() {
   sessions = 0;
 }
 
-// As the host ends a run, then what a process end would have cleared.
-void End() {
-  ZEMEventLoop& loop = ZEMEventLoop::Get();
-  if (l_ZEMApplicationFrame* letter = l_ZEMApplicationFrame::GetFrame(); letter && !letter->IsDestroying()) {
-    loop.RunAsAnalysis([] { ZEMCommandHeader::StartCommand(ZEMString("FileExit")); });
-    loop.RunUntilIdle();
-  }
-  if (ZEMFrmContext* context = ZEMFrmContext::GetContext()) context->SetEditor(nullptr);
-  application->EndApplication();
-  ZEMCommandDeletion(application);
-  application = nullptr;
-  loop.RunUntilIdle();
-  ZEMCommandHeaderList::SetCurrentList(nullptr);
-  delete ZEMFrmHeaderList;
-  ZEMCommandHeader::LastCommandName = ZEMString("");
-  ZEMCommandHeader::LastCommandArgument = ZEMString("");
-  if (loop.IsQuitRequested()) loop.Run();  // consumes the request, runs nothing
-}
+void End() { ZEMFuzzEndOrvix(application); }
 
 // The action's answer, for the reset to read.
 std::string Answer(ZEMOrvixConsole& console, std::ostringstream& said, const char* action) {

@@ -13,16 +13,14 @@
 
 #include "Orvix.h"
 #include "ZEMCommandHeader.h"
-#include "ZEMCommandHeaderList.h"
 #include "ZEMDlgSelectorList.h"
 #include "ZEMDnDCustomize.h"
 #include "ZEMEventLoop.h"
 #include "ZEMExit.h"
-#include "ZEMFrmContext.h"
+#include "ZEMFuzzOrvix.h"
 #include "ZEMFuzzSupport.h"
 #include "ZEMInteractiveApplication.h"
 #include "ZEMSettingRepository.h"
-#include "l_ZEMApplicationFrame.h"
 
 namespace {
 constexpr int kInputsPerApplication = 256;
@@ -44,22 +42,6 @@ ZEMDnDCustomize* Start() {
   return ZEMCurrentCustomizeDialog;
 }
 
-// As the host ends a run, then what a process end would have cleared.
-void End() {
-  ZEMEventLoop& loop = ZEMEventLoop::Get();
-  if (l_ZEMApplicationFrame* letter = l_ZEMApplicationFrame::GetFrame(); letter && !letter->IsDestroying()) {
-    loop.RunAsAnalysis([] { ZEMCommandHeader::StartCommand(ZEMString("FileExit")); });
-    loop.RunUntilIdle();
-  }
-  if (ZEMFrmContext* context = ZEMFrmContext::GetContext()) context->SetEditor(nullptr);
-  application->EndApplication();
-  ZEMCommandDeletion(application);
-  application = nullptr;
-  loop.RunUntilIdle();
-  ZEMCommandHeaderList::SetCurrentList(nullptr);
-  delete ZEMFrmHeaderList;
-  if (loop.IsQuitRequested()) loop.Run();  // consumes the request, runs nothing
-}
 
 int PathKeys(const ZEMSettingRepository& repository) {
   int keys = 0;
@@ -110,6 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   ZEMEventLoop::Get().RunUntilIdle();
   ZEMInteractiveApplication::ClearMessageBoxRecords();
-  if (++inputs >= kInputsPerApplication) End();
+  if (++inputs >= kInputsPerApplication) ZEMFuzzEndOrvix(application);
   return 0;
 }
