@@ -39,8 +39,8 @@ TEST_F(ImmersiveEndToEndTest, AToolbarInTheViewerStartsAndFollowsItsCommands) {
     buttons.push_back(dynamic_cast<ZEMVisCmd*>(toolbar->GetVisChild(k)));
     ASSERT_NE(buttons.back(), nullptr);
     EXPECT_EQ(buttons.back()->GetHeader(), headers[static_cast<std::size_t>(k - 1)]);
-    EXPECT_EQ(Pixel(buttons.back(), 0), 500) << k;
-    EXPECT_EQ(Pixel(buttons.back(), 1), 400 + (k - 1) * 22) << k << ": one step apart, downwards";
+    EXPECT_EQ(Pixel(buttons.back(), 0), 25) << k << ": placed at the left edge";
+    EXPECT_EQ(Pixel(buttons.back(), 1), 50 + (k - 1) * 22) << k << ": one step apart, downwards";
     EXPECT_EQ(buttons.back()->GetVisibility(), ZEMVisShown);
   }
 

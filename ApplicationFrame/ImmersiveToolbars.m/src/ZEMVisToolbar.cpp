@@ -31,7 +31,7 @@ ZEMVisToolbar::ZEMVisToolbar(ZEMVisToolbarDockState dockState, const ZEMString& 
   if (dockState == ZEMVisFreeVertical || dockState == ZEMVisDockedLeft || dockState == ZEMVisDockedRight)
     _orientation = 90;
   BuildRep();
-  ZEMVisLayoutManager::GetManager()->DeclareToolbar(this);
+  ZEMVisLayoutManager::GetVisLayoutManager()->DeclareToolbar(this);
   if (_viewer.Get() && _visibility == ZEMVisShown) SubscribePicking(1);
   Draw();
 }
@@ -394,7 +394,7 @@ void ZEMVisToolbar::Clean() {
   if (_cleaned) return;
   ZEMKeepAlive hold(this);
   DestroyRep();
-  ZEMVisLayoutManager::GetManager()->UnDeclareToolbar(this);
+  ZEMVisLayoutManager::GetVisLayoutManager()->UnDeclareToolbar(this);
   if (_viewer.Get()) SubscribePicking(0);
   ZEMVisContainer::Clean();
 }
