@@ -1,5 +1,6 @@
 #pragma once
-#include <vector>
+#include <list>
+#include <unordered_map>
 
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMSysWeakRef.h"
@@ -43,7 +44,9 @@ private:
     ZEMWeakRef<ZEMVisDialog> button;
     ZEMVisCmd* copy;
   };
-  std::vector<Pair> _pairs;
+  // Pairs in the order of declaration, found by button.
+  std::list<Pair> _pairs;
+  std::unordered_map<const ZEMVisDialog*, std::list<Pair>::iterator> _byButton;
   int _row = 0;
   int _column = 0;
 };

@@ -141,13 +141,19 @@ ZEMVisVisibility ZEMVisContainer::RequestVisibilityFromChild(ZEMVisVisibility vi
 
 void ZEMVisContainer::NewChild(ZEMVisDialog* child, int declare) {
   if (_visibility == ZEMVisShown && child) child->SetVisibility(ZEMVisShown);
-  std::erase_if(_children, [child](const ZEMWeakRef<ZEMVisDialog>& ref) { return !ref.Get() || ref.Get() == child; });
+  // Added again: it moves to the end, and the row loses its gaps.
+  if (!child || !_added.insert(child).second)
+    std::erase_if(_children, [child](const ZEMWeakRef<ZEMVisDialog>& ref) { return !ref.Get() || ref.Get() == child; });
   if (child) _children.emplace_back(child);
   if (child && declare) ZEMVisLayoutManager::GetVisLayoutManager()->DeclareCmd(child);
 }
 
 void ZEMVisContainer::RemoveChild(ZEMVisDialog* child, int declare) {
-  std::erase_if(_children, [child](const ZEMWeakRef<ZEMVisDialog>& ref) { return !ref.Get() || ref.Get() == child; });
+  if (!child || _added.erase(child)) {
+    auto it = std::find_if(_children.begin(), _children.end(),
+                           [child](const ZEMWeakRef<ZEMVisDialog>& ref) { return ref.Get() == child; });
+    if (it != _children.end()) _children.erase(it);
+  }
   if (child && declare) ZEMVisLayoutManager::GetVisLayoutManager()->UnDeclareCmd(child);
 }
 

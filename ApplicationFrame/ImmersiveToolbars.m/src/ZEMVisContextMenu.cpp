@@ -17,8 +17,9 @@ ZEMVisContextMenu::ZEMVisContextMenu() : ZEMVisContainer(1.0f) {
 }
 
 ZEMVisContextMenu::~ZEMVisContextMenu() {
-  std::vector<Pair> pairs;
+  std::list<Pair> pairs;
   pairs.swap(_pairs);
+  _byButton.clear();
   for (Pair& pair : pairs) {
     pair.copy->Clean();
     ZEMCommandDeletion(pair.copy);
@@ -26,10 +27,9 @@ ZEMVisContextMenu::~ZEMVisContextMenu() {
 }
 
 ZEMVisCmd* ZEMVisContextMenu::GetCopy(const ZEMVisDialog* button) const {
-  if (!button) return nullptr;
-  for (const Pair& pair : _pairs)
-    if (pair.button.Get() == button) return pair.copy;
-  return nullptr;
+  auto it = button ? _byButton.find(button) : _byButton.end();
+  // A button gone leaves its address to others.
+  return it != _byButton.end() && it->second->button.Get() == button ? it->second->copy : nullptr;
 }
 
 int ZEMVisContextMenu::DeclareCmd(ZEMVisDialog* button) {
@@ -38,17 +38,18 @@ int ZEMVisContextMenu::DeclareCmd(ZEMVisDialog* button) {
     ZEMKeepAlive hold(this);
     ZEMVisCmd* copy = declared->Clone(this);
     _pairs.push_back({button, copy});
+    _byButton[button] = std::prev(_pairs.end());
   }
   return static_cast<int>(_pairs.size());
 }
 
 int ZEMVisContextMenu::UnDeclareCmd(ZEMVisDialog* button) {
-  auto it = std::find_if(_pairs.begin(), _pairs.end(),
-                         [button](const Pair& pair) { return button && pair.button.Get() == button; });
-  if (it != _pairs.end()) {
+  if (GetCopy(button)) {
     ZEMKeepAlive hold(this);
-    ZEMVisCmd* copy = it->copy;
-    _pairs.erase(it);
+    auto it = _byButton.find(button);
+    ZEMVisCmd* copy = it->second->copy;
+    _pairs.erase(it->second);
+    _byButton.erase(it);
     copy->Clean();
     ZEMCommandDeletion(copy);
   }
@@ -120,8 +121,9 @@ void ZEMVisContextMenu::SetVisibility(ZEMVisVisibility visibility) {
 void ZEMVisContextMenu::Clean() {
   if (_cleaned) return;
   ZEMKeepAlive hold(this);
-  std::vector<Pair> pairs;
+  std::list<Pair> pairs;
   pairs.swap(_pairs);
+  _byButton.clear();
   for (Pair& pair : pairs) {
     pair.copy->Clean();
     ZEMCommandDeletion(pair.copy);
