@@ -40,6 +40,7 @@ public:
   virtual void BuildRep();
 
 private:
+  void DeleteCopies();
   struct Pair {
     ZEMWeakRef<ZEMVisDialog> button;
     ZEMVisCmd* copy;

@@ -16,7 +16,9 @@ ZEMVisContextMenu::ZEMVisContextMenu() : ZEMVisContainer(1.0f) {
   Draw();
 }
 
-ZEMVisContextMenu::~ZEMVisContextMenu() {
+ZEMVisContextMenu::~ZEMVisContextMenu() { DeleteCopies(); }
+
+void ZEMVisContextMenu::DeleteCopies() {
   std::list<Pair> pairs;
   pairs.swap(_pairs);
   _byButton.clear();
@@ -121,12 +123,6 @@ void ZEMVisContextMenu::SetVisibility(ZEMVisVisibility visibility) {
 void ZEMVisContextMenu::Clean() {
   if (_cleaned) return;
   ZEMKeepAlive hold(this);
-  std::list<Pair> pairs;
-  pairs.swap(_pairs);
-  _byButton.clear();
-  for (Pair& pair : pairs) {
-    pair.copy->Clean();
-    ZEMCommandDeletion(pair.copy);
-  }
+  DeleteCopies();
   ZEMVisContainer::Clean();
 }

@@ -6,7 +6,6 @@
 #include "ZEM3DImagePixelGP.h"
 #include "ZEM3DManipulator.h"
 #include "ZEMKeepAlive.h"
-#include "ZEMManipulator.h"
 #include "ZEMPixelImage.h"
 #include "ZEMVisCmd.h"
 #include "ZEMVisLayoutManager.h"
@@ -64,26 +63,12 @@ void ZEMVisIconBox::BuildRep() {
   _attributes = rep->GetGraphicAttributeSet();
   _attributes.SetTransparentMode(1);
   rep->SetGraphicAttributeSet(_attributes);
-  ZEMString path = ZEMGetImagePathName(ZEMString("IconBox.bmp"));
-  if (ZEMPixelImage* read = path.IsEmpty() ? nullptr : ZEMPixelImage::CreateFromFile(path, 1)) {
-    _boxImage = read->CreateZoomedImage(GetScale(0), 1);
-    read->Release();
-  }
-  if (_boxImage) {
-    _boxImage->ChangeFormat(ZEMPixelImageRGBA);
-    _boxImage->SetTransparency(0);
-    _attributes.SetFlags(_attributes.GetFlags() & ~0x30u);
-  }
-  auto* manipulator = new ZEM3DManipulator(this, ZEMString("CmdTranslate"), rep, 2);
-  _manipulator = manipulator;
+  _boxImage = ReadZoomedImage("IconBox.bmp");
+  if (_boxImage) _attributes.SetFlags(_attributes.GetFlags() & ~0x30u);
+  MakeDragManipulator(ZEMCommandMethodCast(&ZEMVisIconBox::BeginManipulateCB),
+                      ZEMCommandMethodCast(&ZEMVisIconBox::ManipulateCB),
+                      ZEMCommandMethodCast(&ZEMVisIconBox::EndManipulateCB));
   MoveReps();
-  void* one = reinterpret_cast<void*>(1);
-  AddAnalyseNotificationCB(manipulator, ZEMManipulator::GetZEMBeginManipulate(),
-                           ZEMCommandMethodCast(&ZEMVisIconBox::BeginManipulateCB), one);
-  AddAnalyseNotificationCB(manipulator, ZEMManipulator::GetZEMManipulate(),
-                           ZEMCommandMethodCast(&ZEMVisIconBox::ManipulateCB), one);
-  AddAnalyseNotificationCB(manipulator, ZEMManipulator::GetZEMEndManipulate(),
-                           ZEMCommandMethodCast(&ZEMVisIconBox::EndManipulateCB), one);
   _built = 1;
 }
 
@@ -104,18 +89,7 @@ void ZEMVisIconBox::MoveReps() {
     }
     if (_boxImage) {
       const float s = GetScale(0);
-      const int ox = static_cast<int>(7 * s);
-      const int oy = static_cast<int>(-12 * s);
-      const float at[3] = {static_cast<float>(_origin.GetX()), static_cast<float>(_origin.GetY()),
-                           static_cast<float>(_origin.GetZ())};
-      _boxGP = new ZEM3DImagePixelGP(at, _boxImage, ox, oy);
-      _boxGP->SetAlphaMode(1);
-      rep->AddGP(_boxGP, _attributes);
-      int w = 0, h = 0;
-      _boxImage->GetSize(w, h);
-      const float r = GetPixelFromModelRatio(_origin);
-      rep->SetBoundingElement(ZEM3DBoundingSphere(_origin + ZEMMathDirection(ox * r, oy * r, 0),
-                                                  static_cast<float>(std::max(w, h) / 2) * r));
+      _boxGP = AddImageAtOrigin(_boxImage, static_cast<int>(7 * s), static_cast<int>(-12 * s));
       ResetManipulator();
     }
   }
