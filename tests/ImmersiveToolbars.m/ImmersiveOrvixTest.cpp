@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -51,10 +50,10 @@ TEST(ImmersiveOrvixTest, TheModulesToolbarDocksInTheViewerItsGroupFliesOutAndIts
   const std::string command = "env ZEM_MODULE_PATH=" + Quoted(modules.path()) + " ZEM_SETTINGS_DIR=" +
                               Quoted(settings.path()) + " ZEM_RESOURCE_PATH=" ZEM_INSTALLED_RESOURCES
                               " ZEM_DISPLAY=console ZEM_TRACE= " + Quoted(ZEM_ORVIX_PATH) + " <" + Quoted(io / "in") +
-                              " >" + Quoted(io / "out") + " 2>" + Quoted(io / "err");
-  const int status = std::system(command.c_str());
+                              " 2>" + Quoted(io / "err");
+  int status = -1;
+  const std::string out = ZEMRunShellCommand(command, &status);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ZEMReadTestFile(io / "err");
-  const std::string out = ZEMReadTestFile(io / "out");
 
   const std::vector<std::string> viewer = LinesWith(out, "ZEMNavigation3DViewer \"Viewer\"");
   ASSERT_EQ(viewer.size(), 4u) << out;
