@@ -3,6 +3,7 @@
 // panel, and finds the added views again after a save and a reopening.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,14 @@ TEST_F(NamedViewsEndToEndTest, TheUserKeepsViewsOfTheDocumentAndEditsOne) {
   const std::vector<std::string> buttons = Lines(run.out, "ZEMDlgPushButton \"modifyBtn\"");
   ASSERT_FALSE(buttons.empty());
   EXPECT_EQ(buttons.front().find("disabled"), std::string::npos) << buttons.front();
+  // The dialog line: Apply only with a view selected.
+  const std::vector<std::string> panels = Lines(run.out, "dialog Named Views:");
+  ASSERT_GE(panels.size(), 2u) << run.out;
+  EXPECT_NE(panels[0].find("| Apply (disabled) |"), std::string::npos) << panels[0];
+  const auto added = std::find_if(panels.begin(), panels.end(),
+                                  [](const std::string& line) { return line.find("Modify | Add") != std::string::npos; });
+  ASSERT_NE(added, panels.end()) << run.out;
+  EXPECT_NE(added->find("| Apply |"), std::string::npos) << *added;
   // The top view applied by a double click: the viewer looks down.
   const std::vector<std::string> viewers = Lines(run.out, "ZEMNavigation3DViewer \"Viewer\"");
   ASSERT_EQ(viewers.size(), 2u) << run.out;
