@@ -80,4 +80,23 @@ TEST_F(NamedViewsEndToEndTest, TheUserKeepsViewsOfTheDocumentAndEditsOne) {
   EXPECT_NE(lists[4].find("[Camera   1] [Camera   2] [Porch] [Shot   1]"), std::string::npos) << lists[4];
 }
 
+// With journalling on, the same work reaches the document and the viewer,
+// and every operation is an automation call of the journal.
+TEST_F(NamedViewsEndToEndTest, JournalledWorkIsDoneAndJournalled) {
+  const SurfaceOutcome run = RunOrvix(
+      "press Close\nrun NvwTstWindow\nrun Viewpoint\nrun NvwTstJournal\n"
+      "press Add\ntype viewEdit Porch\npick viewList * top activate\ndump ViewManagerPanel\ndump\n"
+      "pick viewList Porch activate\npress Delete\ndump ViewManagerPanel\nrun NvwTstJournal\nquit\n");
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::vector<std::string> lists = Lines(run.out, "ZEMDlgSelectorList \"viewList\"");
+  ASSERT_GE(lists.size(), 2u) << run.out;
+  EXPECT_NE(lists.front().find("[Porch]"), std::string::npos) << lists.front();
+  EXPECT_EQ(lists.back().find("Porch"), std::string::npos) << lists.back();
+  const std::vector<std::string> viewers = Lines(run.out, "ZEMNavigation3DViewer \"Viewer\"");
+  ASSERT_FALSE(viewers.empty()) << run.out;
+  EXPECT_NE(viewers[0].find("sight=(0 0 -1)"), std::string::npos) << viewers[0];
+  // Added, renamed, the top view and Porch applied, Porch deleted.
+  EXPECT_NE(run.out.find("Journalling off: 5 calls, last Cameras.Remove=Porch"), std::string::npos) << run.out;
+}
+
 }  // namespace
