@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -33,12 +32,8 @@ TEST(EditionOnXvfbTest, TheEditionLeavesOneStepInTheUndoHistory) {
                               "-u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
                               ZEM_DESKTOP_SHOT_PATH + "' '" + orvix + "' Orvix '" + dir + "/main.png' 'shot:dialog:Undo:" +
                               history + "' 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-  const int status = ::pclose(pipe);
+  int status = -1;
+  const std::string output = ZEMRunShellCommand(command, &status);
   ASSERT_TRUE(WIFEXITED(status)) << output;
   EXPECT_EQ(WEXITSTATUS(status), 0) << "2 no undo history window, 3 blank, 4 orvix ended early, 6 a step failed\n"
                                     << output;
