@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ZEMDlgConstants.h"
 #include "ZEMDlgListActivateNotification.h"
 #include "ZEMDlgListSelectNotification.h"
 
@@ -77,6 +78,19 @@ int ZEMDlgSelectorList::UserSelect(int line) {
 int ZEMDlgSelectorList::UserDoubleClick() {
   if (_selected.empty()) return 0;
   Notify(GetListActivateNotification());
+  return 1;
+}
+
+bool ZEMDlgSelectorList::IsMultiSelect() const { return (GetStyle() & ZEMDlgListMultiSelect) != 0; }
+
+int ZEMDlgSelectorList::UserSelectSeveral(const std::vector<int>& lines) {
+  std::vector<int> distinct = lines;
+  std::sort(distinct.begin(), distinct.end());
+  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+  if (distinct.empty() || (!IsMultiSelect() && distinct.size() > 1)) return 0;
+  for (int line : distinct)
+    if (line < 0 || line >= GetLineCount()) return 0;
+  SetSelect(distinct.data(), static_cast<int>(distinct.size()), 1);
   return 1;
 }
 

@@ -43,6 +43,8 @@ public:
   // The line shown at the top (scrolled to; kept within the lines).
   void SetFirstVisibleLine(int line);
   int GetFirstVisibleLine() const { return _firstVisible; }
+  // Made with ZEMDlgListMultiSelect: the user may select several lines.
+  bool IsMultiSelect() const;
 
   ZEMNotification* GetListSelectNotification();
   ZEMNotification* GetListActivateNotification();
@@ -53,6 +55,9 @@ protected:
   int UserSelect(int line) override;
   // Activates the selected line; nothing without one.
   int UserDoubleClick() override;
+  // Several lines at once, only in a list that allows it; 0 (nothing
+  // changes) for none, a line outside the list or several in another list.
+  int UserSelectSeveral(const std::vector<int>& lines) override;
 
 private:
   std::vector<ZEMUnicodeString> _lines;

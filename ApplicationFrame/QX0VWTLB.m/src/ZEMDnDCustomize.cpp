@@ -719,6 +719,9 @@ void ZEMDnDCustomize::RemCmdCB(ZEMCommand*, ZEMNotification*, void*) {
   _removeList = list;
   AddAnalyseNotificationCB(list, list->GetDiaOKNotification()->IsA(),
                            ZEMCommandMethodCast(&ZEMDnDCustomize::ToolbarCommandsListCB));
+  if (ZEMDlgSelectorList* lines = list->GetList())
+    AddAnalyseNotificationCB(list, lines->GetListActivateNotification()->IsA(),
+                             ZEMCommandMethodCast(&ZEMDnDCustomize::ToolbarCommandsListCB));
 }
 
 void ZEMDnDCustomize::ToolbarCommandsListCB(ZEMCommand* from, ZEMNotification*, void*) {
