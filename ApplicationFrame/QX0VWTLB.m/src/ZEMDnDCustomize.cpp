@@ -708,6 +708,8 @@ void ZEMDnDCustomize::CommandsListCB(ZEMCommand* from, ZEMNotification*, void*) 
   }
   delete ids;
   CloseSatellite(_addList);
+  // The saved clone left behind the toolbar makes it restorable now.
+  UpdateToolbarButtons();
 }
 
 void ZEMDnDCustomize::RemCmdCB(ZEMCommand*, ZEMNotification*, void*) {
@@ -751,6 +753,7 @@ void ZEMDnDCustomize::ToolbarCommandsListCB(ZEMCommand* from, ZEMNotification*, 
   }
   delete ids;
   CloseSatellite(_removeList);
+  UpdateToolbarButtons();
 }
 
 // Commands page.
