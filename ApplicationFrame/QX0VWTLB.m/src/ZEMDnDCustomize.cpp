@@ -689,11 +689,9 @@ void ZEMDnDCustomize::CommandsListCB(ZEMCommand* from, ZEMNotification*, void*) 
       if (frame && frame->GetCurrentWorkshop()) starter->MakeLocal();
       starter->SetParent(toolbar);
       starter->SetCommand(id, 0);
-      if (FAILED(toolbar->AddChild(starter))) {
-        starter->Release();
-        continue;
-      }
-      if (header) header->AddRep();
+      // Its representation counts itself on the header when the toolbar
+      // rebuilds: a count added here would never be taken back.
+      if (FAILED(toolbar->AddChild(starter))) starter->Release();
     }
     toolbar->EndTransaction();
     if (!refused.empty()) {
