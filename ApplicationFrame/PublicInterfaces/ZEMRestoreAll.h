@@ -3,6 +3,7 @@
 #include "ZEMFrmNotify.h"
 #include "ZEMString.h"
 
+class ZEMCmdAccess;
 class ZEMCmdContainer;
 class ZEMToolbarLevels;
 
@@ -28,7 +29,9 @@ public:
   const ZEMString& GetMode() const { return _mode; }
 
 private:
-  void RestoreContents(ZEMCmdContainer* toolbar, int level);
+  // previous: the sibling in front of toolbar on its level, null for the
+  // first child.
+  void RestoreContents(ZEMCmdContainer* toolbar, int level, ZEMCmdAccess* previous);
 
   ZEMToolbarLevels* _levels = nullptr;
   ZEMString _mode;

@@ -62,11 +62,23 @@ void ZEMRestoreAll::RestoreAllCB(ZEMCommand*, ZEMNotification*, void*) {
     // The list first: restoring a toolbar changes the chain walked.
     std::vector<ZEMHandle<ZEMCmdAccess>> entries;
     for (ZEMCmdAccess* child = owner->GetChild(); child; child = child->GetNextVisible()) entries.emplace_back(child);
+    // The node in front of the entry, followed along the chain: each
+    // restore changes only what lies at the entry, so the walk is linear.
+    ZEMCmdAccess* before = nullptr;
     for (const ZEMHandle<ZEMCmdAccess>& entry : entries) {
       auto* toolbar = dynamic_cast<ZEMCmdContainer*>(entry.get());
       if (!toolbar) continue;
       if (contents) {
-        RestoreContents(toolbar, level);
+        ZEMCmdAccess* at = before ? before->GetNext() : owner->GetChild();
+        while (at && at != toolbar) {
+          before = at;
+          at = at->GetNext();
+        }
+        if (!at) {
+          before = nullptr;
+          continue;
+        }
+        RestoreContents(toolbar, level, before);
         continue;
       }
       if (ZEMPalette* palette = toolbar->GetPalette()) {
@@ -83,10 +95,8 @@ void ZEMRestoreAll::RestoreAllCB(ZEMCommand*, ZEMNotification*, void*) {
   CloseCB(nullptr, nullptr, nullptr);
 }
 
-void ZEMRestoreAll::RestoreContents(ZEMCmdContainer* toolbar, int level) {
+void ZEMRestoreAll::RestoreContents(ZEMCmdContainer* toolbar, int level, ZEMCmdAccess* previous) {
   if (toolbar->GetPersistence() != ZEMCmdAccess::User) return;
-  ZEMCmdAccess* previous = nullptr;
-  if (_levels->Find(toolbar, previous) != level) return;
   ZEMDlgToolBar* window = nullptr;
   if (ZEMCmdRep* rep = toolbar->GetRep()) window = dynamic_cast<ZEMDlgToolBar*>(rep->GetDialog());
   auto* saved = dynamic_cast<ZEMCmdContainer*>(toolbar->GetNext());
