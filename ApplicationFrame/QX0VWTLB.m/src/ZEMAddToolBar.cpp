@@ -317,14 +317,8 @@ void ZEMAddToolBar::OKCB(ZEMCommand*, ZEMNotification*, void*) {
   if (_developer && _devName) _defaultName = _devName->GetText();
   const ZEMUnicodeString title = _preview ? _preview->GetTitle() : text;
   if (ZEMCurrentCustomizeDialog && ZEMCurrentCustomizeDialog->NbOccurToolBarName(title) >= 1) {
-    const ZEMMsgCatalog* catalog = ZEMMsgCatalog::Get(kCatalog);
-    if (!catalog) return;
-    ZEMUnicodeString message;
-    catalog->GetMessage("AddErrorText", message);
-    message = ZEMMsgCatalog::SubstituteParameters(message, {title});
-    auto* box = new ZEMDlgNotify(this, ZEMString("AddError"));
-    box->SetTitle(ZEMGetCatalogMessage(kCatalog, "AddError.Title", ZEMUStr("Warning")));
-    box->SetText(message.IsEmpty() ? ZEMUStr("?") : message);
+    ZEMDlgNotify* box = ZEMToolbarLevels::NameTakenBox(this, kCatalog, "AddError", "AddErrorText", title);
+    if (!box) return;
     AddAnalyseNotificationCB(box, box->GetNfyOKNotification()->IsA(), ZEMCommandMethodCast(&ZEMAddToolBar::NotifyModeCB));
     box->SetVisibility(ZEMDlgShow);
     return;

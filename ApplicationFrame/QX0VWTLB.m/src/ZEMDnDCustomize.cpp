@@ -644,32 +644,52 @@ bool MayJoin(const ZEMString& id, const ZEMString& first, const ZEMUnicodeString
 }
 }  // namespace
 
+namespace {
+// The satellite is the page's until it goes; its OK and its double-click
+// come to method.
+template <class List>
+void Subscribe(ZEMDnDCustomize* page, ZEMWeakRef<List>& member, List* list, ZEMCommandMethod method) {
+  list->SetFather(page);
+  member = list;
+  page->AddAnalyseNotificationCB(list, list->GetDiaOKNotification()->IsA(), method);
+  if (ZEMDlgSelectorList* lines = list->GetList())
+    page->AddAnalyseNotificationCB(list, lines->GetListActivateNotification()->IsA(), method);
+}
+
+// The OK of the page's satellite (from another list: nothing): edit gets
+// the chosen identifiers inside one transaction on the toolbar, after its
+// saved clone; the list goes. Answers whether it was the page's list.
+template <class List, class Edit>
+bool EditFromList(ZEMWeakRef<List>& member, ZEMCommand* from, ZEMCmdContainer* toolbar, Edit edit) {
+  List* list = member.Get();
+  if (!list || from != list) return false;
+  ZEMKeepAlive hold(list);
+  ZEMListValZEMString* ids = list->GetSelectedCommands();
+  if (ids && toolbar) {
+    ZEMHandle<ZEMCmdContainer> keep(toolbar);
+    toolbar->BeginTransaction();
+    toolbar->SaveClone();
+    edit(*ids);
+    toolbar->EndTransaction();
+  }
+  delete ids;
+  CloseSatellite(member);
+  return true;
+}
+}  // namespace
+
 void ZEMDnDCustomize::AddCmdCB(ZEMCommand*, ZEMNotification*, void*) {
   CloseSatellite(_addList);
-  auto* list = new ZEMCommandsList(1);
-  list->SetFather(this);
-  _addList = list;
-  AddAnalyseNotificationCB(list, list->GetDiaOKNotification()->IsA(),
-                           ZEMCommandMethodCast(&ZEMDnDCustomize::CommandsListCB));
-  if (ZEMDlgSelectorList* lines = list->GetList())
-    AddAnalyseNotificationCB(list, lines->GetListActivateNotification()->IsA(),
-                             ZEMCommandMethodCast(&ZEMDnDCustomize::CommandsListCB));
+  Subscribe(this, _addList, new ZEMCommandsList(1), ZEMCommandMethodCast(&ZEMDnDCustomize::CommandsListCB));
 }
 
 void ZEMDnDCustomize::CommandsListCB(ZEMCommand* from, ZEMNotification*, void*) {
-  ZEMCommandsList* list = _addList.Get();
-  if (!list || from != list) return;
-  ZEMKeepAlive hold(list);
-  ZEMListValZEMString* ids = list->GetSelectedCommands();
   ZEMCmdContainer* toolbar = GetSelectedBar();
-  if (ids && toolbar) {
-    ZEMHandle<ZEMCmdContainer> keep(toolbar);
-    std::vector<ZEMUnicodeString> refused;
-    toolbar->BeginTransaction();
-    toolbar->SaveClone();
+  std::vector<ZEMUnicodeString> refused;
+  const bool answered = EditFromList(_addList, from, toolbar, [&](const ZEMListValZEMString& ids) {
     bool wasEmpty = false;
     auto* first = dynamic_cast<ZEMCmdStarter*>(toolbar->GetChild());
-    if (ids->Size() > 0 && first && first->GetCommand() == "NoCmd") {
+    if (ids.Size() > 0 && first && first->GetCommand() == "NoCmd") {
       toolbar->RemoveChild(first->GetName());
       wasEmpty = true;
       first = nullptr;
@@ -678,10 +698,10 @@ void ZEMDnDCustomize::CommandsListCB(ZEMCommand* from, ZEMNotification*, void*) 
     if (!wasEmpty && first)
       if (ZEMCommandHeader* header = first->GetHeader(0)) firstCommand = header->GetID();
     l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
-    for (int i = 1; i <= ids->Size(); ++i) {
-      const ZEMString& id = (*ids)[i];
-      ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(id, 1);
+    for (int i = 1; i <= ids.Size(); ++i) {
+      const ZEMString& id = ids[i];
       if (!wasEmpty && !MayJoin(id, firstCommand, _macroTitle, _catalogTitle)) {
+        ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(id, 1);
         refused.push_back(header ? header->GetTitle() : ZEMUnicodeString::FromUTF8(id.str()));
         continue;
       }
@@ -693,19 +713,17 @@ void ZEMDnDCustomize::CommandsListCB(ZEMCommand* from, ZEMNotification*, void*) 
       // rebuilds: a count added here would never be taken back.
       if (FAILED(toolbar->AddChild(starter))) starter->Release();
     }
-    toolbar->EndTransaction();
-    if (!refused.empty()) {
-      auto* box = new ZEMDlgNotify(this, ZEMString("ntfWarning"), 0x8140200);
-      ZEMUnicodeString text = ZEMGetCatalogMessage("ZEMDnDCustomize", "ntfWarning.Message",
-                                                   ZEMUStr("Impossible to add local commands on global toolbar : \n"));
-      for (const ZEMUnicodeString& title : refused) text = text + title + ZEMUStr("\n");
-      const ZEMUnicodeString title = ZEMGetCatalogMessage("ZEMDnDCustomize", "ntfWarning.Title", ZEMUStr("Warning"));
-      if (box->DisplayBlocked(text, title) == ZEMDlgAnswerOK) box->SetVisibility(ZEMDlgHide);
-      box->RequestDelayedDestruction();
-    }
+  });
+  if (!answered) return;
+  if (!refused.empty()) {
+    auto* box = new ZEMDlgNotify(this, ZEMString("ntfWarning"), 0x8140200);
+    ZEMUnicodeString text = ZEMGetCatalogMessage("ZEMDnDCustomize", "ntfWarning.Message",
+                                                 ZEMUStr("Impossible to add local commands on global toolbar : \n"));
+    for (const ZEMUnicodeString& title : refused) text = text + title + ZEMUStr("\n");
+    const ZEMUnicodeString title = ZEMGetCatalogMessage("ZEMDnDCustomize", "ntfWarning.Title", ZEMUStr("Warning"));
+    if (box->DisplayBlocked(text, title) == ZEMDlgAnswerOK) box->SetVisibility(ZEMDlgHide);
+    box->RequestDelayedDestruction();
   }
-  delete ids;
-  CloseSatellite(_addList);
   // The saved clone left behind the toolbar makes it restorable now.
   UpdateToolbarButtons();
 }
@@ -714,31 +732,18 @@ void ZEMDnDCustomize::RemCmdCB(ZEMCommand*, ZEMNotification*, void*) {
   ZEMCmdContainer* toolbar = GetSelectedBar();
   if (!toolbar) return;
   CloseSatellite(_removeList);
-  auto* list = new ZEMToolbarCommandsList(toolbar);
-  list->SetFather(this);
-  _removeList = list;
-  AddAnalyseNotificationCB(list, list->GetDiaOKNotification()->IsA(),
-                           ZEMCommandMethodCast(&ZEMDnDCustomize::ToolbarCommandsListCB));
-  if (ZEMDlgSelectorList* lines = list->GetList())
-    AddAnalyseNotificationCB(list, lines->GetListActivateNotification()->IsA(),
-                             ZEMCommandMethodCast(&ZEMDnDCustomize::ToolbarCommandsListCB));
+  Subscribe(this, _removeList, new ZEMToolbarCommandsList(toolbar),
+            ZEMCommandMethodCast(&ZEMDnDCustomize::ToolbarCommandsListCB));
 }
 
 void ZEMDnDCustomize::ToolbarCommandsListCB(ZEMCommand* from, ZEMNotification*, void*) {
-  ZEMToolbarCommandsList* list = _removeList.Get();
-  if (!list || from != list) return;
-  ZEMKeepAlive hold(list);
-  ZEMListValZEMString* ids = list->GetSelectedCommands();
   ZEMCmdContainer* toolbar = GetSelectedBar();
-  if (ids && toolbar) {
-    ZEMHandle<ZEMCmdContainer> keep(toolbar);
-    toolbar->BeginTransaction();
-    toolbar->SaveClone();
-    for (int i = 1; i <= ids->Size(); ++i) {
+  const bool answered = EditFromList(_removeList, from, toolbar, [toolbar](const ZEMListValZEMString& ids) {
+    for (int i = 1; i <= ids.Size(); ++i) {
       ZEMCmdStarter* found = nullptr;
       for (ZEMCmdAccess* child = toolbar->GetChild(); child && !found; child = child->GetNext())
         if (auto* starter = dynamic_cast<ZEMCmdStarter*>(child))
-          if (ZEMCommandHeader* header = starter->GetHeader(0); header && header->GetID() == (*ids)[i]) found = starter;
+          if (ZEMCommandHeader* header = starter->GetHeader(0); header && header->GetID() == ids[i]) found = starter;
       if (!found) continue;
       // The last command leaves the placeholder that keeps the toolbar.
       if (toolbar->GetNumberOfChildren() == 1) {
@@ -747,11 +752,8 @@ void ZEMDnDCustomize::ToolbarCommandsListCB(ZEMCommand* from, ZEMNotification*, 
         toolbar->RemoveChild(found->GetName());
       }
     }
-    toolbar->EndTransaction();
-  }
-  delete ids;
-  CloseSatellite(_removeList);
-  UpdateToolbarButtons();
+  });
+  if (answered) UpdateToolbarButtons();
 }
 
 // Commands page.

@@ -65,14 +65,8 @@ void ZEMRenameToolBar::OKCB(ZEMCommand*, ZEMNotification*, void*) {
   if (!_newName || IsDestroyed()) return;
   const ZEMUnicodeString text = _newName->GetText();
   if (ZEMCurrentCustomizeDialog && ZEMCurrentCustomizeDialog->NbOccurToolBarName(text) >= 1) {
-    const ZEMMsgCatalog* catalog = ZEMMsgCatalog::Get(kCatalog);
-    if (!catalog) return;
-    ZEMUnicodeString message;
-    catalog->GetMessage("RenameErrorText", message);
-    message = ZEMMsgCatalog::SubstituteParameters(message, {text});
-    auto* box = new ZEMDlgNotify(this, ZEMString("RenameError"));
-    box->SetTitle(ZEMGetCatalogMessage(kCatalog, "RenameError.Title", ZEMUStr("Warning")));
-    box->SetText(message.IsEmpty() ? ZEMUStr("?") : message);
+    ZEMDlgNotify* box = ZEMToolbarLevels::NameTakenBox(this, kCatalog, "RenameError", "RenameErrorText", text);
+    if (!box) return;
     AddAnalyseNotificationCB(box, box->GetNfyOKNotification()->IsA(),
                              ZEMCommandMethodCast(&ZEMRenameToolBar::NotifyModeCB));
     box->SetVisibility(ZEMDlgShow);

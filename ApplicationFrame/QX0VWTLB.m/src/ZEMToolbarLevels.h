@@ -1,10 +1,14 @@
 #pragma once
+#include <string>
+
 #include "ZEMApplicationDocument.h"
 #include "ZEMApplicationFrame.h"
 #include "ZEMCmdContainer.h"
 #include "ZEMCmdWorkbench.h"
 #include "ZEMCmdWorkshop.h"
 #include "ZEMDialog.h"
+#include "ZEMDlgNotify.h"
+#include "ZEMMsgCatalog.h"
 #include "ZEMSysWeakRef.h"
 #include "l_ZEMApplicationFrame.h"
 
@@ -71,6 +75,22 @@ public:
   static ZEMApplicationDocument* ApplicationDocument() {
     l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
     return frame ? frame->GetApplicationDocument() : nullptr;
+  }
+
+  // The box named box under parent telling that title is shown already:
+  // the catalogue's message key with the title ("?" when empty), titled by
+  // "<box>.Title". Not shown yet; null when the catalogue does not load.
+  static ZEMDlgNotify* NameTakenBox(ZEMDialog* parent, const char* catalog, const char* box, const char* key,
+                                    const ZEMUnicodeString& title) {
+    const ZEMMsgCatalog* messages = ZEMMsgCatalog::Get(catalog);
+    if (!messages) return nullptr;
+    ZEMUnicodeString message;
+    messages->GetMessage(key, message);
+    message = ZEMMsgCatalog::SubstituteParameters(message, {title});
+    auto* notify = new ZEMDlgNotify(parent, ZEMString(box));
+    notify->SetTitle(ZEMGetCatalogMessage(catalog, (std::string(box) + ".Title").c_str(), ZEMUStr("Warning")));
+    notify->SetText(message.IsEmpty() ? ZEMUStr("?") : message);
+    return notify;
   }
 
 private:
