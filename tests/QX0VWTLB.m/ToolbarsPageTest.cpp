@@ -26,6 +26,8 @@
 #include "ZEMDlgToolBar.h"
 #include "ZEMDnDCustomize.h"
 #include "ZEMHandle.h"
+#include "ZEMMarshal.h"
+#include "ZEMSettingRepository.h"
 #include "ZEMPalette.h"
 #include "ZEMRecord.h"
 #include "ZEMRenameToolBar.h"
@@ -37,6 +39,40 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
+// A stored configuration of the global workshop as an earlier session left
+// it: two toolbars of one title, a toolbar followed by a same-named one, and
+// a toolbar emptied down to its placeholder.
+void StoreFixture() {
+  auto* root = new ZEMCmdWorkshop(ZEMString("Global"), ZEMCmdAccess::User);
+  auto bar = [root](const char* name, const char* title, const char* command) {
+    auto* toolbar = new ZEMCmdContainer(ZEMString(name), ZEMCmdAccess::User);
+    if (title) toolbar->SetTitle(ZEMUStr(title), 0);
+    auto* starter = new ZEMCmdStarter(ZEMString(std::string(name) + "Starter"), ZEMCmdAccess::User);
+    starter->SetCommand(ZEMString(command), 0);
+    toolbar->AddChild(starter);
+    // Chained by hand: a same-named sibling is kept as it is.
+    ZEMCmdAccess* last = root->GetChild();
+    while (last && last->GetNext()) last = last->GetNext();
+    if (last) last->SetNext(toolbar);
+    else root->SetChild(toolbar);
+  };
+  // The second twin shows its name: a merge keeps one explicit title once.
+  bar("TwinA", "Twin", "FileNew");
+  bar("Twin", nullptr, "FileOpen");
+  bar("Pair", "Pair", "FileNew");
+  bar("Pair", "Pair", "FileOpen");
+  bar("Emptied", "Emptied", "NoCmd");
+  ZEMMarshal archive;
+  ASSERT_TRUE(SUCCEEDED(archive.WriteObject(root)));
+  root->Release();
+  ZEMSettingRepository* config = ZEMSettingRepository::GetRepository("FrameConfig");
+  ASSERT_NE(config, nullptr);
+  config->WriteSetting("Version", 12);
+  config->WriteMarshalled("FrameConfiguration", "ZEMCmdWorkshop", archive.GetBytes());
+  ASSERT_TRUE(SUCCEEDED(config->SaveRepository()));
+  ZEMSettingRepository::ResetForTests();
+}
+
 class ToolbarsPageTest : public OrvixTest {
 protected:
   ToolbarsPageTest() {
@@ -47,6 +83,9 @@ protected:
     WriteMsgCatalog("ZEMRenameToolBar", "RenameErrorText = \"Taken: /p1\";\n");
   }
   void SetUp() override {
+    if (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()).find("Stored") !=
+        std::string::npos)
+      StoreFixture();
     Start({});
     ZEMEventLoop::Get().RunIdleCycles(3);
     ASSERT_NE(Frame()->GetCurrentWorkshop(), nullptr);
@@ -267,6 +306,43 @@ TEST_F(ToolbarsPageTest, ADoubleClickFloatsTheToolbar) {
   EXPECT_EQ(standard->GetPalette()->GetPosition(), ZEMCmdContainer::Undocked);
   Act([&] { ZEMDialogDriver::SelectListLine(Bars(), line, 1); });
   EXPECT_EQ(standard->GetPalette()->GetPosition(), ZEMCmdContainer::Undocked);
+}
+
+// The stored fixture: each title's line is its own toolbar, a same-named
+// sibling is listed once (its toolbar restorable), the emptied toolbar
+// loses its placeholder to the first commands added.
+TEST_F(ToolbarsPageTest, AStoredTreeWithTwinTitlesPairsAndAnEmptiedToolbar) {
+  ZEMCmdContainer* twinA = Child(Frame(), "TwinA");
+  ZEMCmdContainer* twinB = Child(Frame(), "Twin");
+  ZEMCmdContainer* pair = Child(Frame(), "Pair");
+  ZEMCmdContainer* emptied = Child(Frame(), "Emptied");
+  ASSERT_TRUE(twinA && twinB && pair && emptied) << Names(Frame());
+  Act([this] { _dialog->UpdatePages(); });
+  EXPECT_EQ(_dialog->NbOccurToolBarName(ZEMUStr("Twin")), 2);
+  EXPECT_EQ(_dialog->NbOccurToolBarName(ZEMUStr("Pair")), 1) << "the sibling behind is hidden";
+  Select(twinB);
+  ASSERT_EQ(_dialog->GetSelectedBar(), twinB);
+  Press("pb2");
+  auto* rename = Open<ZEMRenameToolBar>("RenameToolBar");
+  ASSERT_NE(rename, nullptr);
+  ZEMDialogDriver::TypeText(rename->GetNameField(), ZEMUStr("Twin Two"));
+  Act([&] { ZEMDialogDriver::PressOK(rename); });
+  EXPECT_EQ(twinB->GetTitle().ToUTF8(), "Twin Two");
+  EXPECT_EQ(twinA->GetTitle().ToUTF8(), "Twin") << "the other toolbar of the title keeps it";
+  Select(pair);
+  EXPECT_EQ(Button("pb3")->GetSensitivity(), ZEMDlgEnable);
+  EXPECT_EQ(Button("pb4")->GetSensitivity(), ZEMDlgEnable);
+  Select(emptied);
+  Press("pbAddCmd");
+  ZEMCommandsList* list = _dialog->GetAddCommandsList();
+  ASSERT_NE(list, nullptr);
+  std::vector<int> lines;
+  for (int k = 1; k <= list->GetIdentifiers().Size(); ++k)
+    if (list->GetIdentifiers()[k] == "ProductMeasure" || list->GetIdentifiers()[k] == "FileSave") lines.push_back(k - 1);
+  ASSERT_EQ(lines.size(), 2u);
+  list->GetList()->SetSelect(lines.data(), 2, 1);
+  Act([&] { ZEMDialogDriver::PressOK(list); });
+  EXPECT_EQ(Commands(emptied), "FileSave ProductMeasure") << "in list order, no global check";
 }
 
 // ---------------------------------------------------------------- adding and removing
