@@ -574,11 +574,18 @@ TEST_F(ToolbarsPageTest, ClosingThePreviewCancelsAndCopyingTakesAnotherWorkbench
 }
 
 TEST_F(ToolbarsPageTest, WithoutAFreeNumberNothingIsReplaced) {
+  // Every number taken, added as one chain (one change of the workshop).
+  ZEMCmdAccess* head = nullptr;
+  ZEMCmdAccess* tail = nullptr;
   for (int n = 1; n <= 999; ++n) {
     char name[64];
     std::snprintf(name, sizeof name, "CustomizeCreatedDefaultToolbarName%.3d", n);
-    UserToolbar(Workshop(), name, name, {});
+    auto* toolbar = new ZEMCmdContainer(ZEMString(name), ZEMCmdAccess::User);
+    if (tail) tail->SetNext(toolbar);
+    else head = toolbar;
+    tail = toolbar;
   }
+  ASSERT_EQ(Workshop()->AddChild(head), S_OK);
   Press("pb1");
   auto* dialog = Open<ZEMAddToolBar>("NewToolbar");
   ASSERT_NE(dialog, nullptr);
