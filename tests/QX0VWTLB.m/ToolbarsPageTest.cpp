@@ -573,6 +573,25 @@ TEST_F(ToolbarsPageTest, ClosingThePreviewCancelsAndCopyingTakesAnotherWorkbench
   EXPECT_EQ(Names(Workbench()).find("CustomizeCreated"), std::string::npos);
 }
 
+// Without a current workbench only the name (and, with FRAMESOURCEDIR, the
+// developer's name) is asked, and OK adds to the current workshop.
+TEST_F(ToolbarsPageTest, WithoutAWorkbenchTheNewToolbarGoesToTheWorkshop) {
+  ScopedEnv developer("FRAMESOURCEDIR", "/tmp");
+  Act([] { Workshop()->SetCurrentWorkbench(static_cast<ZEMCmdWorkbench*>(nullptr)); });
+  ASSERT_EQ(Workbench(), nullptr);
+  Press("pb1");
+  auto* dialog = Open<ZEMAddToolBar>("NewToolbar");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->GetWorkbenchList(), nullptr);
+  EXPECT_EQ(dialog->GetCopyList(), nullptr);
+  ASSERT_NE(dialog->GetDeveloperField(), nullptr);
+  EXPECT_EQ(dialog->GetDeveloperField()->GetText().ToUTF8(), "Toolbar001");
+  Act([&] { EXPECT_EQ(ZEMDialogDriver::PressOK(dialog), S_OK); });
+  ZEMCmdContainer* added = Child(Workshop(), "CustomizeCreatedDefaultToolbarName001");
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->GetTitle().ToUTF8(), "Toolbar001");
+}
+
 TEST_F(ToolbarsPageTest, WithoutAFreeNumberNothingIsReplaced) {
   // Every number taken, added as one chain (one change of the workshop).
   ZEMCmdAccess* head = nullptr;
