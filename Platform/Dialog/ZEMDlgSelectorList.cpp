@@ -29,6 +29,7 @@ void ZEMDlgSelectorList::SetLine(const ZEMUnicodeString& text, int at, int) {
 void ZEMDlgSelectorList::ClearLine() {
   _lines.clear();
   _selected.clear();
+  _firstVisible = 0;
   Changed();
 }
 
@@ -97,4 +98,9 @@ void ZEMDlgSelectorList::DumpState(std::string& line) const {
   for (int i = 0; i < GetLineCount(); ++i)
     line += (std::binary_search(_selected.begin(), _selected.end(), i) ? " [*" : " [") +
             _lines[static_cast<std::size_t>(i)].ToUTF8() + "]";
+}
+
+void ZEMDlgSelectorList::SetFirstVisibleLine(int line) {
+  _firstVisible = std::clamp(line, 0, std::max(GetLineCount() - 1, 0));
+  Changed();
 }

@@ -40,6 +40,9 @@ public:
   void SetVisibleLineCount(int lines) { _height = lines; }
   int GetVisibleTextWidth() const { return _width; }
   int GetVisibleLineCount() const { return _height; }
+  // The line shown at the top (scrolled to; kept within the lines).
+  void SetFirstVisibleLine(int line);
+  int GetFirstVisibleLine() const { return _firstVisible; }
   // Made with ZEMDlgListMultiSelect: the user may select several lines.
   bool IsMultiSelect() const;
 
@@ -62,6 +65,7 @@ private:
   std::vector<int> _selected;
   int _width = 0;
   int _height = 0;
+  int _firstVisible = 0;
   ZEMNotification* _select = nullptr;
   ZEMNotification* _activate = nullptr;
 };

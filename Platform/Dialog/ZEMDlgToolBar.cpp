@@ -15,6 +15,13 @@ bool IsDockState(unsigned long state) {
   return false;
 }
 
+// The first dock bit of the style, else the top.
+unsigned long InitialDockState(ZEMDlgStyle style) {
+  for (unsigned long s : DockStates)
+    if (style & s) return s;
+  return ZEMDlgDockTop;
+}
+
 int& Locked() {
   static int locked = 0;
   return locked;
@@ -23,12 +30,13 @@ int& Locked() {
 }  // namespace
 
 ZEMDlgToolBar::ZEMDlgToolBar(ZEMDialog* parent, const ZEMString& name, ZEMDlgStyle style)
-    : ZEMDlgWindow(parent, name, style) {
-  for (unsigned long s : DockStates)
-    if (style & s) {
-      _dockState = s;
-      break;
-    }
+    : ZEMDlgWindow(parent, name, style), _dockState(InitialDockState(style)) {}
+
+void ZEMDlgToolBar::ResetDockState() {
+  const unsigned long state = InitialDockState(GetStyle());
+  if (state == _dockState) return;
+  _dockState = state;
+  Changed();
 }
 
 ZEMDlgToolBar::~ZEMDlgToolBar() {
