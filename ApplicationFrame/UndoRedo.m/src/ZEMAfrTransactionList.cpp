@@ -193,15 +193,3 @@ void ZEMAfrTransactionList::DropEmptyBottom() {
   _filled.DropWords(words);
   _open.DropWords(words);
 }
-
-int ZEMAfrTransactionList::Below(const Bits& bits, int n) const {
-  if (n <= _base) return 0;
-  const long slot = bits.Last(static_cast<long>(std::min(n, _count) - _base - 1));
-  return slot < 0 ? 0 : _base + 1 + static_cast<int>(slot);
-}
-
-int ZEMAfrTransactionList::Above(const Bits& bits, int n) const {
-  if (n >= _count) return 0;
-  const long slot = bits.First(static_cast<long>(std::max(n, _base) - _base));
-  return slot < 0 ? 0 : _base + 1 + static_cast<int>(slot);
-}
