@@ -153,6 +153,7 @@ void ZEMAfrTransactionList::Clear(int n) {
   if (!At(n)) return;
   const auto slot = static_cast<std::size_t>(n - _base - 1);
   _slots[slot] = nullptr;
+  if (n == _lastFilledLow) _lastFilledHigh = -1;
   _filled.Reset(slot);
   _open.Reset(slot);
   DropEmptyBottom();
@@ -169,6 +170,7 @@ void ZEMAfrTransactionList::Noted(int n) {
 void ZEMAfrTransactionList::RemoveAll() {
   std::vector<ZEMFrmTransaction*>().swap(_slots);
   _base = _count = 0;
+  _lastFilledHigh = -1;
   _filled.Clear();
   _open.Clear();
 }

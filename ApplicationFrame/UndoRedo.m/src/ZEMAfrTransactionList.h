@@ -56,7 +56,15 @@ public:
 
   // The highest filled number at or below n, the lowest above n; 0 when
   // none.
-  int FilledAtOrBelow(int n) const { return Below(_filled, n); }
+  // The last answer is kept: a step asks the same below a gap several
+  // times, and only Clear can make it wrong (Append fills above it).
+  int FilledAtOrBelow(int n) const {
+    if (n >= _lastFilledLow && n <= _lastFilledHigh) return _lastFilledLow;
+    const int found = Below(_filled, n);
+    _lastFilledLow = found;
+    _lastFilledHigh = std::min(n, _count);
+    return found;
+  }
   int FilledAbove(int n) const { return Above(_filled, n); }
   // The same over the transactions not known to be undone and bound.
   int OpenAtOrBelow(int n) const { return Below(_open, n); }
@@ -140,4 +148,8 @@ private:
   std::vector<ZEMFrmTransaction*> _spares;
   Bits _filled;
   Bits _open;
+  // Every slot in (low, high] is empty and low is filled (0: none at or
+  // below high); high below low when nothing is kept.
+  mutable int _lastFilledLow = 0;
+  mutable int _lastFilledHigh = -1;
 };
