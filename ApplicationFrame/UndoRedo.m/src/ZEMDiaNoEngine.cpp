@@ -505,7 +505,13 @@ int ZEMDiaNoEngine::AbortTransaction(int n) {
       bound = above;
       break;
     }
-  if (bound - 1 > n) CommitTransaction(n + 1, bound - 1, 0);
+  // The commit would stop at once on the highest one when it is undone and
+  // bound (the redo stack's), as in an undo after an undo: only its trace
+  // line would tell.
+  const ZEMFrmTransaction* highest = At(_transactionList, FilledAtOrBelow(bound - 1));
+  const bool stopsAtOnce =
+      highest && highest != transaction && highest->_aborted && highest->_busy && !AfrUndoTrace().IsActive();
+  if (bound - 1 > n && !stopsAtOnce) CommitTransaction(n + 1, bound - 1, 0);
   transaction = At(_transactionList, n);
   const int aborted = transaction ? transaction->Abort() : 0;
   NoteSlot(n);
