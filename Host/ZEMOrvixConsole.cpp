@@ -293,6 +293,9 @@ void ListButtons(const ZEMDialog* root, std::string& line) {
     }
     if (!line.empty()) line += " | ";
     line += Label(child);
+    // A picture button tells its picture.
+    if (child->IsAKindOf("ZEMDlgPushButton") && child->GetTitle().IsEmpty() && !child->GetIconName(0).IsEmpty())
+      line += std::string(" <") + child->GetIconName(0).ConvertToChar() + ">";
     for (ZEMDialog* sibling : Children(child->GetParent()))
       if (sibling->IsAKindOf("ZEMDlgLabel") && !sibling->GetTitle().IsEmpty())
         line += " (" + sibling->GetTitle().ToUTF8() + ")";

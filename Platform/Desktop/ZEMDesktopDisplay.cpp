@@ -1475,8 +1475,17 @@ void ZEMDesktopDisplay::UpdateDialogPart(Node* node, const QIcon& icon, bool tex
     case Control::Label: {
       auto* label = static_cast<QLabel*>(qt);
       if (!textsChanged) break;
+      // Its picture, with its text beside when it has both.
+      const QString file = icon.isNull() ? QString() : IconFile(widget->GetIconName(0));
       if (!icon.isNull() && widget->GetTitle().IsEmpty()) label->setPixmap(icon.pixmap(32, 32));
-      else label->setText(Text(widget->GetTitle()));
+      else if (!file.isEmpty())
+        label->setText(QStringLiteral("<img src=\"%1\" width=\"32\" height=\"32\"> %2")
+                           .arg(file.toHtmlEscaped(), Text(widget->GetTitle()).toHtmlEscaped()));
+      else {
+        // setText keeps a picture when the text does not change.
+        if (!label->pixmap().isNull()) label->clear();
+        label->setText(Text(widget->GetTitle()));
+      }
       if (widget->GetStyle() & ZEMDlgLabLeft) label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
       else if (widget->GetStyle() & ZEMDlgLabRight) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       break;
