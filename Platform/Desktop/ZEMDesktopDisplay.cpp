@@ -68,6 +68,7 @@
 #include "ZEMDlgEditor.h"
 #include "ZEMDlgSpinner.h"
 #include "ZEMDlgFile.h"
+#include "ZEMDlgStdFile.h"
 #include "ZEMDlgFrame.h"
 #include "ZEMDlgLabel.h"
 #include "ZEMDlgNotify.h"
@@ -1671,8 +1672,17 @@ void ZEMDesktopDisplay::AskShownBoxes() {
       _asked.insert(widget);
       auto* chooser = new QFileDialog(_main, Text(file->GetTitle()), Text(file->GetDirectory()));
       chooser->setObjectName(QString::fromStdString(file->GetName().str()));
-      chooser->setFileMode(QFileDialog::Directory);
-      chooser->setOption(QFileDialog::ShowDirsOnly);
+      if (auto* files = dynamic_cast<ZEMDlgStdFile*>(file)) {
+        // One existing file, of the box's types.
+        chooser->setFileMode(QFileDialog::ExistingFile);
+        QStringList patterns;
+        for (const ZEMString& type : files->GetFileTypeList())
+          patterns << QStringLiteral("*.") + QString::fromStdString(type.str());
+        if (!patterns.isEmpty()) chooser->setNameFilter(patterns.join(QLatin1Char(' ')));
+      } else {
+        chooser->setFileMode(QFileDialog::Directory);
+        chooser->setOption(QFileDialog::ShowDirsOnly);
+      }
       chooser->setOption(QFileDialog::DontUseNativeDialog);
       chooser->setAttribute(Qt::WA_DeleteOnClose);
       QObject::connect(chooser, &QFileDialog::fileSelected, [widget](const QString& folder) {
