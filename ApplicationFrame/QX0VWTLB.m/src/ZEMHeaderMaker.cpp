@@ -99,8 +99,8 @@ void ZEMHeaderMaker::OKCB(ZEMCommand*, ZEMNotification*, void*) {
     if (parent != this) box->SetFather(this);
     box->SetTitle(Text("NoUCmd.Title", "User Command"));
     box->SetText(empty ? Text("NoUCmd.Empty", "A user command needs a name.")
-                       : ZEMMsgCatalog::SubstituteParameters(
-                             Text("NoUCmd.Text", "A command named /p1 exists already."), {ZEMUStr(name.c_str())}));
+                       : ZEMBuildCatalogMessage(kOwnTexts, "NoUCmd.Text", {ZEMUStr(name)},
+                                                ZEMUStr("A command named /p1 exists already.")));
     AddAnalyseNotificationCB(box, box->GetNfyOKNotification()->IsA(),
                              ZEMCommandMethodCast(&ZEMHeaderMaker::NoUCmdClosedCB));
     box->SetVisibility(ZEMDlgShow);

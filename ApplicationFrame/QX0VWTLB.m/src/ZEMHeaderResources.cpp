@@ -69,8 +69,11 @@ bool SameNoCase(const ZEMUnicodeString& a, const ZEMUnicodeString& b) { return a
 
 ZEMHeaderResources::ZEMHeaderResources(ZEMDialog* father, ZEMCommandHeader* header, ZEMDnDCustomize* dialog)
     : ZEMDlgFrame(father, ZEMString("HeaderResources")), _dialog(dialog) {
-  _titleWarningMessage = ZEMGetCatalogMessage("ZEMDnDCustomize", "TitleWarning.Title");
-  _aliasWarningMessage = ZEMGetCatalogMessage("ZEMDnDCustomize", "AliasWarning.Title");
+  // Kept with their parameters, filled at each refusal.
+  if (const ZEMMsgCatalog* catalog = ZEMMsgCatalog::Get("ZEMDnDCustomize")) {
+    catalog->GetMessage("TitleWarning.Title", _titleWarningMessage);
+    catalog->GetMessage("AliasWarning.Title", _aliasWarningMessage);
+  }
   _resFrame = new ZEMDlgFrame(this, ZEMString("resFrame"));
   _laTitle = Titled(new ZEMDlgLabel(_resFrame, ZEMString("laTitle")));
   _laTitle->SetGridConstraints(1, 0);

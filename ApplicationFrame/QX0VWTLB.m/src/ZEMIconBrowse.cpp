@@ -50,7 +50,8 @@ ZEMIconBrowse::ZEMIconBrowse() : ZEMFrmDialog(ParentWindow(), ZEMString("IconBro
   if (ZEMSettingRepository* general = ZEMSettingRepository::GetRepository("FrameGeneral"))
     general->ReadSetting("IconSize", _iconSize);
   _oldMode = ZEMGetEnv("ZEMIconBrowseOldBehavior") != nullptr;
-  _pageMessage = ZEMGetCatalogMessage("ZEMIconBrowse", "PageLabel");
+  // Kept with its parameters: each page fills them.
+  if (const ZEMMsgCatalog* catalog = ZEMMsgCatalog::Get("ZEMIconBrowse")) catalog->GetMessage("PageLabel", _pageMessage);
   AddAnalyseNotificationCB(this, GetDiaOKNotification()->IsA(), ZEMCommandMethodCast(&ZEMIconBrowse::CancelCB));
   AddAnalyseNotificationCB(this, GetWindCloseNotification()->IsA(), ZEMCommandMethodCast(&ZEMIconBrowse::CancelCB));
   SetGridColumnResizable(0, 1);
