@@ -383,9 +383,12 @@ void ZEMHeaderResources::ResetOKCB(ZEMCommand*, ZEMNotification*, void*) {
   const bool one = _radio1 && _radio1->GetState() == ZEMDlgChecked;
   if (one && shown) {
     ZEMUnicodeString title = shown->GetDefaultTitle();
-    // A macro's default title is its identifier: it keeps the user's.
-    if (_dialog && shown->GetCategory2() == _dialog->GetMacCmdsStr() &&
-        title == ZEMUnicodeString::FromUTF8(shown->GetID().str()))
+    // A macro's default title is its identifier: it keeps the user's. So
+    // does a command without a title of its resources, which would become
+    // a blank line.
+    if ((_dialog && shown->GetCategory2() == _dialog->GetMacCmdsStr() &&
+         title == ZEMUnicodeString::FromUTF8(shown->GetID().str())) ||
+        title.IsEmpty())
       title = shown->GetTitle();
     const ZEMUnicodeString accelerator = shown->GetDefaultAccelerator(), alias = shown->GetDefaultUserAlias();
     const ZEMString normal = shown->GetDefaultIconName(0);
@@ -417,7 +420,7 @@ void ZEMHeaderResources::ResetOKCB(ZEMCommand*, ZEMNotification*, void*) {
         if (list->GetLine(k) == header->GetTitle()) line = k;
       if (line < 0) continue;
       ZEMKeepAlive holdHeader(header);
-      const ZEMUnicodeString title = header->GetDefaultTitle();
+      const ZEMUnicodeString title = header->GetDefaultTitle().IsEmpty() ? header->GetTitle() : header->GetDefaultTitle();
       header->SetTitle(title);
       header->SetUserAlias(header->GetDefaultUserAlias());
       header->SetAccelerator(header->GetDefaultAccelerator());
@@ -430,7 +433,7 @@ void ZEMHeaderResources::ResetOKCB(ZEMCommand*, ZEMNotification*, void*) {
       if (selected) list->SetSelect(line, 0);
     }
     if (shown) {
-      const ZEMUnicodeString title = shown->GetDefaultTitle();
+      const ZEMUnicodeString title = shown->GetTitle();
       for (int k = 0; k < list->GetLineCount(); ++k)
         if (list->GetLine(k) == title) {
           list->SetSelect(k, 0);
