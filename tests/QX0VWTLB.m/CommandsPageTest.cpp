@@ -60,6 +60,7 @@ protected:
     WriteMsgCatalog("ZEMIconBrowse", "PageLabel = \"Page /p1 of /p2\";\n");
   }
   void SetUp() override {
+    RegisterProductFactories();
     Start({});
     ZEMEventLoop::Get().RunIdleCycles(3);
   }
@@ -272,7 +273,9 @@ TEST_F(CommandsPageTest, DragsAddCommandsAndTakeButtonsAway) {
   Pick(dialog, "Drag Me");
   ZEMCmdContainer* standard = nullptr;
   // A workbench's toolbar: a global one takes only global commands.
-  ZEMCmdAccess* bench = l_ZEMApplicationFrame::GetFrame()->GetCurrentWorkshop()->GetCurrentWorkbench();
+  ZEMCmdWorkshop* workshop = l_ZEMApplicationFrame::GetFrame()->GetCurrentWorkshop();
+  ZEMCmdAccess* bench = workshop ? workshop->GetCurrentWorkbench() : nullptr;
+  ASSERT_NE(bench, nullptr);
   for (ZEMCmdAccess* child = bench->GetChild(); child; child = child->GetNext())
     if (child->GetName() == "ProductStructureToolbar") standard = dynamic_cast<ZEMCmdContainer*>(child);
   ASSERT_NE(standard, nullptr);
