@@ -340,7 +340,8 @@ void ZEMDnDCustomize::CancelCB(ZEMCommand*, ZEMNotification*, void*) {
       const ZEMUnicodeString title = _resources->GetTitleField()->GetText();
       ZEMUnicodeString accelerator;
       _resources->GetAccelerator(accelerator);
-      if (title != header->GetTitle()) header->SetTitle(title);
+      // A title refused (its box still open) is not applied by closing.
+      if (title != header->GetTitle() && !title.IsEmpty() && !_resources->GetTitleWarning()) header->SetTitle(title);
       if (accelerator != header->GetAccelerator()) header->SetAccelerator(accelerator);
     }
   // The page is always built: a dialog without it stays open.
