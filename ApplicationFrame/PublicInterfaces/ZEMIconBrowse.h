@@ -28,6 +28,7 @@ public:
   ~ZEMIconBrowse() override;
 
   // Builds the widgets, scans the folders and shows page 1.
+  using ZEMFrmDialog::Activate;
   void Activate();
   // Announces BROWSER_CLOSED, goes (delayed destruction) and leaves the
   // properties panel.
