@@ -722,10 +722,12 @@ TEST_F(MakerTest, OKDeclaresAUserCommandAndRecordsIt) {
 TEST_F(MakerTest, ALibraryThatIsNoBareModuleNameIsNeverLoaded) {
   ScopedTempDir where;
   ZEMWriteTestFile(where / "libEvil.so", "not a library");
+  // Pointed at, not owned, by the headers.
+  static ZEMString argument("x");
   for (const std::string& library : {where / "libEvil.so", std::string("../modules/ZEMAppTestCommands")}) {
     SCOPED_TRACE(library);
     auto* header = new ZEMRuntimeHeader(ZEMString("UEvil" + std::to_string(library.size()) + "ID"), ZEMString(library),
-                                        ZEMString("ZEMAppTstCmdA"), new ZEMString("x"), 1);
+                                        ZEMString("ZEMAppTstCmdA"), &argument, 1);
     const std::size_t logged = Log().size();
     ZEMCommand* started = nullptr;
     Act([&] { started = header->StartCommand(); });
