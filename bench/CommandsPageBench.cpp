@@ -118,7 +118,7 @@ void BM_IconBrowserScan(benchmark::State& state) {
   const std::string bytes = ZEMTestBmpBytes(24, 24);
   for (int i = 0; i < count; ++i) {
     const std::string path = folder + "/I_Bench" + std::to_string(i) + ".bmp";
-    if (!std::filesystem::exists(path)) std::ofstream(path, std::ios::binary) << bytes;
+    std::ofstream(path, std::ios::binary) << bytes;
   }
   ::setenv("ZEMGraphicPath", (root + "/icons").c_str(), 1);
   if (state.range(1)) ::setenv("ZEMIconBrowseOldBehavior", "1", 1);
@@ -129,6 +129,8 @@ void BM_IconBrowserScan(benchmark::State& state) {
   }
   ::unsetenv("ZEMIconBrowseOldBehavior");
   ::unsetenv("ZEMGraphicPath");
+  std::error_code ignored;
+  std::filesystem::remove_all(root, ignored);
 }
 BENCHMARK(BM_IconBrowserScan)
     ->ArgsProduct({{100, 1000, 10000}, {0, 1}})
