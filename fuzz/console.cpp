@@ -20,6 +20,7 @@
 #include "ZEMEventLoop.h"
 #include "ZEMExit.h"
 #include "ZEMExternalObject.h"
+#include "ZEMFile.h"
 #include "ZEMFrmContext.h"
 #include "ZEMFrmLayout.h"
 #include "ZEMFuzzOrvix.h"
@@ -104,6 +105,8 @@ bool Reset() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   ::setenv("ZEM_SETTINGS_DIR", (ZEMFuzzPrivateDir() + "/settings").c_str(), 1);
   ::setenv("ZEMNoStartDocument", "1", 1);
+  // Its settings are scratch: a save need not wait for the disk.
+  ZEMSetAtomicWriteFlush(false);
   ZEMSetExitHandler([](int) { ZEMEventLoop::Get().RequestQuit(); });
   // The host's own module lists.
   for (const std::string& file : ZEMModuleDictionary::FindFiles(ZEM_HOST_MODULE_DIR)) {

@@ -13,6 +13,7 @@
 #include "ZEMContainer.h"
 #include "ZEMContainerDocument.h"
 #include "ZEMContainerObject.h"
+#include "ZEMFile.h"
 #include "ZEMFmuDocumentFile.h"
 #include "ZEMFrmCameraContainerExt.h"
 #include "ZEMFuzzSupport.h"
@@ -81,6 +82,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // The frame, whose camera container the late type "cameraContainer" names,
   // is loaded as in the host.
   ZEM_FUZZ_CHECK(ZEMFrmCameraContainerExt::MetaObject());
+  // The copies are scratch: a save need not wait for the disk.
+  ZEMSetAtomicWriteFlush(false);
   return 0;
 }
 

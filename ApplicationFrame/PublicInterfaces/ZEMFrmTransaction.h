@@ -70,6 +70,9 @@ private:
   void Open();
   // Participant position as a transaction participant: the one asked for at
   // opening while the list still holds it there, else asked again.
+  // The interface kept for the participant at position, no reference
+  // added; null when none is kept.
+  ZEMIUndoTransaction* Asked(int position) const;
   ZEMHandle<ZEMIUndoTransaction> Participant(int position) const;
   bool Consistent() const { return _participants.Size() == _localNumbers.Size(); }
 

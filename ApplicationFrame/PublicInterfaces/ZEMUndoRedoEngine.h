@@ -1,6 +1,7 @@
 #pragma once
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMEventSubscriber.h"
+#include "ZEMGlobalUndo.h"
 #include "ZEMHandle.h"
 #include "ZEMList.h"
 #include "ZEMUnicodeString.h"
@@ -31,7 +32,8 @@ public:
   enum UndoRedoMode { NoUndoRedo = 0, UndoRunning = 1, RedoRunning = 2 };
 
   // 1 when the global engine is in use; initialises it on first use.
-  static unsigned char IsActive();
+  // Asked at every step of either engine: the switch is read inline.
+  static unsigned char IsActive() { return ZEMGlobalUndo ? Activate() : 0; }
   // The engine object, to subscribe to its notifications; null when not
   // initialised.
   static ZEMUndoRedoEngine* GetUndoRedoEngine();
@@ -138,6 +140,8 @@ private:
   ~ZEMUndoRedoEngine() override;
 
   static void Init();
+  // IsActive once the switch is on: initialises on first use, answers 1.
+  static unsigned char Activate();
   static void Clean();
   static void Subscribe();
   // Transaction n + 1 over participants, appended and told.

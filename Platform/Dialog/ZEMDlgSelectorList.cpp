@@ -33,6 +33,16 @@ void ZEMDlgSelectorList::ClearLine() {
   Changed();
 }
 
+void ZEMDlgSelectorList::RemoveLine(int line) {
+  if (line < 0 || line >= GetLineCount()) return;
+  _lines.erase(_lines.begin() + line);
+  std::erase(_selected, line);
+  for (int& selected : _selected)
+    if (selected > line) --selected;
+  if (_firstVisible >= GetLineCount()) _firstVisible = GetLineCount() > 0 ? GetLineCount() - 1 : 0;
+  Changed();
+}
+
 ZEMUnicodeString ZEMDlgSelectorList::GetLine(int line) const {
   return line >= 0 && line < GetLineCount() ? _lines[static_cast<std::size_t>(line)] : ZEMUnicodeString();
 }

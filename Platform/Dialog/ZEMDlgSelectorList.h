@@ -49,6 +49,9 @@ public:
   ZEMNotification* GetListSelectNotification();
   ZEMNotification* GetListActivateNotification();
 
+  // Removes the line (nothing outside the lines); the selection follows.
+  void RemoveLine(int line);
+
   void DumpState(std::string& line) const override;
 
 protected:

@@ -70,6 +70,8 @@ public:
   int DispatchCallbacks(const char* eventName, ZEMNotification* notification, void* data = nullptr);
 
   int GetCallbackCount(const char* eventName = nullptr) const;
+  // Whether any callback is registered: asked before a notification is made.
+  bool HasCallbacks() const { return _live > 0; }
   bool HasCallback(int cookie) const;
   void* GetSender() const { return _sender ? _sender : const_cast<ZEMCallbackManager*>(this); }
   void SetSender(void* sender) { _sender = sender; }

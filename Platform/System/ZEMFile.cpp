@@ -156,6 +156,7 @@ HRESULT ZEMReadFile(std::string_view path, std::string& bytes, std::size_t maxBy
 
 namespace {
 std::atomic<ZEMAtomicWriteSeam> theSeam{nullptr};
+std::atomic<bool> theFlush{true};
 
 int AtSeam(ZEMAtomicWriteStep step, const std::string& path) {
   ZEMAtomicWriteSeam seam = theSeam.load();
@@ -252,6 +253,8 @@ std::string ZEMAtomicTempPrefix(std::string_view path) { return ZEMNativePath(pa
 
 ZEMAtomicWriteSeam ZEMSetAtomicWriteSeam(ZEMAtomicWriteSeam seam) { return theSeam.exchange(seam); }
 
+bool ZEMSetAtomicWriteFlush(bool flush) { return theFlush.exchange(flush); }
+
 namespace {
 std::string ErrorText(int error) { return error == SaveLock::kNotRegular ? "not a regular file" : std::strerror(error); }
 
@@ -295,13 +298,13 @@ HRESULT ReplaceThroughTemporary(const std::string& native, std::string_view byte
   if (int error = AtSeam(ZEMAtomicWriteStep::Created, native)) return discard("cannot write it", error);
   if (!WriteAll(fd, bytes)) return discard("cannot write it", errno);
   if (int error = AtSeam(ZEMAtomicWriteStep::Written, native)) return discard("cannot write it", error);
-  if (::fsync(fd) != 0) return discard("cannot flush it", errno);
+  if (theFlush.load() && ::fsync(fd) != 0) return discard("cannot flush it", errno);
   const int closed = ::close(fd);
   fd = -1;
   if (closed != 0) return discard("cannot flush it", errno);
   if (int error = AtSeam(ZEMAtomicWriteStep::Closed, native)) return discard("cannot replace it", error);
   if (::rename(temp.c_str(), native.c_str()) != 0) return discard("cannot replace it", errno);
-  SyncDirectoryOf(native);
+  if (theFlush.load()) SyncDirectoryOf(native);
   // Past the rename the new file is in place: the seam can no longer fail it.
   (void)AtSeam(ZEMAtomicWriteStep::Renamed, native);
   return S_OK;

@@ -73,6 +73,11 @@ enum class ZEMAtomicWriteStep { Locking, Locked, Created, Written, Closed, Renam
 using ZEMAtomicWriteSeam = int (*)(ZEMAtomicWriteStep step, const std::string& path);
 // Answers the previous seam; null removes it.
 ExportedByZEMSystem ZEMAtomicWriteSeam ZEMSetAtomicWriteSeam(ZEMAtomicWriteSeam seam);
+// Whether an atomic write waits for the disk (the file, then its folder's
+// rename) before it answers; on by default. A process whose files live in a
+// scratch folder a crash may lose anyway (a fuzz target's) turns it off: the
+// replacement stays atomic. Answers the previous setting.
+ExportedByZEMSystem bool ZEMSetAtomicWriteFlush(bool flush);
 
 // Renames from to to, never replacing an existing to.
 ExportedByZEMSystem HRESULT ZEMRenameNoReplace(std::string_view from, std::string_view to);

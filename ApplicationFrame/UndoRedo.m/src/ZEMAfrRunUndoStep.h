@@ -3,8 +3,31 @@
 
 class ZEMUndoRequest;
 
+// Whether a request whose step runs is still there afterwards, as a weak
+// reference would tell, without one made at every step: a request's
+// destructor tells the watches over it. Watches nest (a step may run
+// another engine's); they are made and read on the thread that undoes.
+class ZEMAfrStepWatch {
+public:
+  explicit ZEMAfrStepWatch(ZEMUndoRequest* request);
+  ~ZEMAfrStepWatch();
+  ZEMAfrStepWatch(const ZEMAfrStepWatch&) = delete;
+  ZEMAfrStepWatch& operator=(const ZEMAfrStepWatch&) = delete;
+
+  // The request, null once it is being destroyed.
+  ZEMUndoRequest* Get() const { return _gone ? nullptr : _request; }
+  // From a request's destruction.
+  static void Gone(ZEMUndoRequest* request);
+
+private:
+  ZEMUndoRequest* _request;
+  bool _gone;
+  ZEMAfrStepWatch* _outer;
+};
+
 // Runs the undo (or the redo) of request under a reference of its own. A
 // platform error is told to the user (ZEMUndoRedoEngine's error reports);
 // any other exception is handed back, for the caller to pass on once its
-// mode and notifications are back in order.
-std::exception_ptr ZEMAfrRunUndoStep(ZEMUndoRequest& request, bool redo);
+// mode and notifications are back in order. alive is the caller's watch
+// over request.
+std::exception_ptr ZEMAfrRunUndoStep(ZEMUndoRequest& request, bool redo, const ZEMAfrStepWatch& alive);

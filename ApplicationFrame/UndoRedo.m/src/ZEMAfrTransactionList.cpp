@@ -153,6 +153,7 @@ void ZEMAfrTransactionList::Clear(int n) {
   if (!At(n)) return;
   const auto slot = static_cast<std::size_t>(n - _base - 1);
   _slots[slot] = nullptr;
+  if (n == _lastFilledLow) _lastFilledHigh = -1;
   _filled.Reset(slot);
   _open.Reset(slot);
   DropEmptyBottom();
@@ -169,6 +170,7 @@ void ZEMAfrTransactionList::Noted(int n) {
 void ZEMAfrTransactionList::RemoveAll() {
   std::vector<ZEMFrmTransaction*>().swap(_slots);
   _base = _count = 0;
+  _lastFilledHigh = -1;
   _filled.Clear();
   _open.Clear();
 }
@@ -192,16 +194,4 @@ void ZEMAfrTransactionList::DropEmptyBottom() {
   _base += static_cast<int>(empty);
   _filled.DropWords(words);
   _open.DropWords(words);
-}
-
-int ZEMAfrTransactionList::Below(const Bits& bits, int n) const {
-  if (n <= _base) return 0;
-  const long slot = bits.Last(static_cast<long>(std::min(n, _count) - _base - 1));
-  return slot < 0 ? 0 : _base + 1 + static_cast<int>(slot);
-}
-
-int ZEMAfrTransactionList::Above(const Bits& bits, int n) const {
-  if (n >= _count) return 0;
-  const long slot = bits.First(static_cast<long>(std::max(n, _base) - _base));
-  return slot < 0 ? 0 : _base + 1 + static_cast<int>(slot);
 }

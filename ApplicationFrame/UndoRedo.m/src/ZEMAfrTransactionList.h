@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <vector>
@@ -55,11 +56,23 @@ public:
 
   // The highest filled number at or below n, the lowest above n; 0 when
   // none.
-  int FilledAtOrBelow(int n) const { return Below(_filled, n); }
+  // The last answer is kept: a step asks the same below a gap several
+  // times, and only Clear can make it wrong (Append fills above it).
+  int FilledAtOrBelow(int n) const {
+    if (n >= _lastFilledLow && n <= _lastFilledHigh) return _lastFilledLow;
+    const int found = Below(_filled, n);
+    _lastFilledLow = found;
+    _lastFilledHigh = std::min(n, _count);
+    return found;
+  }
   int FilledAbove(int n) const { return Above(_filled, n); }
   // The same over the transactions not known to be undone and bound.
   int OpenAtOrBelow(int n) const { return Below(_open, n); }
   int OpenAbove(int n) const { return Above(_open, n); }
+  // Whether a scan over those not undone and bound stops at filled slot n.
+  bool IsOpen(int n) const {
+    return n > _base && n <= _count && _open.Test(static_cast<std::size_t>(n - _base - 1));
+  }
 
   // The slots kept (filled or not).
   int SlotCount() const { return static_cast<int>(_slots.size()); }
@@ -69,25 +82,40 @@ private:
   // that has a bit set: the nearest set bit is found in a few words at any
   // distance.
   struct Bits {
+    // Words looked at one by one before the levels are climbed.
+    static constexpr long kNear = 3;
     std::vector<std::vector<std::uint64_t>> levels;
     void Grow(std::size_t bits);
     void Set(std::size_t bit);
     void Reset(std::size_t bit);
+    bool Test(std::size_t bit) const {
+      return !levels.empty() && bit / 64 < levels[0].size() && (levels[0][bit / 64] >> (bit % 64)) & 1;
+    }
     // The highest set bit at or below bit, the lowest at or above it; -1
     // when none.
-    // The word of bit itself answers most scans: looked at before the levels.
+    // The word of bit itself and its next few answer most scans: looked
+    // at before the levels.
     long Last(long bit) const {
-      if (bit >= 0 && !levels.empty() && static_cast<std::size_t>(bit) / 64 < levels[0].size())
-        if (const std::uint64_t word = levels[0][static_cast<std::size_t>(bit) / 64] &
-                                       (~std::uint64_t{0} >> (63 - static_cast<unsigned>(bit % 64))))
-          return bit - static_cast<long>(bit % 64) + 63 - std::countl_zero(word);
+      if (bit >= 0 && !levels.empty() && static_cast<std::size_t>(bit) / 64 < levels[0].size()) {
+        const std::uint64_t* words = levels[0].data();
+        long index = bit / 64;
+        std::uint64_t word = words[index] & (~std::uint64_t{0} >> (63 - static_cast<unsigned>(bit % 64)));
+        for (long stop = std::max(0L, index - kNear); !word && index > stop;) word = words[--index];
+        if (word) return index * 64 + 63 - std::countl_zero(word);
+        return index == 0 ? -1 : LastAt(0, index * 64 - 1);
+      }
       return LastAt(0, bit);
     }
     long First(long bit) const {
-      if (bit >= 0 && !levels.empty() && static_cast<std::size_t>(bit) / 64 < levels[0].size())
-        if (const std::uint64_t word = levels[0][static_cast<std::size_t>(bit) / 64] &
-                                       (~std::uint64_t{0} << static_cast<unsigned>(bit % 64)))
-          return bit - static_cast<long>(bit % 64) + std::countr_zero(word);
+      if (bit >= 0 && !levels.empty() && static_cast<std::size_t>(bit) / 64 < levels[0].size()) {
+        const std::uint64_t* words = levels[0].data();
+        const auto size = static_cast<long>(levels[0].size());
+        long index = bit / 64;
+        std::uint64_t word = words[index] & (~std::uint64_t{0} << static_cast<unsigned>(bit % 64));
+        for (long stop = std::min(size - 1, index + kNear); !word && index < stop;) word = words[++index];
+        if (word) return index * 64 + std::countr_zero(word);
+        return index == size - 1 ? -1 : FirstAt(0, (index + 1) * 64);
+      }
       return FirstAt(0, bit);
     }
     // Forgets the first words words of bits (64 bits each).
@@ -99,8 +127,16 @@ private:
     long FirstAt(std::size_t level, long bit) const;
     void Rebuild();
   };
-  int Below(const Bits& bits, int n) const;
-  int Above(const Bits& bits, int n) const;
+  int Below(const Bits& bits, int n) const {
+    if (n <= _base) return 0;
+    const long slot = bits.Last(static_cast<long>(std::min(n, _count) - _base - 1));
+    return slot < 0 ? 0 : _base + 1 + static_cast<int>(slot);
+  }
+  int Above(const Bits& bits, int n) const {
+    if (n >= _count) return 0;
+    const long slot = bits.First(static_cast<long>(std::max(n, _base) - _base));
+    return slot < 0 ? 0 : _base + 1 + static_cast<int>(slot);
+  }
   // Gives back the empty slots below the lowest filled one once they are
   // at least half of those kept.
   void DropEmptyBottom();
@@ -112,4 +148,8 @@ private:
   std::vector<ZEMFrmTransaction*> _spares;
   Bits _filled;
   Bits _open;
+  // Every slot in (low, high] is empty and low is filled (0: none at or
+  // below high); high below low when nothing is kept.
+  mutable int _lastFilledLow = 0;
+  mutable int _lastFilledHigh = -1;
 };

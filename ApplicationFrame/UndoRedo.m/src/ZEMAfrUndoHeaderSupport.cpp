@@ -1,6 +1,8 @@
 #include "ZEMAfrUndoHeaderSupport.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "ZEMAfrEvents.h"
 #include "ZEMApplicationFrame.h"
@@ -18,13 +20,73 @@
 ZEMAfrUndoBinding::ZEMAfrUndoBinding()
     : _engine(ZEMDiaNoEngine::GetNoEngine()), _editor(ZEMFrmEditor::GetCurrentEditor()) {}
 
+namespace {
+
+// A layout's editor activations, passed on to the followers of one editor
+// only while it is the current one: an activation reaches that editor's
+// headers, not every editor's. The relay leaves the layout with its last
+// follower.
+class ActivationRelay : public ZEMEventSubscriber {
+public:
+  ActivationRelay(ZEMCallbackManager* layout, ZEMFrmEditor* editor) : _layout(layout), _editor(editor) {
+    AddCallback(layout, ZEMFrmEditor::EDITOR_ACTIVATED(),
+                [this](const char* name, void* sender, ZEMNotification* notification, void*, int) {
+                  if (!_editor.Get() || ZEMFrmEditor::GetCurrentEditor() != _editor.Get()) return;
+                  ZEMHandle<ActivationRelay> hold(this);
+                  if (ZEMCallbackManager* followers = GetExistingCallbackManager())
+                    followers->DispatchCallbacks(name, notification, sender);
+                });
+  }
+  bool Serves(const ZEMCallbackManager* layout, const ZEMFrmEditor* editor) const {
+    return !_left && _layout.Get() == layout && _editor.Get() == editor;
+  }
+  // Left, or its editor or layout is gone.
+  bool Idle() const { return _left || !_editor.Get() || !_layout.Get(); }
+
+  // Held by each follower's callback: the last one to go takes the relay
+  // off the layout.
+  struct Follower {
+    explicit Follower(ActivationRelay* relay) : relay(relay) { ++relay->_followers; }
+    ~Follower() {
+      if (ActivationRelay* r = relay.Get(); r && --r->_followers == 0) {
+        r->_left = true;
+        r->RemoveAllSubscriptions();
+      }
+    }
+    Follower(const Follower&) = delete;
+    Follower& operator=(const Follower&) = delete;
+    ZEMWeakRef<ActivationRelay> relay;
+  };
+
+private:
+  ZEMWeakRef<ZEMCallbackManager> _layout;
+  ZEMWeakRef<ZEMFrmEditor> _editor;
+  int _followers = 0;
+  bool _left = false;
+};
+
+ActivationRelay* RelayFor(ZEMCallbackManager* layout, ZEMFrmEditor* editor) {
+  // Kept to the end of the process: the last headers may end after every
+  // other static.
+  static auto* relays = new std::vector<ZEMHandle<ActivationRelay>>();
+  for (const ZEMHandle<ActivationRelay>& relay : *relays)
+    if (relay->Serves(layout, editor)) return relay.get();
+  std::erase_if(*relays, [](const ZEMHandle<ActivationRelay>& relay) { return relay->Idle(); });
+  relays->push_back(ZEMHandle<ActivationRelay>::Take(new ActivationRelay(layout, editor)));
+  return relays->back().get();
+}
+
+}  // namespace
+
 void ZEMAfrFollowEditorActivation(ZEMCommandHeader* header, ZEMFrmEditor* editor, std::function<void()> refresh) {
   ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
   ZEMCallbackManager* manager = layout && header && editor ? layout->GetCallbackManager() : nullptr;
   if (!manager) return;
   ZEMWeakRef<ZEMFrmEditor> own(editor);
-  header->AddCallback(manager, ZEMFrmEditor::EDITOR_ACTIVATED(),
-                      [header, own, refresh](const char*, void*, ZEMNotification*, void*, int) {
+  ActivationRelay* relay = RelayFor(manager, editor);
+  auto follower = std::make_shared<ActivationRelay::Follower>(relay);
+  header->AddCallback(relay->GetCallbackManager(), ZEMFrmEditor::EDITOR_ACTIVATED(),
+                      [header, own, refresh, follower](const char*, void*, ZEMNotification*, void*, int) {
                         if (!own.Get() || ZEMFrmEditor::GetCurrentEditor() != own.Get()) return;
                         header->TakeRepresentationsOfIdentifier();
                         refresh();

@@ -5,11 +5,6 @@
 #include "ZEMFrmTransaction.h"
 #include "ZEMUndoRequest.h"
 
-bool ZEMAfrUndoHeard(ZEMEventSubscriber* sender) {
-  ZEMCallbackManager* manager = sender ? sender->GetCallbackManager() : nullptr;
-  return manager && manager->GetCallbackCount() > 0;
-}
-
 void ZEMAfrUndoWarn(const char* text) {
   static const ZEMTrace warning("AfrWarning");
   if (warning.IsActive()) warning.Trace("%s\n", text);

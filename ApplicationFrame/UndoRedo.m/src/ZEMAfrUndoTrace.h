@@ -1,4 +1,6 @@
 #pragma once
+#include "ZEMCallbackManager.h"
+#include "ZEMEventSubscriber.h"
 #include "ZEMList.h"
 #include "ZEMTrace.h"
 
@@ -11,10 +13,12 @@ inline const ZEMTrace& AfrUndoTrace() {
   return trace;
 }
 
-class ZEMEventSubscriber;
-
-// Whether anyone subscribed to what sender sends.
-bool ZEMAfrUndoHeard(ZEMEventSubscriber* sender);
+// Whether anyone subscribed to what sender sends (a sender without a
+// callback manager yet has no subscriber).
+inline bool ZEMAfrUndoHeard(ZEMEventSubscriber* sender) {
+  const ZEMCallbackManager* manager = sender ? sender->GetExistingCallbackManager() : nullptr;
+  return manager && manager->HasCallbacks();
+}
 
 // A line on the "AfrWarning" channel (nothing to undo or redo).
 void ZEMAfrUndoWarn(const char* text);

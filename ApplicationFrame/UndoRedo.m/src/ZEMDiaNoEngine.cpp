@@ -505,7 +505,13 @@ int ZEMDiaNoEngine::AbortTransaction(int n) {
       bound = above;
       break;
     }
-  if (bound - 1 > n) CommitTransaction(n + 1, bound - 1, 0);
+  // The commit would stop at once on the highest one when it is undone and
+  // bound (the redo stack's), as in an undo after an undo: only its trace
+  // line would tell.
+  const ZEMFrmTransaction* highest = At(_transactionList, FilledAtOrBelow(bound - 1));
+  const bool stopsAtOnce =
+      highest && highest != transaction && highest->_aborted && highest->_busy && !AfrUndoTrace().IsActive();
+  if (bound - 1 > n && !stopsAtOnce) CommitTransaction(n + 1, bound - 1, 0);
   transaction = At(_transactionList, n);
   const int aborted = transaction ? transaction->Abort() : 0;
   NoteSlot(n);
@@ -1068,12 +1074,12 @@ void ZEMDiaNoEngine::UndoStep(ZEMUndoRequest* request, int keepRedo, const ZEMUn
     if (ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor())
       if (ZEMCSO* selection = editor->GetCSO()) selection->Empty(1);
   const int transaction = request->GetFirstTransaction();
-  ZEMWeakRef<ZEMUndoRequest> alive(request);
+  ZEMAfrStepWatch alive(request);
   _undoRedoMode = UndoRunning;
   Send<ZEMBeforeUndoNotif>(this, request);
   // Whatever leaves the undo, the mode comes back and the after
   // notification goes out before it passes on.
-  const std::exception_ptr failure = ZEMAfrRunUndoStep(*request, false);
+  const std::exception_ptr failure = ZEMAfrRunUndoStep(*request, false, alive);
   bool dropRedo = false;
   if (redoPosition < 0) {
     if (transaction) DeleteTransaction(transaction);
@@ -1103,10 +1109,10 @@ void ZEMDiaNoEngine::RedoStep(ZEMUndoRequest* request, const ZEMUnicodeString& m
   if (temporary)
     if (ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor())
       if (ZEMCSO* selection = editor->GetCSO()) selection->Empty(1);
-  ZEMWeakRef<ZEMUndoRequest> alive(request);
+  ZEMAfrStepWatch alive(request);
   _undoRedoMode = RedoRunning;
   Send<ZEMBeforeRedoNotif>(this, request);
-  const std::exception_ptr failure = ZEMAfrRunUndoStep(*request, true);
+  const std::exception_ptr failure = ZEMAfrRunUndoStep(*request, true, alive);
   if (alive.Get()) {
     // The reference that came from the redo stack goes to the undo stack.
     const int position = StackUndo(request);
@@ -1126,13 +1132,14 @@ void ZEMDiaNoEngine::CleanCurrentTransaction(int redo) {
   bool allAlive = true;
   // Before an undo, those undone and bound (the redo stack's) are passed
   // over at once: an undo deep in a long history does not walk them all.
-  const auto next = [this, redo](int k) {
-    return redo ? FilledAtOrBelow(k - 1) : _transactionList->OpenAtOrBelow(k - 1);
+  // One passed over since the last visited: what lies below is not new.
+  const auto next = [this, redo, &allAlive](int k) {
+    const int filled = FilledAtOrBelow(k - 1);
+    if (redo || !filled || _transactionList->IsOpen(filled)) return filled;
+    allAlive = false;
+    return _transactionList->OpenAtOrBelow(filled - 1);
   };
-  int visited = Count(_transactionList) + 1;
-  for (int k = next(visited); k >= 1; visited = k, k = next(k)) {
-    // One passed over since the last visited: what lies below is not new.
-    if (allAlive && !redo && FilledAtOrBelow(visited - 1) != k) allAlive = false;
+  for (int k = next(Count(_transactionList) + 1); k >= 1; k = next(k)) {
     ZEMFrmTransaction* transaction = At(_transactionList, k);
     if (!transaction) continue;
     allAlive = allAlive && !transaction->_aborted;

@@ -22,11 +22,16 @@ bool LocalTestRunning() { return ZEMDiaNoEngine::_EmptyLocalTrans || ZEMUndoRedo
 
 ZEMFrmTransaction* ZEMFrmTransaction::GetLatest() { return latest; }
 
-ZEMIUndoTransaction_var ZEMFrmTransaction::Participant(int position) const {
-  const ZEMBaseUnknown_var& participant = _participants[position];
+ZEMIUndoTransaction* ZEMFrmTransaction::Asked(int position) const {
   const auto index = static_cast<std::size_t>(position - 1);
-  if (position >= 1 && index < _asked.size() && _asked[index].first == participant.get()) return _asked[index].second;
-  return AsParticipant(participant);
+  return position >= 1 && index < _asked.size() && _asked[index].first == _participants[position].get()
+             ? _asked[index].second.get()
+             : nullptr;
+}
+
+ZEMIUndoTransaction_var ZEMFrmTransaction::Participant(int position) const {
+  if (ZEMIUndoTransaction* asked = Asked(position)) return ZEMIUndoTransaction_var(asked);
+  return AsParticipant(_participants[position]);
 }
 
 ZEMFrmTransaction::ZEMFrmTransaction(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants,
@@ -153,7 +158,11 @@ int ZEMFrmTransaction::IsEmpty(int trace, int detailed) {
   const bool traced = trace && AfrUndoTrace().IsActive();
   std::string details;
   for (int position = 1; position <= _participants.Size(); ++position) {
-    ZEMIUndoTransaction_var undo = Participant(position);
+    // A question only: the kept interface is asked without a reference of
+    // its own.
+    ZEMIUndoTransaction* undo = Asked(position);
+    ZEMIUndoTransaction_var made;
+    if (!undo) undo = (made = Participant(position)).get();
     if (!undo || undo->IsEmptyTransaction(_localNumbers[position])) continue;
     empty = 0;
     if (detailed && traced) details += " U" + std::to_string(position) + "T" + std::to_string(_localNumbers[position]);

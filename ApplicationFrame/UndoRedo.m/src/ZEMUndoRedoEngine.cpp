@@ -262,8 +262,7 @@ ZEMUndoRedoEngine::~ZEMUndoRedoEngine() {
 
 // --- activation ---------------------------------------------------------
 
-unsigned char ZEMUndoRedoEngine::IsActive() {
-  if (!ZEMGlobalUndo) return 0;
+unsigned char ZEMUndoRedoEngine::Activate() {
   if (!S().isActive) Init();
   return 1;
 }
@@ -889,12 +888,12 @@ void ZEMUndoRedoEngine::UndoStep(ZEMUndoRequest* request, int keepRedo, const ZE
   if (temporary)
     if (ZEMCSO* selection = CurrentSelection()) selection->Empty(1);
   const int transaction = request->GetFirstTransaction();
-  ZEMWeakRef<ZEMUndoRequest> alive(request);
+  ZEMAfrStepWatch alive(request);
   SetUndoRedoMode(UndoRunning);
   Send<ZEMBeforeUndoNotif>(request);
   // Whatever leaves the undo, the mode comes back and the after
   // notification goes out before it passes on.
-  const std::exception_ptr failure = ZEMAfrRunUndoStep(*request, false);
+  const std::exception_ptr failure = ZEMAfrRunUndoStep(*request, false, alive);
   const bool discarded = redoPosition < 0;
   if (discarded) {
     if (transaction) DeleteTransaction(transaction);
@@ -922,10 +921,10 @@ void ZEMUndoRedoEngine::RedoStep(ZEMUndoRequest* request, const ZEMUnicodeString
   ShowMessage(message);
   if (temporary)
     if (ZEMCSO* selection = CurrentSelection()) selection->Empty(1);
-  ZEMWeakRef<ZEMUndoRequest> alive(request);
+  ZEMAfrStepWatch alive(request);
   SetUndoRedoMode(RedoRunning);
   Send<ZEMBeforeRedoNotif>(request);
-  const std::exception_ptr failure = ZEMAfrRunUndoStep(*request, true);
+  const std::exception_ptr failure = ZEMAfrRunUndoStep(*request, true, alive);
   if (alive.Get()) {
     // The reference that came from the redo stack goes to the undo stack.
     const int position = StackUndo(request);

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "ZEMAfrRunUndoStep.h"
 #include "ZEMCheck.h"
 #include "ZEMDiaNoEngine.h"
 #include "ZEMUndoRedoEngine.h"
@@ -253,6 +254,7 @@ void ZEMUndoRequest::RemoveUndoFromList(ZEMUndoRequest* sub) {
 }
 
 ZEMUndoRequest::~ZEMUndoRequest() {
+  ZEMAfrStepWatch::Gone(this);
   ZEMDiaNoEngine* engine = _NoEngine.Get();
   if (engine && _firstTransaction > 0) engine->UnsetBusyTransaction(_firstTransaction);
   else if (OnGlobal(engine) && _firstTransaction > 0) ZEMUndoRedoEngine::UnsetBusyTransaction(_firstTransaction);
