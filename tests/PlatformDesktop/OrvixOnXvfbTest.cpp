@@ -141,22 +141,23 @@ TEST(OrvixOnXvfbTest, TheCommandsListAndAnAcceleratorTypedInTheCustomizeDialog) 
   EXPECT_EQ(WEXITSTATUS(status), 0) << "2 no such window, 4 orvix ended early, 6 a step failed (OK did not close it)\n"
                                     << output;
 
-  // Commands tab, "All Commands", a line, "Show Properties...", the
-  // accelerator field, OK.
+  // Commands tab, "All Commands", a line, "Save" typed (the list's search
+  // goes to it), "Show Properties...", the accelerator field, OK.
   output = ZEMRunShellCommand(shot + wrapper("DragDropCustomize") + panel +
-                      "'click:dialog:Customize:0.39:0.05' 'click:dialog:Customize:0.25:0.155' "
-                      "'click:dialog:Customize:0.3:0.575' 'click:dialog:Customize:0.73:0.884' "
-                      "'click:dialog:Customize:0.655:0.816' 'type:dialog:Customize:Ctrl+Alt+Q' "
-                      "'click:dialog:Customize:0.9:0.955' 'gone:dialog:Customize' 'close:Orvix' end 2>&1",
+                      "'click:dialog:Customize:0.39:0.06' 'click:dialog:Customize:0.12:0.227' "
+                      "'click:dialog:Customize:0.73:0.2' 'type:dialog:Customize:Save' "
+                      "'click:dialog:Customize:0.73:0.625' 'click:dialog:Customize:0.735:0.793' "
+                      "'type:dialog:Customize:Ctrl+Alt+Q' "
+                      "'click:dialog:Customize:0.93:0.951' 'gone:dialog:Customize' 'close:Orvix' end 2>&1",
                   &status);
   ASSERT_TRUE(WIFEXITED(status)) << output;
   EXPECT_EQ(WEXITSTATUS(status), 0) << "2 no such window, 4 orvix ended early, 6 a step failed\n" << output;
   const std::string stored = ZEMReadTestFile(folder.path() + "/FrameGeneral.ZEMSettings");
-  EXPECT_NE(stored.find("\"Ctrl+Alt+Q\""), std::string::npos) << stored;
+  EXPECT_NE(stored.find("\"FileSave\" \"Ctrl+Alt+Q\""), std::string::npos) << stored;
 
   const std::string next = ZEMRunShellCommand(settings + "ZEM_DISPLAY=console env -u ZEM_RESOURCE_PATH '" + ZEM_ORVIX_PATH +
                                       "' 2>&1 <<'EOF'\npress Close\nmenu Tools/Customize...\ntab Commands\n"
-                                      "pick catList All Commands\npick comList Save\npress Show Properties...\n"
+                                      "pick catList All Commands\npick comList Fit All In\npress Show Properties...\n"
                                       "type AcceleratorText Ctrl+Alt+Q\ndialogs\nquit\nEOF\n",
                                   &status);
   EXPECT_NE(next.find("NotifyMode \"Warning\" with OK"), std::string::npos) << "held by the command it was given to\n"
