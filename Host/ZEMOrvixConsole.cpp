@@ -701,11 +701,23 @@ bool DoType(Call& call) {
   return true;
 }
 
-// The contextual menu of an editor of an open dialog: opened on it, the
+// The contextual menu of an editor or a list of an open dialog: opened on
+// it (for a list, on the line named first: its number or its text), the
 // item named (by title or name) chosen.
+constexpr ControlKind kPopupTarget{{"ZEMDlgEditor", "ZEMDlgSelectorList", "ZEMDlgMultiList"}, "editor or list",
+                                   "an editor or a list"};
+
+ZEMDialog* MenuItem(ZEMDialog* menu, const std::string& text) {
+  for (ZEMDialog* child : Children(menu))
+    if (child->GetTitle().ToUTF8() == text || child->GetName() == text.c_str()) return child;
+  return nullptr;
+}
+
+int LineOf(const ZEMDialog* list, const std::string& text);
+
 bool DoPopup(Call& call) {
   std::string itemText;
-  ZEMDialog* editor = FindLeadingControl(call, kEditor, &itemText);
+  ZEMDialog* editor = FindLeadingControl(call, kPopupTarget, &itemText);
   if (!editor) return true;
   ZEMDlgContextualMenu* menu = nullptr;
   for (ZEMDialog* child : Children(editor))
@@ -714,15 +726,30 @@ bool DoPopup(Call& call) {
     call.out << Label(editor) << " has no contextual menu\n";
     return true;
   }
+  const bool onList = !editor->IsAKindOf("ZEMDlgEditor");
+  int line = -1;
   ZEMDialog* item = nullptr;
-  for (ZEMDialog* child : Children(menu))
-    if (!item && (child->GetTitle().ToUTF8() == itemText || child->GetName() == itemText.c_str())) item = child;
+  if (onList) {
+    // The most words that name a line, the rest the item.
+    const std::vector<std::string> words = Words(itemText);
+    for (std::size_t n = words.size(); n-- > 1 && !item;) {
+      line = LineOf(editor, Join(words, 0, n));
+      if (line >= 0) item = MenuItem(menu, Join(words, n, words.size()));
+    }
+    if (line < 0) {
+      call.out << "popup needs a line of " << Label(editor) << " (its number or its text), then an item\n";
+      return true;
+    }
+  } else {
+    item = MenuItem(menu, itemText);
+  }
   if (!item) {
     call.out << "no item " << itemText << " in the contextual menu of " << Label(editor) << "\n";
     return true;
   }
   call.out << Verdict(InTurn([&] {
-    HRESULT hr = ZEMDialogDriver::OpenContextualMenu(menu, editor);
+    HRESULT hr = onList ? ZEMDialogDriver::OpenContextualMenuOnLine(menu, editor, line)
+                        : ZEMDialogDriver::OpenContextualMenu(menu, editor);
     if (hr == S_OK) hr = ZEMDialogDriver::ChooseMenuItem(item);
     if (menu->GetVisibility() == ZEMDlgShow) ZEMDialogDriver::CloseContextualMenu(menu);
     return hr;
@@ -1072,6 +1099,8 @@ const Verb kVerbs[] = {
     {"dump", "dump [dialog]", DoDump, "print the widget tree of a dialog, else of the main window"},
     {"type", "type <editor> <text>", DoType, "type the text into an editor of an open dialog or a toolbar"},
     {"popup", "popup <editor> <item>", DoPopup, "choose an item of the contextual menu of an editor of an open dialog"},
+    {"popup", "popup <list> <line> <item>", DoPopup,
+     "open a list's contextual menu on a line (its number or text) and choose an item"},
     {"pick", "pick <list> <line>... [activate]", DoPick,
      "select a line of a list or combo (its number or text), several where the list allows; activate it"},
     {"choose", "choose <radio button>", DoChoose, "choose a radio button of an open dialog"},

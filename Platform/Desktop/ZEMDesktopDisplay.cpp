@@ -1139,6 +1139,26 @@ void ZEMDesktopDisplay::Act(ZEMDialog* widget, std::function<void(ZEMDialog*)> a
   QTimer::singleShot(0, _filter, [this] { Pump(); });
 }
 
+namespace {
+// A right click on a list opens the list's contextual menu (a child of the
+// list in the model) on the line under the pointer, at the pointer.
+template <class Act>
+void OfferListMenu(QAbstractItemView* list, Act act) {
+  list->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(list, &QWidget::customContextMenuRequested, list, [act, list](const QPoint& at) {
+    const QModelIndex index = list->indexAt(at);
+    const int line = index.isValid() ? index.row() : -1;
+    act([line](ZEMDialog* w) {
+      for (int i = 1; i <= w->GetChildCount(); ++i)
+        if (auto* menu = dynamic_cast<ZEMDlgContextualMenu*>(w->GetChildFromChildNumber(i))) {
+          ZEMDialogDriver::OpenContextualMenuOnLine(menu, w, line);
+          return;
+        }
+    });
+  });
+}
+}  // namespace
+
 void ZEMDesktopDisplay::MakeDialogPart(Node* node) {
   ZEMDialog* widget = node->widget;
   const QString objectName = QString::fromStdString(node->name);
@@ -1258,6 +1278,7 @@ void ZEMDesktopDisplay::MakeDialogPart(Node* node) {
         const int row = list->row(item);
         act([row](ZEMDialog* w) { ZEMDialogDriver::SelectListLine(static_cast<ZEMDlgSelectorList*>(w), row, 1); });
       });
+      OfferListMenu(list, act);
       shown = list;
       break;
     }
@@ -1292,6 +1313,7 @@ void ZEMDesktopDisplay::MakeDialogPart(Node* node) {
         const int row = list->indexOfTopLevelItem(item);
         act([row](ZEMDialog* w) { ZEMDialogDriver::SelectListRows(static_cast<ZEMDlgMultiList*>(w), {row}, 1); });
       });
+      OfferListMenu(list, act);
       shown = list;
       break;
     }

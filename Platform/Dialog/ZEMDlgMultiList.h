@@ -59,7 +59,12 @@ public:
   // starred: " [a | b] [*c | d]".
   void DumpState(std::string& line) const override;
 
+  // The row under the pointer when a contextual menu last opened on the
+  // list (ZEMDialogDriver::OpenContextualMenuOnLine), as the pointer gave it.
+  int GetContextualLine() const { return _contextualLine; }
+
 protected:
+  friend class ZEMDialogDriver;
   int UserSelect(int row) override;
   // Several rows at once: refused (0) by a list without multiple
   // selection unless they are one row, and when a row is outside.
@@ -76,4 +81,5 @@ private:
   int _visibleColumns = 0;
   ZEMNotification* _select = nullptr;
   ZEMNotification* _activate = nullptr;
+  int _contextualLine = -1;
 };

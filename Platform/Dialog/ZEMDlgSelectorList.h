@@ -46,7 +46,13 @@ public:
 
   void DumpState(std::string& line) const override;
 
+  // The line under the pointer when a contextual menu last opened on the
+  // list (ZEMDialogDriver::OpenContextualMenuOnLine), as the pointer gave it:
+  // -1, or the line count and beyond, below the last line.
+  int GetContextualLine() const { return _contextualLine; }
+
 protected:
+  friend class ZEMDialogDriver;
   int UserSelect(int line) override;
   // Activates the selected line; nothing without one.
   int UserDoubleClick() override;
@@ -59,4 +65,5 @@ private:
   int _height = 0;
   ZEMNotification* _select = nullptr;
   ZEMNotification* _activate = nullptr;
+  int _contextualLine = -1;
 };
