@@ -84,3 +84,12 @@ void ZEMDlgSelectorList::DumpState(std::string& line) const {
     line += (std::binary_search(_selected.begin(), _selected.end(), i) ? " [*" : " [") +
             _lines[static_cast<std::size_t>(i)].ToUTF8() + "]";
 }
+
+int ZEMDlgSelectorList::GetLineRectangle(int line, int& left, int& top, int& width, int& height) const {
+  if (line < 0 || line >= GetLineCount()) return -1;
+  left = 0;
+  top = line * kLineHeight;
+  width = _width > 0 ? _width * 8 : 120;
+  height = kLineHeight;
+  return 0;
+}
