@@ -8,6 +8,7 @@
 class ZEMCmdAccess;
 class ZEMCmdContainer;
 class ZEMDialog;
+class ZEMDlgToolBar;
 class ZEMNotification;
 
 // The representation of a container (menu bar, submenu, icon box, toolbar):
@@ -52,6 +53,10 @@ public:
   void EndTransactionCB(const char* event, void* sender, ZEMNotification* notification, void* data, int cookie);
 
 private:
+  // The toolbar window follows the lock and unlock events of the options
+  // page, sent on the current layout's callback manager.
+  void SubscribeToolbarLock(ZEMDlgToolBar* toolbar);
+
   struct Detached {
     ZEMWeakRef<ZEMCmdAccess> access;
     ZEMWeakRef<ZEMCmdRep> rep;

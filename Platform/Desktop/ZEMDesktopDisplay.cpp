@@ -1055,7 +1055,7 @@ void ZEMDesktopDisplay::Update(Node* node) {
       auto* toolbar = static_cast<QToolBar*>(node->window.data());
       toolbar->setWindowTitle(Text(widget->GetTitle()));
       toolbar->setEnabled(enabled);
-      toolbar->setMovable(!ZEMDlgToolBar::ToolBarsAreLocked());
+      toolbar->setMovable(!ZEMDlgToolBar::ToolBarsAreLocked() && !model->IsWindowLocked());
       node->perRow = model->GetNumIconPerRow();
       const unsigned long dock = model->GetDockState();
       if (dock == ZEMDlgDockFloating) {

@@ -61,7 +61,7 @@ int ZEMDlgToolBar::UserClose() {
 }
 
 int ZEMDlgToolBar::UserDock(unsigned long dockState) {
-  if (ToolBarsAreLocked() || !IsDockState(dockState)) return 0;
+  if (ToolBarsAreLocked() || _windowLocked || !IsDockState(dockState)) return 0;
   _dockState = dockState;
   Changed();
   Notify(GetWindDockNotification());
@@ -77,4 +77,5 @@ void ZEMDlgToolBar::DumpState(std::string& line) const {
     default: line += " dock=floating"; break;
   }
   if (_numIconPerRow > 0) line += " perRow=" + std::to_string(_numIconPerRow);
+  if (_windowLocked) line += " locked";
 }

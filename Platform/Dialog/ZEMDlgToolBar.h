@@ -47,6 +47,14 @@ public:
 
   void DumpState(std::string& line) const override;
 
+  // This window's own lock: while locked (1) the user cannot dock it
+  // elsewhere either.
+  void LockWindow(int lock) {
+    _windowLocked = lock ? 1 : 0;
+    Changed();
+  }
+  int IsWindowLocked() const { return _windowLocked; }
+
 protected:
   int UserClose() override;
   int UserDock(unsigned long dockState) override;
@@ -58,4 +66,5 @@ private:
   int _forced = 0;
   int _cleaned = 0;
   ZEMNotification* _dock = nullptr;
+  int _windowLocked = 0;
 };
