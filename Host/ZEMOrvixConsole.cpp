@@ -106,7 +106,22 @@ ZEMDialog* FindBelow(const ZEMDialog* root, const std::string& label, bool ignor
 
 // A child of root first, then anything below it; an exact match before one
 // that ignores case.
+bool Hidden(const ZEMDialog* widget);
+
+// The first widget under root (depth first) that label names and that is on
+// screen: a control of another tab page of the same name comes second.
+ZEMDialog* FindShownBelow(const ZEMDialog* root, const std::string& label, bool ignoreCase) {
+  for (ZEMDialog* child : Children(root)) {
+    if (Hidden(child)) continue;
+    if (Names(child, label, ignoreCase)) return child;
+    if (ZEMDialog* below = FindShownBelow(child, label, ignoreCase)) return below;
+  }
+  return nullptr;
+}
+
 ZEMDialog* FindLabel(const ZEMDialog* root, const std::string& label) {
+  for (bool ignoreCase : {false, true})
+    if (ZEMDialog* shown = FindShownBelow(root, label, ignoreCase)) return shown;
   for (bool ignoreCase : {false, true}) {
     for (ZEMDialog* child : Children(root))
       if (Names(child, label, ignoreCase)) return child;
@@ -280,6 +295,9 @@ void ListButtons(const ZEMDialog* root, std::string& line) {
   for (ZEMDialog* child : Children(root)) {
     // A dialog within has a line of its own.
     if (Hidden(child) || IsDialog(child)) continue;
+    // A settings lock only a session of the administrator can press says
+    // nothing to the user while nothing is locked.
+    if (child->IsAKindOf("ZEMDlgLock") && child->GetSensitivity() == ZEMDlgDisable && !CheckMark(child).size()) continue;
     if (auto* tabs = dynamic_cast<ZEMDlgTabContainer*>(child)) {
       std::string item;
       for (int i = 1; i <= tabs->GetPageCount(); ++i)

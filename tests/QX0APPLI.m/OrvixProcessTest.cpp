@@ -667,7 +667,9 @@ INSTANTIATE_TEST_SUITE_P(
         // after its OK the same press starts the command.
         SessionCase{"CustomizeStopsToolbarPressesUntilOK",
                     "menu Tools/Customize...\npress New...\npress Toolbars\npress OK\npress New...\n",
-                    {"> done\n", "dialog Customize: [*Start Menu | Toolbars | Commands | Options] | OK\n",
+                    {"> done\n",
+                     "dialog Customize: [*Start Menu | Toolbars | Commands | Options] | Add (Workbenches) (Favorites) | "
+                     "Remove (Workbenches) (Favorites) | Ctrl | Shift | Alt | Other | OK\n",
                      "windows: *Product1\n", "> done\n", "windows: *Product1\n", "> done\n",
                      "dialog Customize: [Start Menu | *Toolbars | Commands | Options] | New... | Rename... | ", " | OK\n",
                      "> done\n", "windows: *Product1\n", "> done\n", "windows: Product1 *Product2\n"}},
@@ -700,11 +702,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "    ZEMDlgCheckButton \"noShowAtStart\" title=\"Do not show at start\" checked\n",
                      "> done\n", "> no open dialog\n", "> no open dialog\n"}},
         SessionCase{"DialogVerbsInTheCustomizeDialog",
-                    "menu Tools/Customize...\ntab Options\ncheck Large icons\ntab Commands\npick catList 9\n"
+                    "menu Tools/Customize...\ntab Options\ncheck Large icons\nok NotifyMode\ntab Commands\npick catList 9\n"
                     "pick catList\npick catList 1 2\ntype catList abc\npick catList All Commands\npress Show Properties...\n"
                     "type Alias Quick\ndump Customize\nok\nok\n",
-                    {"dialog Customize: [Start Menu | Toolbars | Commands | *Options] | Large icons | ",
-                     "> done (checked)\n", "dialog Customize: [Start Menu | Toolbars | *Commands | Options] | ",
+                    {"dialog Customize: [Start Menu | Toolbars | Commands | *Options] | Large icons (Button ratio) [x] | ",
+                     "> done (unchecked)\n", "> done\n", "dialog Customize: [Start Menu | Toolbars | *Commands | Options] | ",
                      "> no line 9 in catList (3 lines)\n", "> pick needs a line of catList (its number or its text)\n",
                      "> catList selects one line at a time\n", "> catList is a ZEMDlgSelectorList, not an editor\n",
                      "> done\n", "> done\n", "> done\n",

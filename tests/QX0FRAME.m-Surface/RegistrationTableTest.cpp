@@ -55,7 +55,7 @@ struct FactoryRow {
 const FactoryRow kFactories[] = {
     {"ZEMDnDCustomize", Argument::Int, Built},
     {"ZEMRenameToolBar", Argument::Any, Pending},
-    {"ZEMRenameWorkbench", Argument::Any, Pending},
+    {"ZEMRenameWorkbench", Argument::Any, Built},
     {"ZEMRestoreToolBar", Argument::Any, Pending},
     {"ZEMCommandsList", Argument::Any, Built},
     {"ZEMAfrDumpToDeclarativeCmd", Argument::Any, Built},
