@@ -765,13 +765,22 @@ bool DoPopup(Call& call) {
     call.out << "no item " << itemText << " in the contextual menu of " << Label(editor) << "\n";
     return true;
   }
-  call.out << Verdict(InTurn([&] {
-    HRESULT hr = onList ? ZEMDialogDriver::OpenContextualMenuOnLine(menu, editor, line)
-                        : ZEMDialogDriver::OpenContextualMenu(menu, editor);
-    if (hr == S_OK) hr = ZEMDialogDriver::ChooseMenuItem(item);
-    if (menu->GetVisibility() == ZEMDlgShow) ZEMDialogDriver::CloseContextualMenu(menu);
-    return hr;
-  })) << "\n";
+  ZEMWeakRef<ZEMDialog> heldMenu(menu), heldItem(item);
+  HRESULT hr = InTurn([&] {
+    return onList ? ZEMDialogDriver::OpenContextualMenuOnLine(menu, editor, line)
+                  : ZEMDialogDriver::OpenContextualMenu(menu, editor);
+  });
+  // The menu's owner hears it open (and may choose what it acts on) before
+  // the item is chosen, as with a real menu.
+  if (hr == S_OK) ZEMEventLoop::Get().RunTurn();
+  if (hr == S_OK && (!heldMenu.Get() || !heldItem.Get())) hr = E_FAIL;
+  if (hr == S_OK)
+    hr = InTurn([&] {
+      HRESULT chosen = ZEMDialogDriver::ChooseMenuItem(item);
+      if (menu->GetVisibility() == ZEMDlgShow) ZEMDialogDriver::CloseContextualMenu(menu);
+      return chosen;
+    });
+  call.out << Verdict(hr) << "\n";
   return true;
 }
 
