@@ -64,10 +64,17 @@ void ZEMCmdContainerRep::SetDialog(ZEMDialog* widget) {
   if (auto* toolbar = dynamic_cast<ZEMDlgToolBar*>(widget)) SubscribeToolbarLock(toolbar);
 }
 
+void ZEMCmdContainerRep::FollowToolbarLock() {
+  if (auto* toolbar = dynamic_cast<ZEMDlgToolBar*>(GetDialog())) SubscribeToolbarLock(toolbar);
+}
+
 void ZEMCmdContainerRep::SubscribeToolbarLock(ZEMDlgToolBar* toolbar) {
   ZEMAfrFrameServices& services = ZEMAfrFrameServices::Get();
   ZEMCallbackManager* manager = services.GetLayoutCallbackManager();
-  if (!manager) return;
+  // Once per layout: the frame's own toolbars are made before the first one.
+  if (!manager || manager == _lockManager) return;
+  _lockManager = manager;
+  toolbar->LockWindow(ZEMDlgToolBar::ToolBarsAreLocked());
   ZEMWeakRef<ZEMDlgToolBar> window(toolbar);
   for (int lock : {1, 0})
     if (const char* event = services.CustomizeToolbarLockEvent(lock))
@@ -273,6 +280,7 @@ int ZEMCmdContainerRep::ForgetContext() {
 int ZEMCmdContainerRep::UpdateContext() {
   ZEMCmdContainer* container = GetContainer();
   if (!container || !GetDialog()) return 0;
+  if (auto* toolbar = dynamic_cast<ZEMDlgToolBar*>(GetDialog())) SubscribeToolbarLock(toolbar);
   for (ZEMCmdAccess* child = container->GetChild(); child; child = child->GetNext())
     if (ZEMCmdRep* rep = child->GetRep()) rep->UpdateContext();
   return 1;
