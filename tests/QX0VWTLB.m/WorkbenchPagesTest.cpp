@@ -444,13 +444,15 @@ TEST_F(UserPagesTest, NewIsRefusedWhereTheContextHandlesNoWorkbenches) {
 TEST_F(UserPagesTest, NewRenameAndDeleteAUserWorkbench) {
   Records({{"U1", "Product"}, {"U2", "Product"}, {"U3", "Product"}});
   const std::string initial = Workshop()->GetCurrentWorkbenchName().ConvertToChar();
+  // After the current workbench's name, or the workshop's without a workbench.
+  const std::string rest = Workshop()->GetWorkbench() ? initial : std::string(Workshop()->GetName().ConvertToChar());
   ASSERT_TRUE(PagesTest::Open());
   Tab("UserWorkPage");
   Press("newPb");
   auto* made = Open<ZEMNewWorkbench>("NewWorkbench");
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(made->GetEditor()->GetText().ToUTF8(), "Bench004");
-  EXPECT_EQ(std::string(made->GetWorkbenchName().ConvertToChar()), "NewConfig001Product");
+  EXPECT_EQ(std::string(made->GetWorkbenchName().ConvertToChar()), "NewConfig001" + rest);
   // Refused: an empty title, one a user workbench has.
   for (const char* title : {"", "U2"}) {
     Act([&] { ZEMDialogDriver::TypeText(made->GetEditor(), ZEMUStr(title)); });
@@ -464,12 +466,12 @@ TEST_F(UserPagesTest, NewRenameAndDeleteAUserWorkbench) {
   EXPECT_EQ(Open<ZEMNewWorkbench>("NewWorkbench"), nullptr);
   ASSERT_NE(Workshop()->GetCurrentWorkbench(), nullptr);
   EXPECT_EQ(Workshop()->GetCurrentWorkbench()->GetTitle().ToUTF8(), "Mine");
-  EXPECT_EQ(std::string(Workshop()->GetCurrentWorkbenchName().ConvertToChar()), "NewConfig001Product");
+  EXPECT_EQ(std::string(Workshop()->GetCurrentWorkbenchName().ConvertToChar()), "NewConfig001" + rest);
   // The page shows it, selected; it is a favourite.
   EXPECT_EQ(Page()->GetList()->GetLine(Page()->GetList()->GetSelect()).ToUTF8(), "Mine");
   EXPECT_EQ(Favourites().back(), "Mine");
   // The next proposal drops the former prefix and number only.
-  EXPECT_EQ(std::string(ZEMNewWorkbench::ProposeName(Workshop()).ConvertToChar()), "NewConfig002Product");
+  EXPECT_EQ(std::string(ZEMNewWorkbench::ProposeName(Workshop()).ConvertToChar()), "NewConfig002" + rest);
 
   // Rename: its own title is refused, a new one written to its record.
   EXPECT_EQ(Sensitivity("renPb"), ZEMDlgEnable);
@@ -485,7 +487,7 @@ TEST_F(UserPagesTest, NewRenameAndDeleteAUserWorkbench) {
   ZEMUnicodeString stored;
   Repository("FrameConfig")->ReadSetting("userWorkTitle4", stored);
   EXPECT_EQ(stored.ToUTF8(), "Ours");
-  EXPECT_EQ(ZEMWorkbench::GetWorkbench(ZEMString("NewConfig001Product"))->GetTitle().ToUTF8(), "Ours");
+  EXPECT_EQ(ZEMWorkbench::GetWorkbench(ZEMString("NewConfig001" + rest))->GetTitle().ToUTF8(), "Ours");
   EXPECT_EQ(Page()->GetList()->GetLine(3).ToUTF8(), "Ours");
 
   // Delete asks first: closing the box keeps it, OK takes it away and the
@@ -500,11 +502,11 @@ TEST_F(UserPagesTest, NewRenameAndDeleteAUserWorkbench) {
   }
   EXPECT_EQ(std::string(Workshop()->GetCurrentWorkbenchName().ConvertToChar()), initial);
   for (ZEMCmdAccess* bench = Workshop()->GetWorkbench(); bench; bench = bench->GetNext())
-    EXPECT_NE(std::string(bench->GetName().ConvertToChar()), "NewConfig001Product");
+    EXPECT_NE(std::string(bench->GetName().ConvertToChar()), "NewConfig001" + rest);
   int count = 0;
   Repository("FrameConfig")->ReadSetting("nb", count);
   EXPECT_EQ(count, 3);
-  EXPECT_EQ(ZEMWorkbench::GetWorkbench(ZEMString("NewConfig001Product")), nullptr);
+  EXPECT_EQ(ZEMWorkbench::GetWorkbench(ZEMString("NewConfig001" + rest)), nullptr);
   EXPECT_EQ(Page()->GetList()->GetLineCount(), 3);
 }
 
