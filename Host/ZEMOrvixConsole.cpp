@@ -835,8 +835,8 @@ bool DoSlide(Call& call) {
   return true;
 }
 
-// The lines of a list, a combo or a multi-column list (its first column)
-// as the person reads them.
+// The lines of a list, a combo or a multi-column list as the person reads
+// them.
 std::vector<std::string> LinesOf(const ZEMDialog* list) {
   std::vector<std::string> lines;
   if (auto* one = dynamic_cast<const ZEMDlgSelectorList*>(list))
@@ -844,7 +844,14 @@ std::vector<std::string> LinesOf(const ZEMDialog* list) {
   else if (auto* combo = dynamic_cast<const ZEMDlgCombo*>(list))
     for (int i = 0; i < combo->GetLineCount(); ++i) lines.push_back(combo->GetLine(i).ToUTF8());
   else if (auto* rows = dynamic_cast<const ZEMDlgMultiList*>(list))
-    for (int i = 0; i < rows->GetLineCount(); ++i) lines.push_back(rows->GetColumnItem(0, i).ToUTF8());
+    for (int i = 0; i < rows->GetLineCount(); ++i) {
+      // Its first column shown that has a text (a hidden column, or one of
+      // icons only, says nothing to the person).
+      std::string text;
+      for (int c = 0; c < rows->GetColumnCount() && text.empty(); ++c)
+        if (rows->IsColumnShown(c)) text = rows->GetColumnItem(c, i).ToUTF8();
+      lines.push_back(text);
+    }
   return lines;
 }
 

@@ -1,6 +1,7 @@
 #include "ZEMDlgToolBar.h"
 
 #include "ZEMDlgWindDockNotification.h"
+#include "ZEMSettingRepository.h"
 
 ZEMImplementClass(ZEMDlgToolBar, Component, ZEMDlgWindow, Dialog);
 
@@ -15,8 +16,14 @@ bool IsDockState(unsigned long state) {
   return false;
 }
 
+// The lock the user left: "ToolBarsAreLocked" of "FrameGeneral", read at
+// the first use.
 int& Locked() {
-  static int locked = 0;
+  static int locked = [] {
+    ZEMString stored;
+    ZEMSettingRepository* general = ZEMSettingRepository::GetRepository("FrameGeneral");
+    return general && SUCCEEDED(general->ReadSetting("ToolBarsAreLocked", stored)) && stored == "TRUE" ? 1 : 0;
+  }();
   return locked;
 }
 

@@ -42,6 +42,7 @@ public:
   int GetCleanSettingsCount() const { return _cleaned; }
 
   // Process-wide: while locked, the user cannot dock toolbars elsewhere.
+  // It starts as "ToolBarsAreLocked" of "FrameGeneral" says ("TRUE").
   static void LockToolBars(int lock);
   static int ToolBarsAreLocked();
 
