@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "AccelModifNotification.h"
 #include "RightListModifyNotification.h"
@@ -28,6 +29,12 @@ Widget* Titled(Widget* widget) {
     if (catalog->GetMessage((std::string(widget->GetName().ConvertToChar()) + ".Title").c_str(), title) == 0)
       widget->SetTitle(title);
   return widget;
+}
+
+std::set<ZEMUnicodeString> Set(const ZEMListValZEMUnicodeString& list) {
+  std::set<ZEMUnicodeString> set;
+  for (int i = 1; i <= list.Size(); ++i) set.insert(list[i]);
+  return set;
 }
 
 // The one selected favourite's title, else empty (none or several).
@@ -106,10 +113,11 @@ void ZEMFavWorkPage::UpdateLists() {
   _twoList->SetLeftList(left);
   _twoList->SetRightList(right);
   if (!carry) return;
+  const std::set<ZEMUnicodeString> marks = Set(marked), stored = Set(forbidden);
   for (int i = 1; i <= marked.Size(); ++i)
-    if (!forbidden.Locate(marked[i])) _twoList->SetLockMark(marked[i], 1);
+    if (!stored.count(marked[i])) _twoList->SetLockMark(marked[i], 1);
   for (int i = 1; i <= forbidden.Size(); ++i)
-    if (!marked.Locate(forbidden[i])) _twoList->SetLockMark(forbidden[i], 0);
+    if (!marks.count(forbidden[i])) _twoList->SetLockMark(forbidden[i], 0);
 }
 
 void ZEMFavWorkPage::UpdateForbiddenWorkbenches() {

@@ -185,8 +185,13 @@ void ZEMTwoListFrame::SetLeftList(const ZEMListValZEMUnicodeString& list) {
     for (int i = 1; i <= forbidden.Size(); ++i) titles.insert(forbidden[i]);
     return titles;
   }();
+  // Fresh lines: each marked once, in line order.
   for (std::size_t i = 0; i < values.size(); ++i)
-    if (locked.count(values[i])) MarkLine(static_cast<int>(i), 1);
+    if (locked.count(values[i])) {
+      const int line = static_cast<int>(i);
+      _left->SetColumnItemIcon(kMarkColumn, ZEMString(kLockIcon), line);
+      _lockedLines.push_back(line);
+    }
 }
 
 void ZEMTwoListFrame::SetRightList(const ZEMListValZEMUnicodeString& list) {
