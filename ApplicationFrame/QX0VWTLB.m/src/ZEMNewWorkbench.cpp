@@ -1,5 +1,6 @@
 #include "ZEMNewWorkbench.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -76,14 +77,14 @@ ZEMNewWorkbench::ZEMNewWorkbench() : ZEMFrmDialog(MainWindow(), ZEMString("NewWo
 
   int count = 0;
   if (ZEMSettingRepository* settings = ZEMSettingRepository::GetRepository("FrameConfig");
-      !settings || FAILED(settings->ReadSetting("nb", count)))
+      !settings || FAILED(settings->ReadSetting("nb", count)) || count < 0)
     count = 0;
   ZEMUnicodeString root;
   if (const ZEMMsgCatalog* catalog = ZEMMsgCatalog::Get(kCatalog)) {
     root = catalog->BuildMessage("WorkbenchNameRoot.Title");
     if (root.IsEmpty()) root = ZEMUStr("NewWorkbench");
   }
-  _editor->SetText(ZEMUStr(root.ToUTF8() + Numbered(count + 1)));
+  _editor->SetText(ZEMUStr(root.ToUTF8() + Numbered(static_cast<int>(std::min<long long>(count + 1LL, 2147483647LL)))));
 
   AddAnalyseNotificationCB(this, GetDiaOKNotification()->IsA(), ZEMCommandMethodCast(&ZEMNewWorkbench::OKCB));
   AddAnalyseNotificationCB(this, GetDiaCANCELNotification()->IsA(), ZEMCommandMethodCast(&ZEMNewWorkbench::CloseCB));

@@ -101,6 +101,7 @@ void ZEMRenameWorkbench::OKCB(ZEMCommand*, ZEMNotification*, void*) {
     if (ZEMSettingRepository* settings = ZEMSettingRepository::GetRepository("FrameConfig")) {
       int count = 0;
       if (FAILED(settings->ReadSetting("nb", count))) count = 0;
+      count = std::min(count, settings->GetSize());
       for (int i = 1; i <= count; ++i) {
         ZEMString name;
         const std::string index = std::to_string(i);

@@ -33,10 +33,12 @@ ZEMImplementClass(ZEMUserWorkPage, Component, ZEMDlgTabPage, "ApplicationFrame")
 namespace {
 std::string Key(const char* root, int i) { return root + std::to_string(i); }
 
+// The stored count sizes nothing: never more records than the repository
+// holds values.
 int RecordCount(ZEMSettingRepository* settings) {
   int count = 0;
   if (!settings || FAILED(settings->ReadSetting("nb", count)) || count < 0) return 0;
-  return count;
+  return std::min(count, settings->GetSize());
 }
 
 ZEMDlgLabel* TitledLabel(ZEMDialog* parent, const char* name) {
