@@ -1563,16 +1563,32 @@ void ZEMDesktopDisplay::UpdateDialogPart(Node* node, const QIcon& icon, bool tex
       for (int c = 0; c < columns; ++c) titles << Text(model->GetColumnTitle(c));
       if (list->columnCount() != columns) list->setColumnCount(columns);
       list->setHeaderLabels(titles);
+      bool titled = false;
+      for (int c = 0; c < columns; ++c) {
+        list->setColumnHidden(c, model->GetColumnCount() > 0 && !model->IsColumnShown(c));
+        titled = titled || !model->GetColumnTitle(c).IsEmpty();
+        // A column of icons only is as narrow as its icons.
+        if (const int characters = model->GetColumnTextWidth(c); characters > 0 && characters <= 2)
+          list->setColumnWidth(c, 24);
+      }
+      list->setHeaderHidden(!titled);
       bool same = list->topLevelItemCount() == model->GetLineCount();
       for (int r = 0; same && r < list->topLevelItemCount(); ++r)
         for (int c = 0; same && c < columns; ++c)
-          same = list->topLevelItem(r)->text(c) == Text(model->GetColumnItem(c, r));
+          same = list->topLevelItem(r)->text(c) == Text(model->GetColumnItem(c, r)) &&
+                 list->topLevelItem(r)->data(c, Qt::UserRole).toString() ==
+                     QString::fromUtf8(model->GetColumnItemIcon(c, r).ConvertToChar());
       const QSignalBlocker quiet(list);
       if (!same) {
         list->clear();
         for (int r = 0; r < model->GetLineCount(); ++r) {
           auto* item = new QTreeWidgetItem(list);
-          for (int c = 0; c < columns; ++c) item->setText(c, Text(model->GetColumnItem(c, r)));
+          for (int c = 0; c < columns; ++c) {
+            item->setText(c, Text(model->GetColumnItem(c, r)));
+            const ZEMString icon = model->GetColumnItemIcon(c, r);
+            item->setData(c, Qt::UserRole, QString::fromUtf8(icon.ConvertToChar()));
+            if (!icon.IsEmpty()) item->setIcon(c, FindIcon(icon));
+          }
         }
       }
       std::vector<int> selected(static_cast<std::size_t>(model->GetSelectCount()));
