@@ -1827,7 +1827,14 @@ void ZEMDesktopDisplay::DumpNode(const Node* node, int depth, std::string& out) 
         for (int r = 0; r < rows->topLevelItemCount(); ++r) {
           QTreeWidgetItem* item = rows->topLevelItem(r);
           state += item->isSelected() ? " [*" : " [";
-          for (int c = 0; c < rows->columnCount(); ++c) state += (c ? " | " : "") + item->text(c).toStdString();
+          bool first = true;
+          for (int c = 0; c < rows->columnCount(); ++c) {
+            if (rows->isColumnHidden(c)) continue;
+            const QString icon = item->data(c, Qt::UserRole).toString();
+            state += (first ? "" : " | ") + (icon.isEmpty() ? std::string() : "{" + icon.toStdString() + "}") +
+                     item->text(c).toStdString();
+            first = false;
+          }
           state += "]";
         }
       } else if (auto* group = qobject_cast<QGroupBox*>(window); group && node->control == Control::Frame) {
