@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "OrvixTestSupport.h"
+#include "TitleLists.h"
 #include "RightListModifyNotification.h"
 #include "RightListSelectNotification.h"
 #include "ZEMDialogDriver.h"
@@ -23,19 +24,6 @@
 
 namespace {
 
-using Strings = std::vector<std::string>;
-
-ZEMListValZEMUnicodeString List(const Strings& texts) {
-  ZEMListValZEMUnicodeString list;
-  for (const std::string& text : texts) list.Append(ZEMUStr(text));
-  return list;
-}
-
-Strings Texts(const ZEMListValZEMUnicodeString& list) {
-  Strings texts;
-  for (int i = 1; i <= list.Size(); ++i) texts.push_back(list[i].ToUTF8());
-  return texts;
-}
 
 class TwoListTest : public OrvixTest {
 protected:

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "OrvixTestSupport.h"
+#include "TitleLists.h"
 #include "ZEMAcceleratorFrame.h"
 #include "ZEMApplicationDocument.h"
 #include "ZEMCmdWorkbench.h"
@@ -46,19 +47,6 @@
 
 namespace {
 
-using Strings = std::vector<std::string>;
-
-ZEMListValZEMUnicodeString List(const Strings& texts) {
-  ZEMListValZEMUnicodeString list;
-  for (const std::string& text : texts) list.Append(ZEMUStr(text));
-  return list;
-}
-
-Strings Texts(const ZEMListValZEMUnicodeString& list) {
-  Strings texts;
-  for (int i = 1; i <= list.Size(); ++i) texts.push_back(list[i].ToUTF8());
-  return texts;
-}
 
 class PagesTest : public OrvixTest {
 protected:

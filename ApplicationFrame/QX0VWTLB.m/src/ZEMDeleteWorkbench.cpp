@@ -15,14 +15,10 @@ ZEMImplementClass(ZEMDeleteWorkbench, Component, ZEMDlgNotify, "ApplicationFrame
 namespace {
 constexpr const char* kCatalog = "ZEMDeleteWorkbench";
 
-ZEMDialog* MainWindow() {
-  ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame();
-  return frame ? frame->GetMainWindow() : nullptr;
-}
 }  // namespace
 
 ZEMDeleteWorkbench::ZEMDeleteWorkbench(ZEMCmdWorkbench* workbench)
-    : ZEMDlgNotify(MainWindow(), ZEMString("DeleteWorkbench"), ZEMDlgButtonsOKCancel) {
+    : ZEMDlgNotify(ZEMUserWorkbenchParent(), ZEMString("DeleteWorkbench"), ZEMDlgButtonsOKCancel) {
   _workbench = workbench;
   _given = workbench != nullptr;
   _frame = l_ZEMApplicationFrame::GetFrame();
@@ -32,7 +28,7 @@ ZEMDeleteWorkbench::ZEMDeleteWorkbench(ZEMCmdWorkbench* workbench)
 }
 
 ZEMDeleteWorkbench::ZEMDeleteWorkbench(const ZEMString& name, const ZEMUnicodeString& title)
-    : ZEMDlgNotify(MainWindow(), ZEMString("DeleteWorkbench"), ZEMDlgButtonsOKCancel) {
+    : ZEMDlgNotify(ZEMUserWorkbenchParent(), ZEMString("DeleteWorkbench"), ZEMDlgButtonsOKCancel) {
   _given = !name.IsEmpty();
   _recordName = name;
   _frame = l_ZEMApplicationFrame::GetFrame();

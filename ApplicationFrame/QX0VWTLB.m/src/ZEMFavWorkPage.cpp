@@ -8,6 +8,7 @@
 #include "RightListModifyNotification.h"
 #include "RightListSelectNotification.h"
 #include "ZEMAcceleratorFrame.h"
+#include "ZEMCatalogTitles.h"
 #include "ZEMCheck.h"
 #include "ZEMCmdWorkshop.h"
 #include "ZEMDlgFrame.h"
@@ -24,11 +25,7 @@ ZEMImplementClass(ZEMFavWorkPage, Component, ZEMDlgTabPage, "ApplicationFrame");
 namespace {
 template <class Widget>
 Widget* Titled(Widget* widget) {
-  ZEMUnicodeString title;
-  if (const ZEMMsgCatalog* catalog = ZEMMsgCatalog::Get("ZEMFavWorkPage"))
-    if (catalog->GetMessage((std::string(widget->GetName().ConvertToChar()) + ".Title").c_str(), title) == 0)
-      widget->SetTitle(title);
-  return widget;
+  return ZEMTitledFrom("ZEMFavWorkPage", widget);
 }
 
 std::set<ZEMUnicodeString> Set(const ZEMListValZEMUnicodeString& list) {

@@ -27,10 +27,6 @@ namespace {
 constexpr const char* kCatalog = "ZEMNewWorkbench";
 constexpr std::string_view kPrefix = "NewConfig";
 
-ZEMDialog* MainWindow() {
-  ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame();
-  return frame ? frame->GetMainWindow() : nullptr;
-}
 
 std::string Numbered(int n) {
   char digits[16];
@@ -61,7 +57,7 @@ ZEMString ZEMNewWorkbench::ProposeName(ZEMCmdWorkshop* workshop) {
   return ZEMString("");
 }
 
-ZEMNewWorkbench::ZEMNewWorkbench() : ZEMFrmDialog(MainWindow(), ZEMString("NewWorkbench"), ZEMDlgWithOKCancelButtons) {
+ZEMNewWorkbench::ZEMNewWorkbench() : ZEMFrmDialog(ZEMUserWorkbenchParent(), ZEMString("NewWorkbench"), ZEMDlgWithOKCancelButtons) {
   _frame = l_ZEMApplicationFrame::GetFrame();
   if (l_ZEMApplicationFrame* frame = _frame.Get()) _workshop = frame->GetCurrentWorkshop();
   SetTitle(ZEMGetCatalogMessage(kCatalog, "NewWorkbench.Title", ZEMUStr("New Workbench")));

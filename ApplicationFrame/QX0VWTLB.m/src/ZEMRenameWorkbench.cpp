@@ -23,10 +23,6 @@ ZEMImplementClass(ZEMRenameWorkbench, Component, ZEMDlgDialog, "ApplicationFrame
 namespace {
 constexpr const char* kCatalog = "ZEMRenameWorkbench";
 
-ZEMDialog* MainWindow() {
-  ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame();
-  return frame ? frame->GetMainWindow() : nullptr;
-}
 
 [[maybe_unused]] const int registered =
     ZEMRegisterExternalFactory("fctCreateZEMRenameWorkbench", &fctCreateZEMRenameWorkbench);
@@ -45,7 +41,7 @@ ZEMBaseUnknown* fctCreateZEMRenameWorkbench(void* workbench) {
 }
 
 ZEMRenameWorkbench::ZEMRenameWorkbench(ZEMCmdWorkbench* workbench)
-    : ZEMDlgDialog(MainWindow(), ZEMString("RenameWorkbench"), ZEMDlgWithOKCancelButtons) {
+    : ZEMDlgDialog(ZEMUserWorkbenchParent(), ZEMString("RenameWorkbench"), ZEMDlgWithOKCancelButtons) {
   _frame = l_ZEMApplicationFrame::GetFrame();
   _workbench = workbench;
   ZEMGetUserWorkbenchTitles(&_existing);

@@ -8,6 +8,7 @@
 #include "RightListModifyNotification.h"
 #include "RightListSelectNotification.h"
 #include "ZEMApplication.h"
+#include "ZEMCatalogTitles.h"
 #include "ZEMCheck.h"
 #include "ZEMDlgContextualMenu.h"
 #include "ZEMDlgDragDropNotification.h"
@@ -41,11 +42,7 @@ int& FirstLockNotice() {
 
 template <class Widget>
 Widget* Titled(Widget* widget) {
-  ZEMUnicodeString title;
-  if (const ZEMMsgCatalog* catalog = ZEMMsgCatalog::Get(kCatalog))
-    if (catalog->GetMessage((std::string(widget->GetName().ConvertToChar()) + ".Title").c_str(), title) == 0)
-      widget->SetTitle(title);
-  return widget;
+  return ZEMTitledFrom(kCatalog, widget);
 }
 
 bool Holds(const ZEMListValZEMUnicodeString& list, const ZEMUnicodeString& text) { return list.Locate(text) != 0; }

@@ -69,6 +69,11 @@ void ZEMTellUserWorkbench(ZEMDialog* parent, const char* name, unsigned long sty
   box->RequestDelayedDestruction();
 }
 
+ZEMDialog* ZEMUserWorkbenchParent() {
+  ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame();
+  return frame ? frame->GetMainWindow() : nullptr;
+}
+
 void ZEMRefreshCustomizePages() {
   if (ZEMDnDCustomize* dialog = ZEMCurrentCustomizeDialog; dialog && !dialog->IsDestroyed()) dialog->UpdatePages();
 }
@@ -92,8 +97,7 @@ void ZEMWarnExistingUserWorkbench(const ZEMUnicodeString& name) {
     if (ZEMUnicodeString built = catalog->BuildMessage("UserWorkbench.WarnExistingTitle"); !built.IsEmpty())
       title = built;
   }
-  ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame();
-  auto* box = new ZEMDlgNotify(frame ? frame->GetMainWindow() : nullptr, ZEMString("warnExisting"), 0);
+  auto* box = new ZEMDlgNotify(ZEMUserWorkbenchParent(), ZEMString("warnExisting"), 0);
   box->DisplayBlocked(text, title);
   box->SetVisibility(ZEMDlgHide);
   box->RequestDelayedDestruction();
