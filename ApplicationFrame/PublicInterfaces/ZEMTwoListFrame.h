@@ -79,6 +79,10 @@ public:
   ZEMDlgContextualMenu* GetLeftMenu() const { return _leftMenu; }
   ZEMDlgContextualMenu* GetRightMenu() const { return _rightMenu; }
   int GetDropLine() const { return _dropLine; }
+  // The values the constructor was given and keeps.
+  unsigned long GetReservedStyle() const { return _reservedStyle; }
+  unsigned long GetDragFlags() const { return _dragFlags; }
+  int GetReservedValue() const { return _reservedValue; }
 
   ZEMString GetResourceFilename(int level) const override;
 
