@@ -881,6 +881,13 @@ bool DoPick(Call& call) {
   std::vector<std::string> words = Words(lines);
   const bool activate = !words.empty() && Lower(words.back()) == "activate";
   if (activate) words.pop_back();
+  auto* rows = dynamic_cast<ZEMDlgMultiList*>(list);
+  auto* one = dynamic_cast<ZEMDlgSelectorList*>(list);
+  const bool several = (rows && rows->IsMultiSelect()) || (one && one->IsMultiSelect());
+  // "add" keeps the lines selected already, unless it ends a line's text.
+  const bool add = several && words.size() > 1 && Lower(words.back()) == "add" &&
+                   LineOf(list, Join(words, 0, words.size())) < 0;
+  if (add) words.pop_back();
   // The whole text a line of its own, else each word a line number.
   std::vector<int> picked;
   if (const int whole = LineOf(list, Join(words, 0, words.size())); whole >= 0) {
@@ -899,10 +906,15 @@ bool DoPick(Call& call) {
     call.out << "pick needs a line of " << Label(list) << " (its number or its text)\n";
     return true;
   }
-  auto* rows = dynamic_cast<ZEMDlgMultiList*>(list);
-  if (picked.size() > 1 && !(rows && rows->IsMultiSelect())) {
+  if (picked.size() > 1 && !several) {
     call.out << Label(list) << " selects one line at a time\n";
     return true;
+  }
+  if (add) {
+    std::vector<int> kept(static_cast<std::size_t>(rows ? rows->GetSelectCount() : one->GetSelectCount()));
+    if (rows) rows->GetSelect(kept.data(), static_cast<int>(kept.size()));
+    else one->GetSelect(kept.data(), static_cast<int>(kept.size()));
+    picked.insert(picked.begin(), kept.begin(), kept.end());
   }
   if (auto* combo = dynamic_cast<ZEMDlgCombo*>(list); combo && activate) {
     call.out << "a combo line is not activated\n";
@@ -910,6 +922,7 @@ bool DoPick(Call& call) {
   }
   call.out << Verdict(InTurn([&] {
     if (rows) return ZEMDialogDriver::SelectListRows(rows, picked, activate ? 1 : 0);
+    if (several) return ZEMDialogDriver::SelectListLines(one, picked, activate ? 1 : 0);
     if (auto* combo = dynamic_cast<ZEMDlgCombo*>(list)) return ZEMDialogDriver::SelectComboLine(combo, picked[0]);
     return ZEMDialogDriver::SelectListLine(static_cast<ZEMDlgSelectorList*>(list), picked[0], activate ? 1 : 0);
   })) << "\n";
@@ -1138,8 +1151,9 @@ const Verb kVerbs[] = {
     {"popup", "popup <editor> <item>", DoPopup, "choose an item of the contextual menu of an editor of an open dialog"},
     {"popup", "popup <list> <line> <item>", DoPopup,
      "open a list's contextual menu on a line (its number or text) and choose an item"},
-    {"pick", "pick <list> <line>... [activate]", DoPick,
-     "select a line of a list or combo (its number or text), several where the list allows; activate it"},
+    {"pick", "pick <list> <line>... [add] [activate]", DoPick,
+     "select a line of a list or combo (its number or text), several where the list allows (add: beside the "
+     "selected ones); activate it"},
     {"choose", "choose <radio button>", DoChoose, "choose a radio button of an open dialog"},
     {"check", "check <check button>", DoCheck, "tick or untick a check button of an open dialog"},
     {"slide", "slide <slider> <value>", DoSlide, "move a slider of a toolbar or an open dialog to that value"},

@@ -20,6 +20,8 @@ extern ExportedByZEMApplicationFrame ZEMCmdContainer* ZEMCurrentContainer;
 // preferences writes the configuration and lowers it.
 extern ExportedByZEMApplicationFrame unsigned char ZEMConfigurationChanged;
 
+#include <vector>
+
 #include "ZEMFrmDialog.h"
 #include "ZEMList.h"
 #include "ZEMResult.h"
@@ -27,6 +29,8 @@ extern ExportedByZEMApplicationFrame unsigned char ZEMConfigurationChanged;
 #include "ZEMUnicodeString.h"
 
 class ZEMCommandHeader;
+class ZEMCommandsList;
+class ZEMToolbarCommandsList;
 class ZEMIScriptContainer;
 class ZEMDlgLabel;
 class ZEMDlgPushButton;
@@ -142,7 +146,7 @@ public:
   void BuildCommandsPage();
   void BuildOptionsPage();
   void UpdateBarList();
-  void UpdateToolbarButtons();
+  void UpdateToolbarButtons(ZEMCommand* from = nullptr, ZEMNotification* notification = nullptr, void* data = nullptr);
   void UpdateCatList();
   void UpdateComList(ZEMCommand* from = nullptr, ZEMNotification* notification = nullptr, void* data = nullptr);
   void UpdateOptions();
@@ -165,6 +169,40 @@ public:
   void UpdateComListWithNewMacros(int& count);
   // The reference text of the container's program at index.
   static HRESULT GetProgramRef(ZEMIScriptContainer* container, ZEMUnicodeString& reference, int index);
+
+  // --- toolbars page -------------------------------------------------------
+
+  // The toolbar of the selected line (each line keeps its own, so that two
+  // toolbars of one title are told apart), else the first toolbar of the
+  // global workshop, the current workshop and the current workbench with
+  // the line's title; null without list, selection or such a toolbar.
+  ZEMCmdContainer* GetSelectedBar();
+  // The toolbar a line of the toolbar list stands for (0-based), or null.
+  ZEMCmdContainer* GetBarOfLine(int line) const;
+  // How many lines of the toolbar list read title.
+  int NbOccurToolBarName(const ZEMUnicodeString& title) const;
+  // 0 when either text is missing or both are equal, -1 when a comes
+  // first, else 1.
+  static int CompareTitles(const ZEMUnicodeString* a, const ZEMUnicodeString* b);
+  // The satellites that add and remove commands, while they are open.
+  ZEMCommandsList* GetAddCommandsList() const { return _addList.Get(); }
+  ZEMToolbarCommandsList* GetRemoveCommandsList() const { return _removeList.Get(); }
+
+  // The page's callbacks.
+  void UndockCB(ZEMCommand* from, ZEMNotification* notification, void* data);
+  void NewToolbarCB(ZEMCommand* from, ZEMNotification* notification, void* data);
+  // data: the satellite to open ("RenameToolBar", "DeleteToolBar",
+  // "RestoreToolBar"); any other only sets ZEMCurrentContainer.
+  void CommandToolbarCB(ZEMCommand* from, ZEMNotification* notification, void* data);
+  void RestoreWorkshopCB(ZEMCommand* from, ZEMNotification* notification, void* data);
+  void RestoreTlbPosition(ZEMCommand* from, ZEMNotification* notification, void* data);
+  void ShowHideCB(ZEMCommand* from, ZEMNotification* notification, void* data);
+  // An open adding (removing) list is closed before another opens; OK acts
+  // on the list that sent it.
+  void AddCmdCB(ZEMCommand* from, ZEMNotification* notification, void* data);
+  void CommandsListCB(ZEMCommand* from, ZEMNotification* notification, void* data);
+  void RemCmdCB(ZEMCommand* from, ZEMNotification* notification, void* data);
+  void ToolbarCommandsListCB(ZEMCommand* from, ZEMNotification* notification, void* data);
 
 private:
   // A run-time header of the frame's user headers, recorded for the next start.
@@ -233,6 +271,10 @@ private:
   bool _toolbarLabelFound = false;
   ZEMListValT<int> _headerPositions;
   bool _marked = false;
+  // The toolbar behind each line of the toolbar list, line k at k.
+  std::vector<ZEMWeakRef<ZEMCmdContainer>> _barToolbars;
+  ZEMWeakRef<ZEMCommandsList> _addList;
+  ZEMWeakRef<ZEMToolbarCommandsList> _removeList;
   ZEMDlgLock* _lkIconsChoice = nullptr;
   ZEMDlgLock* _lkIconsSlider = nullptr;
   ZEMDlgSpinner* _iconsSlider = nullptr;

@@ -141,6 +141,15 @@ HRESULT ZEMDialogDriver::SelectListRows(ZEMDlgMultiList* list, const std::vector
   return hr;
 }
 
+HRESULT ZEMDialogDriver::SelectListLines(ZEMDlgSelectorList* list, const std::vector<int>& lines, int activate) {
+  if (!list) return E_POINTER;
+  if (!list->IsReachable()) return E_FAIL;
+  ZEMDialog* widget = list;
+  HRESULT hr = Act(widget, [&lines](ZEMDialog* w) { return w->UserSelectSeveral(lines); });
+  if (hr == S_OK && activate) hr = Act(widget, [](ZEMDialog* w) { return w->UserDoubleClick(); });
+  return hr;
+}
+
 HRESULT ZEMDialogDriver::SelectTabPage(ZEMDialog* page) {
   if (!page) return E_POINTER;
   auto* container = dynamic_cast<ZEMDlgTabContainer*>(page->GetParent());

@@ -51,6 +51,8 @@ public:
   // when it allows it: E_INVALIDARG otherwise, and for a row outside) and
   // sends the select notification; with activate, double-clicks too.
   static HRESULT SelectListRows(ZEMDlgMultiList* list, const std::vector<int>& rows, int activate = 0);
+  // The same for the 0-based lines of a list of one column.
+  static HRESULT SelectListLines(ZEMDlgSelectorList* list, const std::vector<int>& lines, int activate = 0);
   // The tab of page in its tab container (ZEMDlgTabContainer): the page is
   // selected and the container sends its tab-select notification.
   static HRESULT SelectTabPage(ZEMDialog* page);

@@ -13,4 +13,7 @@ public:
   // toolbars missing while count is positive, is ignored.
   static void ChangeToolBarContext(ZEMDlgDocument* window, const ZEMString& name, ZEMDialog* const* toolbars,
                                    int count);
+  // Every toolbar window of the window docks again where it was made to
+  // (the dock bit of its style, else the top). A null window is ignored.
+  static void ResetIconBoxToolBars(ZEMDlgDocument* window);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ZEMDlgConstants.h"
 #include "ZEMDlgListActivateNotification.h"
 #include "ZEMDlgListSelectNotification.h"
 
@@ -28,6 +29,7 @@ void ZEMDlgSelectorList::SetLine(const ZEMUnicodeString& text, int at, int) {
 void ZEMDlgSelectorList::ClearLine() {
   _lines.clear();
   _selected.clear();
+  _firstVisible = 0;
   Changed();
 }
 
@@ -79,6 +81,19 @@ int ZEMDlgSelectorList::UserDoubleClick() {
   return 1;
 }
 
+bool ZEMDlgSelectorList::IsMultiSelect() const { return (GetStyle() & ZEMDlgListMultiSelect) != 0; }
+
+int ZEMDlgSelectorList::UserSelectSeveral(const std::vector<int>& lines) {
+  std::vector<int> distinct = lines;
+  std::sort(distinct.begin(), distinct.end());
+  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+  if (distinct.empty() || (!IsMultiSelect() && distinct.size() > 1)) return 0;
+  for (int line : distinct)
+    if (line < 0 || line >= GetLineCount()) return 0;
+  SetSelect(distinct.data(), static_cast<int>(distinct.size()), 1);
+  return 1;
+}
+
 void ZEMDlgSelectorList::DumpState(std::string& line) const {
   for (int i = 0; i < GetLineCount(); ++i)
     line += (std::binary_search(_selected.begin(), _selected.end(), i) ? " [*" : " [") +
@@ -92,4 +107,9 @@ int ZEMDlgSelectorList::GetLineRectangle(int line, int& left, int& top, int& wid
   width = _width > 0 ? _width * 8 : 120;
   height = kLineHeight;
   return 0;
+}
+
+void ZEMDlgSelectorList::SetFirstVisibleLine(int line) {
+  _firstVisible = std::clamp(line, 0, std::max(GetLineCount() - 1, 0));
+  Changed();
 }

@@ -40,6 +40,11 @@ public:
   void SetVisibleLineCount(int lines) { _height = lines; }
   int GetVisibleTextWidth() const { return _width; }
   int GetVisibleLineCount() const { return _height; }
+  // The line shown at the top (scrolled to; kept within the lines).
+  void SetFirstVisibleLine(int line);
+  int GetFirstVisibleLine() const { return _firstVisible; }
+  // Made with ZEMDlgListMultiSelect: the user may select several lines.
+  bool IsMultiSelect() const;
 
   ZEMNotification* GetListSelectNotification();
   ZEMNotification* GetListActivateNotification();
@@ -63,6 +68,9 @@ protected:
   int UserSelect(int line) override;
   // Activates the selected line; nothing without one.
   int UserDoubleClick() override;
+  // Several lines at once, only in a list that allows it; 0 (nothing
+  // changes) for none, a line outside the list or several in another list.
+  int UserSelectSeveral(const std::vector<int>& lines) override;
 
 private:
   std::vector<ZEMUnicodeString> _lines;
@@ -70,6 +78,7 @@ private:
   std::vector<int> _selected;
   int _width = 0;
   int _height = 0;
+  int _firstVisible = 0;
   ZEMNotification* _select = nullptr;
   ZEMNotification* _activate = nullptr;
   int _contextualLine = -1;

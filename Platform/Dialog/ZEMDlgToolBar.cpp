@@ -16,6 +16,13 @@ bool IsDockState(unsigned long state) {
   return false;
 }
 
+// The first dock bit of the style, else the top.
+unsigned long InitialDockState(ZEMDlgStyle style) {
+  for (unsigned long s : DockStates)
+    if (style & s) return s;
+  return ZEMDlgDockTop;
+}
+
 // The lock the user left: "ToolBarsAreLocked" of "FrameGeneral", read at
 // the first use.
 int& Locked() {
@@ -30,12 +37,13 @@ int& Locked() {
 }  // namespace
 
 ZEMDlgToolBar::ZEMDlgToolBar(ZEMDialog* parent, const ZEMString& name, ZEMDlgStyle style)
-    : ZEMDlgWindow(parent, name, style) {
-  for (unsigned long s : DockStates)
-    if (style & s) {
-      _dockState = s;
-      break;
-    }
+    : ZEMDlgWindow(parent, name, style), _dockState(InitialDockState(style)) {}
+
+void ZEMDlgToolBar::ResetDockState() {
+  const unsigned long state = InitialDockState(GetStyle());
+  if (state == _dockState) return;
+  _dockState = state;
+  Changed();
 }
 
 ZEMDlgToolBar::~ZEMDlgToolBar() {

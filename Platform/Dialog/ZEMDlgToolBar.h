@@ -24,6 +24,8 @@ public:
   // Values other than the five dock states are ignored.
   void SetDockState(unsigned long state);
   unsigned long GetDockState() const { return _dockState; }
+  // Back to the dock state the toolbar was made with.
+  void ResetDockState();
   // Recorded only (1 for a new toolbar).
   void SetDockMode(int mode) { _dockMode = mode; }
   int GetDockMode() const { return _dockMode; }

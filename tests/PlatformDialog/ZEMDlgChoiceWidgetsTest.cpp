@@ -10,6 +10,7 @@
 #include "ZEMDlgFrame.h"
 #include "ZEMDlgMultiList.h"
 #include "ZEMDlgRadioButton.h"
+#include "ZEMDlgSelectorList.h"
 
 namespace {
 
@@ -143,6 +144,39 @@ TEST_F(ChoiceTest, AMultiColumnListKeepsRowsOfColumnsAndSeveralSelectedRowsInRow
   EXPECT_EQ(ZEMDialogDriver::SelectListRows(single, {1}), S_OK);
   list->ClearLine();
   EXPECT_EQ(list->GetSelectCount(), 0);
+}
+
+TEST_F(ChoiceTest, AListOfOneColumnSelectsSeveralLinesOnlyWhereItAllowsIt) {
+  auto* several = new ZEMDlgSelectorList(frame, "several", ZEMDlgListMultiSelect);
+  auto* one = new ZEMDlgSelectorList(frame, "one");
+  for (ZEMDlgSelectorList* list : {several, one})
+    for (const char* line : {"a", "b", "c"}) list->SetLine(U(line));
+  const auto selected = [](const ZEMDlgSelectorList* list) {
+    std::vector<int> lines(static_cast<std::size_t>(list->GetSelectCount()));
+    list->GetSelect(lines.data(), static_cast<int>(lines.size()));
+    return lines;
+  };
+  const struct {
+    const char* name;
+    ZEMDlgSelectorList* list;
+    std::vector<int> lines;
+    HRESULT answer;
+    std::vector<int> selected;
+  } picks[] = {{"several, in line order", several, {2, 0}, S_OK, {0, 2}},
+               {"a line outside refuses the whole pick", several, {1, 3}, E_INVALIDARG, {0, 2}},
+               {"none", several, {}, E_INVALIDARG, {0, 2}},
+               {"several in a list of one line at a time", one, {0, 1}, E_INVALIDARG, {}},
+               {"one", one, {1}, S_OK, {1}}};
+  for (const auto& pick : picks) {
+    SCOPED_TRACE(pick.name);
+    log.clear();
+    EXPECT_EQ(ZEMDialogDriver::SelectListLines(pick.list, pick.lines), pick.answer);
+    EXPECT_EQ(selected(pick.list), pick.selected);
+    EXPECT_EQ(log.size(), pick.answer == S_OK ? 1U : 0U) << "one select notification, none when refused";
+  }
+  log.clear();
+  ASSERT_EQ(ZEMDialogDriver::SelectListLines(several, {1}, 1), S_OK);
+  EXPECT_EQ(log, (Log{"owner:ZEMDlgListSelectNotification@several", "owner:ZEMDlgListActivateNotification@several"}));
 }
 
 TEST_F(ChoiceTest, TheButtonsOfABoxComeFromItsStyle) {

@@ -54,9 +54,9 @@ struct FactoryRow {
 
 const FactoryRow kFactories[] = {
     {"ZEMDnDCustomize", Argument::Int, Built},
-    {"ZEMRenameToolBar", Argument::Any, Pending},
+    {"ZEMRenameToolBar", Argument::Any, Built},
     {"ZEMRenameWorkbench", Argument::Any, Built},
-    {"ZEMRestoreToolBar", Argument::Any, Pending},
+    {"ZEMRestoreToolBar", Argument::Any, Built},
     {"ZEMCommandsList", Argument::Any, Built},
     {"ZEMAfrDumpToDeclarativeCmd", Argument::Any, Built},
     {"ZEMAfrWksExpositionCmd", Argument::Any, Built},

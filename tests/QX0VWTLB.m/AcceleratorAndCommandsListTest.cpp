@@ -1,5 +1,6 @@
 // The accelerator editor's check against the headers of a started Orvix, its
-// key composition, and the commands list dialog in both modes.
+// key composition, the commands list dialog in both modes and the toolbar
+// commands list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,17 +11,22 @@
 #include "AccelModifNotification.h"
 #include "OrvixTestSupport.h"
 #include "ZEMAcceleratorFrame.h"
+#include "ZEMCmdContainer.h"
+#include "ZEMCmdSeparator.h"
+#include "ZEMCmdStarter.h"
 #include "ZEMCommandHeader.h"
 #include "ZEMCommandsList.h"
 #include "ZEMDialogDriver.h"
 #include "ZEMDnDCustomize.h"
 #include "ZEMDlgDialog.h"
 #include "ZEMDlgEditor.h"
+#include "ZEMDlgLabel.h"
 #include "ZEMDlgNotify.h"
 #include "ZEMDlgSelectorList.h"
 #include "ZEMHeaderAttributes.h"
 #include "ZEMIScriptServices.h"
 #include "ZEMSettingRepository.h"
+#include "ZEMToolbarCommandsList.h"
 #include "l_ZEMApplicationFrame.h"
 #include "ZEMRuntimeHeader.h"
 
@@ -247,18 +253,24 @@ TEST_F(EditorTest, TheCommandsListShowsEachVisibleCommandOnceInTitleOrder) {
   EXPECT_EQ(held.Get(), nullptr) << "closed";
 }
 
+// The opener's part: at the list's OK, the identifiers it hands over.
+template <class List>
+void ChosenOnOK(ZEMDlgDialog* opener, List* list, Strings& chosen) {
+  opener->AddAnalyseNotificationCB(list, list->GetDiaOKNotification()->IsA(),
+                                   ZEMAnalyseFunction([list, &chosen](ZEMCommand*, ZEMNotification*, void*) {
+                                     ZEMListValZEMString* ids = list->GetSelectedCommands();
+                                     for (int i = 1; ids && i <= ids->Size(); ++i) chosen.push_back((*ids)[i].str());
+                                     delete ids;
+                                   }));
+}
+
 TEST_F(EditorTest, TheChooserHandsItsLinesToItsFatherAndStaysOpen) {
   ZEMDlgDialog* opener = new ZEMDlgDialog(static_cast<ZEMDialog*>(nullptr), ZEMString("AccTstOpener"));
   ZEMCommandsList* list = nullptr;
   Act([&] { list = new ZEMCommandsList(1); });
   list->SetFather(opener);
   Strings chosen;
-  opener->AddAnalyseNotificationCB(list, list->GetDiaOKNotification()->IsA(),
-                                   ZEMAnalyseFunction([&](ZEMCommand*, ZEMNotification*, void*) {
-                                     ZEMListValZEMString* ids = list->GetSelectedCommands();
-                                     for (int i = 1; ids && i <= ids->Size(); ++i) chosen.push_back((*ids)[i].str());
-                                     delete ids;
-                                   }));
+  ChosenOnOK(opener, list, chosen);
   const int lines[] = {3, 1};
   Act([&] { list->GetList()->SetSelect(lines, 2, 1); });
   Act([&] { list->OKCB(list, list->GetDiaOKNotification(), nullptr); });
@@ -421,6 +433,75 @@ TEST_F(EditorTest, MacroCommandsFollowTheCurrentLibrary) {
   ZEMSetScriptLibrary(ZEMUStr("Lib"), {});
   EXPECT_EQ(IsMacroCommandId(ZEMString("Lib\\AID"), 0), S_OK) << "the names read last";
   EXPECT_EQ(IsMacroCommandId(ZEMString("Lib\\AID"), 1), E_FAIL);
+}
+
+}  // namespace
+
+namespace {
+
+// A toolbar of starters in a made-up order, with what gives no line: a
+// separator, a submenu (and its starter), a starter whose header is missing.
+TEST_F(EditorTest, TheToolbarListShowsTheToolbarsCommandsInItsOrderAndHandsTheChosenOnes) {
+  Header("AccTstGamma", "Gamma", "");
+  Header("AccTstAlpha", "Alpha", "")->SetHelp(ZEMUStr("Alpha help"));
+  ZEMCommandHeader* beta = Header("AccTstBeta", "Beta", "");
+  auto* bar = new ZEMCmdContainer(ZEMString("AccTstBar"), ZEMCmdAccess::Declared);
+  const auto starter = [](const char* name, const char* command) {
+    auto* node = new ZEMCmdStarter(ZEMString(name), ZEMCmdAccess::Declared);
+    node->SetCommandOnly(ZEMString(command));
+    return node;
+  };
+  auto* submenu = new ZEMCmdContainer(ZEMString("AccTstSub"), ZEMCmdAccess::Declared);
+  ASSERT_EQ(submenu->AddChild(starter("InSub", "AccTstAlpha")), S_OK);
+  for (ZEMCmdAccess* node : std::initializer_list<ZEMCmdAccess*>{
+           starter("G", "AccTstGamma"), new ZEMCmdSeparator(ZEMString("Sep"), ZEMCmdAccess::Declared),
+           starter("Missing", "AccTstNoSuchHeader"), starter("A", "ZEMCommandHeader:AccTstAlpha"), submenu,
+           starter("B", "AccTstBeta")})
+    ASSERT_EQ(bar->AddChild(node), S_OK);
+
+  ZEMDlgDialog* opener = new ZEMDlgDialog(static_cast<ZEMDialog*>(nullptr), ZEMString("AccTstOpener"));
+  ZEMToolbarCommandsList* list = nullptr;
+  Act([&] { list = new ZEMToolbarCommandsList(bar); });
+  list->SetFather(opener);
+  EXPECT_EQ(Lines(list->GetList()), (Strings{"Gamma", "Alpha", "Beta"}));
+  ASSERT_EQ(list->GetIdentifiers().Size(), 3);
+  EXPECT_EQ(list->GetIdentifiers()[2].str(), "AccTstAlpha") << "without the prefix";
+  EXPECT_EQ(list->GetButtonSensitivity(ZEMDlgDialog::OKButton), ZEMDlgDisable);
+  ZEMListValZEMString* none = list->GetSelectedCommands();
+  ASSERT_NE(none, nullptr) << "an empty list, not null";
+  EXPECT_EQ(none->Size(), 0);
+  delete none;
+
+  Strings chosen;
+  ChosenOnOK(opener, list, chosen);
+  Act([&] { EXPECT_EQ(ZEMDialogDriver::SelectListLines(list->GetList(), {2, 1}), S_OK); });
+  EXPECT_EQ(list->GetButtonSensitivity(ZEMDlgDialog::OKButton), ZEMDlgEnable);
+  EXPECT_EQ(list->GetHelpText()->GetTitle().ToUTF8(), "Alpha help") << "the first selected line's";
+  Act([&] { EXPECT_EQ(ZEMDialogDriver::PressOK(list), S_OK); });
+  EXPECT_EQ(chosen, (Strings{"AccTstAlpha", "AccTstBeta"})) << "in line order";
+  EXPECT_FALSE(list->IsDestroyed()) << "the opener closes it";
+
+  // A header gone since the fill is skipped.
+  beta->Release();
+  ASSERT_EQ(ZEMCommandHeader::GetHeaderFromList(ZEMString("AccTstBeta"), 0), nullptr);
+  chosen.clear();
+  Act([&] { ZEMDialogDriver::PressOK(list); });
+  EXPECT_EQ(chosen, (Strings{"AccTstAlpha"}));
+
+  ZEMWeakRef<ZEMToolbarCommandsList> held(list);
+  Act([&] { ZEMDialogDriver::PressCancel(list); });
+  EXPECT_EQ(held.Get(), nullptr) << "Cancel ends it";
+
+  // Separators and submenus only: no line.
+  auto* empty = new ZEMCmdContainer(ZEMString("AccTstEmptyBar"), ZEMCmdAccess::Declared);
+  ASSERT_EQ(empty->AddChild(new ZEMCmdSeparator(ZEMString("Sep"), ZEMCmdAccess::Declared)), S_OK);
+  ZEMToolbarCommandsList* emptyList = nullptr;
+  Act([&] { emptyList = new ZEMToolbarCommandsList(empty); });
+  EXPECT_EQ(emptyList->GetList()->GetLineCount(), 0);
+  Act([&] { ZEMDialogDriver::PressCancel(emptyList); });
+  opener->Deletion();
+  bar->Release();
+  empty->Release();
 }
 
 }  // namespace

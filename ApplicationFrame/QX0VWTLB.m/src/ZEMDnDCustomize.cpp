@@ -14,6 +14,15 @@
 #include "ZEMCmdWorkbench.h"
 #include "ZEMCmdWorkshop.h"
 #include "ZEMCommandHeader.h"
+#include "ZEMCommandsList.h"
+#include "ZEMAddToolBar.h"
+#include "ZEMRenameToolBar.h"
+#include "ZEMDeleteToolBar.h"
+#include "ZEMRestoreToolBar.h"
+#include "ZEMRestoreAll.h"
+#include "ZEMToolbarCommandsList.h"
+#include "ZEMRecord.h"
+#include "ZEMDlgSeparator.h"
 #include "ZEMCommandHeaderList.h"
 #include "ZEMHashFrmString.h"
 #include "ZEMDlgCheckButton.h"
@@ -415,10 +424,14 @@ void ZEMDnDCustomize::UpdatePages() {
 void ZEMDnDCustomize::BuildToolbarsPage() {
   if (!_toolbarPage) return;
   auto* main = new ZEMDlgFrame(_toolbarPage, ZEMString("framePrinc"));
+  main->SetGridConstraints(0, 0, 1, 1, ZEMDlgAttachAllSides);
   _tata = Label(main, "tata");
+  _tata->SetGridConstraints(0, 0);
   _barList = new ZEMDlgSelectorList(main, ZEMString("barList"));
   _barList->SetVisibleTextWidth(22);
+  _barList->SetGridConstraints(1, 0, 1, 1, ZEMDlgAttachAllSides);
   auto* buttons = new ZEMDlgFrame(main, ZEMString("frameButtons"));
+  buttons->SetGridConstraints(1, 1);
   _pb1 = Button(buttons, "pb1");
   _pb2 = Button(buttons, "pb2");
   _pb3 = Button(buttons, "pb3");
@@ -426,34 +439,95 @@ void ZEMDnDCustomize::BuildToolbarsPage() {
   _pb4plus = Button(buttons, "pb4plus");
   _pbRestorePos = Button(buttons, "pbRestorePos");
   _pb5 = Button(buttons, "pb5");
-  // Offered only while a session is replayed.
-  _pb5->SetVisibility(ZEMDlgHide);
   _pbAddCmd = Button(buttons, "pbAddCmd");
   _pbRemCmd = Button(buttons, "pbRemCmd");
+  int row = 0;
+  for (ZEMDlgPushButton* button : {_pb1, _pb2, _pb3, _pb4, _pb4plus, _pbRestorePos, _pb5, _pbAddCmd, _pbRemCmd})
+    button->SetGridConstraints(row++, 0, 1, 1, ZEMDlgAttachLeft | ZEMDlgAttachRight);
+  // Offered only while a session is replayed at record level 0, as the
+  // other replay-only widgets.
+  ZEMInteractiveApplication* application = _application.Get();
+  ZEMRecord* record = ZEMRecord::GetMain();
+  const bool replayed = application && application->IsReplay() &&
+                        (record ? record->GetSoftwareRecordLevel("IADRecordLevel") : 0) == 0;
+  _pb5->SetVisibility(replayed ? ZEMDlgShow : ZEMDlgHide);
+
+  (new ZEMDlgSeparator(_toolbarPage, ZEMString("sepHelp")))->SetGridConstraints(1, 0);
+  auto* help = new ZEMDlgFrame(_toolbarPage, ZEMString("frameHelp"));
+  help->SetGridConstraints(2, 0, 1, 1, ZEMDlgAttachLeft | ZEMDlgAttachRight);
+  ZEMDlgLabel* icon = Label(help, "icoHelp");
+  icon->SetIconName(ZEMString("I_HelpOnPanel"));
+  icon->SetGridConstraints(0, 0);
+  row = 0;
+  for (const char* name : {"LabelHelp1", "LabelHelp2", "LabelHelp3"}) {
+    ZEMDlgLabel* line = Label(help, name);
+    line->SetGridConstraints(row++, 1, 1, 1, ZEMDlgAttachLeft | ZEMDlgAttachRight);
+    if (row == 3) line->SetVisibility(ZEMDlgHide);
+  }
+
+  auto on = [this](ZEMDialog* widget, ZEMNotification* notification, ZEMCommandMethod method, void* data = nullptr) {
+    AddAnalyseNotificationCB(widget, notification->IsA(), method, data);
+  };
+  on(_barList, _barList->GetListSelectNotification(), ZEMCommandMethodCast(&ZEMDnDCustomize::UpdateToolbarButtons));
+  on(_barList, _barList->GetListActivateNotification(), ZEMCommandMethodCast(&ZEMDnDCustomize::UndockCB));
+  auto press = [&on](ZEMDlgPushButton* button, ZEMCommandMethod method, const char* data = nullptr) {
+    on(button, button->GetPushBActivateNotification(), method, const_cast<char*>(data));
+  };
+  press(_pb1, ZEMCommandMethodCast(&ZEMDnDCustomize::NewToolbarCB));
+  press(_pb2, ZEMCommandMethodCast(&ZEMDnDCustomize::CommandToolbarCB), "RenameToolBar");
+  press(_pb3, ZEMCommandMethodCast(&ZEMDnDCustomize::CommandToolbarCB), "DeleteToolBar");
+  press(_pb4, ZEMCommandMethodCast(&ZEMDnDCustomize::CommandToolbarCB), "RestoreToolBar");
+  press(_pb4plus, ZEMCommandMethodCast(&ZEMDnDCustomize::RestoreWorkshopCB));
+  press(_pbRestorePos, ZEMCommandMethodCast(&ZEMDnDCustomize::RestoreTlbPosition));
+  press(_pb5, ZEMCommandMethodCast(&ZEMDnDCustomize::ShowHideCB));
+  press(_pbAddCmd, ZEMCommandMethodCast(&ZEMDnDCustomize::AddCmdCB));
+  press(_pbRemCmd, ZEMCommandMethodCast(&ZEMDnDCustomize::RemCmdCB));
   UpdateBarList();
   UpdateToolbarButtons();
   _toolbarsPageBuilt = 1;
 }
 
+int ZEMDnDCustomize::CompareTitles(const ZEMUnicodeString* a, const ZEMUnicodeString* b) {
+  if (!a || !b || *a == *b) return 0;
+  return a->u16() < b->u16() ? -1 : 1;
+}
+
 void ZEMDnDCustomize::UpdateBarList() {
   Step("UpdateBarList");
   if (!_barList) return;
-  const ZEMUnicodeString remembered = _barList->GetLine(_barList->GetSelect());
+  const int rememberedLine = _barList->GetSelect();
+  const ZEMUnicodeString remembered = _barList->GetLine(rememberedLine);
+  ZEMCmdContainer* rememberedBar = GetBarOfLine(rememberedLine);
   _barList->ClearLine();
+  _barToolbars.clear();
   l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
-  ForEachToolbar(frame, [this](ZEMCmdContainer* toolbar) { _barList->SetLine(toolbar->GetTitle()); });
-  std::vector<ZEMUnicodeString> titles;
+  using Line = std::pair<ZEMUnicodeString, ZEMCmdContainer*>;
+  std::vector<Line> lines;
+  ForEachToolbar(frame, [&lines](ZEMCmdContainer* toolbar) { lines.emplace_back(toolbar->GetTitle(), toolbar); });
+  const std::size_t global = lines.size();
   for (ZEMCmdAccess* owner : ToolbarOwners(frame))
-    if (owner != frame) ForEachToolbar(owner, [&titles](ZEMCmdContainer* toolbar) { titles.push_back(toolbar->GetTitle()); });
-  std::stable_sort(titles.begin(), titles.end(), TitleBefore);
-  for (const ZEMUnicodeString& title : titles) _barList->SetLine(title);
+    if (owner != frame)
+      ForEachToolbar(owner, [&lines](ZEMCmdContainer* toolbar) { lines.emplace_back(toolbar->GetTitle(), toolbar); });
+  std::stable_sort(lines.begin() + static_cast<std::ptrdiff_t>(global), lines.end(),
+                   [](const Line& a, const Line& b) { return CompareTitles(&a.first, &b.first) < 0; });
+  for (const auto& [title, toolbar] : lines) {
+    _barList->SetLine(title);
+    _barToolbars.emplace_back(toolbar);
+  }
 
+  // A line is found by its toolbar first, then by its title.
+  auto lineOf = [this](ZEMCmdContainer* toolbar, const ZEMUnicodeString& title) {
+    for (std::size_t line = 0; toolbar && line < _barToolbars.size(); ++line)
+      if (_barToolbars[line].Get() == toolbar) return static_cast<int>(line);
+    return title.IsEmpty() ? -1 : LineOf(_barList, title);
+  };
   int selected = -1;
   if (ZEMCmdContainer* current = ZEMCurrentContainer) {
-    selected = LineOf(_barList, current->GetTitle());
+    selected = lineOf(current, current->GetTitle());
     ZEMCurrentContainer = nullptr;
+    if (selected >= 0) _barList->SetFirstVisibleLine(selected);
   } else if (!remembered.IsEmpty()) {
-    selected = LineOf(_barList, remembered);
+    selected = lineOf(rememberedBar && rememberedBar->GetTitle() == remembered ? rememberedBar : nullptr, remembered);
   }
   _barList->SetSelect(selected >= 0 ? selected : 0, 0);
 
@@ -467,14 +541,228 @@ void ZEMDnDCustomize::UpdateBarList() {
   }
 }
 
-void ZEMDnDCustomize::UpdateToolbarButtons() {
+ZEMCmdContainer* ZEMDnDCustomize::GetBarOfLine(int line) const {
+  if (line < 0 || static_cast<std::size_t>(line) >= _barToolbars.size()) return nullptr;
+  return _barToolbars[static_cast<std::size_t>(line)].Get();
+}
+
+ZEMCmdContainer* ZEMDnDCustomize::GetSelectedBar() {
+  if (!_barList) return nullptr;
+  const int line = _barList->GetSelect();
+  if (line < 0) return nullptr;
+  if (ZEMCmdContainer* toolbar = GetBarOfLine(line)) return toolbar;
+  const ZEMUnicodeString title = _barList->GetLine(line);
+  ZEMCmdContainer* found = nullptr;
+  for (ZEMCmdAccess* owner : ToolbarOwners(l_ZEMApplicationFrame::GetFrame()))
+    ForEachToolbar(owner, [&](ZEMCmdContainer* toolbar) {
+      if (!found && toolbar->GetTitle() == title) found = toolbar;
+    });
+  return found;
+}
+
+int ZEMDnDCustomize::NbOccurToolBarName(const ZEMUnicodeString& title) const {
+  int count = 0;
+  for (int line = 0; _barList && line < _barList->GetLineCount(); ++line) count += _barList->GetLine(line) == title;
+  return count;
+}
+
+void ZEMDnDCustomize::UpdateToolbarButtons(ZEMCommand*, ZEMNotification*, void*) {
   if (!_pb3 || !_pb4 || !_pb5 || !_pbAddCmd || !_pbRemCmd || !_barList || _barList->GetSelect() < 0) return;
   Step("UpdateToolbarButtons");
+  ZEMCmdContainer* toolbar = GetSelectedBar();
+  if (!toolbar) return;
+  _pb5->SetTitle(toolbar->IsDisplayed() ? _hideText : _showText);
+  // Delete: a toolbar of the user's; restore: a changed declared toolbar,
+  // whose saved clone follows it under its name.
+  const ZEMCmdAccess* next = toolbar->GetNext();
+  const bool user = toolbar->GetPersistence() == ZEMCmdAccess::User;
+  const bool cloned = user && next && next->GetName() == toolbar->GetName();
+  const bool deletable = user && (!cloned || next->GetPersistence() == ZEMCmdAccess::User);
+  _pb3->SetSensitivity(deletable ? ZEMDlgEnable : ZEMDlgDisable);
+  _pb4->SetSensitivity(cloned ? ZEMDlgEnable : ZEMDlgDisable);
+  const unsigned long commands = toolbar->IsNoCusto() ? ZEMDlgDisable : ZEMDlgEnable;
+  _pbAddCmd->SetSensitivity(commands);
+  _pbRemCmd->SetSensitivity(commands);
 }
 
 void ZEMDnDCustomize::SelectToolBar(const ZEMUnicodeString& title) {
   if (!_tabCont || !_barList || _tabCont->GetSelectedPage() != _toolbarPage) return;
   if (const int line = LineOf(_barList, title); line >= 0) _barList->SetSelect(line, 1);
+}
+
+void ZEMDnDCustomize::UndockCB(ZEMCommand*, ZEMNotification*, void*) {
+  ZEMCmdContainer* toolbar = GetSelectedBar();
+  ZEMPalette* palette = toolbar ? toolbar->GetPalette() : nullptr;
+  if (palette && palette->GetPosition() != ZEMCmdContainer::Undocked) palette->SetPosition(ZEMCmdContainer::Undocked);
+}
+
+void ZEMDnDCustomize::NewToolbarCB(ZEMCommand*, ZEMNotification*, void*) { new ZEMAddToolBar(); }
+
+void ZEMDnDCustomize::CommandToolbarCB(ZEMCommand*, ZEMNotification*, void* data) {
+  ZEMCurrentContainer = GetSelectedBar();
+  const std::string_view name = data ? static_cast<const char*>(data) : "";
+  if (name == "RenameToolBar") new ZEMRenameToolBar();
+  else if (name == "DeleteToolBar") new ZEMDeleteToolBar();
+  else if (name == "RestoreToolBar") new ZEMRestoreToolBar();
+}
+
+void ZEMDnDCustomize::RestoreWorkshopCB(ZEMCommand*, ZEMNotification*, void*) {
+  ZEMCurrentContainer = nullptr;
+  new ZEMRestoreAll(ZEMString("contents"));
+}
+
+void ZEMDnDCustomize::RestoreTlbPosition(ZEMCommand*, ZEMNotification*, void*) {
+  new ZEMRestoreAll(ZEMString("position"));
+}
+
+void ZEMDnDCustomize::ShowHideCB(ZEMCommand*, ZEMNotification*, void*) {
+  ZEMCmdContainer* toolbar = GetSelectedBar();
+  if (!toolbar || !_pb5) return;
+  if (toolbar->IsDisplayed()) {
+    toolbar->Hide(1);
+    _pb5->SetTitle(_showText);
+  } else {
+    if (l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame())
+      toolbar->Show(frame->GetApplicationDocument());
+    _pb5->SetTitle(_hideText);
+  }
+}
+
+namespace {
+// An open satellite goes before another takes its place.
+template <class Dialog>
+void CloseSatellite(ZEMWeakRef<Dialog>& satellite) {
+  if (Dialog* open = satellite.Get(); open && !open->IsDestroyed()) {
+    open->SetVisibility(ZEMDlgHide);
+    open->RequestDelayedDestruction();
+  }
+  satellite.Reset();
+}
+
+// Whether a command may go after the first command of a toolbar: a command
+// of a workbench is refused on a toolbar that starts with a global one,
+// unless it is a user, macro or catalogue command.
+bool MayJoin(const ZEMString& id, const ZEMString& first, const ZEMUnicodeString& macros,
+             const ZEMUnicodeString& catalogs) {
+  ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(id, 1);
+  if (!header) return true;
+  const ZEMUnicodeString& category = header->GetCategory2();
+  if (category == ZEMUStr("User") || category == macros || category == catalogs) return true;
+  if (first.IsEmpty() || !ZEMFrmHeaderList) return true;
+  return !(ZEMFrmHeaderList->GetHeader(first, 0) && !ZEMFrmHeaderList->GetHeader(id, 0));
+}
+}  // namespace
+
+namespace {
+// The satellite is the page's until it goes; its OK and its double-click
+// come to method.
+template <class List>
+void Subscribe(ZEMDnDCustomize* page, ZEMWeakRef<List>& member, List* list, ZEMCommandMethod method) {
+  list->SetFather(page);
+  member = list;
+  page->AddAnalyseNotificationCB(list, list->GetDiaOKNotification()->IsA(), method);
+  if (ZEMDlgSelectorList* lines = list->GetList())
+    page->AddAnalyseNotificationCB(list, lines->GetListActivateNotification()->IsA(), method);
+}
+
+// The OK of the page's satellite (from another list: nothing): edit gets
+// the chosen identifiers inside one transaction on the toolbar, after its
+// saved clone; the list goes. Answers whether it was the page's list.
+template <class List, class Edit>
+bool EditFromList(ZEMWeakRef<List>& member, ZEMCommand* from, ZEMCmdContainer* toolbar, Edit edit) {
+  List* list = member.Get();
+  if (!list || from != list) return false;
+  ZEMKeepAlive hold(list);
+  ZEMListValZEMString* ids = list->GetSelectedCommands();
+  if (ids && toolbar) {
+    ZEMHandle<ZEMCmdContainer> keep(toolbar);
+    toolbar->BeginTransaction();
+    toolbar->SaveClone();
+    edit(*ids);
+    toolbar->EndTransaction();
+  }
+  delete ids;
+  CloseSatellite(member);
+  return true;
+}
+}  // namespace
+
+void ZEMDnDCustomize::AddCmdCB(ZEMCommand*, ZEMNotification*, void*) {
+  CloseSatellite(_addList);
+  Subscribe(this, _addList, new ZEMCommandsList(1), ZEMCommandMethodCast(&ZEMDnDCustomize::CommandsListCB));
+}
+
+void ZEMDnDCustomize::CommandsListCB(ZEMCommand* from, ZEMNotification*, void*) {
+  ZEMCmdContainer* toolbar = GetSelectedBar();
+  std::vector<ZEMUnicodeString> refused;
+  const bool answered = EditFromList(_addList, from, toolbar, [&](const ZEMListValZEMString& ids) {
+    bool wasEmpty = false;
+    auto* first = dynamic_cast<ZEMCmdStarter*>(toolbar->GetChild());
+    if (ids.Size() > 0 && first && first->GetCommand() == "NoCmd") {
+      toolbar->RemoveChild(first->GetName());
+      wasEmpty = true;
+      first = nullptr;
+    }
+    ZEMString firstCommand;
+    if (!wasEmpty && first)
+      if (ZEMCommandHeader* header = first->GetHeader(0)) firstCommand = header->GetID();
+    l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
+    for (int i = 1; i <= ids.Size(); ++i) {
+      const ZEMString& id = ids[i];
+      if (!wasEmpty && !MayJoin(id, firstCommand, _macroTitle, _catalogTitle)) {
+        ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(id, 1);
+        refused.push_back(header ? header->GetTitle() : ZEMUnicodeString::FromUTF8(id.str()));
+        continue;
+      }
+      auto* starter = new ZEMCmdStarter(id, ZEMCmdAccess::User);
+      if (frame && frame->GetCurrentWorkshop()) starter->MakeLocal();
+      starter->SetParent(toolbar);
+      starter->SetCommand(id, 0);
+      // Its representation counts itself on the header when the toolbar
+      // rebuilds: a count added here would never be taken back.
+      if (FAILED(toolbar->AddChild(starter))) starter->Release();
+    }
+  });
+  if (!answered) return;
+  if (!refused.empty()) {
+    auto* box = new ZEMDlgNotify(this, ZEMString("ntfWarning"), 0x8140200);
+    ZEMUnicodeString text = ZEMGetCatalogMessage("ZEMDnDCustomize", "ntfWarning.Message",
+                                                 ZEMUStr("Impossible to add local commands on global toolbar : \n"));
+    for (const ZEMUnicodeString& title : refused) text = text + title + ZEMUStr("\n");
+    const ZEMUnicodeString title = ZEMGetCatalogMessage("ZEMDnDCustomize", "ntfWarning.Title", ZEMUStr("Warning"));
+    if (box->DisplayBlocked(text, title) == ZEMDlgAnswerOK) box->SetVisibility(ZEMDlgHide);
+    box->RequestDelayedDestruction();
+  }
+  // The saved clone left behind the toolbar makes it restorable now.
+  UpdateToolbarButtons();
+}
+
+void ZEMDnDCustomize::RemCmdCB(ZEMCommand*, ZEMNotification*, void*) {
+  ZEMCmdContainer* toolbar = GetSelectedBar();
+  if (!toolbar) return;
+  CloseSatellite(_removeList);
+  Subscribe(this, _removeList, new ZEMToolbarCommandsList(toolbar),
+            ZEMCommandMethodCast(&ZEMDnDCustomize::ToolbarCommandsListCB));
+}
+
+void ZEMDnDCustomize::ToolbarCommandsListCB(ZEMCommand* from, ZEMNotification*, void*) {
+  ZEMCmdContainer* toolbar = GetSelectedBar();
+  const bool answered = EditFromList(_removeList, from, toolbar, [toolbar](const ZEMListValZEMString& ids) {
+    for (int i = 1; i <= ids.Size(); ++i) {
+      ZEMCmdStarter* found = nullptr;
+      for (ZEMCmdAccess* child = toolbar->GetChild(); child && !found; child = child->GetNext())
+        if (auto* starter = dynamic_cast<ZEMCmdStarter*>(child))
+          if (ZEMCommandHeader* header = starter->GetHeader(0); header && header->GetID() == ids[i]) found = starter;
+      if (!found) continue;
+      // The last command leaves the placeholder that keeps the toolbar.
+      if (toolbar->GetNumberOfChildren() == 1) {
+        if (auto* only = dynamic_cast<ZEMCmdStarter*>(toolbar->GetChild())) only->SetCommand(ZEMString("NoCmd"), 0);
+      } else {
+        toolbar->RemoveChild(found->GetName());
+      }
+    }
+  });
+  if (answered) UpdateToolbarButtons();
 }
 
 // Commands page.
@@ -926,7 +1214,11 @@ void ZEMDnDCustomize::ButtonSelected(ZEMCommandHeader* header, ZEMCmdContainer* 
   if (page && page == _commandPage) {
     SelectCommand(header);
   } else if (page && page == _toolbarPage && _barList && toolbar) {
-    if (const int line = LineOf(_barList, toolbar->GetTitle()); line >= 0) _barList->SetSelect(line, 1);
+    int line = -1;
+    for (std::size_t k = 0; k < _barToolbars.size() && line < 0; ++k)
+      if (_barToolbars[k].Get() == toolbar) line = static_cast<int>(k);
+    if (line < 0) line = LineOf(_barList, toolbar->GetTitle());
+    if (line >= 0) _barList->SetSelect(line, 1);
   }
 }
 
