@@ -55,7 +55,7 @@ struct FactoryRow {
 const FactoryRow kFactories[] = {
     {"ZEMDnDCustomize", Argument::Int, Built},
     {"ZEMRenameToolBar", Argument::Any, Built},
-    {"ZEMRenameWorkbench", Argument::Any, Pending},
+    {"ZEMRenameWorkbench", Argument::Any, Built},
     {"ZEMRestoreToolBar", Argument::Any, Built},
     {"ZEMCommandsList", Argument::Any, Built},
     {"ZEMAfrDumpToDeclarativeCmd", Argument::Any, Built},
