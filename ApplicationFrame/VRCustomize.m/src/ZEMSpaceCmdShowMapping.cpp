@@ -71,10 +71,9 @@ ZEMSpaceCmdShowMapping::~ZEMSpaceCmdShowMapping() {
 }
 
 int ZEMSpaceCmdShowMapping::Activate(ZEMCommand* from, ZEMNotification* notification) {
-  if (ZEMInteractiveApplication* application = _application.Get()) {
-    _savedDragAvailability = application->GetDragAvailability();
-    application->SetDragAvailability(1);
-  }
+  // The availability from before the dialog was saved at construction: the
+  // frame has turned it on since.
+  if (ZEMInteractiveApplication* application = _application.Get()) application->SetDragAvailability(1);
   return ZEMCommand::Activate(from, notification);
 }
 

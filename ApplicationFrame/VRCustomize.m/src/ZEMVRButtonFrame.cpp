@@ -531,10 +531,11 @@ void ZEMVRButtonFrame::SelectDriver(int position) {
   _selectedDriver = position;
   const int buttons = PositionCount(position);
   _pageCount = (buttons + _rowsPerPage - 1) / _rowsPerPage;
+  // A page whose rows would all be hidden is dropped.
   while (_pageCount > 0) {
     bool captioned = false;
-    for (int row = 0; row < _rowsPerPage && !captioned; ++row)
-      captioned = !GetButtonCaption(position, (_pageCount - 1) * _rowsPerPage + row).IsEmpty();
+    for (int p = (_pageCount - 1) * _rowsPerPage; p < _pageCount * _rowsPerPage && p < buttons && !captioned; ++p)
+      captioned = !GetButtonCaption(position, p).IsEmpty();
     if (captioned) break;
     --_pageCount;
   }

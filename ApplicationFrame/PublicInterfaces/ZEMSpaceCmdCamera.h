@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "ZEMApplicationFrameExport.h"
 #include "ZEMCommand.h"
 #include "ZEMICamera.h"
 #include "ZEMUnicodeString.h"
@@ -8,7 +9,7 @@
 // Applies to the current viewer the next named camera of the current
 // document (non-null argument) or the previous one, in name order, after
 // the one it applied last (one name for the process); then ends.
-class ZEMSpaceCmdCamera : public ZEMCommand {
+class ExportedByZEMApplicationFrame ZEMSpaceCmdCamera : public ZEMCommand {
   ZEMDeclareClass;
 
 public:
