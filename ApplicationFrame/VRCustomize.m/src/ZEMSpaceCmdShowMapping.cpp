@@ -78,6 +78,9 @@ int ZEMSpaceCmdShowMapping::Activate(ZEMCommand* from, ZEMNotification* notifica
 }
 
 void ZEMSpaceCmdShowMapping::End() {
+  // Whoever still holds the command, the dialog is over.
+  if (_ownsFlag) DialogOpen() = 0;
+  _ownsFlag = 0;
   if (ZEMInteractiveApplication* application = _application.Get())
     application->SetDragAvailability(_savedDragAvailability);
   if (ZEMDlgDialog* dialog = _dialog.Get()) {
