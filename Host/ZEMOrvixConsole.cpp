@@ -293,6 +293,9 @@ void ListButtons(const ZEMDialog* root, std::string& line) {
     }
     if (!line.empty()) line += " | ";
     line += Label(child);
+    // A picture button tells its picture.
+    if (child->IsAKindOf("ZEMDlgPushButton") && child->GetTitle().IsEmpty() && !child->GetIconName(0).IsEmpty())
+      line += std::string(" <") + child->GetIconName(0).ConvertToChar() + ">";
     for (ZEMDialog* sibling : Children(child->GetParent()))
       if (sibling->IsAKindOf("ZEMDlgLabel") && !sibling->GetTitle().IsEmpty())
         line += " (" + sibling->GetTitle().ToUTF8() + ")";
@@ -879,7 +882,7 @@ bool DoTab(Call& call) {
 bool DoFolder(Call& call) {
   ZEMDialog* box = FindDialog(call.main, "", IsFileBox);
   if (!box) {
-    call.out << "no folder box is open\n";
+    call.out << "no file or folder box is open\n";
     return true;
   }
   call.out << Verdict(InTurn([&] { return ZEMDialogDriver::ChooseFolder(box, ZEMUnicodeString::FromUTF8(call.rest)); }))
@@ -1079,6 +1082,7 @@ const Verb kVerbs[] = {
     {"slide", "slide <slider> <value>", DoSlide, "move a slider of a toolbar or an open dialog to that value"},
     {"tab", "tab <page>", DoTab, "show that tab page of an open dialog"},
     {"folder", "folder <path>", DoFolder, "choose that folder in the open folder box"},
+    {"file", "file <path>", DoFolder, "choose that file in the open file box"},
     {"ok", "ok [dialog]", DoOK, "press the OK of that dialog, else of the last one opened"},
     {"cancel", "cancel [dialog]", DoCancel, "its Cancel button, else its close box"},
     {"apply", "apply [dialog]", DoApply, "press the Apply button of that dialog, else of the last one opened"},

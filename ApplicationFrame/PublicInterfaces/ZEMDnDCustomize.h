@@ -20,6 +20,8 @@ extern ExportedByZEMApplicationFrame ZEMCmdContainer* ZEMCurrentContainer;
 // preferences writes the configuration and lowers it.
 extern ExportedByZEMApplicationFrame unsigned char ZEMConfigurationChanged;
 
+#include <functional>
+
 #include "ZEMFrmDialog.h"
 #include "ZEMList.h"
 #include "ZEMResult.h"
@@ -157,6 +159,38 @@ public:
   // The reference text of the container's program at index.
   static HRESULT GetProgramRef(ZEMIScriptContainer* container, ZEMUnicodeString& reference, int index);
 
+  // --- commands page -------------------------------------------------------
+
+  // The icon browser's or the file box's choice: the selected command's
+  // normal icon, and the pressed ("IP_") and focused ("IF_") names made from
+  // it; then the icon frame.
+  void IconSelected(const ZEMString& iconName);
+  // The selected command's icon and description, and the properties panel
+  // showing it; both hidden without a selected command.
+  void UpdateIconFrame(ZEMCommand* from = nullptr, ZEMNotification* notification = nullptr, void* data = nullptr);
+  // Shows or hides the properties panel (nothing without a selected command).
+  void HdrResCB(ZEMCommand* from, ZEMNotification* notification, void* data);
+  // A drag over the command list: a move only for a drag of a command of
+  // this process ("ZEMCommandHeader:" in the command format), which takes a
+  // toolbar's button away; no effect for any other.
+  void DragTrashCB(ZEMCommand* from, ZEMNotification* notification, void* data);
+  // Starts "ShowButtonMapping" unless its command runs.
+  void MappingCB(ZEMCommand* from, ZEMNotification* notification, void* data);
+  // Opens the user-command maker and shows the "User" category.
+  void UserCommandCB(ZEMCommand* from, ZEMNotification* notification, void* data);
+  // The titles of the headers at positions p and q of the current list:
+  // 0 when either is missing or both are equal, -1 when p's comes first,
+  // else 1.
+  static int CompareHeaderTitles(int p, int q);
+  // Sorts ids and positions first..last (from 1) together by the titles of
+  // the positions' headers (each title read once). Stable; never reads
+  // outside the range, whatever compare answers.
+  static void SortCommandsByTitle(ZEMListValZEMString& ids, int first, int last, ZEMListValT<int>& positions);
+  static void SortCommandsByTitle(ZEMListValZEMString& ids, int first, int last, ZEMListValT<int>& positions,
+                                  const std::function<int(int, int)>& compare);
+  // The header position behind each line (line k at k + 1).
+  const ZEMListValT<int>& GetHeaderPositions() const { return _headerPositions; }
+
 private:
   // A run-time header of the frame's user headers, recorded for the next start.
   static ZEMCommandHeader* MakeUserHeader(const ZEMString& id, const char* library, const char* className,
@@ -224,4 +258,9 @@ private:
   bool _toolbarLabelFound = false;
   ZEMListValT<int> _headerPositions;
   bool _marked = false;
+  // Steps 7 to 10 of a refill: merged, sorted, one line per command.
+  void ListCommands();
+  ZEMDlgLabel* _theFab = nullptr;
+  ZEMDlgPushButton* _userCommand = nullptr;
+  ZEMDlgPushButton* _buttonCustomize = nullptr;
 };

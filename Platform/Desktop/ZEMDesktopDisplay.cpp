@@ -68,6 +68,7 @@
 #include "ZEMDlgEditor.h"
 #include "ZEMDlgSpinner.h"
 #include "ZEMDlgFile.h"
+#include "ZEMDlgStdFile.h"
 #include "ZEMDlgFrame.h"
 #include "ZEMDlgLabel.h"
 #include "ZEMDlgNotify.h"
@@ -1475,8 +1476,17 @@ void ZEMDesktopDisplay::UpdateDialogPart(Node* node, const QIcon& icon, bool tex
     case Control::Label: {
       auto* label = static_cast<QLabel*>(qt);
       if (!textsChanged) break;
+      // Its picture, with its text beside when it has both.
+      const QString file = icon.isNull() ? QString() : IconFile(widget->GetIconName(0));
       if (!icon.isNull() && widget->GetTitle().IsEmpty()) label->setPixmap(icon.pixmap(32, 32));
-      else label->setText(Text(widget->GetTitle()));
+      else if (!file.isEmpty())
+        label->setText(QStringLiteral("<img src=\"%1\" width=\"32\" height=\"32\"> %2")
+                           .arg(file.toHtmlEscaped(), Text(widget->GetTitle()).toHtmlEscaped()));
+      else {
+        // setText keeps a picture when the text does not change.
+        if (!label->pixmap().isNull()) label->clear();
+        label->setText(Text(widget->GetTitle()));
+      }
       if (widget->GetStyle() & ZEMDlgLabLeft) label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
       else if (widget->GetStyle() & ZEMDlgLabRight) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       break;
@@ -1662,8 +1672,17 @@ void ZEMDesktopDisplay::AskShownBoxes() {
       _asked.insert(widget);
       auto* chooser = new QFileDialog(_main, Text(file->GetTitle()), Text(file->GetDirectory()));
       chooser->setObjectName(QString::fromStdString(file->GetName().str()));
-      chooser->setFileMode(QFileDialog::Directory);
-      chooser->setOption(QFileDialog::ShowDirsOnly);
+      if (auto* files = dynamic_cast<ZEMDlgStdFile*>(file)) {
+        // One existing file, of the box's types.
+        chooser->setFileMode(QFileDialog::ExistingFile);
+        QStringList patterns;
+        for (const ZEMString& type : files->GetFileTypeList())
+          patterns << QStringLiteral("*.") + QString::fromStdString(type.str());
+        if (!patterns.isEmpty()) chooser->setNameFilter(patterns.join(QLatin1Char(' ')));
+      } else {
+        chooser->setFileMode(QFileDialog::Directory);
+        chooser->setOption(QFileDialog::ShowDirsOnly);
+      }
       chooser->setOption(QFileDialog::DontUseNativeDialog);
       chooser->setAttribute(Qt::WA_DeleteOnClose);
       QObject::connect(chooser, &QFileDialog::fileSelected, [widget](const QString& folder) {

@@ -28,6 +28,23 @@ void ZEMDlgSelectorList::SetLine(const ZEMUnicodeString& text, int at, int) {
 void ZEMDlgSelectorList::ClearLine() {
   _lines.clear();
   _selected.clear();
+  _top = 0;
+  Changed();
+}
+
+void ZEMDlgSelectorList::RemoveLine(int line) {
+  if (line < 0 || line >= GetLineCount()) return;
+  _lines.erase(_lines.begin() + line);
+  std::erase(_selected, line);
+  for (int& selected : _selected)
+    if (selected > line) --selected;
+  if (_top >= GetLineCount()) _top = GetLineCount() > 0 ? GetLineCount() - 1 : 0;
+  Changed();
+}
+
+void ZEMDlgSelectorList::SetFirstVisibleLine(int line) {
+  if (line < 0 || line >= GetLineCount()) return;
+  _top = line;
   Changed();
 }
 

@@ -44,6 +44,12 @@ public:
   ZEMNotification* GetListSelectNotification();
   ZEMNotification* GetListActivateNotification();
 
+  // Removes the line (nothing outside the lines); the selection follows.
+  void RemoveLine(int line);
+  // The line shown at the top (0 until set; ignored outside the lines).
+  void SetFirstVisibleLine(int line);
+  int GetFirstVisibleLine() const { return _top; }
+
   void DumpState(std::string& line) const override;
 
 protected:
@@ -59,4 +65,5 @@ private:
   int _height = 0;
   ZEMNotification* _select = nullptr;
   ZEMNotification* _activate = nullptr;
+  int _top = 0;
 };

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ZEMInstallation.h"
+#include "ZEMPathServices.h"
 
 ZEMImplementClass(ZEMPixelImage, Component, ZEMBaseUnknown, Visualization);
 
@@ -22,17 +23,6 @@ std::uint16_t U16(const std::vector<unsigned char>& b, std::size_t at) {
   return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
 }
 
-void AddFolders(std::vector<std::string>& out, const char* list, const char* sub) {
-  if (!list) return;
-  std::string_view rest(list);
-  while (!rest.empty()) {
-    auto cut = rest.find_first_of(":;");
-    std::string_view segment = rest.substr(0, cut);
-    if (!segment.empty()) out.push_back(std::string(segment) + sub);
-    if (cut == std::string_view::npos) break;
-    rest.remove_prefix(cut + 1);
-  }
-}
 }  // namespace
 
 ZEMPixelImage::ZEMPixelImage(int width, int height, ZEMPixelImageFormat format)
@@ -152,11 +142,12 @@ ZEMString ZEMGetImagePathName(const ZEMString& name) {
   const std::string& file = name.str();
   if (file.empty() || file == "." || file == ".." || file.find_first_of("/\\") != std::string::npos)
     return ZEMString("");
-  std::vector<std::string> folders;
-  AddFolders(folders, std::getenv("ZEMGraphicPath"), "");
-  const std::size_t before = folders.size();
-  AddFolders(folders, std::getenv("ZEM_RESOURCE_PATH"), "/icons");
-  if (folders.size() == before) folders.push_back(ZEMInstallation::ResourceFolder() + "/icons");
+  // The one split of path lists (":" and ";") that the frame uses too.
+  std::vector<std::string> folders, more;
+  if (const char* graphic = std::getenv("ZEMGraphicPath")) ZEMSysDecomposeConcatenatedPath(graphic, folders);
+  if (const char* resources = std::getenv("ZEM_RESOURCE_PATH")) ZEMSysDecomposeConcatenatedPath(resources, more);
+  for (const std::string& folder : more) folders.push_back(folder + "/icons");
+  if (more.empty()) folders.push_back(ZEMInstallation::ResourceFolder() + "/icons");
   for (const std::string& folder : folders) {
     std::string path = folder + "/" + file;
     if (std::ifstream(path, std::ios::binary)) return ZEMString(path);

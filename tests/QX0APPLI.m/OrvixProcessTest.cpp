@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "ZEMAfrStartOptions.h"
+#include "ZEMTestBitmap.h"
 #include "ZEMTestDocument.h"
 #include "ZEMTestSupport.h"
 
@@ -977,4 +978,36 @@ TEST_F(OrvixHelpTopicsTest, TheFolderIsAskedOnceAndTheBrowserGetsTheHomePage) {
   ::unlink((_browser / "page").c_str());
   HelpTopics(2, "menu Help/Help Topics\n");
   EXPECT_EQ(OutputSoFar(2).find("Doc installation path"), std::string::npos) << "asked once:\n" << OutputSoFar(2);
+}
+
+// As a new user: a command renamed on the commands page shows so in the
+// menu and the toolbar, an icon picked in the browser becomes its icon,
+// Reset... brings the title back; with a developer's set-up a user command
+// is made, listed under "User" and declared again at the next start.
+TEST_F(OrvixProcessTest, TheCommandsPageRenamesGivesAnIconResetsAndMakesUserCommands) {
+  ZEMWriteTestFile(_io / "graphics/icons/normal/I_TstGear.bmp", ZEMTestBmpBytes(24, 24));
+  _extraEnv = {"ZEMGraphicPath=" + (_io / "graphics/icons")};
+  const Outcome first = Run({}, "press Close\nmenu Tools/Customize...\ntab Commands\npick catList All Commands\n"
+                                "pick comList Save\npress Show Properties...\ntype edTitle Store\nmenu File\n"
+                                "press edIconNormal\npress iconButton00\nok IconBrowser\ndump Customize\n"
+                                "press Reset...\nok ResetDialog\nok\n");
+  EXPECT_EQ(first.code, 0) << first.err;
+  ExpectInOrder(first.out, {"toolbar Standard (bottom): New... | Open... | Store | ",
+                            "> File: New... | New from... | Open... | Close | - | Store | ",
+                            "dialog Icon Browser: ", "iconButton00 <I_TstGear>",
+                            "ZEMDlgLabel \"thePB\" icon=\"I_TstGear\"",
+                            "ZEMDlgLabel \"IconPict\" icon=\"I_TstGear\"",
+                            "dialog Reset: ", "toolbar Standard (bottom): New... | Open... | Save | "});
+
+  _extraEnv.push_back("FRAMESOURCEDIR=/src");
+  _extraEnv.push_back("ZEM_DEVELOPMENT_STAGE=1");
+  const Outcome second = Run({}, "menu Tools/Customize...\ntab Commands\npress User Command...\n"
+                                 "type ed1 MyTool\ntype ed2 ZEMAppTestCommands\ntype ed3 ZEMAppTstCmdA\n"
+                                 "ok HeaderMaker\ndump Customize\nok\n");
+  EXPECT_EQ(second.code, 0) << second.err;
+  ExpectInOrder(second.out, {"dialog User Command: ", "ZEMDlgSelectorList \"catList\"", "[*User]",
+                             "ZEMDlgSelectorList \"comList\" [*MyTool]"});
+  const Outcome third = Run({}, "menu Tools/Customize...\ntab Commands\npick catList User\ndump Customize\nok\n");
+  EXPECT_EQ(third.code, 0) << third.err;
+  ExpectInOrder(third.out, {"ZEMDlgSelectorList \"comList\" [*MyTool]"});
 }

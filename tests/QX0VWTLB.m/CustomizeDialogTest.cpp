@@ -286,7 +286,7 @@ TEST_F(CustomizeTest, TheAcceleratorFieldFollowsOnlyTheSelectedCommand) {
 
 // OK and closing the window apply the shown panel's title and accelerator to
 // the selected command, only on the commands page; the platform's cancel
-// applies nothing.
+// applies nothing (what was typed went to the header already).
 TEST_F(CustomizeTest, ClosingAppliesThePropertiesShownOnTheCommandsPage) {
   ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(ZEMString("ProductInsertComponent"), 0);
   ASSERT_NE(header, nullptr);
@@ -305,8 +305,9 @@ TEST_F(CustomizeTest, ClosingAppliesThePropertiesShownOnTheCommandsPage) {
   for (const Case& c : {Case{"OK", true, "commandPage", End::OK, "Ctrl+J", true, true},
                         Case{"window closed, accelerator emptied", true, "commandPage", End::WindowClose, "", true, true},
                         Case{"panel hidden", false, "commandPage", End::OK, "Ctrl+J", false, false},
-                        Case{"another page", true, "toolbarPage", End::OK, "Ctrl+J", false, true},
-                        Case{"platform cancel", true, "commandPage", End::PlatformCancel, "Ctrl+J", false, true}}) {
+                        // A title typed goes to the header as it is typed too.
+                        Case{"another page", true, "toolbarPage", End::OK, "Ctrl+J", true, true},
+                        Case{"platform cancel", true, "commandPage", End::PlatformCancel, "Ctrl+J", true, true}}) {
     SCOPED_TRACE(c.label);
     header->SetTitle(ZEMUStr("Insert Component"));
     header->SetAccelerator(ZEMUStr("Ctrl+I"));
@@ -394,7 +395,8 @@ TEST_F(CustomizeTest, AWorkbenchSwitchWhileOpenRefreshesThePages) {
   const std::string err = ::testing::internal::GetCapturedStderr();
   ZEMTrace::ResetActivation();
   EXPECT_NE(err.find("ZEMDnDCustomize::UpdatePages\nZEMDnDCustomize::UpdateBarList\nZEMDnDCustomize::UpdateToolbarButtons\n"
-                     "ZEMDnDCustomize::UpdateCatList\nZEMDnDCustomize::UpdateComList\nZEMDnDCustomize::UpdateOptions\n"
+                     "ZEMDnDCustomize::UpdateCatList\nZEMDnDCustomize::UpdateComList\nZEMDnDCustomize::UpdateIconFrame\n"
+                     "ZEMDnDCustomize::UpdateOptions\n"
                      "ZEMDnDCustomize::UpdateLists\n"),
             std::string::npos)
       << err;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ZEMAcceleratorFrame.h"
 #include "ZEMApplicationDocument.h"
 #include "ZEMApplicationFrame.h"
 #include "ZEMCheck.h"
@@ -23,6 +24,13 @@
 #include "ZEMDlgNotify.h"
 #include "ZEMDlgPushButton.h"
 #include "ZEMDlgSelectorList.h"
+#include "ZEMDlgSeparator.h"
+#include "ZEMEnvironment.h"
+#include "ZEMHeaderMaker.h"
+#include "ZEMIconBrowse.h"
+#include "ZEMRecord.h"
+#include <unordered_map>
+#include <unordered_set>
 #include "ZEMDlgTabContainer.h"
 #include "ZEMDlgTabPage.h"
 #include "ZEMDlgToolBar.h"
@@ -271,6 +279,8 @@ void ZEMDnDCustomize::DetachPanels() {
   _toolbarPage = _commandPage = _optionsPage = nullptr;
   _pb1 = _pb2 = _pb3 = _pb4 = _pb4plus = _pb5 = _pbRestorePos = _pbAddCmd = _pbRemCmd = nullptr;
   _properties = nullptr;
+  _theFab = nullptr;
+  _userCommand = _buttonCustomize = nullptr;
   _barList = _catList = nullptr;
   _iconsChoice = _shelpChoice = _btnLockPos = nullptr;
   _lblIconsSlider = _lblLang = _thePB = _theLab = _tata = _tutu = _toto = nullptr;
@@ -317,6 +327,7 @@ void ZEMDnDCustomize::SetToolbarsDragDropMode(int on) {
 
 int ZEMDnDCustomize::Cancel(ZEMCommand*, ZEMNotification*) {
   if (_resources) _resources->SetVisibility(ZEMDlgHide);
+  if (ZEMIconBrowse* browser = _resources ? _resources->GetIconBrowser() : nullptr) browser->Cancel();
   RequestDelayedDestruction();
   return 0;
 }
@@ -473,40 +484,75 @@ void ZEMDnDCustomize::SelectToolBar(const ZEMUnicodeString& title) {
 void ZEMDnDCustomize::BuildCommandsPage() {
   if (!_commandPage) return;
   auto* main = new ZEMDlgFrame(_commandPage, ZEMString("framePrinc"));
+  main->SetGridConstraints(0, 0);
   _tutu = Label(main, "tutu");
+  _tutu->SetGridConstraints(0, 0);
   _catList = new ZEMDlgSelectorList(main, ZEMString("catList"));
+  _catList->SetGridConstraints(1, 0);
+  _catList->SetVisibleTextWidth(14);
   AddAnalyseNotificationCB(_catList, _catList->GetListSelectNotification()->IsA(),
                            ZEMCommandMethodCast(&ZEMDnDCustomize::UpdateComList));
   _toto = Label(main, "toto");
+  _toto->SetGridConstraints(0, 1);
   _comList = new ZEMDlgSelectorList(main, ZEMString("comList"));
+  _comList->SetGridConstraints(1, 1);
+  _comList->SetVisibleTextWidth(28);
   AddAnalyseNotificationCB(_comList, _comList->GetListSelectNotification()->IsA(),
-                           ZEMAnalyseFunction([this](ZEMCommand*, ZEMNotification*, void*) {
-                             if (_resources) _resources->SetHeader(GetSelectedCommand());
-                           }));
+                           ZEMCommandMethodCast(&ZEMDnDCustomize::UpdateIconFrame));
+  AddAnalyseNotificationCB(_comList, _comList->GetListActivateNotification()->IsA(),
+                           ZEMCommandMethodCast(&ZEMDnDCustomize::HdrResCB));
   AddAnalyseNotificationCB(_comList, _comList->GetDragButtonNotification()->IsA(),
                            ZEMCommandMethodCast(&ZEMDnDCustomize::ListDragCB));
   for (ZEMNotification* end : {_comList->GetCancelDragNotification(), _comList->GetEndDropNotification()})
     AddAnalyseNotificationCB(_comList, end->IsA(), ZEMCommandMethodCast(&ZEMDnDCustomize::ListEndDropCB));
-  _thePB = Label(_commandPage, "thePB");
-  _theLab = Label(_commandPage, "theLab");
-  _properties = Button(_commandPage, "properties");
+  for (ZEMNotification* over : {_comList->GetDragOverNotification(), _comList->GetDragEnterNotification(),
+                                _comList->GetDragLeaveNotification(), _comList->GetDropNotification()})
+    AddAnalyseNotificationCB(_comList, over->IsA(), ZEMCommandMethodCast(&ZEMDnDCustomize::DragTrashCB));
+
+  auto* command = new ZEMDlgFrame(_commandPage, ZEMString("frameCmd"));
+  command->SetGridConstraints(1, 0);
+  _theLab = Label(command, "theLab");
+  _theLab->SetGridConstraints(0, 0, 2);
+  _theLab->SetVisibility(ZEMDlgHide);
+  if (ZEMRecord* record = ZEMRecord::GetMain();
+      record && record->IsReplay() && record->GetSoftwareRecordLevel("IADRecordLevel") == 0) {
+    _theFab = new ZEMDlgLabel(command, ZEMString("theFab"));
+    _theFab->SetTitle(ZEMUStr("     "));
+    _theFab->SetGridConstraints(0, 1);
+  }
+  _thePB = new ZEMDlgLabel(command, ZEMString("thePB"));
+  _thePB->SetIconName(ZEMString("I_Empty"));
+  _thePB->SetGridConstraints(1, 0);
+  _properties = Button(command, "properties");
   _properties->SetTitle(_showPropertiesText);
+  _properties->SetGridConstraints(1, 1);
   AddAnalyseNotificationCB(_properties, _properties->GetPushBActivateNotification()->IsA(),
-                           ZEMAnalyseFunction([this](ZEMCommand*, ZEMNotification*, void*) {
-                             if (!_resources || !_properties) return;
-                             if (_resources->GetVisibility() == ZEMDlgShow) {
-                               _propertiesWanted = 0;
-                               _resources->SetVisibility(ZEMDlgHide);
-                               _properties->SetTitle(_showPropertiesText);
-                               SetAttachment(_resources, 0);
-                             } else {
-                               _propertiesWanted = 1;
-                               _resources->SetHeader(GetSelectedCommand());
-                               PlaceResourcesPanel();
-                             }
-                           }));
+                           ZEMCommandMethodCast(&ZEMDnDCustomize::HdrResCB));
+  if (_frame.Get() && _frame->IsAdvanced() && ZEMDevelopmentStage()) {
+    _userCommand = Button(command, "userCommand");
+    _userCommand->SetGridConstraints(2, 1);
+    AddAnalyseNotificationCB(_userCommand, _userCommand->GetPushBActivateNotification()->IsA(),
+                             ZEMCommandMethodCast(&ZEMDnDCustomize::UserCommandCB));
+  }
+  if (ZEMCommandHeader::GetHeaderFromList(ZEMString("ShowButtonMapping"), 0)) {
+    _buttonCustomize = new ZEMDlgPushButton(command, ZEMString("buttonCustomize"));
+    _buttonCustomize->SetTitle(ZEMGetCatalogMessage("ZEMSpaceCommandHeader", "ZEMSpaceCommandHeader.ShowButtonMapping.Title",
+                                                    ZEMUStr("Button Customize...")));
+    _buttonCustomize->SetGridConstraints(3, 1);
+    AddAnalyseNotificationCB(_buttonCustomize, _buttonCustomize->GetPushBActivateNotification()->IsA(),
+                             ZEMCommandMethodCast(&ZEMDnDCustomize::MappingCB));
+  }
+  (new ZEMDlgSeparator(_commandPage, ZEMString("sepHelp")))->SetGridConstraints(2, 0);
+  auto* help = new ZEMDlgFrame(_commandPage, ZEMString("frameHelp"));
+  help->SetGridConstraints(3, 0);
+  auto* icon = new ZEMDlgLabel(help, ZEMString("icoHelp"));
+  icon->SetIconName(ZEMString("I_HelpOnPanel"));
+  icon->SetGridConstraints(0, 0, 1, 3);
+  int row = 0;
+  for (const char* name : {"LabelHelp1", "LabelHelp2", "LabelHelp3"}) Label(help, name)->SetGridConstraints(row++, 1);
   UpdateCatList();
   UpdateComList();
+  UpdateIconFrame();
   _commandsPageBuilt = 1;
 }
 
@@ -535,8 +581,10 @@ void ZEMDnDCustomize::UpdateCatList() {
 void ZEMDnDCustomize::UpdateComList(ZEMCommand*, ZEMNotification*, void*) {
   Step("UpdateComList");
   if (!_comList) return;
+  ZEMApplicationFrame::SetBusyCursor();
   _headerPositions = ZEMListValT<int>();
   if (_catList) _currentCategory = _catList->GetLine(_catList->GetSelect());
+  _comList->SetSelect(-1, 0);
   _comList->ClearLine();
   _commandIds = ZEMListValZEMString();
   const bool all = _currentCategory == _allTitle;
@@ -551,7 +599,7 @@ void ZEMDnDCustomize::UpdateComList(ZEMCommand*, ZEMNotification*, void*) {
     // A hidden header keeps its stored accelerator: nothing is written for it.
     if (!header || header->GetVisibility() == 0) continue;
     if (!all && header->GetCategory2() != _currentCategory) continue;
-    if (listed && _commandIds.Locate(header->GetID())) continue;
+    if (!ZEMCommandHeader::GetHeaderFromList(header->GetID(), 1)) continue;
     if (!_macroTitle.IsEmpty() && header->GetCategory2() == _macroTitle) {
       const HRESULT known = IsMacroCommandId(header->GetID(), refresh);
       refresh = 0;
@@ -559,12 +607,17 @@ void ZEMDnDCustomize::UpdateComList(ZEMCommand*, ZEMNotification*, void*) {
     }
     _commandIds.Append(header->GetID());
     _headerPositions.Append(i);
-    _comList->SetLine(header->GetTitle());
   }
+  ListCommands();
   if (_pendingSelection) {
     _pendingSelection = 0;
-    if (const int line = LineOf(_comList, _pendingTitle); line >= 0) _comList->SetSelect(line, 1);
+    const int line = LineOf(_comList, _pendingTitle);
+    if (line >= 0) _comList->SetSelect(line, 0);
+    _comList->SetFirstVisibleLine(line >= 0 ? line : 0);
+  } else if (_comList->GetLineCount() > 0) {
+    _comList->SetSelect(0, 0);
   }
+  UpdateIconFrame();
 }
 
 HRESULT ZEMDnDCustomize::ReadAllPublishingCatalogPath(ZEMListValZEMUnicodeString*& paths,
@@ -813,4 +866,277 @@ const char* ZEMDnDCustomize::LockTlbEvent() {
 const char* ZEMDnDCustomize::UnlockTlbEvent() {
   static const char* const name = EventName("ZEMDnDCustomizeUnlockTlbEventEvt");
   return name;
+}
+
+// ---------------------------------------------------------------- commands page
+
+namespace {
+// An accelerator that is one: not empty and not the stored mark of none.
+bool HasRealAccelerator(ZEMCommandHeader* header) {
+  if (!header) return false;
+  const ZEMUnicodeString& accelerator = header->GetAccelerator();
+  return !accelerator.IsEmpty() && accelerator != ZEMUStr("ZEMAfrNull");
+}
+
+// "I_" replaced by prefix ("IP_", "IF_"), where it stands.
+ZEMString DerivedIcon(const ZEMString& normal, const char* prefix) {
+  std::string name = normal.str();
+  if (const std::size_t at = name.find("I_"); at != std::string::npos) name.replace(at, 2, prefix);
+  return ZEMString(name);
+}
+
+// Bottom-up merge sort of order by less: stable, and every index it reads
+// lies in order, whatever less answers.
+void MergeSort(std::vector<int>& order, const std::function<bool(int, int)>& less) {
+  std::vector<int> buffer(order.size());
+  for (std::size_t width = 1; width < order.size(); width *= 2) {
+    for (std::size_t low = 0; low < order.size(); low += 2 * width) {
+      const std::size_t middle = std::min(low + width, order.size()), high = std::min(low + 2 * width, order.size());
+      std::size_t a = low, b = middle, out = low;
+      while (a < middle && b < high) buffer[out++] = less(order[b], order[a]) ? order[b++] : order[a++];
+      while (a < middle) buffer[out++] = order[a++];
+      while (b < high) buffer[out++] = order[b++];
+    }
+    order.swap(buffer);
+  }
+}
+}  // namespace
+
+int ZEMDnDCustomize::CompareHeaderTitles(int p, int q) {
+  ZEMCommandHeader* a = ZEMCommandHeader::GetHeaderFromList(p);
+  ZEMCommandHeader* b = ZEMCommandHeader::GetHeaderFromList(q);
+  if (!a || !b) return 0;
+  const ZEMUnicodeString& ta = a->GetTitle();
+  const ZEMUnicodeString& tb = b->GetTitle();
+  if (ta == tb) return 0;
+  return TitleBefore(ta, tb) ? -1 : 1;
+}
+
+void ZEMDnDCustomize::SortCommandsByTitle(ZEMListValZEMString& ids, int first, int last, ZEMListValT<int>& positions,
+                                          const std::function<int(int, int)>& compare) {
+  first = std::max(first, 1);
+  last = std::min({last, ids.Size(), positions.Size()});
+  if (last - first < 1) return;
+  std::vector<int> order;
+  for (int k = first; k <= last; ++k) order.push_back(k);
+  MergeSort(order, [&](int a, int b) { return compare(positions[a], positions[b]) < 0; });
+  std::vector<ZEMString> sortedIds;
+  std::vector<int> sortedPositions;
+  for (int k : order) {
+    sortedIds.push_back(ids[k]);
+    sortedPositions.push_back(positions[k]);
+  }
+  for (int k = first; k <= last; ++k) {
+    ids[k] = sortedIds[static_cast<std::size_t>(k - first)];
+    positions[k] = sortedPositions[static_cast<std::size_t>(k - first)];
+  }
+}
+
+void ZEMDnDCustomize::SortCommandsByTitle(ZEMListValZEMString& ids, int first, int last, ZEMListValT<int>& positions) {
+  // Each title once; a missing header sorts as an empty title.
+  std::unordered_map<int, std::u16string> titles;
+  for (int k = std::max(first, 1); k <= std::min({last, ids.Size(), positions.Size()}); ++k)
+    if (ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(positions[k]))
+      titles.emplace(positions[k], header->GetTitle().u16());
+  auto title = [&titles](int position) -> const std::u16string& {
+    static const std::u16string none;
+    auto it = titles.find(position);
+    return it == titles.end() ? none : it->second;
+  };
+  SortCommandsByTitle(ids, first, last, positions, [&](int p, int q) {
+    const std::u16string &a = title(p), &b = title(q);
+    return a < b ? -1 : b < a ? 1 : 0;
+  });
+}
+
+void ZEMDnDCustomize::ListCommands() {
+  // Equal identifiers: the first keeps its place; a later one's header
+  // stands behind it only with a real accelerator.
+  std::vector<ZEMString> ids;
+  std::vector<int> positions;
+  std::unordered_map<std::string, std::size_t> firstOf;
+  for (int k = 1; k <= _commandIds.Size() && k <= _headerPositions.Size(); ++k) {
+    const auto [at, fresh] = firstOf.emplace(_commandIds[k].str(), ids.size());
+    if (fresh) {
+      ids.push_back(_commandIds[k]);
+      positions.push_back(_headerPositions[k]);
+      continue;
+    }
+    ZEMCommandHeader* later = ZEMCommandHeader::GetHeaderFromList(_headerPositions[k]);
+    if (ZEMCommandHeader::GetHeaderFromList(positions[at->second]) && HasRealAccelerator(later))
+      positions[at->second] = _headerPositions[k];
+  }
+  _commandIds = ZEMListValZEMString();
+  _headerPositions = ZEMListValT<int>();
+  for (std::size_t k = 0; k < ids.size(); ++k) {
+    _commandIds.Append(ids[k]);
+    _headerPositions.Append(positions[k]);
+  }
+  SortCommandsByTitle(_commandIds, 1, _commandIds.Size(), _headerPositions);
+
+  // One line per command: headers that look alike (same keys) give one
+  // line, unless shown somewhere or holding a real accelerator.
+  struct Line {
+    ZEMString id;
+    int position;
+    ZEMCommandHeader* header;
+    ZEMUnicodeString title;
+    bool removed = false;
+  };
+  std::vector<Line> lines;
+  std::unordered_set<std::u16string> seen1, seen2, twiceListed;
+  std::vector<std::u16string> twice;
+  for (int k = 1; k <= _commandIds.Size(); ++k) {
+    ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(_headerPositions[k]);
+    if (!header) continue;
+    ZEMUnicodeString key1, key2;
+    ZEMAcceleratorFrame::IdentityKeys(header, key1, key2);
+    const ZEMUnicodeString title = header->GetTitle();
+    const bool known2 = seen2.count(key2.u16()) != 0;
+    bool listed = false;
+    if (!seen1.count(key1.u16()) && !known2) {
+      listed = true;
+    } else if (known2 && header->NbRep() > 0 && !twiceListed.count(title.u16())) {
+      listed = true;
+      twiceListed.insert(title.u16());
+      twice.push_back(title.u16());
+    } else if (HasRealAccelerator(header)) {
+      twiceListed.insert(title.u16());
+      twice.push_back(title.u16());
+      lines.push_back({_commandIds[k], _headerPositions[k], header, title});
+      continue;
+    }
+    if (!listed) continue;
+    seen1.insert(key1.u16());
+    seen2.insert(key2.u16());
+    lines.push_back({_commandIds[k], _headerPositions[k], header, title});
+  }
+
+  // Each twice-listed title takes one of its lines away.
+  std::unordered_map<std::u16string, std::vector<std::size_t>> reading;
+  for (std::size_t i = 0; i < lines.size(); ++i) reading[lines[i].title.u16()].push_back(i);
+  for (const std::u16string& title : twice) {
+    const std::vector<std::size_t>& group = reading[title];
+    std::size_t first = lines.size(), stop = lines.size();
+    bool firstReal = false;
+    std::size_t after = 0;
+    for (std::size_t g = 0; g < group.size(); ++g) {
+      const std::size_t i = group[g];
+      if (lines[i].removed) continue;
+      if (first == lines.size()) {
+        first = i;
+        firstReal = HasRealAccelerator(lines[i].header);
+        if (!firstReal) {
+          stop = i;
+          after = g + 1;
+          break;
+        }
+        continue;
+      }
+      stop = i;
+      break;
+    }
+    if (stop == lines.size()) continue;
+    if (firstReal) {
+      lines[stop].removed = true;
+      continue;
+    }
+    if (lines[stop].header->NbRep() == 0) {
+      lines[stop].removed = true;
+      continue;
+    }
+    for (std::size_t g = after; g < group.size(); ++g) {
+      const std::size_t next = group[g];
+      if (lines[next].removed) continue;
+      lines[HasRealAccelerator(lines[next].header) ? stop : next].removed = true;
+      break;
+    }
+  }
+
+  _commandIds = ZEMListValZEMString();
+  _headerPositions = ZEMListValT<int>();
+  _comList->ClearLine();
+  for (const Line& line : lines) {
+    if (line.removed) continue;
+    _commandIds.Append(line.id);
+    _headerPositions.Append(line.position);
+    _comList->SetLine(line.title);
+  }
+}
+
+void ZEMDnDCustomize::UpdateIconFrame(ZEMCommand*, ZEMNotification*, void*) {
+  if (!_thePB || !_theLab) return;
+  Step("UpdateIconFrame");
+  ZEMCommandHeader* header = GetSelectedCommand();
+  if (!header) {
+    _thePB->SetVisibility(ZEMDlgHide);
+    _theLab->SetVisibility(ZEMDlgHide);
+    return;
+  }
+  ZEMKeepAlive hold(header);
+  if (_resources) _resources->SetHeader(header);
+  if (header->GetTitle().IsEmpty()) return;
+  const ZEMString& icon = header->GetIconName(0);
+  _thePB->SetIconName(icon.IsEmpty() ? ZEMString("I_Empty") : icon);
+  _thePB->SetVisibility(ZEMDlgShow);
+  const ZEMUnicodeString help = header->GetHelp();
+  const ZEMUnicodeString longHelp = header->GetDialogLongHelp();
+  if (help.IsEmpty() && longHelp.IsEmpty()) {
+    _theLab->SetVisibility(ZEMDlgHide);
+    return;
+  }
+  _theLab->SetTitle(ZEMUnicodeString());
+  const bool useLong = !longHelp.IsEmpty() && longHelp != ZEMUnicodeString::FromUTF8(header->GetID().str());
+  _theLab->SetTitle(useLong ? longHelp : help);
+  _theLab->SetVisibility(ZEMDlgShow);
+}
+
+void ZEMDnDCustomize::IconSelected(const ZEMString& iconName) {
+  if (ZEMCommandHeader* header = GetSelectedCommand()) {
+    ZEMKeepAlive hold(header);
+    header->SetIconName(iconName, 0);
+    header->SetIconName(DerivedIcon(iconName, "IF_"), 4);
+    header->SetIconName(DerivedIcon(iconName, "IP_"), 2);
+  }
+  UpdateIconFrame();
+}
+
+void ZEMDnDCustomize::HdrResCB(ZEMCommand*, ZEMNotification*, void*) {
+  ZEMCommandHeader* header = GetSelectedCommand();
+  if (!header || !_properties || !_resources) return;
+  if (_resources->GetVisibility() == ZEMDlgShow) {
+    _propertiesWanted = 0;
+    _resources->SetVisibility(ZEMDlgHide);
+    _properties->SetTitle(_showPropertiesText);
+    SetAttachment(_resources, 0);
+  } else {
+    _propertiesWanted = 1;
+    _resources->SetHeader(header);
+    PlaceResourcesPanel();
+  }
+}
+
+void ZEMDnDCustomize::DragTrashCB(ZEMCommand*, ZEMNotification*, void*) {
+  Step("DragTrashCB");
+  auto* application = dynamic_cast<ZEMInteractiveApplication*>(ZEMApplication::MainApplication());
+  if (!application) return;
+  ZEMUnicodeString text;
+  const bool ours = ZEMInteractiveApplication::IsDragFromThisProcess() &&
+                    SUCCEEDED(ZEMInteractiveApplication::GetDragText(ZEMString(ZEMCmdRep::CommandBindNativeFormat()), text)) &&
+                    text.ToUTF8().rfind(ZEMCmdStarter::HeaderPrefix, 0) == 0;
+  application->SetDropEffect(ours ? ZEMDlgDropMove : ZEMDlgDropNone);
+}
+
+void ZEMDnDCustomize::MappingCB(ZEMCommand*, ZEMNotification*, void*) {
+  Step("MappingCB");
+  ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(ZEMString("ShowButtonMapping"), 0);
+  if (!header || header->GetCmdState() != 0) return;
+  ZEMKeepAlive hold(header);
+  header->StartCommand();
+}
+
+void ZEMDnDCustomize::UserCommandCB(ZEMCommand*, ZEMNotification*, void*) {
+  new ZEMHeaderMaker();
+  if (!_catList) return;
+  if (const int line = LineOf(_catList, ZEMUStr("User")); line >= 0) _catList->SetSelect(line, 1);
 }
