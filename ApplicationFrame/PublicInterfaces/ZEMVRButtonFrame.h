@@ -127,6 +127,8 @@ public:
 
 private:
   void Build();
+  ZEMDlgDialog* OpenSatellite(const char* name, const char16_t* title, ZEMCommandMethod ok, ZEMCommandMethod close);
+  void Dismiss(ZEMDialog* dialog);
   void BuildRows(ZEMDialog* rows);
   ZEMUnicodeString Text(const char* key, const char16_t* fallback) const;
   // The button index c of a position for driver (-1: none).

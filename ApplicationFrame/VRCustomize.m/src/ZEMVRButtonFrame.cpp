@@ -172,6 +172,26 @@ ZEMInteractiveApplication* MainInteractiveApplication() {
 }
 }  // namespace
 
+// A satellite dialog of the frame with OK and Cancel; OK, Cancel and closing
+// call back the frame.
+ZEMDlgDialog* ZEMVRButtonFrame::OpenSatellite(const char* name, const char16_t* title, ZEMCommandMethod ok,
+                                              ZEMCommandMethod close) {
+  auto* dialog = new ZEMDlgDialog(this, ZEMString(name), ZEMDlgWithOKCancelButtons);
+  dialog->SetTitle(Text((std::string(name) + "Title").c_str(), title));
+  AddAnalyseNotificationCB(dialog, dialog->GetDiaOKNotification()->IsA(), ok);
+  for (ZEMNotification* end : {dialog->GetDiaCANCELNotification(), dialog->GetWindCloseNotification()})
+    AddAnalyseNotificationCB(dialog, end->IsA(), close);
+  return dialog;
+}
+
+// The satellite goes at the end of the turn, its callbacks at once.
+void ZEMVRButtonFrame::Dismiss(ZEMDialog* dialog) {
+  if (!dialog) return;
+  RemoveAnalyseNotificationCB(dialog);
+  dialog->SetVisibility(ZEMDlgHide);
+  dialog->RequestDelayedDestruction();
+}
+
 // ---------------------------------------------------------------- names and captions
 
 ZEMUnicodeString ZEMVRButtonFrame::GetModelName(int deviceID) {
@@ -795,17 +815,14 @@ void ZEMVRButtonFrame::DeleteConfigCB(ZEMCommand*, ZEMNotification*, void*) {
 
 void ZEMVRButtonFrame::RenameCB(ZEMCommand*, ZEMNotification*, void*) {
   if (_renameDialog.Get() || !_configCombo) return;
-  auto* dialog = new ZEMDlgDialog(this, ZEMString("RenameDialog"), ZEMDlgWithOKCancelButtons);
-  dialog->SetTitle(Text("RenameDialogTitle", u"Rename"));
+  ZEMDlgDialog* dialog = OpenSatellite("RenameDialog", u"Rename", ZEMCommandMethodCast(&ZEMVRButtonFrame::RenameOKCB),
+                                       ZEMCommandMethodCast(&ZEMVRButtonFrame::CloseRenameCB));
   auto* label = new ZEMDlgLabel(dialog, ZEMString("RenameLabel"));
   label->SetTitle(Text("RenameLabel", u"Name:"));
   label->SetHelp(dialog->GetHelp());
   _renameEditor = new ZEMDlgEditor(dialog, ZEMString("RenameEditor"));
   _renameEditor->SetHelp(dialog->GetHelp());
   _renameEditor->SetText(_configCombo->GetLine(_configCombo->GetSelect()));
-  AddAnalyseNotificationCB(dialog, dialog->GetDiaOKNotification()->IsA(), ZEMCommandMethodCast(&ZEMVRButtonFrame::RenameOKCB));
-  for (ZEMNotification* end : {dialog->GetDiaCANCELNotification(), dialog->GetWindCloseNotification()})
-    AddAnalyseNotificationCB(dialog, end->IsA(), ZEMCommandMethodCast(&ZEMVRButtonFrame::CloseRenameCB));
   _renameDialog = dialog;
   dialog->SetVisibility(ZEMDlgShow);
 }
@@ -827,19 +844,15 @@ void ZEMVRButtonFrame::RenameOKCB(ZEMCommand* from, ZEMNotification* notificatio
 }
 
 void ZEMVRButtonFrame::CloseRenameCB(ZEMCommand*, ZEMNotification*, void*) {
-  if (ZEMDlgDialog* dialog = _renameDialog.Get()) {
-    RemoveAnalyseNotificationCB(dialog);
-    dialog->SetVisibility(ZEMDlgHide);
-    dialog->RequestDelayedDestruction();
-  }
+  Dismiss(_renameDialog.Get());
   _renameDialog.Reset();
   _renameEditor = nullptr;
 }
 
 void ZEMVRButtonFrame::RestoreCB(ZEMCommand*, ZEMNotification*, void*) {
   if (_restoreDialog.Get()) return;
-  auto* dialog = new ZEMDlgDialog(this, ZEMString("RestoreDialog"), ZEMDlgWithOKCancelButtons);
-  dialog->SetTitle(Text("RestoreDialogTitle", u"Restore"));
+  ZEMDlgDialog* dialog = OpenSatellite("RestoreDialog", u"Restore", ZEMCommandMethodCast(&ZEMVRButtonFrame::RestoreOKCB),
+                                       ZEMCommandMethodCast(&ZEMVRButtonFrame::CloseRestoreCB));
   auto* frame = new ZEMDlgFrame(dialog, ZEMString("RestoreFrame"));
   (new ZEMDlgLabel(frame, ZEMString("RestoreLabel")))->SetTitle(Text("RestoreLabel", u"Restore the defaults of:"));
   _oneRadio = new ZEMDlgRadioButton(frame, ZEMString("OneRadioButton"));
@@ -847,9 +860,6 @@ void ZEMVRButtonFrame::RestoreCB(ZEMCommand*, ZEMNotification*, void*) {
   _allRadio = new ZEMDlgRadioButton(frame, ZEMString("AllRadioButton"));
   _allRadio->SetTitle(Text("AllRadioButton", u"All devices"));
   _oneRadio->SetState(ZEMDlgChecked, 0);
-  AddAnalyseNotificationCB(dialog, dialog->GetDiaOKNotification()->IsA(), ZEMCommandMethodCast(&ZEMVRButtonFrame::RestoreOKCB));
-  for (ZEMNotification* end : {dialog->GetDiaCANCELNotification(), dialog->GetWindCloseNotification()})
-    AddAnalyseNotificationCB(dialog, end->IsA(), ZEMCommandMethodCast(&ZEMVRButtonFrame::CloseRestoreCB));
   _restoreDialog = dialog;
   dialog->SetVisibility(ZEMDlgShow);
 }
@@ -869,11 +879,7 @@ void ZEMVRButtonFrame::RestoreOKCB(ZEMCommand* from, ZEMNotification* notificati
 }
 
 void ZEMVRButtonFrame::CloseRestoreCB(ZEMCommand*, ZEMNotification*, void*) {
-  if (ZEMDlgDialog* dialog = _restoreDialog.Get()) {
-    RemoveAnalyseNotificationCB(dialog);
-    dialog->SetVisibility(ZEMDlgHide);
-    dialog->RequestDelayedDestruction();
-  }
+  Dismiss(_restoreDialog.Get());
   _restoreDialog.Reset();
   _oneRadio = _allRadio = nullptr;
 }
@@ -948,9 +954,7 @@ void ZEMVRButtonFrame::CommandsListOKCB(ZEMCommand*, ZEMNotification*, void* dat
   ZEMCommandsList* list = _commandsList.Get();
   if (!list) return;
   std::unique_ptr<ZEMListValZEMString> ids(list->GetSelectedCommands());
-  RemoveAnalyseNotificationCB(list);
-  list->SetVisibility(ZEMDlgHide);
-  list->RequestDelayedDestruction();
+  Dismiss(list);
   _commandsList.Reset();
   int row = 0, p = 0;
   if (!ids || !RowInRange(data, row, p)) return;
@@ -975,9 +979,7 @@ void ZEMVRButtonFrame::DriverFunctionOKCB(ZEMCommand*, ZEMNotification*, void* d
   DriverFunctionsListDlg* dialog = _functionsDialog.Get();
   if (!dialog) return;
   const int function = dialog->GetSelectedFunctionID();
-  RemoveAnalyseNotificationCB(dialog);
-  dialog->SetVisibility(ZEMDlgHide);
-  dialog->RequestDelayedDestruction();
+  Dismiss(dialog);
   _functionsDialog.Reset();
   int row = 0, p = 0;
   if (!RowInRange(data, row, p)) return;
