@@ -17,6 +17,10 @@ public:
 
   ZEMCommandHeader* Clone() override;
   ZEMString GetResourceFile(int level) override;
+  // The commands read no words: whatever argument a start was handed, a
+  // header declared without one starts its command without one (the
+  // previous and next steps tell "none" from "some").
+  ZEMCommand* StartCommand() override;
   void DeleteCB(const char* event, void* sender, ZEMNotification* notification, void* data, int cookie) override;
   void CancelCB(const char* event, void* sender, ZEMNotification* notification, void* data, int cookie) override;
 
@@ -37,4 +41,5 @@ private:
   ZEMSpaceCalibration* _calibration = nullptr;
   int _calibrationCallback = 0;
   int _applicationCallback = 0;
+  bool _hasArgument = false;
 };

@@ -50,11 +50,13 @@ TEST(MappingEndToEnd, TheCameraStepAppliesTheNamedViewsInOrder) {
       "Views.ZEMDic", "ZEMNvwTstViews\n",
       "press Close\nrun NvwTstWindow\nrun TopView\nrun Viewpoint\npress Add\nrun FrontView\npress Add\nrun IsoView\n"
       "press Add\nrun SpaceCameraNext\ndump\nrun SpaceCameraNext\ndump\nrun SpaceCameraNext\ndump\nrun SpaceCameraNext\n"
-      "dump\nquit\n");
+      "dump\nrun SpaceCameraPrev\ndump\nquit\n");
   ASSERT_EQ(run.code, 0) << run.err;
   const std::vector<std::string> viewers = SurfaceLinesHolding(run.out, "ZEMNavigation3DViewer \"Viewer\"");
-  ASSERT_EQ(viewers.size(), 4u) << run.out;
-  const char* sights[] = {"sight=(0 0 -1)", "sight=(-1 0 0)", "sight=(-0.57735 -0.57735 -0.57735)", "sight=(0 0 -1)"};
+  ASSERT_EQ(viewers.size(), 5u) << run.out;
+  // The previous one from the first is the last.
+  const char* sights[] = {"sight=(0 0 -1)", "sight=(-1 0 0)", "sight=(-0.57735 -0.57735 -0.57735)", "sight=(0 0 -1)",
+                          "sight=(-0.57735 -0.57735 -0.57735)"};
   for (std::size_t i = 0; i < viewers.size(); ++i) EXPECT_NE(viewers[i].find(sights[i]), std::string::npos) << i << ": " << viewers[i];
 }
 

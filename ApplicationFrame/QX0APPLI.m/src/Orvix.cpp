@@ -274,12 +274,11 @@ int Orvix::AnalyseNotification(ZEMCommand* sender, ZEMNotification* notification
   // does any header whose command class reads a Unicode text; one whose
   // class reads an 8-bit text gets that, whatever its identifier.
   bool unicode = header->GetID() == "FileOpen";
-  bool untyped = false;
   if (!header->GetClass().IsEmpty())
     switch (ZEMExternalArgumentForm(header->GetClass().ConvertToChar(), header->GetName().ConvertToChar())) {
       case ZEMArgumentForm::UnicodeText: unicode = true; break;
       case ZEMArgumentForm::Text: unicode = false; break;
-      case ZEMArgumentForm::Untyped: untyped = true; break;
+      case ZEMArgumentForm::Untyped: break;
     }
   const bool fileOpen = header->GetID() == "FileOpen";
   // Any other header that reads a Unicode text keeps its own argument after.
@@ -307,9 +306,7 @@ int Orvix::AnalyseNotification(ZEMCommand* sender, ZEMNotification* notification
       header->SetArgument(fileOpen ? nullptr : ownPointer);
     } else {
       text = ZEMString("");
-      // A header of an untyped class that had no argument has none again:
-      // its later starts (a button, the 3D mouse) tell "none" from "some".
-      header->SetArgument(untyped && !ownPointer ? nullptr : static_cast<void*>(&text));
+      header->SetArgument(static_cast<void*>(&text));
     }
   }
   if (_batch && !command) {

@@ -19,12 +19,23 @@ void SetIcon(const char* id, const char* icon) {
 }  // namespace
 
 ZEMSpaceCommandHeader::ZEMSpaceCommandHeader(ZEMCommandHeader* source) : ZEMCommandHeader(source) {
+  auto* space = dynamic_cast<ZEMSpaceCommandHeader*>(source);
+  _hasArgument = space ? space->_hasArgument : source && source->GetPtrArgument();
   SubscribeActivation();
 }
 
 ZEMSpaceCommandHeader::ZEMSpaceCommandHeader(const ZEMString& identifier, const ZEMString& library, const ZEMString& className, void* argument)
-    : ZEMCommandHeader(identifier, library, className, argument, 1) {
+    : ZEMCommandHeader(identifier, library, className, argument, 1), _hasArgument(argument != nullptr) {
   SubscribeActivation();
+}
+
+ZEMCommand* ZEMSpaceCommandHeader::StartCommand() {
+  if (_hasArgument) return ZEMCommandHeader::StartCommand();
+  void* const given = GetPtrArgument();
+  SetArgument(static_cast<void*>(nullptr));
+  ZEMCommand* command = ZEMCommandHeader::StartCommand();
+  SetArgument(given);
+  return command;
 }
 
 ZEMSpaceCommandHeader::~ZEMSpaceCommandHeader() {
