@@ -65,6 +65,11 @@ private:
   unsigned char _destroying = 0;
   // The workshops whose workbenches this list loaded to find a header.
   std::vector<ZEMSysWeakRef> _headersLoaded;
+  // Where the last positional lookup stopped: a walk by positions 1, 2, ...
+  // goes on from there instead of from the start. Forgotten at each change.
+  mutable int _cursorIndex = 0;
+  mutable int _cursorWalk = -1;
+  mutable void* _cursorEntry = nullptr;
 };
 
 // The frame's global header list, null until made.

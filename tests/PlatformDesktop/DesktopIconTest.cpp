@@ -3,6 +3,8 @@
 // the picture following the model's changes.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 
@@ -11,6 +13,8 @@
 #include "ZEMDlgDialog.h"
 #include "ZEMDlgLabel.h"
 #include "ZEMDlgPushButton.h"
+#include "ZEMDlgStdFile.h"
+#include "ZEMNotification.h"
 #include "ZEMTestBitmap.h"
 
 namespace {
@@ -61,6 +65,37 @@ TEST_F(DesktopIconTest, LabelsAndPushButtonsShowTheirIconsAndFollowChanges) {
   Pump();
   EXPECT_FALSE(Qt<QLabel>(picture)->pixmap().isNull());
   EXPECT_EQ(Display().Dump(), ZEMDialogDump(MainWindow()));
+  dialog->Deletion();
+  Pump();
+}
+
+// The bitmap file box is a real chooser of one existing file of its types;
+// the person's choice becomes the box's selection.
+TEST_F(DesktopIconTest, TheFileBoxIsAChooserOfItsFileTypes) {
+  StartShown();
+  auto* dialog = new ZEMDlgDialog(MainWindow(), ZEMString("TstFiles"), ZEMDlgWithOKButton);
+  dialog->SetVisibility(ZEMDlgShow);
+  auto* box = new ZEMDlgStdFile(dialog, ZEMString("fileBrowser"), 512, {ZEMString("bmp")});
+  int chosen = 0;
+  dialog->AddAnalyseNotificationCB(box, box->GetDiaOKNotification()->IsA(),
+                                   ZEMAnalyseFunction([&chosen](ZEMCommand*, ZEMNotification*, void*) { ++chosen; }));
+  box->SetVisibility(ZEMDlgShow);
+  Pump();
+  QFileDialog* chooser = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* candidate = qobject_cast<QFileDialog*>(widget); candidate && candidate->objectName() == "fileBrowser")
+      chooser = candidate;
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_EQ(chooser->fileMode(), QFileDialog::ExistingFile);
+  EXPECT_TRUE(chooser->nameFilters().join(" ").contains("*.bmp")) << chooser->nameFilters().join(" ").toStdString();
+  const std::string file = _icons / "I_TstPict.bmp";
+  emit chooser->fileSelected(QString::fromStdString(file));
+  Pump();
+  ZEMUnicodeString path;
+  box->GetSelection(path);
+  EXPECT_EQ(path.ToUTF8(), file);
+  EXPECT_EQ(chosen, 1);
+  chooser->close();
   dialog->Deletion();
   Pump();
 }

@@ -386,7 +386,7 @@ TEST_F(OrvixUndoTest, TheUndoEntriesNameTheStepsAndTheHistoryListsThem) {
                  "Undo [Undo Add 1 | Undo with History...] | Redo [Redo Add 2 | Redo with History...]",
                  "Undo [Undo Add 2 | Undo with History...] | Redo [Redo Add 3 | Redo with History...]",
                  "Edit: Undo Add 2 | Redo Add 3 |",
-                 "dialog Undo: undoBtn | Flush | Flush All\n",
+                 "dialog Undo: undoBtn <I_Undo> | Flush | Flush All\n",
                  "ZEMUndoRedoHistoryDlg \"DlgUndo\" title=\"Undo\"\n",
                  "ZEMDlgSelectorList \"undoList\" [*-1.Add 2] [-2.Add 1]\n",
                  "Undo [Undo Add 1 | Undo with History...] | Redo [Redo Add 2 |",

@@ -372,6 +372,11 @@ TEST_F(PanelTest, TitlesAndAliasesAreCheckedAsTyped) {
   }
   EXPECT_EQ(Lines(_dialog->GetCommandsList()), (Strings{"other cmd", "Other Cmd"})) << "the line follows the title";
   EXPECT_EQ(_dialog->GetSelectedCommand(), _edited);
+  // Closing while a refused title's box is open does not apply it.
+  Type(_panel->GetTitleField(), "Macro Title");
+  ASSERT_NE(_panel->GetTitleWarning(), nullptr);
+  PressOKOf(_dialog);
+  EXPECT_EQ(_edited->GetTitle().ToUTF8(), "other cmd");
 }
 
 // The size check over the graphic folders, as a table of folders and files.

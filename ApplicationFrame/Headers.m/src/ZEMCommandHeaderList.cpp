@@ -95,6 +95,7 @@ void ZEMCommandHeaderList::SetCurrentList(ZEMCommandHeaderList* list) { currentL
 void ZEMCommandHeaderList::Subscribe(ZEMCommandHeader* header) {
   if (_destroying || !header) return;
   ZEMCheckReturnVoid(_subscribedHeaders);
+  _cursorIndex = 0;
   _subscribedHeaders->Insert(header);
   if (static_cast<unsigned int>(_subscribedHeaders->Size()) == _size) {
     _size += 100;
@@ -107,6 +108,7 @@ void ZEMCommandHeaderList::Subscribe(ZEMCommandHeader* header) {
 void ZEMCommandHeaderList::Unsubscribe(ZEMCommandHeader* header) {
   if (_destroying || !header) return;
   ZEMCheckReturnVoid(_subscribedHeaders);
+  _cursorIndex = 0;
   _subscribedHeaders->Remove(header);
 }
 
@@ -230,10 +232,17 @@ ZEMCommandHeader* ZEMCommandHeaderList::GetHeader(int n) const {
   if (_destroying) return nullptr;
   ZEMCheckReturn(_subscribedHeaders, nullptr);
   if (n < 1 || n > _subscribedHeaders->Size()) return nullptr;
-  int index = 0;
-  int walk = -1;
-  for (void* entry = _subscribedHeaders->First(walk); entry; entry = _subscribedHeaders->Next(walk))
-    if (++index == n) return static_cast<ZEMCommandHeader*>(entry);
+  if (_cursorIndex < 1 || n < _cursorIndex) {
+    _cursorWalk = -1;
+    _cursorEntry = _subscribedHeaders->First(_cursorWalk);
+    _cursorIndex = _cursorEntry ? 1 : 0;
+  }
+  while (_cursorEntry && _cursorIndex < n) {
+    _cursorEntry = _subscribedHeaders->Next(_cursorWalk);
+    ++_cursorIndex;
+  }
+  if (_cursorEntry && _cursorIndex == n) return static_cast<ZEMCommandHeader*>(_cursorEntry);
+  _cursorIndex = 0;
   return nullptr;
 }
 

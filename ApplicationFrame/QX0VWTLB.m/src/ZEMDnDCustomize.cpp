@@ -340,7 +340,8 @@ void ZEMDnDCustomize::CancelCB(ZEMCommand*, ZEMNotification*, void*) {
       const ZEMUnicodeString title = _resources->GetTitleField()->GetText();
       ZEMUnicodeString accelerator;
       _resources->GetAccelerator(accelerator);
-      if (title != header->GetTitle()) header->SetTitle(title);
+      // A title refused (its box still open) is not applied by closing.
+      if (title != header->GetTitle() && !title.IsEmpty() && !_resources->GetTitleWarning()) header->SetTitle(title);
       if (accelerator != header->GetAccelerator()) header->SetAccelerator(accelerator);
     }
   // The page is always built: a dialog without it stays open.
@@ -885,6 +886,22 @@ ZEMString DerivedIcon(const ZEMString& normal, const char* prefix) {
   return ZEMString(name);
 }
 
+// The headers of the current list by position (from 1), read in one walk:
+// a header reached by its position alone costs a walk each.
+class HeadersByPosition {
+public:
+  HeadersByPosition() {
+    if (ZEMCommandHeaderList* list = ZEMCommandHeaderList::GetCurrentList()) _headers = list->GetHeaders();
+  }
+  ZEMCommandHeader* operator()(int position) const {
+    return position >= 1 && position <= static_cast<int>(_headers.size()) ? _headers[static_cast<std::size_t>(position - 1)]
+                                                                           : nullptr;
+  }
+
+private:
+  std::vector<ZEMCommandHeader*> _headers;
+};
+
 // Bottom-up merge sort of order by less: stable, and every index it reads
 // lies in order, whatever less answers.
 void MergeSort(std::vector<int>& order, const std::function<bool(int, int)>& less) {
@@ -934,9 +951,10 @@ void ZEMDnDCustomize::SortCommandsByTitle(ZEMListValZEMString& ids, int first, i
 
 void ZEMDnDCustomize::SortCommandsByTitle(ZEMListValZEMString& ids, int first, int last, ZEMListValT<int>& positions) {
   // Each title once; a missing header sorts as an empty title.
+  const HeadersByPosition at;
   std::unordered_map<int, std::u16string> titles;
   for (int k = std::max(first, 1); k <= std::min({last, ids.Size(), positions.Size()}); ++k)
-    if (ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(positions[k]))
+    if (ZEMCommandHeader* header = at(positions[k]))
       titles.emplace(positions[k], header->GetTitle().u16());
   auto title = [&titles](int position) -> const std::u16string& {
     static const std::u16string none;
@@ -952,19 +970,19 @@ void ZEMDnDCustomize::SortCommandsByTitle(ZEMListValZEMString& ids, int first, i
 void ZEMDnDCustomize::ListCommands() {
   // Equal identifiers: the first keeps its place; a later one's header
   // stands behind it only with a real accelerator.
+  const HeadersByPosition at;
   std::vector<ZEMString> ids;
   std::vector<int> positions;
   std::unordered_map<std::string, std::size_t> firstOf;
   for (int k = 1; k <= _commandIds.Size() && k <= _headerPositions.Size(); ++k) {
-    const auto [at, fresh] = firstOf.emplace(_commandIds[k].str(), ids.size());
+    const auto [slot, fresh] = firstOf.emplace(_commandIds[k].str(), ids.size());
     if (fresh) {
       ids.push_back(_commandIds[k]);
       positions.push_back(_headerPositions[k]);
       continue;
     }
-    ZEMCommandHeader* later = ZEMCommandHeader::GetHeaderFromList(_headerPositions[k]);
-    if (ZEMCommandHeader::GetHeaderFromList(positions[at->second]) && HasRealAccelerator(later))
-      positions[at->second] = _headerPositions[k];
+    ZEMCommandHeader* later = at(_headerPositions[k]);
+    if (at(positions[slot->second]) && HasRealAccelerator(later)) positions[slot->second] = _headerPositions[k];
   }
   _commandIds = ZEMListValZEMString();
   _headerPositions = ZEMListValT<int>();
@@ -987,7 +1005,7 @@ void ZEMDnDCustomize::ListCommands() {
   std::unordered_set<std::u16string> seen1, seen2, twiceListed;
   std::vector<std::u16string> twice;
   for (int k = 1; k <= _commandIds.Size(); ++k) {
-    ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(_headerPositions[k]);
+    ZEMCommandHeader* header = at(_headerPositions[k]);
     if (!header) continue;
     ZEMUnicodeString key1, key2;
     ZEMAcceleratorFrame::IdentityKeys(header, key1, key2);
