@@ -30,6 +30,8 @@
 
 namespace {
 const ZEMString kMouse("SpaceDaemon");
+// Kept for the process, as the application keeps its own.
+ZEMSpaceDriver* mouseDriver = nullptr;
 
 // The process's frame letter, application, mouse and a few headers.
 void SetUpOnce() {
@@ -40,7 +42,7 @@ void SetUpOnce() {
     for (int button = 1; button <= 32; ++button) events.Append(ZEMString("BUTTON" + std::to_string(button) + "_EVENT"));
     ZEMVRManager::AddDeviceDriver(kMouse, events);
     ZEMVRManager::AddDeviceDriver(ZEMString("Glove"), events);
-    ZEMSpaceDriver::Start();
+    mouseDriver = ZEMSpaceDriver::Start();
     for (const char* id : {"FrontView", "TopView", "Reframe"}) new ZEMCommandHeader(ZEMString(id), 1);
     return true;
   }();
