@@ -320,8 +320,11 @@ std::string BoxButtons(const ZEMDialog* dialog) {
   std::string line;
   if (dialog && dialog->IsAKindOf("ZEMDlgNotify")) return "OK";
   for (auto button : {ZEMDlgDialog::OKButton, ZEMDlgDialog::ApplyButton, ZEMDlgDialog::CancelButton})
-    if (HasBoxButton(dialog, button))
-      line += (line.empty() ? "" : " | ") + static_cast<const ZEMDlgDialog*>(dialog)->GetButtonTitle(button).ToUTF8();
+    if (HasBoxButton(dialog, button)) {
+      const auto* box = static_cast<const ZEMDlgDialog*>(dialog);
+      line += (line.empty() ? "" : " | ") + box->GetButtonTitle(button).ToUTF8();
+      if (box->GetButtonSensitivity(button) & ZEMDlgDisable) line += " (disabled)";
+    }
   return line;
 }
 

@@ -4,92 +4,19 @@
 // it go. Each reports the time per button ("per_button").
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <vector>
-
+#include "ImmersiveBenchScene.h"
 #include "ZEM3DManipulator.h"
-#include "ZEM3DViewpoint.h"
 #include "ZEM3DPickingEvent.h"
-#include "ZEMCommandHeader.h"
-#include "ZEMCommandHeaderList.h"
-#include "ZEMEventLoop.h"
-#include "ZEMFrmLayout.h"
-#include "ZEMFrmWindow.h"
-#include "ZEMNavigation3DViewer.h"
-#include "ZEMVisCmd.h"
-#include "ZEMVisToolbar.h"
 
 namespace {
 
-void WriteGreyBmp(const std::string& path, int w, int h) {
-  const int stride = (w * 3 + 3) / 4 * 4;
-  std::vector<unsigned char> file(54 + static_cast<std::size_t>(stride) * h, 128);
-  auto put = [&file](std::size_t at, std::uint32_t v, int n) {
-    for (int i = 0; i < n; ++i) file[at + i] = static_cast<unsigned char>(v >> (8 * i));
-  };
-  file[0] = 'B', file[1] = 'M';
-  put(2, static_cast<std::uint32_t>(file.size()), 4);
-  put(6, 0, 4);
-  put(10, 54, 4);
-  put(14, 40, 4);
-  put(18, static_cast<std::uint32_t>(w), 4);
-  put(22, static_cast<std::uint32_t>(h), 4);
-  put(26, 1, 2);
-  put(28, 24, 2);
-  for (std::size_t at = 30; at < 54; ++at) file[at] = 0;
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
-                                              static_cast<std::streamsize>(file.size()));
-}
-
-// A layout whose current window shows the viewer, and a toolbar of n buttons.
-struct Scene {
-  explicit Scene(int n) : list(new ZEMCommandHeaderList(1)) {
-    const std::string root = "/tmp/zem-bench-immersive";
-    std::filesystem::create_directories(root + "/icons");
-    WriteGreyBmp(root + "/icons/I_blankK3.bmp", 22, 22);
-    WriteGreyBmp(root + "/icons/ImmersiveToolbarHandle.bmp", 8, 22);
-    ::setenv("ZEM_RESOURCE_PATH", root.c_str(), 1);
-    ::setenv("ZEM_SETTINGS_DIR", (root + "/settings").c_str(), 1);
-    ZEMCommandHeaderList::SetCurrentList(list);
-    layout = new ZEMFrmLayout();
-    window = new ZEMFrmWindow(ZEMString("bench.model"), nullptr);
-    layout->SetCurrentWindow(window);
-    viewer = new ZEMNavigation3DViewer();
-    viewer->GetMain3DViewpoint()->SetOrigin(ZEMMathPoint(0, 0, 300));
-    viewer->GetMain3DViewpoint()->SetFocus(300);
-    window->SetViewer(viewer);
-    toolbar = new ZEMVisToolbar(ZEMVisDockedTop, ZEMString("Bench"), 1.0f);
+// A toolbar of n buttons at (20, 20).
+struct Scene : ImmersiveViewerScene {
+  explicit Scene(int n) {
+    toolbar = Keep(new ZEMVisToolbar(ZEMVisDockedTop, ZEMString("Bench"), 1.0f));
     toolbar->SetPixelPosition(20, 20);
-    for (int k = 0; k < n; ++k) {
-      auto* header = new ZEMCommandHeader(ZEMString("BenchVis" + std::to_string(k)), 1);
-      buttons.push_back(new ZEMVisCmd(header, toolbar, 0));
-    }
+    buttons = AddButtons(toolbar, n, 0);
   }
-  ~Scene() {
-    for (ZEMVisCmd* button : buttons) {
-      button->Clean();
-      ZEMCommandDeletion(button);
-    }
-    toolbar->Clean();
-    ZEMCommandDeletion(toolbar);
-    ZEMCommandDeletion(viewer);
-    ZEMCommandDeletion(window);
-    ZEMCommandDeletion(layout);
-    ZEMEventLoop::Get().RunUntilIdle();
-    ZEMCommandHeaderList::SetCurrentList(nullptr);
-    delete list;
-  }
-  Scene(const Scene&) = delete;
-  Scene& operator=(const Scene&) = delete;
-
-  ZEMCommandHeaderList* list;
-  ZEMFrmLayout* layout;
-  ZEMFrmWindow* window;
-  ZEMNavigation3DViewer* viewer;
   ZEMVisToolbar* toolbar;
   std::vector<ZEMVisCmd*> buttons;
 };

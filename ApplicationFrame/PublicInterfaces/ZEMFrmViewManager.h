@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <vector>
 
 #include "ZEMApplicationFrameExport.h"
@@ -19,6 +20,7 @@ class ZEMDlgSelectorList;
 class ZEMFrmCameraProperties;
 class ZEMFrmLayout;
 class ZEMFrmWindow;
+class ZEMIAViewer;
 class ZEMNotification;
 class ZEMViewer;
 
@@ -104,6 +106,15 @@ private:
   ZEMICamera* EventCamera(void* sender) const;
   void ReleaseWaitingCamera();
   void TakeText(const ZEMUnicodeString& text);
+  // Names a captured camera and puts it into the document's saved list,
+  // else its temporary list; the camera listed (no reference), or null.
+  ZEMICamera* CreateInDocument(ZEMICamera* captured);
+  // While journalling: the current viewer's automation interface.
+  ZEMHandle<ZEMIAViewer> AutomationViewer();
+  int JournalledApply(ZEMICamera* camera);
+  void JournalledModify(ZEMICamera* target, ZEMICamera* captured);
+  // An automation array of the values.
+  static std::vector<double> BuildSafeArrayVariant(std::span<const double> values);
 
   ZEMWeakRef<ZEMFrmLayout> _layout;
   ZEMWeakRef<ZEMFrmWindow> _currentWindow;

@@ -1,4 +1,5 @@
 #pragma once
+#include <unordered_set>
 #include <vector>
 
 #include "ZEMApplicationFrameExport.h"
@@ -69,6 +70,9 @@ protected:
   // The two support values, then the graphic width and height.
   float _viewport[4] = {0, 0, 0, 0};
   std::vector<ZEMWeakRef<ZEMVisDialog>> _children;
+  // Who was added and not removed (some may be gone): a new child is
+  // appended without a walk of the row.
+  std::unordered_set<const ZEMVisDialog*> _added;
   float _scale;
   int _built = 0;
 };

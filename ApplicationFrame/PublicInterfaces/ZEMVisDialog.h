@@ -5,8 +5,10 @@
 #include "ZEMMathPoint.h"
 #include "ZEMSysWeakRef.h"
 
+class ZEM3DImagePixelGP;
 class ZEM3DManipulator;
 class ZEM3DRep;
+class ZEMPixelImage;
 
 // 0 shown, 1 hidden.
 enum ZEMVisVisibility : int { ZEMVisShown = 0, ZEMVisHidden = 1 };
@@ -75,6 +77,16 @@ public:
   virtual void GetSize(int& width, int& height) = 0;
 
 protected:
+  // The image file of that bare name zoomed by the layout scale, ready to
+  // draw (four bytes a pixel, opaque); null when it cannot be read.
+  ZEMPixelImage* ReadZoomedImage(const char* fileName);
+  // The manipulator that drags the representation in its plane, its three
+  // notifications (begin, each step, end) given to these methods.
+  ZEM3DManipulator* MakeDragManipulator(ZEMCommandMethod begin, ZEMCommandMethod step, ZEMCommandMethod end);
+  // image drawn at the origin moved by (ox, oy) pixels, in the representation
+  // (a custom one), which is picked by the sphere around it.
+  ZEM3DImagePixelGP* AddImageAtOrigin(ZEMPixelImage* image, int ox, int oy);
+
   ZEM3DRep* _rep = nullptr;
   ZEMGraphicAttributeSet _attributes;
   ZEMWeakRef<ZEM3DManipulator> _manipulator;

@@ -6,36 +6,56 @@
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMSysWeakRef.h"
 
+class ZEMVisContextMenu;
 class ZEMVisDialog;
 class ZEMVisToolbar;
 
-// Places the immersive toolbars docked at the viewer's edges and keeps the
-// contextual menu of in-viewer elements. One for the process; it lives as
-// long as the process and never deletes itself, so that an element may
-// withdraw from it at any time. For now it records what it is told: the
-// declared elements and toolbars, and how often each operation was called.
+// The one object of the process that knows the immersive toolbars and the
+// declared in-viewer buttons. It places the docked toolbars along the
+// edges of the current window's 3D navigation viewer (SetLayout), and
+// keeps the contextual menu that gathers a copy of every declared button
+// (GatherToolbars).
+//
+// It lives as long as the frame: a withdrawal never ends it, whoever
+// withdraws and however many buttons are left, so that an element may
+// withdraw at any time (even from inside a clean-up the manager started)
+// and the toolbars stay known. The frame ends it (EndVisLayoutManager);
+// the next GetVisLayoutManager makes a new one.
 class ExportedByZEMApplicationFrame ZEMVisLayoutManager {
 public:
-  static ZEMVisLayoutManager* GetManager();
+  // The manager; made empty on the first call.
+  static ZEMVisLayoutManager* GetVisLayoutManager();
+  // The frame's end: the menu is cleaned and deleted, the toolbars forgotten.
+  static void EndVisLayoutManager();
 
-  void DeclareCmd(ZEMVisDialog* element);
-  void UnDeclareCmd(ZEMVisDialog* element);
+  // A button for the contextual menu (the menu is made, hidden, with the
+  // first one). Declaring twice makes one copy.
+  void DeclareCmd(ZEMVisDialog* button);
+  // Its copy goes; a button never declared changes nothing.
+  void UnDeclareCmd(ZEMVisDialog* button);
   void DeclareToolbar(ZEMVisToolbar* toolbar);
   void UnDeclareToolbar(ZEMVisToolbar* toolbar);
-  // Places the docked toolbars again (after a resize, a change of the set).
-  void SetLayout();
-  // The contextual menu follows the elements' context.
+  // Shows the contextual menu with its grid to the right of pixel (x, y).
+  void GatherToolbars(int x, int y);
+  // The contextual menu follows its buttons' visibility.
   void UpdateContext();
+  // Places every shown, docked toolbar along its edge of the current
+  // window's 3D navigation viewer, in the order of declaration; nothing
+  // without such a viewer.
+  void SetLayout();
 
-  // What was recorded: calls by operation name, and who is declared.
-  int GetCallCount(const std::string& operation) const;
-  bool IsDeclared(const ZEMVisDialog* element) const;
+  ZEMVisContextMenu* GetContextMenu() const;
   bool IsToolbarDeclared(const ZEMVisToolbar* toolbar) const;
-  void ResetRecord();
+  // How often each operation ran ("DeclareCmd", "SetLayout", ...), for
+  // whoever observes the manager.
+  int GetCallCount(const std::string& operation) const;
+  void ResetCallCounts() { _calls.clear(); }
+
+  virtual ~ZEMVisLayoutManager();
 
 private:
   ZEMVisLayoutManager() = default;
+  std::vector<ZEMWeakRef<ZEMVisToolbar>> _toolbars;
+  ZEMWeakRef<ZEMVisContextMenu> _menu;
   std::map<std::string, int> _calls;
-  std::vector<ZEMWeakRef<ZEMVisDialog>> _elements;
-  std::vector<ZEMWeakRef<ZEMVisDialog>> _toolbars;
 };

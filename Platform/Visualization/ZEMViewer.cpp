@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "ZEM2DViewpoint.h"
+#include "ZEM3DCustomRep.h"
+#include "ZEM3DImagePixelGP.h"
 #include "ZEM3DViewpoint.h"
 #include "ZEMGraphicWindow.h"
 #include "ZEMContext.h"
@@ -16,6 +18,7 @@
 #include "ZEMViewpointAnimation.h"
 #include "ZEMEventLoop.h"
 #include "ZEMKeepAlive.h"
+#include "ZEMPixelImage.h"
 #include "ZEMCallbackManager.h"
 #include "ZEMViewpointEditor.h"
 #include "ZEMVizDisplayContext.h"
@@ -311,10 +314,39 @@ void DumpReps(const ZEMViewpoint& viewpoint, std::string& line) {
   }
   if (!reps.empty()) line += " reps=[" + reps + "]";
 }
+// The images drawn through a viewpoint added to the viewer (in-viewer
+// toolbars, menus), each as its size and the pixel it is drawn at.
+void DumpImages(const ZEM3DViewpoint& viewpoint, float w, float h, float a, float b, std::string& line) {
+  std::string images;
+  for (const ZEM3DRep* rep : viewpoint.GetReps()) {
+    const auto* custom = dynamic_cast<const ZEM3DCustomRep*>(rep);
+    for (int k = 0; custom && k < custom->GetGPCount(); ++k) {
+      const auto* gp = dynamic_cast<const ZEM3DImagePixelGP*>(custom->GetGP(k));
+      if (!gp || !gp->GetImage()) continue;
+      float point[3] = {0, 0, 0};
+      float pixel[2] = {0, 0};
+      gp->GetPoint(point);
+      viewpoint.ComputePixelFromModel(point, pixel, w, h, a, b);
+      int ox = 0, oy = 0, iw = 0, ih = 0;
+      gp->GetOffset(ox, oy);
+      gp->GetImage()->GetSize(iw, ih);
+      char text[64];
+      std::snprintf(text, sizeof text, "%s%dx%d@%d,%d", images.empty() ? "" : " ", iw, ih,
+                    static_cast<int>(pixel[0]) + ox, static_cast<int>(pixel[1]) + oy);
+      images += text;
+    }
+  }
+  line += " in-viewer=[" + images + "]";
+}
 }  // namespace
 
 void ZEMViewer::DumpState(std::string& line) const {
   DumpViewpoint(line);
+  float a = 1.0f;
+  float b = 1.0f;
+  _support->GetViewportValues(a, b);
+  for (const Placed& placed : _viewpoints)
+    DumpImages(*placed.viewpoint, static_cast<float>(_width), static_cast<float>(_height), a, b, line);
   if (_context) _context->Summary(line);
 }
 

@@ -1,7 +1,9 @@
 // The default UI-activable object: what its activation asks of the host
 // and the editor, the hooks of its class, the model matrix, its contextual
 // menu, and the edition as one undo step of the editor's engine.
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "UIActivationTestSupport.h"
 #include "UndoCounter.h"
@@ -20,6 +22,7 @@
 #include "ZEMInPlace3DSite.h"
 #include "ZEMInterfaceDictionary.h"
 #include "ZEMMathTransformation.h"
+#include "ZEMOmbStoredDocument.h"
 #include "ZEMRecord.h"
 #include "ZEMUIActiveUndoManager.h"
 #include "ZEMUndoRedoEngine.h"
@@ -27,16 +30,10 @@
 
 namespace {
 
-// An edited object on the default behaviour; optionally 3D-placed (a
-// translation along x) and named.
-class TstEdited : public ZEMExtIUIActivate, public ZEMInPlace3DSite, public ZEMIAlias {
+// A 3D site placed by a translation along x; logs ComputeModelMatrix.
+class TstPlaced : public ZEMInPlace3DSite {
 public:
-  TstEdited(CallLog* log, const char* alias, double dx) : log(log), alias(alias), dx(dx) {}
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (dx != 0 && ZEMAnswerInterfaces<ZEMInPlace3DSite>(this, iid, out)) return S_OK;
-    if (*alias && ZEMAnswerInterfaces<ZEMIAlias>(this, iid, out)) return S_OK;
-    return ZEMExtIUIActivate::QueryInterface(iid, out);
-  }
+  TstPlaced(CallLog* log, double dx) : log(log), dx(dx) {}
   HRESULT GetModelMatrix(ZEMMathTransformation*) override { return E_FAIL; }
   HRESULT GetLocalTransfo(ZEMMathTransformation* matrix, ZEMBaseUnknown*) override {
     *matrix = ZEMMathTransformation({1, 0, 0, 0, 1, 0, 0, 0, 1}, {dx, 0, 0});
@@ -47,6 +44,20 @@ public:
     return 0;
   }
   HRESULT CanDrawBoundingBox(ZEMBaseUnknown*) override { return 1; }
+  CallLog* log;
+  double dx;
+};
+
+// An edited object on the default behaviour; optionally 3D-placed (a
+// translation along x) and named.
+class TstEdited : public ZEMExtIUIActivate, public TstPlaced, public ZEMIAlias {
+public:
+  TstEdited(CallLog* log, const char* alias, double dx) : TstPlaced(log, dx), alias(alias) {}
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (dx != 0 && ZEMAnswerInterfaces<ZEMInPlace3DSite>(this, iid, out)) return S_OK;
+    if (*alias && ZEMAnswerInterfaces<ZEMIAlias>(this, iid, out)) return S_OK;
+    return ZEMExtIUIActivate::QueryInterface(iid, out);
+  }
   ZEMUnicodeString GetAlias() override { return ZEMUnicodeString::FromUTF8(alias); }
   // The module's own undo object of the edition, when given (a new
   // reference for the caller).
@@ -55,9 +66,7 @@ public:
     return ownUndo.get();
   }
   ZEMHandle<ZEMCommandGlobalUndo> ownUndo;
-  CallLog* log;
   const char* alias;
-  double dx;
 };
 
 // An edited object that hosts others (the document hosts it, so its own
@@ -84,6 +93,25 @@ public:
   CallLog* log;
   int accept = 1;
 };
+
+// A placed object that hosts others: UI-activable, a site and a 3D site.
+class TstPlacedHost : public TstHost, public TstPlaced {
+public:
+  TstPlacedHost(CallLog* log, double dx) : TstHost(log), TstPlaced(log, dx) {}
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (ZEMAnswerInterfaces<ZEMInPlace3DSite>(this, iid, out)) return S_OK;
+    return TstHost::QueryInterface(iid, out);
+  }
+};
+
+// A step of a command still running: the edition cannot close under it.
+class ZEMFirstStateUndoRequest : public ZEMUndoRequest {
+  ZEMDeclareClass;
+
+public:
+  using ZEMUndoRequest::ZEMUndoRequest;
+};
+ZEMImplementClass(ZEMFirstStateUndoRequest, Component, ZEMUndoRequest, Tests);
 
 // Hooks of the class TstEdited, registered under the interface its name
 // composes; each logs its name, the second may refuse the deactivation.
@@ -144,6 +172,11 @@ protected:
   TstHost* Host() {
     _hosts.push_back(ZEMHandle<TstHost>::Take(new TstHost(&log)));
     return _hosts.back().get();
+  }
+  TstPlacedHost* PlacedHost(double dx) {
+    auto* host = new TstPlacedHost(&log, dx);
+    _hosts.push_back(ZEMHandle<TstHost>::Take(host));
+    return host;
   }
   Path DocPath() { return MakePath({editor->GetDocument()}); }
   void Activate(std::initializer_list<ZEMBaseUnknown*> below) {
@@ -231,6 +264,51 @@ TEST_F(DefaultUIActivateTest, TheEditorsModelMatrixIsTheProductOfThePathsLocalTr
   Activate({host, placed});
   EXPECT_EQ(editor->GetModelMatrix().GetTranslation()[0], 3.0);
   EXPECT_NE(std::find(log.begin(), log.end(), "ComputeModelMatrix"), log.end());
+}
+
+TEST_F(DefaultUIActivateTest, TheDeactivationsModelMatrixStopsAfterTheDeactivationSite) {
+  TstPlacedHost* outer = PlacedHost(1.0);
+  TstPlacedHost* inner = PlacedHost(4.0);
+  Activate({outer});
+  Activate({outer, inner});
+  ASSERT_EQ(editor->GetUIActiveObject().GetSize(), 3);
+  EXPECT_EQ(editor->GetModelMatrix().GetTranslation()[0], 5.0);
+  // Leaving the inner object: the product down to its site only.
+  inner->UIDeactivate();
+  EXPECT_EQ(editor->GetModelMatrix().GetTranslation()[0], 1.0);
+  BackToHost();
+  EXPECT_EQ(editor->GetActivePath().GetSize(), 2);
+}
+
+TEST_F(DefaultUIActivateTest, AnObjectHostedByAPartOrShapeDocumentComputesNoModelMatrixOfItsOwn) {
+  const struct {
+    const char* document;
+    bool hostBetween;
+    bool computed;
+  } cases[] = {{"", false, true},
+               {"ZEMPart", false, false},
+               {"ZEMShape", false, false},
+               {"ZEMPart", true, true},
+               {"ZEMProduct", false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.document) + (c.hostBetween ? " with a host between" : ""));
+    ZEMHandle<ZEMDocument> document = *c.document
+                                          ? ZEMHandle<ZEMDocument>::Take(new ZEMOmbStoredDocument(c.document))
+                                          : ZEMHandle<ZEMDocument>::Take(new ZEMDocument());
+    ZEMFrmEditor* own = NewEditorOf(document.get(), "Placed");
+    MakeCurrent(own);
+    TstEdited* placed = Edited("", 2.0);
+    Path path = MakePath({document.get()});
+    if (c.hostBetween) path->AddChildElement(Host());
+    path->AddChildElement(placed);
+    log.clear();
+    ASSERT_EQ(own->SetActivePath(path.get(), 1), S_OK);
+    ASSERT_EQ(own->GetUIActiveObject().GetSize(), path->GetSize());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "ComputeModelMatrix"), c.computed ? 1 : 0);
+    // The editor's matrix is set all the same.
+    EXPECT_EQ(own->GetModelMatrix().GetTranslation()[0], 2.0);
+    MakeCurrent(editor);
+  }
 }
 
 TEST_F(DefaultUIActivateTest, TheInitialMenuFollowsTheRecordState) {
@@ -405,6 +483,31 @@ TEST_F(EditionUndoTest, DeletingAUIActiveAdapterCleansUpOnce) {
   // The engine still works: nothing subscribed dangles.
   auto* request = new ZEMUndoRequest(ZEMUnicodeString(u"after"), ZEMUnicodeString(u"after"), engine, 1);
   EXPECT_EQ(engine->GetLastUndoRequest(), request);
+}
+
+TEST_F(EditionUndoTest, ACommandStillRunningClosesTheEditionWithoutAStep) {
+  ASSERT_NE(Manager(), nullptr);
+  TstHost* host = Host();
+  TstEdited* edited = Edited();
+  edited->SetDocument(editor->GetDocument());
+  Activate({host, edited});
+  ASSERT_GT(edited->GetFirstTransaction(), 0);
+  counter->Add(1);
+  new ZEMFirstStateUndoRequest(ZEMUnicodeString(u"running"), ZEMUnicodeString(u"running"), engine, 1);
+  ASSERT_EQ(edited->GetStackedRequestCount(), 1);
+  const int before = engine->GetUndoNumber();
+  BackToHost();
+  // No edition step, and the command's step stays where it is.
+  EXPECT_EQ(engine->GetUndoNumber(), before);
+  EXPECT_NE(dynamic_cast<ZEMFirstStateUndoRequest*>(engine->GetLastUndoRequest()), nullptr);
+  EXPECT_EQ(engine->GetUndoTitle().ToUTF8(), "running");
+  // Closed all the same: nothing collected any more, and the next edition
+  // has undo management again.
+  EXPECT_LT(edited->GetFirstTransaction(), 0);
+  new ZEMUndoRequest(ZEMUnicodeString(u"later"), ZEMUnicodeString(u"later"), engine, 1);
+  EXPECT_EQ(edited->GetStackedRequestCount(), 0);
+  Activate({host, edited});
+  EXPECT_GT(edited->GetFirstTransaction(), 0);
 }
 
 TEST_F(EditionUndoTest, WithTheGlobalEngineTheEditionIsOneStepAndTheSessionsParticipantStays) {

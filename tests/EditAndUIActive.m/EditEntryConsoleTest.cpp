@@ -15,13 +15,7 @@ std::string RunOrvix(const std::string& dir, const std::string& actions, const s
   const std::string command = "printf '" + actions + "quit\\n' | " + environment + " ZEM_SETTINGS_DIR='" + dir +
                               "' ZEM_MODULE_PATH='" + dir + "/modules:" + ZEM_MODULE_DIR +
                               "' ZEM_DISPLAY=console env -u ZEM_RESOURCE_PATH '" + ZEM_ORVIX_PATH + "' 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return "";
-  std::string output;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-  ::pclose(pipe);
-  return output;
+  return ZEMRunShellCommand(command);
 }
 
 TEST(EditEntryConsoleTest, TheEditMenuEditsTheSelectedObject) {

@@ -19,13 +19,7 @@ std::string Session(const std::string& input) {
   const std::string command = "ZEM_SETTINGS_DIR='" + dir + "' ZEM_MODULE_PATH='" + dir + "/modules:" + ZEM_MODULE_DIR +
                               "' ZEM_DISPLAY=console env -u ZEM_RESOURCE_PATH '" + ZEM_ORVIX_PATH + "' < '" + dir +
                               "/input' 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return "";
-  std::string output;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-  ::pclose(pipe);
-  return output;
+  return ZEMRunShellCommand(command);
 }
 
 TEST(EditionConsoleTest, TheChangesOfAnInPlaceEditionAreOneUndoStep) {

@@ -213,8 +213,8 @@ TEST_F(ImmersiveButtonTest, ACloneOfAnUnavailableButtonStartsUnavailable) {
   EXPECT_EQ(clone->GetHeader(), header);
   EXPECT_EQ(clone->GetState(), 2);
   EXPECT_EQ(clone->GetShownIcon(), 1);
-  EXPECT_FALSE(Manager()->IsDeclared(clone)) << "copies are not declared";
-  EXPECT_TRUE(Manager()->IsDeclared(button));
+  EXPECT_FALSE(IsDeclared(clone)) << "copies are not declared";
+  EXPECT_TRUE(IsDeclared(button));
 }
 
 TEST_F(ImmersiveButtonTest, AFollowedHeaderThatGoesLeavesTheButtonInert) {

@@ -103,7 +103,7 @@ TEST_F(ImmersiveContainerTest, CleanAfterTheViewerDiedCallsNothingOnItAndASecond
   EXPECT_EQ(container->GetVisibility(), ZEMVisShown) << "the visibility is not changed";
   container->Clean();
   EXPECT_EQ(button->GetParentElement(), nullptr) << "told its parent is gone";
-  EXPECT_FALSE(Manager()->IsDeclared(button));
+  EXPECT_FALSE(IsDeclared(button));
   const int undeclared = Manager()->GetCallCount("UnDeclareCmd");
   container->Clean();
   EXPECT_EQ(Manager()->GetCallCount("UnDeclareCmd"), undeclared);
@@ -122,7 +122,7 @@ TEST_F(ImmersiveContainerTest, AChildAddedTwiceIsInTheRowOnce) {
   container->MoveReps();
   EXPECT_EQ(Pixel(b, 0), 500);
   EXPECT_EQ(Pixel(a, 0), 522) << "no gap in the row";
-  EXPECT_TRUE(Manager()->IsDeclared(a));
+  EXPECT_TRUE(IsDeclared(a));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "ZEMPixelImage.h"
 #include "ZEMVisCmd.h"
 #include "ZEMVisContainer.h"
+#include "ZEMVisContextMenu.h"
 #include "ZEMVisLayoutManager.h"
 #include "ZEMVisTestCommands.h"
 #include "ZEMVisToolbar.h"
@@ -66,7 +67,7 @@ public:
 class ImmersiveTest : public WindowsTest {
 protected:
   ImmersiveTest() {
-    ZEMVisLayoutManager::GetManager()->ResetRecord();
+    ZEMVisLayoutManager::GetVisLayoutManager()->ResetCallCounts();
     ZEMVisTstLog().clear();
     WriteIcon("I_blankK3.bmp", 22, 22);
     WriteIcon("ImmersiveToolbarHandle.bmp", 8, 22);
@@ -104,7 +105,12 @@ protected:
     element->Clean();
     ZEMCommandDeletion(element);
   }
-  static ZEMVisLayoutManager* Manager() { return ZEMVisLayoutManager::GetManager(); }
+  static ZEMVisLayoutManager* Manager() { return ZEMVisLayoutManager::GetVisLayoutManager(); }
+  // Declared: the contextual menu holds a copy of it.
+  static bool IsDeclared(const ZEMVisDialog* element) {
+    ZEMVisContextMenu* menu = Manager()->GetContextMenu();
+    return menu && menu->GetCopy(element);
+  }
   static int Pixel(ZEMVisDialog* element, int axis) {
     int x = 0, y = 0;
     element->GetPixelPosition(x, y);

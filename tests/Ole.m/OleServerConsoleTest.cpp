@@ -27,12 +27,9 @@ TEST(OleServerConsoleTest, ThePersonAnswersTheSavePromptOfAContainersClose) {
   const std::string command = "ZEM_SETTINGS_DIR='" + folder.path() + "' ZEM_MODULE_PATH='" + folder.path() +
                               "' ZEM_DISPLAY=console env -u ZEM_RESOURCE_PATH '" + ZEM_ORVIX_PATH +
                               "' -embedding <'" + folder.path() + "/session' 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-  const int status = ::pclose(pipe);
+  int status = -1;
+  const std::string output = ZEMRunShellCommand(command, &status);
+  ASSERT_NE(status, -1) << "the shell could not be started";
   ASSERT_TRUE(WIFEXITED(status)) << output;
   EXPECT_EQ(WEXITSTATUS(status), 0) << output;
   // In order: the window, a cancelled close that keeps it, a saved close.

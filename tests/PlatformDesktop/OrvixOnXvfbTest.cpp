@@ -15,16 +15,6 @@
 
 namespace {
 
-std::string Output(const std::string& command, int* status) {
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::string output;
-  if (!pipe) return output;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-  *status = ::pclose(pipe);
-  return output;
-}
-
 TEST(OrvixOnXvfbTest, TheMainWindowAppearsTitledAsTheApplicationDocumentAndIsNotBlank) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   ZEMScopedTempDir folder("zem-orvix-xvfb");
@@ -33,12 +23,9 @@ TEST(OrvixOnXvfbTest, TheMainWindowAppearsTitledAsTheApplicationDocumentAndIsNot
   const std::string command = "ZEM_SETTINGS_DIR='" + folder.path() +
                               "' xvfb-run -a -s '-screen 0 1280x800x24' env -u ZEM_RESOURCE_PATH -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
                               ZEM_DESKTOP_SHOT_PATH + "' '" + ZEM_ORVIX_PATH + "' Orvix '" + image + "' 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-  const int status = ::pclose(pipe);
+  int status = -1;
+  const std::string output = ZEMRunShellCommand(command, &status);
+  ASSERT_NE(status, -1) << "the shell could not be started";
   ASSERT_TRUE(WIFEXITED(status)) << output;
   EXPECT_EQ(WEXITSTATUS(status), 0) << "2 no window titled Orvix, 3 blank, 4 orvix ended early\n" << output;
 
@@ -65,11 +52,11 @@ TEST(OrvixOnXvfbTest, AClickOnProductReviewInTheFirstStartPanelSwitchesTheWorkbe
   // The panel's second cell: its "Product Review" button.
   int status = -1;
   const std::string output =
-      Output(settings + "xvfb-run -a -s '-screen 0 1280x1024x24' env -u ZEM_RESOURCE_PATH -u WAYLAND_DISPLAY -u "
-                        "QT_QPA_PLATFORM '" + ZEM_DESKTOP_SHOT_PATH + "' '" + ZEM_ORVIX_PATH + "' Orvix '" +
-                 folder.path() + "/main.png' 'shot:dialog:Orvix:" + panel +
-                 "' 'click:dialog:Orvix:0.49:0.3' 'gone:dialog:Orvix' 'close:Orvix' end 2>&1",
-             &status);
+      ZEMRunShellCommand(settings + "xvfb-run -a -s '-screen 0 1280x1024x24' env -u ZEM_RESOURCE_PATH -u WAYLAND_DISPLAY -u "
+                                    "QT_QPA_PLATFORM '" + ZEM_DESKTOP_SHOT_PATH + "' '" + ZEM_ORVIX_PATH + "' Orvix '" +
+                             folder.path() + "/main.png' 'shot:dialog:Orvix:" + panel +
+                             "' 'click:dialog:Orvix:0.49:0.3' 'gone:dialog:Orvix' 'close:Orvix' end 2>&1",
+                         &status);
   ASSERT_TRUE(WIFEXITED(status)) << output;
   EXPECT_EQ(WEXITSTATUS(status), 0) << "2 no such window, 3 blank, 4 orvix ended early, 6 a step failed\n" << output;
   QImage shot(QString::fromStdString(panel));
@@ -77,9 +64,8 @@ TEST(OrvixOnXvfbTest, AClickOnProductReviewInTheFirstStartPanelSwitchesTheWorkbe
   QImage main(QString::fromStdString(folder.path() + "/main.png"));
   EXPECT_LT(shot.width() * shot.height(), main.width() * main.height()) << "the panel, not the main window";
 
-  const std::string next = Output(settings + "ZEM_DISPLAY=console env -u ZEM_RESOURCE_PATH '" + ZEM_ORVIX_PATH +
-                                      "' </dev/null 2>&1",
-                                  &status);
+  const std::string next = ZEMRunShellCommand(
+      settings + "ZEM_DISPLAY=console env -u ZEM_RESOURCE_PATH '" + ZEM_ORVIX_PATH + "' </dev/null 2>&1", &status);
   EXPECT_NE(next.find("toolbar Workbench (right): Product Review\n"), std::string::npos) << next;
 }
 
@@ -102,9 +88,9 @@ TEST(OrvixOnXvfbTest, OpenEditingShowsTheServerAndClosingAsksInABox) {
   const std::string shot = "xvfb-run -a -s '-screen 0 1280x1024x24' env -u ZEM_RESOURCE_PATH -u WAYLAND_DISPLAY -u "
                            "QT_QPA_PLATFORM '" + std::string(ZEM_DESKTOP_SHOT_PATH) + "' '";
   int status = -1;
-  std::string output = Output(shot + wrapper("open", "-e TstOleContainer insert") + "' Orvix '" + folder.path() +
-                                  "/open.png' 'close:Orvix' end 2>&1",
-                              &status);
+  std::string output = ZEMRunShellCommand(shot + wrapper("open", "-e TstOleContainer insert") + "' Orvix '" +
+                                              folder.path() + "/open.png' 'close:Orvix' end 2>&1",
+                                          &status);
   ASSERT_TRUE(WIFEXITED(status)) << output;
   EXPECT_EQ(WEXITSTATUS(status), 0) << "2 no window titled Orvix, 3 blank, 4 orvix ended early\n" << output;
   EXPECT_NE(output.find("container: insert answered 00000000"), std::string::npos) << output;
@@ -112,11 +98,11 @@ TEST(OrvixOnXvfbTest, OpenEditingShowsTheServerAndClosingAsksInABox) {
   ASSERT_FALSE(open.isNull()) << output;
   EXPECT_GT(open.width(), 400);
 
-  output = Output(shot +
-                      wrapper("close", "-e TstOleContainer insert -e TstOleContainer change -e TstOleContainer close") +
-                      "' dialog:ZEMIA '" + folder.path() + "/box.png' 'close:dialog:ZEMIA' 'gone:dialog:ZEMIA' "
-                      "'close:Orvix' end 2>&1",
-                  &status);
+  output = ZEMRunShellCommand(shot +
+                                  wrapper("close", "-e TstOleContainer insert -e TstOleContainer change -e TstOleContainer close") +
+                                  "' dialog:ZEMIA '" + folder.path() + "/box.png' 'close:dialog:ZEMIA' 'gone:dialog:ZEMIA' "
+                                  "'close:Orvix' end 2>&1",
+                              &status);
   ASSERT_TRUE(WIFEXITED(status)) << output;
   EXPECT_EQ(WEXITSTATUS(status), 0) << "2 no box, 3 blank, 4 orvix ended early, 6 a step failed\n" << output;
   EXPECT_NE(output.find("Do you want to save modifications ?"), std::string::npos) << output;

@@ -3,6 +3,7 @@
 // themselves, and a fixture that isolates settings and catalogues.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -86,6 +87,22 @@ inline std::string ZEMReadTestFile(const std::string& path) {
   std::string text;
   EXPECT_TRUE(SUCCEEDED(ZEMReadFile(path, text))) << path;
   return text;
+}
+
+// Runs a shell command line and answers what it wrote on stdout; its wait
+// status goes to *status (-1 when the shell could not be started).
+inline std::string ZEMRunShellCommand(const std::string& command, int* status = nullptr) {
+  std::string output;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) {
+    if (status) *status = -1;
+    return output;
+  }
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+  const int ended = ::pclose(pipe);
+  if (status) *status = ended;
+  return output;
 }
 
 // Every test gets its own settings folder and catalogue folder, the English

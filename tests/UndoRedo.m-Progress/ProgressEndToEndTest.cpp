@@ -167,12 +167,9 @@ TEST(ProgressConsoleTest, TheConsolePrintsThePanelAndTakesThePressOfItsButtonAtO
   const std::string command = "printf 'press Close\\nrun TstLongTask\\nwindows\\npress Cancel\\nquit\\n' | ZEM_SETTINGS_DIR='" +
                               dir + "' ZEM_MODULE_PATH='" + dir + "/modules:" + ZEM_MODULE_DIR +
                               "' ZEM_DISPLAY=console env -u ZEM_RESOURCE_PATH '" + ZEM_ORVIX_PATH + "' 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-  ::pclose(pipe);
+  int status = -1;
+  const std::string output = ZEMRunShellCommand(command, &status);
+  ASSERT_NE(status, -1) << "the shell could not be started";
   EXPECT_NE(output.find("progress Counting parts: Step "), std::string::npos) << output;
   EXPECT_NE(output.find("Status : "), std::string::npos) << output;
   EXPECT_NE(output.find("| [Cancel]"), std::string::npos) << output;

@@ -33,12 +33,9 @@ TEST(ProgressOnXvfbTest, ThePanelShowsItsBarAndButtonAndAClickEndsTheTaskEarly) 
                               "-u QT_QPA_PLATFORM -u ZEM_DISPLAY '" + ZEM_DESKTOP_SHOT_PATH + "' '" + script +
                               "' Orvix '" + dir + "/main.png' 'shot:dialog:Counting parts:" + panel +
                               "' 'click:dialog:Counting parts:0.5:0.83' 'gone:dialog:Counting parts' 'close:Orvix' end 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-  const int status = ::pclose(pipe);
+  int status = -1;
+  const std::string output = ZEMRunShellCommand(command, &status);
+  ASSERT_NE(status, -1) << "the shell could not be started";
   ASSERT_TRUE(WIFEXITED(status)) << output;
   EXPECT_EQ(WEXITSTATUS(status), 0) << "2 no such window, 3 blank, 4 orvix ended early, 6 a step failed\n" << output;
 

@@ -3,6 +3,7 @@
 // panel, and finds the added views again after a save and a reopening.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,14 @@ TEST_F(NamedViewsEndToEndTest, TheUserKeepsViewsOfTheDocumentAndEditsOne) {
   const std::vector<std::string> buttons = Lines(run.out, "ZEMDlgPushButton \"modifyBtn\"");
   ASSERT_FALSE(buttons.empty());
   EXPECT_EQ(buttons.front().find("disabled"), std::string::npos) << buttons.front();
+  // The dialog line: Apply only with a view selected.
+  const std::vector<std::string> panels = Lines(run.out, "dialog Named Views:");
+  ASSERT_GE(panels.size(), 2u) << run.out;
+  EXPECT_NE(panels[0].find("| Apply (disabled) |"), std::string::npos) << panels[0];
+  const auto added = std::find_if(panels.begin(), panels.end(),
+                                  [](const std::string& line) { return line.find("Modify | Add") != std::string::npos; });
+  ASSERT_NE(added, panels.end()) << run.out;
+  EXPECT_NE(added->find("| Apply |"), std::string::npos) << *added;
   // The top view applied by a double click: the viewer looks down.
   const std::vector<std::string> viewers = Lines(run.out, "ZEMNavigation3DViewer \"Viewer\"");
   ASSERT_EQ(viewers.size(), 2u) << run.out;
@@ -69,6 +78,25 @@ TEST_F(NamedViewsEndToEndTest, TheUserKeepsViewsOfTheDocumentAndEditsOne) {
   EXPECT_NE(lists[3].find("[Porch] [*Shot   1]"), std::string::npos) << lists[3];
   // Saved and reopened: the added views are listed again.
   EXPECT_NE(lists[4].find("[Camera   1] [Camera   2] [Porch] [Shot   1]"), std::string::npos) << lists[4];
+}
+
+// With journalling on, the same work reaches the document and the viewer,
+// and every operation is an automation call of the journal.
+TEST_F(NamedViewsEndToEndTest, JournalledWorkIsDoneAndJournalled) {
+  const SurfaceOutcome run = RunOrvix(
+      "press Close\nrun NvwTstWindow\nrun Viewpoint\nrun NvwTstJournal\n"
+      "press Add\ntype viewEdit Porch\npick viewList * top activate\ndump ViewManagerPanel\ndump\n"
+      "pick viewList Porch activate\npress Delete\ndump ViewManagerPanel\nrun NvwTstJournal\nquit\n");
+  ASSERT_EQ(run.code, 0) << run.err;
+  const std::vector<std::string> lists = Lines(run.out, "ZEMDlgSelectorList \"viewList\"");
+  ASSERT_GE(lists.size(), 2u) << run.out;
+  EXPECT_NE(lists.front().find("[Porch]"), std::string::npos) << lists.front();
+  EXPECT_EQ(lists.back().find("Porch"), std::string::npos) << lists.back();
+  const std::vector<std::string> viewers = Lines(run.out, "ZEMNavigation3DViewer \"Viewer\"");
+  ASSERT_FALSE(viewers.empty()) << run.out;
+  EXPECT_NE(viewers[0].find("sight=(0 0 -1)"), std::string::npos) << viewers[0];
+  // Added, renamed, the top view and Porch applied, Porch deleted.
+  EXPECT_NE(run.out.find("Journalling off: 5 calls, last Cameras.Remove=Porch"), std::string::npos) << run.out;
 }
 
 }  // namespace

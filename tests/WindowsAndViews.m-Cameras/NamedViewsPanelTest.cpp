@@ -2,26 +2,36 @@
 // names it makes, renaming and searching, its buttons' sensitivities, and
 // the camera events it sends and follows.
 #include <cstdlib>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "CameraContainerSupport.h"
 #include "WindowsTestSupport.h"
 #include "ZEM2DViewer.h"
+#include "ZEM2DViewpoint.h"
 #include "ZEM3DViewer.h"
 #include "ZEM3DViewpoint.h"
+#include "ZEMCameraTools.h"
 #include "ZEMCheck.h"
 #include "ZEMDlgContextualMenu.h"
 #include "ZEMDlgEditor.h"
 #include "ZEMDlgPushButton.h"
 #include "ZEMDlgPushItem.h"
 #include "ZEMDlgSelectorList.h"
+#include "ZEMDlgMDIChild.h"
 #include "ZEMDocument.h"
 #include "ZEMFrmCameraEvents.h"
 #include "ZEMFrmCameraProperties.h"
 #include "ZEMFrmViewManager.h"
+#include "ZEMIACamera.h"
+#include "ZEMIACameras.h"
+#include "ZEMIAViewer.h"
+#include "ZEMIExecLogEnv.h"
 #include "ZEMIPersistentCamera.h"
 #include "ZEMITemporaryCamera.h"
+#include "ZEMNavigation3DViewer.h"
 #include "ZEMRollAvailability.h"
 #include "ZEMViewpointAnimation.h"
 
@@ -120,6 +130,8 @@ protected:
   ~NamedViewsPanelTest() override {
     ZEMSetViewpointAnimationMode(0);
     ZEMSetCheckObserver(nullptr);
+    ZEMIExecLogEnv::SetLogActive(false);
+    ZEMIAViewer::AutomationJournal().clear();
   }
 
   // A window current on an editor of document, showing a 3D viewer.
@@ -635,6 +647,212 @@ TEST_F(NamedViewsPanelTest, ClosingTheLastWindowHidesThePanel) {
   Turn();
   ASSERT_EQ(Layout()->GetWindowCount(), 0);
   EXPECT_EQ(Panel()->GetVisibility(), ZEMDlgHide);
+}
+
+// The automation window of another product: the panel takes the first
+// navigation viewer among its children and theirs.
+class ZEMXMKWindow : public ZEMDlgMDIChild {
+  ZEMDeclareClass;
+
+public:
+  using ZEMDlgMDIChild::ZEMDlgMDIChild;
+};
+ZEMImplementClass(ZEMXMKWindow, Component, ZEMDlgMDIChild, Tests);
+
+TEST_F(NamedViewsPanelTest, AnActiveXMKWindowLendsItsNavigationViewer) {
+  ZEMHandle<CameraDocument> document = Mixed();
+  ZEMFrmWindow* window = Open(document.get());
+  auto* xmk = new ZEMXMKWindow(Main(), ZEMString("xmk"));
+  auto* frame = new ZEMDlgFrame(xmk, ZEMString("frame"));
+  auto* deeper = new ZEMDlgFrame(frame, ZEMString("deeper"));
+  // Three levels down: not searched.
+  auto* tooDeep = new ZEMNavigation3DViewer(deeper, ZEMString("tooDeep"));
+  Main()->MDIActivate(xmk);
+  ASSERT_EQ(Main()->MDIGetActive(), xmk);
+  Panel()->SetVisibility(ZEMDlgShow);
+  EXPECT_EQ(Panel()->GetCurrentViewer(), window->GetViewer());
+  EXPECT_NE(Panel()->GetCurrentViewer(), tooDeep);
+  // Children in order, each with its own children: the grandchild under
+  // the first child comes before a later child.
+  auto* grandchild = new ZEMNavigation3DViewer(frame, ZEMString("grandchild"));
+  auto* child = new ZEMNavigation3DViewer(xmk, ZEMString("child"));
+  Panel()->SetVisibility(ZEMDlgShow);
+  EXPECT_EQ(Panel()->GetCurrentViewer(), grandchild);
+  grandchild->Deletion();
+  Panel()->SetVisibility(ZEMDlgShow);
+  EXPECT_EQ(Panel()->GetCurrentViewer(), child);
+  // Another kind of active child lends nothing.
+  auto* other = new ZEMDlgMDIChild(Main(), ZEMString("other"));
+  new ZEMNavigation3DViewer(other, ZEMString("elsewhere"));
+  Main()->MDIActivate(other);
+  Panel()->SetVisibility(ZEMDlgShow);
+  EXPECT_EQ(Panel()->GetCurrentViewer(), window->GetViewer());
+  xmk->Deletion();
+  other->Deletion();
+}
+
+// Each operation of the panel with journalling off and on: the camera and
+// the viewer end the same, the events are the same, and only with it on the
+// automation journal records the operation.
+TEST_F(NamedViewsPanelTest, JournallingSendsTheOperationsThroughAutomation) {
+  struct Row {
+    const char* operation;
+    std::function<void(CameraDocument&, ZEMViewer&)> act;
+    std::function<std::string(CameraDocument&, ZEMViewer&)> result;
+    const char* event;
+    std::vector<std::string> journal;
+  };
+  const auto origin = [](const ZEMMathPoint& p) {
+    return std::to_string(p.GetX()) + " " + std::to_string(p.GetY()) + " " + std::to_string(p.GetZ());
+  };
+  const auto saved3D = [](CameraDocument& document) { return ZEMI3DCamera_var(document.Saved()[1]); };
+  const Row rows[] = {
+      {"apply",
+       [this](CameraDocument&, ZEMViewer&) { ASSERT_EQ(Pick("saved 3D", 1), S_OK); },
+       [&](CameraDocument&, ZEMViewer& viewer) { return origin(viewer.GetMain3DViewpoint()->GetOrigin()); },
+       ZEMFrmCameraEvents::CAMERA_ACTIVATED(),
+       {"Viewer.Viewpoint3D=o(0,-10,0) s(0,1,0) u(0,0,1) f=4.2 a=13.5 z=1 p=0"}},
+      // The viewer's view goes into the camera.
+      {"modify",
+       [this](CameraDocument&, ZEMViewer& viewer) {
+         ASSERT_EQ(Pick("saved 3D"), S_OK);
+         viewer.GetMain3DViewpoint()->SetOrigin(ZEMMathPoint(4, 4, 4));
+         ASSERT_EQ(Press("modifyBtn"), S_OK);
+       },
+       [&](CameraDocument& document, ZEMViewer& viewer) {
+         ZEMI3DCamera_var camera = saved3D(document);
+         ZEMI3DCamera_var view = ZEMI3DCamera_var::Take(
+             dynamic_cast<ZEMI3DCamera*>(CreateCameraFromViewer(&viewer)));
+         return origin(camera->GetOrigin()) + " | " + origin(camera->GetTarget()) + " | target " +
+                (camera->GetTarget().DistanceTo(view->GetTarget()) < 1e-9 ? "viewer's" : "other");
+       },
+       ZEMFrmCameraEvents::CAMERA_MODIFIED(),
+       {"saved 3D.Viewpoint3D.Origin=4,4,4", "saved 3D.Viewpoint3D.SightDirection=", "saved 3D.Viewpoint3D.UpDirection=",
+        "saved 3D.Viewpoint3D.FocusDistance=", "saved 3D.Viewpoint3D.FieldOfView="}},
+      {"rename",
+       [this](CameraDocument&, ZEMViewer&) {
+         ASSERT_EQ(Pick("saved 3D"), S_OK);
+         ASSERT_EQ(Type("porch"), S_OK);
+       },
+       [&](CameraDocument& document, ZEMViewer&) { return Names(document.Saved())[0] + " selected " + "porch"; },
+       ZEMFrmCameraEvents::CAMERA_RENAMED(),
+       {"saved 3D.Name=porch"}},
+      {"add", [this](CameraDocument&, ZEMViewer&) { ASSERT_EQ(Press("addBtn"), S_OK); },
+       [&](CameraDocument& document, ZEMViewer& viewer) {
+         ZEMI3DCamera_var added(document.Saved()[3]);
+         return Names(document.Saved()).back() + " at " + origin(added->GetOrigin()) + " viewer " +
+                origin(viewer.GetMain3DViewpoint()->GetOrigin()) + " " + document.creations.back();
+       },
+       ZEMFrmCameraEvents::CAMERA_CREATED(),
+       {"Viewer.NewCamera"}},
+      {"delete",
+       [this](CameraDocument&, ZEMViewer&) {
+         ASSERT_EQ(Pick("temp 3D"), S_OK);
+         ASSERT_EQ(Press("deleteBtn"), S_OK);
+       },
+       [&](CameraDocument& document, ZEMViewer&) {
+         return std::to_string(document.Temporary().Size()) + " " + Names(document.Temporary())[0];
+       },
+       ZEMFrmCameraEvents::CAMERA_DELETED(),
+       {"Cameras.Remove=temp 3D"}},
+  };
+  for (const Row& row : rows) {
+    std::string results[2];
+    for (int journalling = 0; journalling < 2; ++journalling) {
+      ZEMIExecLogEnv::SetLogActive(false);
+      ZEMHandle<CameraDocument> document = Mixed();
+      ZEMFrmWindow* window = Open(document.get());
+      ZEMViewer* viewer = window->GetViewer();
+      Panel()->SetVisibility(ZEMDlgShow);
+      WindowEvents events;
+      Listen(events);
+      ZEMIAViewer::AutomationJournal().clear();
+      ZEMIExecLogEnv::SetLogActive(journalling == 1);
+      row.act(*document, *viewer);
+      ZEMIExecLogEnv::SetLogActive(false);
+      results[journalling] = row.result(*document, *viewer);
+      const std::string mode = std::string(row.operation) + (journalling ? " journalled" : "");
+      EXPECT_EQ(events.Count(row.event), 1) << mode;
+      std::vector<std::string> journal = ZEMIAViewer::AutomationJournal();
+      if (!journalling) {
+        EXPECT_EQ(journal, std::vector<std::string>()) << mode;
+        continue;
+      }
+      // Lines ending in "=" only name the property written.
+      ASSERT_EQ(journal.size(), row.journal.size()) << mode;
+      for (std::size_t i = 0; i < journal.size(); ++i)
+        EXPECT_EQ(journal[i].substr(0, row.journal[i].size()), row.journal[i]) << mode;
+      Panel()->SetVisibility(ZEMDlgHide);
+    }
+    EXPECT_EQ(results[1], results[0]) << row.operation;
+  }
+}
+
+// On a 2D viewer the automation viewpoints carry the origin.
+TEST_F(NamedViewsPanelTest, JournalledTwoDimensionalViewsGoThroughTheOrigin) {
+  ZEMHandle<CameraDocument> document = Mixed();
+  ZEMFrmWindow* window = Open(document.get());
+  auto* viewer = dynamic_cast<ZEM2DViewer*>(Show(window, "2D"));
+  Panel()->SetVisibility(ZEMDlgShow);
+  ZEMIExecLogEnv::SetLogActive(true);
+  ASSERT_EQ(Pick("saved 2D", 1), S_OK);
+  ZEMI2DCamera_var camera(document->Saved()[2]);
+  ZEMI2DCamera_var shown = ZEMI2DCamera_var::Take(dynamic_cast<ZEMI2DCamera*>(CreateCameraFromViewer(viewer)));
+  EXPECT_EQ(shown->GetOrigin(), ZEMMathPoint2D(1, 2));
+  viewer->GetMain2DViewpoint()->SetOrigin(5, 6);
+  ASSERT_EQ(Press("modifyBtn"), S_OK);
+  EXPECT_EQ(camera->GetOrigin(), ZEMMathPoint2D(5, 6));
+  EXPECT_EQ(ZEMIAViewer::AutomationJournal(),
+            (std::vector<std::string>{"Viewer.Viewpoint2D=1,2", "saved 2D.Viewpoint2D.Origin=5,6"}));
+}
+
+// What the automation objects refuse changes neither the camera, the
+// document nor the journal.
+TEST_F(NamedViewsPanelTest, AutomationRefusesBadValues) {
+  ZEMHandle<CameraDocument> document = Mixed();
+  ZEMI3DCamera_var camera(document->Saved()[1]);
+  ZEMHandle<ZEMIACamera> automation(camera.get());
+  ASSERT_TRUE(automation);
+  ZEMIAViewpoint3D* raw = nullptr;
+  ASSERT_EQ(automation->get_Viewpoint3D(&raw), S_OK);
+  auto viewpoint = ZEMHandle<ZEMIAViewpoint3D>::Take(raw);
+  ZEMIAViewpoint2D* flat = nullptr;
+  EXPECT_EQ(automation->get_Viewpoint2D(&flat), E_NOINTERFACE);
+  EXPECT_EQ(flat, nullptr);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* call;
+    std::function<HRESULT()> put;
+  } cases[] = {
+      {"two values", [&] { return viewpoint->put_Origin({1.0, 2.0}); }},
+      {"four values", [&] { return viewpoint->put_SightDirection({1.0, 0.0, 0.0, 0.0}); }},
+      {"not a number", [&] { return viewpoint->put_UpDirection({0.0, nan, 1.0}); }},
+      {"zero focus", [&] { return viewpoint->put_FocusDistance(0.0); }},
+      {"negative zoom", [&] { return viewpoint->put_Zoom(-1.0); }},
+      {"infinite angle", [&] { return viewpoint->put_FieldOfView(std::numeric_limits<double>::infinity()); }},
+      {"empty name", [&] { return automation->put_Name(nullptr); }},
+  };
+  const ZEMMathPoint before = camera->GetOrigin();
+  const double angle = camera->GetViewAngle();
+  ZEMIAViewer::AutomationJournal().clear();
+  for (const auto& c : cases) EXPECT_EQ(c.put(), E_INVALIDARG) << c.call;
+  EXPECT_EQ(camera->GetOrigin(), before);
+  EXPECT_EQ(camera->GetViewAngle(), angle);
+  EXPECT_EQ(camera->GetName(), Name("saved 3D"));
+
+  ZEMHandle<ZEMIACameras> cameras(document.get());
+  ASSERT_TRUE(cameras);
+  VARIANT byPosition;
+  byPosition.vt = VT_I4;
+  byPosition.lVal = 1;
+  VARIANT unknown;
+  unknown.vt = VT_BSTR;
+  unknown.bstrVal = SysAllocString(u"nowhere");
+  EXPECT_EQ(cameras->Remove(byPosition), E_INVALIDARG);
+  EXPECT_EQ(cameras->Remove(unknown), E_INVALIDARG);
+  SysFreeString(unknown.bstrVal);
+  EXPECT_EQ(Names(document->Saved()), (std::vector<std::string>{"saved 3D", "saved 2D"}));
+  EXPECT_EQ(ZEMIAViewer::AutomationJournal(), std::vector<std::string>());
 }
 
 }  // namespace

@@ -283,7 +283,7 @@ void ZEMVisCmd::SetVisibility(ZEMVisVisibility visibility) {
   ZEMVisDialog* parent = _parent.Get();
   if (!parent) return;
   _visibility = parent->RequestVisibilityFromChild(visibility, this, _rep);
-  if (_declared) ZEMVisLayoutManager::GetManager()->UpdateContext();
+  if (_declared) ZEMVisLayoutManager::GetVisLayoutManager()->UpdateContext();
 }
 
 void ZEMVisCmd::SetPixelPosition(int x, int y) {

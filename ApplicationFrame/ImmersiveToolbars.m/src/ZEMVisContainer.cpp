@@ -64,7 +64,7 @@ ZEMVisVisibility ZEMVisContainer::AttachToViewer(ZEMViewer* viewer) {
   RefreshViewport();
   GetPixelFromOrigin(_origin, _pixelX, _pixelY);
   if (_built) MoveReps();
-  if (old && old != viewer) ZEMVisLayoutManager::GetManager()->UpdateContext();
+  if (old && old != viewer) ZEMVisLayoutManager::GetVisLayoutManager()->UpdateContext();
   return ZEMVisShown;
 }
 
@@ -141,14 +141,20 @@ ZEMVisVisibility ZEMVisContainer::RequestVisibilityFromChild(ZEMVisVisibility vi
 
 void ZEMVisContainer::NewChild(ZEMVisDialog* child, int declare) {
   if (_visibility == ZEMVisShown && child) child->SetVisibility(ZEMVisShown);
-  std::erase_if(_children, [child](const ZEMWeakRef<ZEMVisDialog>& ref) { return !ref.Get() || ref.Get() == child; });
+  // Added again: it moves to the end, and the row loses its gaps.
+  if (!child || !_added.insert(child).second)
+    std::erase_if(_children, [child](const ZEMWeakRef<ZEMVisDialog>& ref) { return !ref.Get() || ref.Get() == child; });
   if (child) _children.emplace_back(child);
-  if (child && declare) ZEMVisLayoutManager::GetManager()->DeclareCmd(child);
+  if (child && declare) ZEMVisLayoutManager::GetVisLayoutManager()->DeclareCmd(child);
 }
 
 void ZEMVisContainer::RemoveChild(ZEMVisDialog* child, int declare) {
-  std::erase_if(_children, [child](const ZEMWeakRef<ZEMVisDialog>& ref) { return !ref.Get() || ref.Get() == child; });
-  if (child && declare) ZEMVisLayoutManager::GetManager()->UnDeclareCmd(child);
+  if (!child || _added.erase(child)) {
+    auto it = std::find_if(_children.begin(), _children.end(),
+                           [child](const ZEMWeakRef<ZEMVisDialog>& ref) { return ref.Get() == child; });
+    if (it != _children.end()) _children.erase(it);
+  }
+  if (child && declare) ZEMVisLayoutManager::GetVisLayoutManager()->UnDeclareCmd(child);
 }
 
 void ZEMVisContainer::RequestPosition(int* x, int* y) {
@@ -196,7 +202,7 @@ void ZEMVisContainer::GraphicWindowResizeCB(const char*, void*, ZEMNotification*
   RefreshViewport();
   GetPixelFromOrigin(_origin, _pixelX, _pixelY);
   if (_built) MoveReps();
-  ZEMVisLayoutManager::GetManager()->SetLayout();
+  ZEMVisLayoutManager::GetVisLayoutManager()->SetLayout();
 }
 
 void ZEMVisContainer::Draw() {
@@ -210,7 +216,7 @@ unsigned int ZEMVisContainer::SetCursor(unsigned int cursor) {
 
 void ZEMVisContainer::Clean() {
   if (_cleaned) return;
-  ZEMVisLayoutManager* manager = ZEMVisLayoutManager::GetManager();
+  ZEMVisLayoutManager* manager = ZEMVisLayoutManager::GetVisLayoutManager();
   for (ZEMVisDialog* child : Children()) manager->UnDeclareCmd(child);
   DestroyRep();
   ZEMViewer* viewer = _viewer.Get();

@@ -1,7 +1,13 @@
 #include "ZEMVisDialog.h"
 
+#include <algorithm>
+
+#include "ZEM3DCustomRep.h"
+#include "ZEM3DImagePixelGP.h"
 #include "ZEM3DManipulator.h"
 #include "ZEMCommandSelector.h"
+#include "ZEMManipulator.h"
+#include "ZEMPixelImage.h"
 
 ZEMImplementClass(ZEMVisDialog, Component, ZEMCommand, "ApplicationFrame");
 
@@ -69,3 +75,41 @@ ZEMVisVisibility ZEMVisDialog::RequestVisibilityFromChild(ZEMVisVisibility, ZEMV
 }
 
 void ZEMVisDialog::DeclareAction(ZEMVisDialog*, ZEMVisCmdAction) {}
+
+ZEMPixelImage* ZEMVisDialog::ReadZoomedImage(const char* fileName) {
+  const ZEMString path = ZEMGetImagePathName(ZEMString(fileName));
+  ZEMPixelImage* read = path.IsEmpty() ? nullptr : ZEMPixelImage::CreateFromFile(path, 1);
+  if (!read) return nullptr;
+  ZEMPixelImage* image = read->CreateZoomedImage(GetScale(0), 1);
+  read->Release();
+  image->ChangeFormat(ZEMPixelImageRGBA);
+  image->SetTransparency(0);
+  return image;
+}
+
+ZEM3DManipulator* ZEMVisDialog::MakeDragManipulator(ZEMCommandMethod begin, ZEMCommandMethod step,
+                                                    ZEMCommandMethod end) {
+  auto* manipulator = new ZEM3DManipulator(this, ZEMString("CmdTranslate"), _rep, 2);
+  _manipulator = manipulator;
+  void* one = reinterpret_cast<void*>(1);
+  AddAnalyseNotificationCB(manipulator, ZEMManipulator::GetZEMBeginManipulate(), begin, one);
+  AddAnalyseNotificationCB(manipulator, ZEMManipulator::GetZEMManipulate(), step, one);
+  AddAnalyseNotificationCB(manipulator, ZEMManipulator::GetZEMEndManipulate(), end, one);
+  return manipulator;
+}
+
+ZEM3DImagePixelGP* ZEMVisDialog::AddImageAtOrigin(ZEMPixelImage* image, int ox, int oy) {
+  auto* rep = dynamic_cast<ZEM3DCustomRep*>(_rep);
+  if (!rep || !image) return nullptr;
+  const float at[3] = {static_cast<float>(_origin.GetX()), static_cast<float>(_origin.GetY()),
+                       static_cast<float>(_origin.GetZ())};
+  auto* gp = new ZEM3DImagePixelGP(at, image, ox, oy);
+  gp->SetAlphaMode(1);
+  rep->AddGP(gp, _attributes);
+  int w = 0, h = 0;
+  image->GetSize(w, h);
+  const float r = GetPixelFromModelRatio(_origin);
+  rep->SetBoundingElement(
+      ZEM3DBoundingSphere(_origin + ZEMMathDirection(ox * r, oy * r, 0), static_cast<float>(std::max(w, h) / 2) * r));
+  return gp;
+}

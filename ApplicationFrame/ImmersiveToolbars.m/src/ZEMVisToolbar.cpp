@@ -31,7 +31,7 @@ ZEMVisToolbar::ZEMVisToolbar(ZEMVisToolbarDockState dockState, const ZEMString& 
   if (dockState == ZEMVisFreeVertical || dockState == ZEMVisDockedLeft || dockState == ZEMVisDockedRight)
     _orientation = 90;
   BuildRep();
-  ZEMVisLayoutManager::GetManager()->DeclareToolbar(this);
+  ZEMVisLayoutManager::GetVisLayoutManager()->DeclareToolbar(this);
   if (_viewer.Get() && _visibility == ZEMVisShown) SubscribePicking(1);
   Draw();
 }
@@ -68,27 +68,14 @@ void ZEMVisToolbar::BuildRep() {
   const int thickness = 3 * static_cast<int>(GetScale(0));
   _selectionAttributes.SetThickness(thickness > 55 ? 1 : thickness);
   _selectionRep->SetGraphicAttributeSet(_selectionAttributes);
-  ZEMString path = ZEMGetImagePathName(ZEMString("ImmersiveToolbarHandle.bmp"));
-  if (ZEMPixelImage* read = path.IsEmpty() ? nullptr : ZEMPixelImage::CreateFromFile(path, 1)) {
-    _handle = read->CreateZoomedImage(GetScale(0), 1);
-    read->Release();
-  }
+  _handle = ReadZoomedImage("ImmersiveToolbarHandle.bmp");
   if (_handle) {
-    _handle->ChangeFormat(ZEMPixelImageRGBA);
-    _handle->SetTransparency(0);
     _verticalHandle = _handle->CreateRotatedImage(270);
     _attributes.SetFlags(_attributes.GetFlags() & ~0x30u);
   }
-  auto* manipulator = new ZEM3DManipulator(this, ZEMString("CmdTranslate"), rep, 2);
-  _manipulator = manipulator;
+  MakeDragManipulator(ZEMCommandMethodCast(&ZEMVisToolbar::IgnoreCB), ZEMCommandMethodCast(&ZEMVisToolbar::ManipulateCB),
+                      ZEMCommandMethodCast(&ZEMVisToolbar::IgnoreCB));
   MoveReps();
-  void* one = reinterpret_cast<void*>(1);
-  AddAnalyseNotificationCB(manipulator, ZEMManipulator::GetZEMBeginManipulate(),
-                           ZEMCommandMethodCast(&ZEMVisToolbar::IgnoreCB), one);
-  AddAnalyseNotificationCB(manipulator, ZEMManipulator::GetZEMManipulate(),
-                           ZEMCommandMethodCast(&ZEMVisToolbar::ManipulateCB), one);
-  AddAnalyseNotificationCB(manipulator, ZEMManipulator::GetZEMEndManipulate(),
-                           ZEMCommandMethodCast(&ZEMVisToolbar::IgnoreCB), one);
   _built = 1;
 }
 
@@ -128,18 +115,7 @@ void ZEMVisToolbar::MoveReps() {
   ZEMPixelImage* image = vertical ? _verticalHandle : _handle;
   const int ox = vertical ? 0 : static_cast<int>(-15 * s);
   const int oy = vertical ? static_cast<int>(15 * s) : 0;
-  if (image) {
-    const float at[3] = {static_cast<float>(_origin.GetX()), static_cast<float>(_origin.GetY()),
-                         static_cast<float>(_origin.GetZ())};
-    _handleGP = new ZEM3DImagePixelGP(at, image, ox, oy);
-    _handleGP->SetAlphaMode(1);
-    rep->AddGP(_handleGP, _attributes);
-    int w = 0, h = 0;
-    image->GetSize(w, h);
-    const float r = GetPixelFromModelRatio(_origin);
-    rep->SetBoundingElement(ZEM3DBoundingSphere(_origin + ZEMMathDirection(ox * r, oy * r, 0),
-                                                static_cast<float>(std::max(w, h) / 2) * r));
-  }
+  _handleGP = AddImageAtOrigin(image, ox, oy);
   float dx = 0, dy = 0;
   GetStep(dx, dy);
   const int stepX = static_cast<int>(dx);
@@ -394,7 +370,7 @@ void ZEMVisToolbar::Clean() {
   if (_cleaned) return;
   ZEMKeepAlive hold(this);
   DestroyRep();
-  ZEMVisLayoutManager::GetManager()->UnDeclareToolbar(this);
+  ZEMVisLayoutManager::GetVisLayoutManager()->UnDeclareToolbar(this);
   if (_viewer.Get()) SubscribePicking(0);
   ZEMVisContainer::Clean();
 }

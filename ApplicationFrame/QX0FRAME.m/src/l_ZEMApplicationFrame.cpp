@@ -659,6 +659,8 @@ l_ZEMApplicationFrame::~l_ZEMApplicationFrame() {
   _aliasTable = _nameTable = nullptr;
   if (theFrame == this) {
     ZEMHelpIdToURL::FreeMapper();
+    // The in-viewer layout manager lives as long as the frame.
+    ZEMVisLayoutManager::EndVisLayoutManager();
     theFrame = nullptr;
     ZEMAfrFrameServices::Remove(letterServices.get());
     letterServices.reset();
@@ -1238,7 +1240,7 @@ void l_ZEMApplicationFrame::CreateImmersiveContainer(const ZEMString& name, floa
   container->SetScale(scale);
   FillVisViews();
   if (ZEMCmdWorkshop* workshop = GetCurrentWorkshop(); workshop && workshop != this) workshop->FillVisViews();
-  ZEMVisLayoutManager::GetManager()->SetLayout();
+  ZEMVisLayoutManager::GetVisLayoutManager()->SetLayout();
 }
 
 void l_ZEMApplicationFrame::DestroyImmersiveContainer(const ZEMString& name) {
@@ -1247,5 +1249,5 @@ void l_ZEMApplicationFrame::DestroyImmersiveContainer(const ZEMString& name) {
   if (!container) return;
   container->SetImmersiveState(0);
   container->ClearVisViews();
-  ZEMVisLayoutManager::GetManager()->SetLayout();
+  ZEMVisLayoutManager::GetVisLayoutManager()->SetLayout();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ZEM2DViewer.h"
+#include "ZEMAfrAViewer.h"
 #include "ZEM2DViewpoint.h"
 #include "ZEM3DViewer.h"
 #include "ZEM3DViewpoint.h"
@@ -30,6 +31,12 @@
 #include "ZEMFrmEditor.h"
 #include "ZEMFrmLayout.h"
 #include "ZEMFrmWindow.h"
+#include "ZEMI2DCamera.h"
+#include "ZEMI3DCamera.h"
+#include "ZEMIACamera.h"
+#include "ZEMIACameras.h"
+#include "ZEMIAViewer.h"
+#include "ZEMIExecLogEnv.h"
 #include "ZEMILinkableObject.h"
 #include "ZEMIPersistentCamera.h"
 #include "ZEMITemporaryCamera.h"
@@ -77,6 +84,16 @@ ZEMUnicodeString Title(const char* key, const char* english) {
 }
 
 std::string Bytes(ZEMICamera* camera) { return camera->GetName().ToUTF8(); }
+
+// What an automation getter hands out, null unless it answered S_OK.
+template <class I, class Getter>
+ZEMHandle<I> Got(Getter get) {
+  I* raw = nullptr;
+  const HRESULT answer = get(&raw);
+  ZEMHandle<I> held = ZEMHandle<I>::Take(raw);
+  if (answer != S_OK) held.Reset();
+  return held;
+}
 }  // namespace
 
 ZEMFrmViewManager::ZEMFrmViewManager(ZEMDialog* parent)
@@ -481,6 +498,10 @@ void ZEMFrmViewManager::Apply() {
   ZEMICamera_var camera(FindShown(_selectedName));
   if (!_currentWindow.Get() || !camera) return;
   ZEMKeepAlive hold(this);
+  if (ZEMIExecLogEnv::IsLogActive()) {
+    if (JournalledApply(camera.get())) Send(ZEMFrmCameraEvents::CAMERA_ACTIVATED(), camera.get());
+    return;
+  }
   if (!viewer) return;
   const bool standard = IsStdCamera(camera.get()) != 0;
   if (ZEMGetViewpointAnimationMode() && !viewer->IsReplay() && !viewer->IsCapture()) {
@@ -510,26 +531,33 @@ void ZEMFrmViewManager::OkCB(ZEMCommand*, ZEMNotification*, void*) {
 
 void ZEMFrmViewManager::CloseCB(ZEMCommand*, ZEMNotification*, void*) { SetVisibility(ZEMDlgHide); }
 
+ZEMICamera* ZEMFrmViewManager::CreateInDocument(ZEMICamera* captured) {
+  captured->SetName(GetDefaultName());
+  if (ZEMIPersistentCamera_var saved(Document()); saved)
+    return _globalCamera ? saved->CreateCamera(captured) : saved->CreateCamera(1, captured);
+  if (ZEMITemporaryCamera_var temporary(Document()); temporary) {
+    temporary->AddCameraToList(captured);
+    return captured;
+  }
+  return nullptr;
+}
+
 void ZEMFrmViewManager::AddViewCB(ZEMCommand*, ZEMNotification*, void*) {
   ZEMViewer* viewer = _currentViewer.Get();
   if (!_currentWindow.Get() || !viewer) return;
   ZEMKeepAlive hold(this);
-  ZEMICamera_var captured = ZEMICamera_var::Take(CreateCameraFromViewer(viewer));
-  if (!captured) return;
-  captured->SetName(GetDefaultName());
-  if (ZEMIPersistentCamera_var saved(Document()); saved) {
-    ZEMICamera* created = _globalCamera ? saved->CreateCamera(captured.get()) : saved->CreateCamera(1, captured.get());
-    if (created) {
-      _selectedName = created->GetName();
-      _selected = 1;
-      Send(ZEMFrmCameraEvents::CAMERA_CREATED(), created);
-    }
-  } else if (ZEMITemporaryCamera_var temporary(Document()); temporary) {
-    temporary->AddCameraToList(captured.get());
-    _selectedName = captured->GetName();
-    _selected = 1;
-    Send(ZEMFrmCameraEvents::CAMERA_CREATED(), captured.get());
+  ZEMICamera_var created;
+  if (ZEMIExecLogEnv::IsLogActive()) {
+    if (ZEMHandle<ZEMIAViewer> aViewer = AutomationViewer(); aViewer)
+      created = ZEMICamera_var(
+          Got<ZEMIACamera>([&](ZEMIACamera** made) { return aViewer->NewCamera(made); }).get());
+  } else if (ZEMICamera_var captured = ZEMICamera_var::Take(CreateCameraFromViewer(viewer)); captured) {
+    created = CreateInDocument(captured.get());
   }
+  if (!created) return;
+  _selectedName = created->GetName();
+  _selected = 1;
+  Send(ZEMFrmCameraEvents::CAMERA_CREATED(), created.get());
 }
 
 void ZEMFrmViewManager::ModifyViewCB(ZEMCommand*, ZEMNotification*, void*) {
@@ -542,7 +570,9 @@ void ZEMFrmViewManager::ModifyViewCB(ZEMCommand*, ZEMNotification*, void*) {
   captured->SetName(_selectedName);
   ZEMIPersistentCamera_var saved(Document());
   ZEMITemporaryCamera_var temporary(Document());
-  if (saved || temporary) {
+  if (ZEMIExecLogEnv::IsLogActive()) {
+    JournalledModify(target.get(), captured.get());
+  } else if (saved || temporary) {
     target->CopyFrom(captured.get());
     Send(ZEMFrmCameraEvents::CAMERA_MODIFIED(), target.get());
   }
@@ -555,6 +585,17 @@ void ZEMFrmViewManager::DeleteViewCB(ZEMCommand*, ZEMNotification*, void*) {
   ZEMKeepAlive hold(this);
   ZEMICamera_var camera(FindShown(_selectedName));
   if (!camera) return;
+  if (ZEMIExecLogEnv::IsLogActive()) {
+    // The listed document's collection: the one the name was found in.
+    ZEMHandle<ZEMIACameras> cameras(Document());
+    VARIANT name;
+    name.vt = VT_BSTR;
+    name.bstrVal = SysAllocString(_selectedName.u16().c_str());
+    const HRESULT removed = cameras ? cameras->Remove(name) : E_FAIL;
+    SysFreeString(name.bstrVal);
+    if (removed == S_OK) Send(ZEMFrmCameraEvents::CAMERA_DELETED(), nullptr);
+    return;
+  }
   if (ZEMIPersistentCamera_var saved(Document()); saved) saved->DeleteCamera(camera.get());
   if (ZEMITemporaryCamera_var temporary(Document()); temporary) temporary->RemoveCameraFromList(camera.get());
   Send(ZEMFrmCameraEvents::CAMERA_DELETED(), nullptr);
@@ -587,7 +628,18 @@ void ZEMFrmViewManager::EditViewCB(ZEMCommand*, ZEMNotification*, void*) {
       TakeText(_selectedName);
       return;
     }
-    camera->SetName(text);
+    if (ZEMIExecLogEnv::IsLogActive()) {
+      ZEMHandle<ZEMIACamera> automation(camera.get());
+      BSTR name = SysAllocString(text.u16().c_str());
+      const HRESULT renamed = automation ? automation->put_Name(name) : E_FAIL;
+      SysFreeString(name);
+      if (renamed != S_OK) {
+        TakeText(_selectedName);
+        return;
+      }
+    } else {
+      camera->SetName(text);
+    }
     _selectedName = text;
     UpdateViewList();
     SelectName(text, 1);
@@ -626,6 +678,63 @@ void ZEMFrmViewManager::PropertiesCB(ZEMCommand*, ZEMNotification*, void*) {
     _properties = properties;
   }
   properties->SetVisibility(ZEMDlgShow);
+}
+
+// --- journalled operations ----------------------------------------------------------
+
+ZEMHandle<ZEMIAViewer> ZEMFrmViewManager::AutomationViewer() {
+  ZEMWeakRef<ZEMFrmViewManager> self(this);
+  return ZEMHandle<ZEMIAViewer>::Take(ZEMAfrAViewer::Create(_currentViewer.Get(), [self](ZEMICamera* captured) {
+    ZEMFrmViewManager* panel = self.Get();
+    return panel ? panel->CreateInDocument(captured) : nullptr;
+  }));
+}
+
+std::vector<double> ZEMFrmViewManager::BuildSafeArrayVariant(std::span<const double> values) {
+  return std::vector<double>(values.begin(), values.end());
+}
+
+int ZEMFrmViewManager::JournalledApply(ZEMICamera* camera) {
+  ZEMHandle<ZEMIACamera> automation(camera);
+  ZEMHandle<ZEMIAViewer> viewer = AutomationViewer();
+  if (!automation || !viewer) return 0;
+  if (auto* viewer3D = dynamic_cast<ZEMIAViewer3D*>(viewer.get())) {
+    auto viewpoint = Got<ZEMIAViewpoint3D>([&](ZEMIAViewpoint3D** out) { return automation->get_Viewpoint3D(out); });
+    return viewpoint && viewer3D->put_Viewpoint3D(viewpoint.get()) == S_OK;
+  }
+  if (auto* viewer2D = dynamic_cast<ZEMIAViewer2D*>(viewer.get())) {
+    auto viewpoint = Got<ZEMIAViewpoint2D>([&](ZEMIAViewpoint2D** out) { return automation->get_Viewpoint2D(out); });
+    return viewpoint && viewer2D->put_Viewpoint2D(viewpoint.get()) == S_OK;
+  }
+  return 0;
+}
+
+void ZEMFrmViewManager::JournalledModify(ZEMICamera* target, ZEMICamera* captured) {
+  // The viewer's view, captured, goes into the camera's viewpoint.
+  ZEMHandle<ZEMIACamera> automation(target);
+  if (!automation) return;
+  if (ZEMI3DCamera_var view(captured); view) {
+    auto viewpoint = Got<ZEMIAViewpoint3D>([&](ZEMIAViewpoint3D** out) { return automation->get_Viewpoint3D(out); });
+    if (!viewpoint) return;
+    const ZEMMathPoint origin = view->GetOrigin();
+    const ZEMMathDirection sight = view->GetDirection();
+    const ZEMMathDirection up = view->GetZenith();
+    const double o[] = {origin.GetX(), origin.GetY(), origin.GetZ()};
+    const double s[] = {sight.GetCoord(0), sight.GetCoord(1), sight.GetCoord(2)};
+    const double u[] = {up.GetCoord(0), up.GetCoord(1), up.GetCoord(2)};
+    viewpoint->put_Origin(BuildSafeArrayVariant(o));
+    viewpoint->put_SightDirection(BuildSafeArrayVariant(s));
+    viewpoint->put_UpDirection(BuildSafeArrayVariant(u));
+    viewpoint->put_FocusDistance(view->GetTarget().DistanceTo(origin));
+    if (viewpoint->get_ProjectionMode() == 0) viewpoint->put_FieldOfView(view->GetViewAngle());
+    else viewpoint->put_Zoom(view->GetZoom());
+  } else if (ZEMI2DCamera_var flat(captured); flat) {
+    auto viewpoint = Got<ZEMIAViewpoint2D>([&](ZEMIAViewpoint2D** out) { return automation->get_Viewpoint2D(out); });
+    if (!viewpoint) return;
+    const double o[] = {flat->GetOrigin().GetX(), flat->GetOrigin().GetY()};
+    viewpoint->put_Origin(BuildSafeArrayVariant(o));
+  }
+  Send(ZEMFrmCameraEvents::CAMERA_MODIFIED(), target);
 }
 
 // --- camera events ------------------------------------------------------------------

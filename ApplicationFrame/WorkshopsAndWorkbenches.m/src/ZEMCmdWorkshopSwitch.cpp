@@ -19,6 +19,7 @@
 #include "ZEMObject.h"
 #include "ZEMStatisticsManager.h"
 #include "ZEMTrace.h"
+#include "ZEMVisLayoutManager.h"
 #include "l_ZEMApplicationFrame.h"
 
 namespace {
@@ -156,6 +157,8 @@ void ZEMCmdWorkshopSwitch::CreateReps(l_ZEMApplicationFrame* frame, ZEMCmdWorksh
   } else {
     frame->FillVisViews();
   }
+  // The in-viewer toolbars shown again are placed along the viewer's edges.
+  ZEMVisLayoutManager::GetVisLayoutManager()->SetLayout();
 }
 
 unsigned char ZEMCmdWorkshopSwitch::RepsCreated() { return repsCreated; }

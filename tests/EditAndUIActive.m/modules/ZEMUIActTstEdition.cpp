@@ -10,6 +10,8 @@
 //                  commands (the frame's own view commands stay)
 //   TstUnstackSpar back to where the user was before stacking
 //   TstLeaveSpar   (the spar's workshop) leaves the spar: a deactivate header
+//   TstSparTrial   starts the commands its words name, one after the other,
+//                  as a person would (for a desktop run started with -e)
 // Each document also holds three objects the user selects and edits from the
 // Edit menu's entry: "Spar.1" (the spar, UI-activable: its path is put under
 // the document's wing box), "Rib.1" (edited by a command of its own, which
@@ -372,6 +374,37 @@ ZEM_TST_COMMAND(ZEMUIActTstSparLongerCmd, {
     Tell("Spar length: " + std::to_string(model->data->length) + " mm");
   }
 });
+namespace {
+// The trial's commands still to start, one every 200 ms once an editor is
+// current (started with -e, the trial runs before the start document).
+std::vector<std::string>& TrialSteps() {
+  static std::vector<std::string> steps;
+  return steps;
+}
+void TrialStep(ZEMCommand*, void*) {
+  std::vector<std::string>& steps = TrialSteps();
+  if (steps.empty()) return;
+  if (ZEMFrmEditor::GetCurrentEditor()) {
+    const std::string id = steps.front();
+    steps.erase(steps.begin());
+    ZEMCommandHeader::StartCommand(ZEMString(id.c_str()));
+  }
+  if (!steps.empty()) ZEMEventLoop::Get().AddTimeOut(200, nullptr, nullptr, &TrialStep);
+}
+}  // namespace
+ZEM_TST_COMMAND(ZEMUIActTstSparTrialCmd, {
+  const std::string words(ZEMCommandHeader::GetCurrentArgument().view());
+  std::vector<std::string> ids;
+  std::size_t start = 0;
+  while (start < words.size()) {
+    std::size_t end = words.find(' ', start);
+    if (end == std::string::npos) end = words.size();
+    if (end > start) ids.push_back(words.substr(start, end - start));
+    start = end + 1;
+  }
+  TrialSteps() = std::move(ids);
+  ZEMEventLoop::Get().AddTimeOut(200, nullptr, nullptr, &TrialStep);
+});
 ZEM_TST_COMMAND(ZEMUIActTstSparShowCmd, {
   ZEMFrmEditor* editor = nullptr;
   if (Model* model = CurrentModel(editor)) Tell("Spar length: " + std::to_string(model->data->length) + " mm");
@@ -403,6 +436,8 @@ public:
           new ZEMCommandHeaderWithEditor(ZEMString(c.id), ZEMString(kLibrary), ZEMString(c.className), nullptr, 1);
       header->SetTitle(ZEMUnicodeString::FromUTF8(c.title));
     }
+    // Started before any editor exists.
+    new ZEMCommandHeader(ZEMString("TstSparTrial"), ZEMString(kLibrary), ZEMString("ZEMUIActTstSparTrialCmd"), nullptr, 1);
     auto* leave = new ZEMFrmDeactivateHeader(ZEMString("TstLeaveSpar"), ZEMString("ZEMApplicationFrame"),
                                              ZEMString("ZEMFrmDeactivateCommand"), nullptr);
     leave->SetTitle(ZEMUnicodeString(u"Leave Spar"));

@@ -5,7 +5,10 @@
 // "NvwTstOpen" (that file opened in a new window of the same kind) and
 // "NvwTstPanels" (a window as the first, the named views panel shown with
 // two views added, the first one's properties open), for a picture of both.
+// "NvwTstJournal" turns journalling on, and the next time off again, telling
+// in the status bar how many automation calls were journalled and the last.
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "ZEMCommand.h"
@@ -20,8 +23,11 @@
 #include "ZEMExternalObject.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMFrmLayout.h"
+#include "ZEMApplicationFrame.h"
 #include "ZEMFrmWindow.h"
+#include "ZEMIAViewer.h"
 #include "ZEMIAfrGeneralWksAddin.h"
+#include "ZEMIExecLogEnv.h"
 #include "ZEMInterfaceDictionary.h"
 #include "ZEMNavigation3DViewer.h"
 #include "ZEMOmbStoredDocument.h"
@@ -57,7 +63,7 @@ public:
     return ZEMExtension::QueryInterface(iid, out);
   }
   void CreateCommands() override {
-    for (const char* id : {"NvwTstWindow", "NvwTstSave", "NvwTstOpen", "NvwTstPanels"})
+    for (const char* id : {"NvwTstWindow", "NvwTstSave", "NvwTstOpen", "NvwTstPanels", "NvwTstJournal"})
       new ZEMCommandHeader(ZEMString(id), ZEMString(kLibrary), ZEMString((std::string("ZEM") + id).c_str()), nullptr, 1);
   }
   ZEMCmdContainer* CreateToolbars() override { return nullptr; }
@@ -139,3 +145,26 @@ public:
 };
 ZEMImplementClass(ZEMNvwTstPanels, Component, ZEMCommand, "Tests");
 ZEMDeclareExternalFactory(ZEMNvwTstPanels);
+
+class ZEMNvwTstJournal : public ZEMCommand {
+  ZEMDeclareClass;
+
+public:
+  explicit ZEMNvwTstJournal(void*) : ZEMCommand(ZEMString("ZEMNvwTstJournal")) {
+    std::vector<std::string>& journal = ZEMIAViewer::AutomationJournal();
+    std::string text;
+    if (!ZEMIExecLogEnv::IsLogActive()) {
+      journal.clear();
+      ZEMIExecLogEnv::SetLogActive(true);
+      text = "Journalling on";
+    } else {
+      ZEMIExecLogEnv::SetLogActive(false);
+      text = "Journalling off: " + std::to_string(journal.size()) + " calls" +
+             (journal.empty() ? std::string() : ", last " + journal.back());
+    }
+    if (ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame()) frame->SetMessage(0, ZEMUnicodeString::FromUTF8(text));
+    RequestDelayedDestruction();
+  }
+};
+ZEMImplementClass(ZEMNvwTstJournal, Component, ZEMCommand, "Tests");
+ZEMDeclareExternalFactory(ZEMNvwTstJournal);
