@@ -106,7 +106,22 @@ ZEMDialog* FindBelow(const ZEMDialog* root, const std::string& label, bool ignor
 
 // A child of root first, then anything below it; an exact match before one
 // that ignores case.
+bool Hidden(const ZEMDialog* widget);
+
+// The first widget under root (depth first) that label names and that is on
+// screen: a control of another tab page of the same name comes second.
+ZEMDialog* FindShownBelow(const ZEMDialog* root, const std::string& label, bool ignoreCase) {
+  for (ZEMDialog* child : Children(root)) {
+    if (Hidden(child)) continue;
+    if (Names(child, label, ignoreCase)) return child;
+    if (ZEMDialog* below = FindShownBelow(child, label, ignoreCase)) return below;
+  }
+  return nullptr;
+}
+
 ZEMDialog* FindLabel(const ZEMDialog* root, const std::string& label) {
+  for (bool ignoreCase : {false, true})
+    if (ZEMDialog* shown = FindShownBelow(root, label, ignoreCase)) return shown;
   for (bool ignoreCase : {false, true}) {
     for (ZEMDialog* child : Children(root))
       if (Names(child, label, ignoreCase)) return child;
@@ -280,6 +295,9 @@ void ListButtons(const ZEMDialog* root, std::string& line) {
   for (ZEMDialog* child : Children(root)) {
     // A dialog within has a line of its own.
     if (Hidden(child) || IsDialog(child)) continue;
+    // A settings lock only a session of the administrator can press says
+    // nothing to the user while nothing is locked.
+    if (child->IsAKindOf("ZEMDlgLock") && child->GetSensitivity() == ZEMDlgDisable && !CheckMark(child).size()) continue;
     if (auto* tabs = dynamic_cast<ZEMDlgTabContainer*>(child)) {
       std::string item;
       for (int i = 1; i <= tabs->GetPageCount(); ++i)
@@ -707,11 +725,23 @@ bool DoType(Call& call) {
   return true;
 }
 
-// The contextual menu of an editor of an open dialog: opened on it, the
+// The contextual menu of an editor or a list of an open dialog: opened on
+// it (for a list, on the line named first: its number or its text), the
 // item named (by title or name) chosen.
+constexpr ControlKind kPopupTarget{{"ZEMDlgEditor", "ZEMDlgSelectorList", "ZEMDlgMultiList"}, "editor or list",
+                                   "an editor or a list"};
+
+ZEMDialog* MenuItem(ZEMDialog* menu, const std::string& text) {
+  for (ZEMDialog* child : Children(menu))
+    if (child->GetTitle().ToUTF8() == text || child->GetName() == text.c_str()) return child;
+  return nullptr;
+}
+
+int LineOf(const ZEMDialog* list, const std::string& text);
+
 bool DoPopup(Call& call) {
   std::string itemText;
-  ZEMDialog* editor = FindLeadingControl(call, kEditor, &itemText);
+  ZEMDialog* editor = FindLeadingControl(call, kPopupTarget, &itemText);
   if (!editor) return true;
   ZEMDlgContextualMenu* menu = nullptr;
   for (ZEMDialog* child : Children(editor))
@@ -720,19 +750,43 @@ bool DoPopup(Call& call) {
     call.out << Label(editor) << " has no contextual menu\n";
     return true;
   }
+  const bool onList = !editor->IsAKindOf("ZEMDlgEditor");
+  int line = -1;
   ZEMDialog* item = nullptr;
-  for (ZEMDialog* child : Children(menu))
-    if (!item && (child->GetTitle().ToUTF8() == itemText || child->GetName() == itemText.c_str())) item = child;
+  if (onList) {
+    // The most words that name a line, the rest the item.
+    const std::vector<std::string> words = Words(itemText);
+    for (std::size_t n = words.size(); n-- > 1 && !item;) {
+      line = LineOf(editor, Join(words, 0, n));
+      if (line >= 0) item = MenuItem(menu, Join(words, n, words.size()));
+    }
+    if (line < 0) {
+      call.out << "popup needs a line of " << Label(editor) << " (its number or its text), then an item\n";
+      return true;
+    }
+  } else {
+    item = MenuItem(menu, itemText);
+  }
   if (!item) {
     call.out << "no item " << itemText << " in the contextual menu of " << Label(editor) << "\n";
     return true;
   }
-  call.out << Verdict(InTurn([&] {
-    HRESULT hr = ZEMDialogDriver::OpenContextualMenu(menu, editor);
-    if (hr == S_OK) hr = ZEMDialogDriver::ChooseMenuItem(item);
-    if (menu->GetVisibility() == ZEMDlgShow) ZEMDialogDriver::CloseContextualMenu(menu);
-    return hr;
-  })) << "\n";
+  ZEMWeakRef<ZEMDialog> heldMenu(menu), heldItem(item);
+  HRESULT hr = InTurn([&] {
+    return onList ? ZEMDialogDriver::OpenContextualMenuOnLine(menu, editor, line)
+                  : ZEMDialogDriver::OpenContextualMenu(menu, editor);
+  });
+  // The menu's owner hears it open (and may choose what it acts on) before
+  // the item is chosen, as with a real menu.
+  if (hr == S_OK) ZEMEventLoop::Get().RunTurn();
+  if (hr == S_OK && (!heldMenu.Get() || !heldItem.Get())) hr = E_FAIL;
+  if (hr == S_OK)
+    hr = InTurn([&] {
+      HRESULT chosen = ZEMDialogDriver::ChooseMenuItem(item);
+      if (menu->GetVisibility() == ZEMDlgShow) ZEMDialogDriver::CloseContextualMenu(menu);
+      return chosen;
+    });
+  call.out << Verdict(hr) << "\n";
   return true;
 }
 
@@ -787,8 +841,8 @@ bool DoSlide(Call& call) {
   return true;
 }
 
-// The lines of a list, a combo or a multi-column list (its first column)
-// as the person reads them.
+// The lines of a list, a combo or a multi-column list as the person reads
+// them.
 std::vector<std::string> LinesOf(const ZEMDialog* list) {
   std::vector<std::string> lines;
   if (auto* one = dynamic_cast<const ZEMDlgSelectorList*>(list))
@@ -796,7 +850,14 @@ std::vector<std::string> LinesOf(const ZEMDialog* list) {
   else if (auto* combo = dynamic_cast<const ZEMDlgCombo*>(list))
     for (int i = 0; i < combo->GetLineCount(); ++i) lines.push_back(combo->GetLine(i).ToUTF8());
   else if (auto* rows = dynamic_cast<const ZEMDlgMultiList*>(list))
-    for (int i = 0; i < rows->GetLineCount(); ++i) lines.push_back(rows->GetColumnItem(0, i).ToUTF8());
+    for (int i = 0; i < rows->GetLineCount(); ++i) {
+      // Its first column shown that has a text (a hidden column, or one of
+      // icons only, says nothing to the person).
+      std::string text;
+      for (int c = 0; c < rows->GetColumnCount() && text.empty(); ++c)
+        if (rows->IsColumnShown(c)) text = rows->GetColumnItem(c, i).ToUTF8();
+      lines.push_back(text);
+    }
   return lines;
 }
 
@@ -1137,6 +1198,8 @@ const Verb kVerbs[] = {
     {"dump", "dump [dialog]", DoDump, "print the widget tree of a dialog, else of the main window"},
     {"type", "type <editor> <text>", DoType, "type the text into an editor of an open dialog or a toolbar"},
     {"popup", "popup <editor> <item>", DoPopup, "choose an item of the contextual menu of an editor of an open dialog"},
+    {"popup", "popup <list> <line> <item>", DoPopup,
+     "open a list's contextual menu on a line (its number or text) and choose an item"},
     {"pick", "pick <list> <line>... [add] [activate]", DoPick,
      "select a line of a list or combo (its number or text), several where the list allows (add: beside the "
      "selected ones); activate it"},

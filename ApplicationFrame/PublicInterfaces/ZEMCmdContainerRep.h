@@ -8,6 +8,7 @@
 class ZEMCmdAccess;
 class ZEMCmdContainer;
 class ZEMDialog;
+class ZEMDlgToolBar;
 class ZEMNotification;
 
 // The representation of a container (menu bar, submenu, icon box, toolbar):
@@ -35,6 +36,10 @@ public:
   // Representations set aside by the running transaction.
   int GetDetachedCount() const { return static_cast<int>(_detached.size()); }
 
+  // A toolbar's window follows the toolbar lock events on the current
+  // layout's callback manager (once per layout).
+  void FollowToolbarLock();
+
   int ContextCanChange() override;
   int ForgetContext() override;
   int UpdateContext() override;
@@ -52,6 +57,12 @@ public:
   void EndTransactionCB(const char* event, void* sender, ZEMNotification* notification, void* data, int cookie);
 
 private:
+  // The toolbar window follows the lock and unlock events of the options
+  // page, sent on the current layout's callback manager.
+  void SubscribeToolbarLock(ZEMDlgToolBar* toolbar);
+  // The manager subscribed to (compared only).
+  const void* _lockManager = nullptr;
+
   struct Detached {
     ZEMWeakRef<ZEMCmdAccess> access;
     ZEMWeakRef<ZEMCmdRep> rep;

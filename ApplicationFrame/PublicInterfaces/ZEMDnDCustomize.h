@@ -36,6 +36,9 @@ class ZEMIScriptContainer;
 class ZEMDlgLabel;
 class ZEMDlgPushButton;
 class ZEMDlgCheckButton;
+class ZEMDlgCombo;
+class ZEMDlgLock;
+class ZEMDlgSpinner;
 class ZEMDlgSelectorList;
 class ZEMDlgTabContainer;
 class ZEMDlgTabPage;
@@ -148,6 +151,12 @@ public:
   void UpdateCatList();
   void UpdateComList(ZEMCommand* from = nullptr, ZEMNotification* notification = nullptr, void* data = nullptr);
   void UpdateOptions();
+  // The options page's check buttons, slider and language combo: the
+  // setting written, then one restart notice.
+  void OptionsCB(ZEMCommand* from, ZEMNotification* notification, void* data);
+  // "btnLockPos": the toolbars locked or unlocked at once, the setting
+  // written, the event sent on the current layout's callback manager.
+  void LockUnlockTlbPosition(ZEMCommand* from, ZEMNotification* notification, void* data);
 
   // Appends the configured publishing catalogues' paths and aliases
   // ("SettingsPublishCatalogPath"); 0, or E_FAIL when a list is missing, the
@@ -305,4 +314,11 @@ private:
   ZEMDlgLabel* _theFab = nullptr;
   ZEMDlgPushButton* _userCommand = nullptr;
   ZEMDlgPushButton* _buttonCustomize = nullptr;
+  ZEMDlgLock* _lkIconsChoice = nullptr;
+  ZEMDlgLock* _lkIconsSlider = nullptr;
+  ZEMDlgSpinner* _iconsSlider = nullptr;
+  ZEMDlgLock* _lkShelpChoice = nullptr;
+  ZEMDlgLock* _lkBtnLockLang = nullptr;
+  ZEMDlgCombo* _comboLang = nullptr;
+  ZEMDlgLock* _lkBtnLockPos = nullptr;
 };

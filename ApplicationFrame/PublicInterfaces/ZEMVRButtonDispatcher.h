@@ -35,6 +35,9 @@ public:
   // poll; else reads the configuration again, installs the callbacks again
   // and answers 0.
   int Reload();
+  // What the driver shows and does for buttons 1 to 32 and its information
+  // line, from the active configuration of the 3D mouse driver.
+  static void PushToDriver(ZEMSpaceCalibration* calibration, const ZEMVRButtonConfiguration& configuration);
 
   // What the dispatcher holds (null until the first poll).
   const ZEMVRButtonConfiguration* GetConfiguration() const { return _configuration.get(); }

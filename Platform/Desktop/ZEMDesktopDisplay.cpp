@@ -1056,7 +1056,7 @@ void ZEMDesktopDisplay::Update(Node* node) {
       auto* toolbar = static_cast<QToolBar*>(node->window.data());
       toolbar->setWindowTitle(Text(widget->GetTitle()));
       toolbar->setEnabled(enabled);
-      toolbar->setMovable(!ZEMDlgToolBar::ToolBarsAreLocked());
+      toolbar->setMovable(!ZEMDlgToolBar::ToolBarsAreLocked() && !model->IsWindowLocked());
       node->perRow = model->GetNumIconPerRow();
       const unsigned long dock = model->GetDockState();
       if (dock == ZEMDlgDockFloating) {
@@ -1139,6 +1139,26 @@ void ZEMDesktopDisplay::Act(ZEMDialog* widget, std::function<void(ZEMDialog*)> a
   });
   QTimer::singleShot(0, _filter, [this] { Pump(); });
 }
+
+namespace {
+// A right click on a list opens the list's contextual menu (a child of the
+// list in the model) on the line under the pointer, at the pointer.
+template <class Act>
+void OfferListMenu(QAbstractItemView* list, Act act) {
+  list->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(list, &QWidget::customContextMenuRequested, list, [act, list](const QPoint& at) {
+    const QModelIndex index = list->indexAt(at);
+    const int line = index.isValid() ? index.row() : -1;
+    act([line](ZEMDialog* w) {
+      for (int i = 1; i <= w->GetChildCount(); ++i)
+        if (auto* menu = dynamic_cast<ZEMDlgContextualMenu*>(w->GetChildFromChildNumber(i))) {
+          ZEMDialogDriver::OpenContextualMenuOnLine(menu, w, line);
+          return;
+        }
+    });
+  });
+}
+}  // namespace
 
 void ZEMDesktopDisplay::MakeDialogPart(Node* node) {
   ZEMDialog* widget = node->widget;
@@ -1283,6 +1303,7 @@ void ZEMDesktopDisplay::MakeDialogPart(Node* node) {
           else ZEMDialogDriver::SelectListLine(model, lines[0], 1);
         });
       });
+      OfferListMenu(list, act);
       shown = list;
       break;
     }
@@ -1317,6 +1338,7 @@ void ZEMDesktopDisplay::MakeDialogPart(Node* node) {
         const int row = list->indexOfTopLevelItem(item);
         act([row](ZEMDialog* w) { ZEMDialogDriver::SelectListRows(static_cast<ZEMDlgMultiList*>(w), {row}, 1); });
       });
+      OfferListMenu(list, act);
       shown = list;
       break;
     }
@@ -1587,16 +1609,32 @@ void ZEMDesktopDisplay::UpdateDialogPart(Node* node, const QIcon& icon, bool tex
       for (int c = 0; c < columns; ++c) titles << Text(model->GetColumnTitle(c));
       if (list->columnCount() != columns) list->setColumnCount(columns);
       list->setHeaderLabels(titles);
+      bool titled = false;
+      for (int c = 0; c < columns; ++c) {
+        list->setColumnHidden(c, model->GetColumnCount() > 0 && !model->IsColumnShown(c));
+        titled = titled || !model->GetColumnTitle(c).IsEmpty();
+        // A column of icons only is as narrow as its icons.
+        if (const int characters = model->GetColumnTextWidth(c); characters > 0 && characters <= 2)
+          list->setColumnWidth(c, 24);
+      }
+      list->setHeaderHidden(!titled);
       bool same = list->topLevelItemCount() == model->GetLineCount();
       for (int r = 0; same && r < list->topLevelItemCount(); ++r)
         for (int c = 0; same && c < columns; ++c)
-          same = list->topLevelItem(r)->text(c) == Text(model->GetColumnItem(c, r));
+          same = list->topLevelItem(r)->text(c) == Text(model->GetColumnItem(c, r)) &&
+                 list->topLevelItem(r)->data(c, Qt::UserRole).toString() ==
+                     QString::fromUtf8(model->GetColumnItemIcon(c, r).ConvertToChar());
       const QSignalBlocker quiet(list);
       if (!same) {
         list->clear();
         for (int r = 0; r < model->GetLineCount(); ++r) {
           auto* item = new QTreeWidgetItem(list);
-          for (int c = 0; c < columns; ++c) item->setText(c, Text(model->GetColumnItem(c, r)));
+          for (int c = 0; c < columns; ++c) {
+            item->setText(c, Text(model->GetColumnItem(c, r)));
+            const ZEMString icon = model->GetColumnItemIcon(c, r);
+            item->setData(c, Qt::UserRole, QString::fromUtf8(icon.ConvertToChar()));
+            if (!icon.IsEmpty()) item->setIcon(c, FindIcon(icon));
+          }
         }
       }
       std::vector<int> selected(static_cast<std::size_t>(model->GetSelectCount()));
@@ -1848,7 +1886,14 @@ void ZEMDesktopDisplay::DumpNode(const Node* node, int depth, std::string& out) 
         for (int r = 0; r < rows->topLevelItemCount(); ++r) {
           QTreeWidgetItem* item = rows->topLevelItem(r);
           state += item->isSelected() ? " [*" : " [";
-          for (int c = 0; c < rows->columnCount(); ++c) state += (c ? " | " : "") + item->text(c).toStdString();
+          bool first = true;
+          for (int c = 0; c < rows->columnCount(); ++c) {
+            if (rows->isColumnHidden(c)) continue;
+            const QString icon = item->data(c, Qt::UserRole).toString();
+            state += (first ? "" : " | ") + (icon.isEmpty() ? std::string() : "{" + icon.toStdString() + "}") +
+                     item->text(c).toStdString();
+            first = false;
+          }
           state += "]";
         }
       } else if (auto* group = qobject_cast<QGroupBox*>(window); group && node->control == Control::Frame) {

@@ -260,6 +260,15 @@ HRESULT ZEMDialogDriver::OpenContextualMenu(ZEMDlgContextualMenu* menu, ZEMDialo
   return S_OK;
 }
 
+HRESULT ZEMDialogDriver::OpenContextualMenuOnLine(ZEMDlgContextualMenu* menu, ZEMDialog* list, int line) {
+  if (!menu || !list) return E_POINTER;
+  if (!list->IsReachable()) return E_FAIL;
+  if (auto* one = dynamic_cast<ZEMDlgSelectorList*>(list)) one->_contextualLine = line;
+  else if (auto* rows = dynamic_cast<ZEMDlgMultiList*>(list)) rows->_contextualLine = line;
+  else return E_INVALIDARG;
+  return OpenContextualMenu(menu, list);
+}
+
 HRESULT ZEMDialogDriver::CloseContextualMenu(ZEMDlgContextualMenu* menu) {
   if (!menu) return E_POINTER;
   if (menu->IsDestroyed()) return E_FAIL;

@@ -82,6 +82,11 @@ public:
   // sends its visibility notification. on (or the parent) must be reachable.
   static HRESULT OpenContextualMenu(ZEMDlgContextualMenu* menu, ZEMDialog* on = nullptr);
   static HRESULT CloseContextualMenu(ZEMDlgContextualMenu* menu);
+  // A right click on a line of a list (ZEMDlgSelectorList or
+  // ZEMDlgMultiList; E_INVALIDARG for another widget): the list's contextual
+  // line becomes line (kept as given, -1 or the line count for the space
+  // below the lines), then the menu opens on the list as above.
+  static HRESULT OpenContextualMenuOnLine(ZEMDlgContextualMenu* menu, ZEMDialog* list, int line);
   // A control picked while its window is in the pick-a-control help mode
   // (ZEMDlgWindow::QueryHelpOnContext): its long-help identifier becomes the
   // main application's current one and the mode ends. E_FAIL when no window

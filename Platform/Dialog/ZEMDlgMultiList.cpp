@@ -19,6 +19,8 @@ void ZEMDlgMultiList::SetColumnTitles(const std::vector<ZEMUnicodeString>& title
   _titles = titles;
   _widths.resize(_titles.size(), 0);
   for (auto& row : _rows) row.resize(_titles.size());
+  for (auto& row : _icons) row.resize(_titles.size());
+  _columnVisibility.resize(_titles.size(), ZEMDlgShow);
   Changed();
 }
 
@@ -30,6 +32,7 @@ void ZEMDlgMultiList::SetColumnItem(int column, const ZEMUnicodeString& text, in
   if (column < 0 || column >= GetColumnCount()) return;
   if (row == -1 || row == GetLineCount()) {
     _rows.emplace_back(_titles.size());
+    _icons.emplace_back(_titles.size());
     row = GetLineCount() - 1;
   } else if (row < 0 || row > GetLineCount()) {
     return;
@@ -45,6 +48,7 @@ ZEMUnicodeString ZEMDlgMultiList::GetColumnItem(int column, int row) const {
 
 void ZEMDlgMultiList::ClearLine() {
   _rows.clear();
+  _icons.clear();
   _selected.clear();
   Changed();
 }
@@ -114,7 +118,36 @@ void ZEMDlgMultiList::DumpState(std::string& line) const {
   for (int i = 0; i < GetLineCount(); ++i) {
     line += std::binary_search(_selected.begin(), _selected.end(), i) ? " [*" : " [";
     const auto& row = _rows[static_cast<std::size_t>(i)];
-    for (std::size_t c = 0; c < row.size(); ++c) line += (c ? " | " : "") + row[c].ToUTF8();
+    bool first = true;
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      if (!IsColumnShown(static_cast<int>(c))) continue;
+      line += first ? "" : " | ";
+      first = false;
+      if (const ZEMString& icon = _icons[static_cast<std::size_t>(i)][c]; !icon.IsEmpty())
+        line += "{" + std::string(icon.ConvertToChar()) + "}";
+      line += row[c].ToUTF8();
+    }
     line += "]";
   }
+}
+
+void ZEMDlgMultiList::SetColumnVisibility(int column, unsigned long visibility) {
+  if (column < 0 || column >= GetColumnCount() || (visibility != ZEMDlgShow && visibility != ZEMDlgHide)) return;
+  _columnVisibility[static_cast<std::size_t>(column)] = visibility;
+  Changed();
+}
+
+bool ZEMDlgMultiList::IsColumnShown(int column) const {
+  return column >= 0 && column < GetColumnCount() && _columnVisibility[static_cast<std::size_t>(column)] == ZEMDlgShow;
+}
+
+void ZEMDlgMultiList::SetColumnItemIcon(int column, const ZEMString& icon, int row) {
+  if (row < 0 || row >= GetLineCount() || column < 0 || column >= GetColumnCount()) return;
+  _icons[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = icon;
+  Changed();
+}
+
+ZEMString ZEMDlgMultiList::GetColumnItemIcon(int column, int row) const {
+  if (row < 0 || row >= GetLineCount() || column < 0 || column >= GetColumnCount()) return ZEMString("");
+  return _icons[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }

@@ -59,7 +59,21 @@ public:
   // starred: " [a | b] [*c | d]".
   void DumpState(std::string& line) const override;
 
+  // A hidden column (ZEMDlgHide) keeps its texts; it is neither shown nor
+  // dumped. Ignored outside the columns.
+  void SetColumnVisibility(int column, unsigned long visibility);
+  bool IsColumnShown(int column) const;
+  // The icon a cell shows before its text ("" for none). Ignored outside
+  // the rows or columns; a new row has no icons.
+  void SetColumnItemIcon(int column, const ZEMString& icon, int row);
+  ZEMString GetColumnItemIcon(int column, int row) const;
+
+  // The row under the pointer when a contextual menu last opened on the
+  // list (ZEMDialogDriver::OpenContextualMenuOnLine), as the pointer gave it.
+  int GetContextualLine() const { return _contextualLine; }
+
 protected:
+  friend class ZEMDialogDriver;
   int UserSelect(int row) override;
   // Several rows at once: refused (0) by a list without multiple
   // selection unless they are one row, and when a row is outside.
@@ -76,4 +90,7 @@ private:
   int _visibleColumns = 0;
   ZEMNotification* _select = nullptr;
   ZEMNotification* _activate = nullptr;
+  int _contextualLine = -1;
+  std::vector<unsigned long> _columnVisibility;
+  std::vector<std::vector<ZEMString>> _icons;
 };

@@ -110,6 +110,15 @@ void ZEMDlgSelectorList::DumpState(std::string& line) const {
             _lines[static_cast<std::size_t>(i)].ToUTF8() + "]";
 }
 
+int ZEMDlgSelectorList::GetLineRectangle(int line, int& left, int& top, int& width, int& height) const {
+  if (line < 0 || line >= GetLineCount()) return -1;
+  left = 0;
+  top = line * kLineHeight;
+  width = _width > 0 ? _width * 8 : 120;
+  height = kLineHeight;
+  return 0;
+}
+
 void ZEMDlgSelectorList::SetFirstVisibleLine(int line) {
   _firstVisible = std::clamp(line, 0, std::max(GetLineCount() - 1, 0));
   Changed();

@@ -54,7 +54,20 @@ public:
 
   void DumpState(std::string& line) const override;
 
+  // Where line stands, in the list's own pixels: lines of 16 pixels one
+  // under the other from the top, 8 pixels a character of the visible text
+  // width wide (120 without one). Answers 0, or -1 (nothing set) outside the
+  // lines. Drag targets find the line under a drop point with it.
+  int GetLineRectangle(int line, int& left, int& top, int& width, int& height) const;
+  static constexpr int kLineHeight = 16;
+
+  // The line under the pointer when a contextual menu last opened on the
+  // list (ZEMDialogDriver::OpenContextualMenuOnLine), as the pointer gave it:
+  // -1, or the line count and beyond, below the last line.
+  int GetContextualLine() const { return _contextualLine; }
+
 protected:
+  friend class ZEMDialogDriver;
   int UserSelect(int line) override;
   // Activates the selected line; nothing without one.
   int UserDoubleClick() override;
@@ -71,4 +84,5 @@ private:
   int _firstVisible = 0;
   ZEMNotification* _select = nullptr;
   ZEMNotification* _activate = nullptr;
+  int _contextualLine = -1;
 };

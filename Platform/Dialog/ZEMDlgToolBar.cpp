@@ -1,6 +1,7 @@
 #include "ZEMDlgToolBar.h"
 
 #include "ZEMDlgWindDockNotification.h"
+#include "ZEMSettingRepository.h"
 
 ZEMImplementClass(ZEMDlgToolBar, Component, ZEMDlgWindow, Dialog);
 
@@ -22,8 +23,14 @@ unsigned long InitialDockState(ZEMDlgStyle style) {
   return ZEMDlgDockTop;
 }
 
+// The lock the user left: "ToolBarsAreLocked" of "FrameGeneral", read at
+// the first use.
 int& Locked() {
-  static int locked = 0;
+  static int locked = [] {
+    ZEMString stored;
+    ZEMSettingRepository* general = ZEMSettingRepository::GetRepository("FrameGeneral");
+    return general && SUCCEEDED(general->ReadSetting("ToolBarsAreLocked", stored)) && stored == "TRUE" ? 1 : 0;
+  }();
   return locked;
 }
 
@@ -69,7 +76,7 @@ int ZEMDlgToolBar::UserClose() {
 }
 
 int ZEMDlgToolBar::UserDock(unsigned long dockState) {
-  if (ToolBarsAreLocked() || !IsDockState(dockState)) return 0;
+  if (ToolBarsAreLocked() || _windowLocked || !IsDockState(dockState)) return 0;
   _dockState = dockState;
   Changed();
   Notify(GetWindDockNotification());
@@ -85,4 +92,5 @@ void ZEMDlgToolBar::DumpState(std::string& line) const {
     default: line += " dock=floating"; break;
   }
   if (_numIconPerRow > 0) line += " perRow=" + std::to_string(_numIconPerRow);
+  if (_windowLocked) line += " locked";
 }

@@ -44,10 +44,19 @@ public:
   int GetCleanSettingsCount() const { return _cleaned; }
 
   // Process-wide: while locked, the user cannot dock toolbars elsewhere.
+  // It starts as "ToolBarsAreLocked" of "FrameGeneral" says ("TRUE").
   static void LockToolBars(int lock);
   static int ToolBarsAreLocked();
 
   void DumpState(std::string& line) const override;
+
+  // This window's own lock: while locked (1) the user cannot dock it
+  // elsewhere either.
+  void LockWindow(int lock) {
+    _windowLocked = lock ? 1 : 0;
+    Changed();
+  }
+  int IsWindowLocked() const { return _windowLocked; }
 
 protected:
   int UserClose() override;
@@ -60,4 +69,5 @@ private:
   int _forced = 0;
   int _cleaned = 0;
   ZEMNotification* _dock = nullptr;
+  int _windowLocked = 0;
 };

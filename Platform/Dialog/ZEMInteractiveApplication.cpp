@@ -139,3 +139,9 @@ int ZEMInteractiveApplication::ShowMessageBox(const ZEMString& name, const ZEMUn
   boxes.records.push_back(MessageBoxRecord{name, title, text, style, answer});
   return answer;
 }
+
+const char* ZEMInteractiveApplication::ACTIVATION() { return "ZEMInteractiveApplicationACTIVATION"; }
+
+void ZEMInteractiveApplication::SendActivation() {
+  if (ZEMCallbackManager* manager = GetCallbackManager()) manager->DispatchCallbacks(ACTIVATION(), nullptr, nullptr);
+}

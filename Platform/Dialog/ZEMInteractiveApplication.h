@@ -94,6 +94,12 @@ public:
   static void SetExternalDrag(const ZEMString& format, const ZEMUnicodeString& text, int allowedEffects);
   static void ResetDrag();
 
+  // --- activation ------------------------------------------------------------
+  // Sent on the application's callback manager when the application window
+  // becomes the active one (SendActivation, by the host's application).
+  static const char* ACTIVATION();
+  void SendActivation();
+
   // --- message boxes -------------------------------------------------------
   struct MessageBoxRecord {
     ZEMString name;

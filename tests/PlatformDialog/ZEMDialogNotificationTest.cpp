@@ -11,9 +11,11 @@
 #include "ZEMDlgIconBox.h"
 #include "ZEMDlgLabel.h"
 #include "ZEMDlgMenuIActivateNotification.h"
+#include "ZEMDlgMultiList.h"
 #include "ZEMDlgPushButton.h"
 #include "ZEMDlgPushItem.h"
 #include "ZEMDlgRadioItem.h"
+#include "ZEMDlgSelectorList.h"
 #include "ZEMDlgSeparatorItem.h"
 #include "ZEMDlgSubMenu.h"
 
@@ -229,6 +231,49 @@ TEST_F(DialogNotificationTest, ContextualMenuOpensOnAWidgetAndClosesAfterTheChoi
   ZEMDialogDriver::OpenContextualMenu(menu, push);
   push->Deletion();
   EXPECT_EQ(menu->GetDialog(), nullptr);
+}
+
+TEST_F(DialogNotificationTest, ContextualMenuOfAListOpensOnTheLineUnderThePointer) {
+  auto* list = new ZEMDlgSelectorList(document, "list");
+  auto* rows = new ZEMDlgMultiList(document, "rows");
+  for (const char* text : {"A", "B"}) {
+    list->SetLine(ZEMUnicodeString::FromUTF8(text));
+    rows->SetColumnItem(0, ZEMUnicodeString::FromUTF8(text));
+  }
+  EXPECT_EQ(list->GetContextualLine(), -1);
+  struct Case {
+    ZEMDialog* on;
+    int line;
+    HRESULT expected;
+  };
+  for (const Case& c : {Case{list, 1, S_OK}, Case{rows, 0, S_OK}, Case{list, 5, S_OK}, Case{rows, -1, S_OK},
+                        Case{button, 0, E_INVALIDARG}}) {
+    SCOPED_TRACE(c.line);
+    auto* menu = new ZEMDlgContextualMenu(c.on, "ctx");
+    Recorder* rep = MakeRecorder("rep", document);
+    menu->SetFather(rep);
+    int seen = -2;
+    // The line is known when the visibility notification arrives.
+    rep->onNotification = [&](ZEMCommand*, ZEMNotification*) {
+      if (auto* one = dynamic_cast<ZEMDlgSelectorList*>(c.on)) seen = one->GetContextualLine();
+      if (auto* several = dynamic_cast<ZEMDlgMultiList*>(c.on)) seen = several->GetContextualLine();
+    };
+    log.clear();
+    EXPECT_EQ(ZEMDialogDriver::OpenContextualMenuOnLine(menu, c.on, c.line), c.expected);
+    if (c.expected == S_OK) {
+      EXPECT_EQ(seen, c.line);
+      EXPECT_EQ(menu->GetDialog(), c.on);
+      EXPECT_EQ(log, Log{"rep:ZEMDlgVisibilityNotification@ctx"});
+    } else {
+      EXPECT_EQ(menu->GetVisibility(), ZEMDlgHide);
+      EXPECT_TRUE(log.empty());
+    }
+    menu->Deletion();
+  }
+  list->SetSensitivity(ZEMDlgDisable);
+  auto* menu = new ZEMDlgContextualMenu(list, "ctx");
+  EXPECT_EQ(ZEMDialogDriver::OpenContextualMenuOnLine(menu, list, 0), E_FAIL);
+  EXPECT_EQ(ZEMDialogDriver::OpenContextualMenuOnLine(nullptr, list, 0), E_POINTER);
 }
 
 TEST_F(DialogNotificationTest, WidgetsDestroyedWhileTheirFatherIsNotified) {

@@ -463,6 +463,38 @@ TEST_F(OrvixProcessTest, ADragWhileCustomizingComesBackAfterARestart) {
       << second.out;
 }
 
+// A new user arranges the Start menu, locks a workbench, gives a favourite
+// an accelerator and sets two options; the next session keeps them all and
+// no longer offers the locked workbench.
+TEST_F(OrvixProcessTest, FavouritesLocksAndOptionsComeBackAfterARestart) {
+  const Outcome first = Run({}, "press Close\nmenu Tools/Customize...\npick RightList Product Review\npress Remove\n"
+                                "menu START\npick LeftList Product Review\npress Add\nmenu START\npress Remove\n"
+                                "popup LeftList Product Review Lock/Unlock\npick RightList Product Structure\n"
+                                "type AcceleratorText Ctrl+Alt+P\ntab Options\ncheck Large icons\nok NotifyMode\n"
+                                "check Lock toolbar position\nok\n");
+  EXPECT_EQ(first.code, 0) << first.err;
+  for (const char* shown : {"> Start: Product Structure | - | Mechanical Design > | Digital Mockup >",
+                            "> Start: Product Structure | Product Review | - |", "> done (unchecked)\n",
+                            "Lock toolbar position [x] | OK\n"})
+    EXPECT_NE(first.out.find(shown), std::string::npos) << shown << "\n" << first.out;
+  // The lock's restart notice once, the icon size's once, none for the toolbar lock.
+  for (const char* box : {"Message box ntfWarning2: Information", "Message box NotifyMode: Information"}) {
+    const std::size_t at = first.err.find(box);
+    EXPECT_NE(at, std::string::npos) << box << "\n" << first.err;
+    EXPECT_EQ(first.err.find(box, at + 1), std::string::npos) << box;
+  }
+  const Outcome second = Run({}, "menu START\nmenu Tools/Customize...\ndump Customize\ntab Options\n");
+  EXPECT_EQ(second.code, 0) << second.err;
+  for (const char* shown : {"> Start: Product Structure | - | Mechanical Design > | - | 1 Product1 | - | Exit\n",
+                            "\"LeftList\" [{I_WkbInterdiction} | Product Review] [ | Product Structure]\n",
+                            "\"RightList\" [Product Structure]\n",
+                            "| *Options] | Large icons (Button ratio) | Tooltips [x] | Lock toolbar position [x] | OK\n"})
+    EXPECT_NE(second.out.find(shown), std::string::npos) << shown << "\n" << second.out;
+  // The accelerator is the favourite's, stored with it.
+  const Outcome third = Run({}, "menu Tools/Customize...\npick RightList Product Structure\ndump Customize\n");
+  EXPECT_NE(third.out.find("\"AcceleratorText\" lines=1 first=0 text=\"Ctrl+Alt+P\""), std::string::npos) << third.out;
+}
+
 // The window commands name their action by their own argument: started
 // without words, from the command line or the console, they still do it.
 TEST_F(OrvixProcessTest, NewWindowWithoutWordsOpensAWindow) {
@@ -668,7 +700,9 @@ INSTANTIATE_TEST_SUITE_P(
         // after its OK the same press starts the command.
         SessionCase{"CustomizeStopsToolbarPressesUntilOK",
                     "menu Tools/Customize...\npress New...\npress Toolbars\npress OK\npress New...\n",
-                    {"> done\n", "dialog Customize: [*Start Menu | Toolbars | Commands | Options] | OK\n",
+                    {"> done\n",
+                     "dialog Customize: [*Start Menu | Toolbars | Commands | Options] | Add (Workbenches) (Favorites) | "
+                     "Remove (Workbenches) (Favorites) | Ctrl | Shift | Alt | Other | OK\n",
                      "windows: *Product1\n", "> done\n", "windows: *Product1\n", "> done\n",
                      "dialog Customize: [Start Menu | *Toolbars | Commands | Options] | New... | Rename... | ", " | OK\n",
                      "> done\n", "windows: *Product1\n", "> done\n", "windows: Product1 *Product2\n"}},
@@ -701,11 +735,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "    ZEMDlgCheckButton \"noShowAtStart\" title=\"Do not show at start\" checked\n",
                      "> done\n", "> no open dialog\n", "> no open dialog\n"}},
         SessionCase{"DialogVerbsInTheCustomizeDialog",
-                    "menu Tools/Customize...\ntab Options\ncheck Large icons\ntab Commands\npick catList 9\n"
+                    "menu Tools/Customize...\ntab Options\ncheck Large icons\nok NotifyMode\ntab Commands\npick catList 9\n"
                     "pick catList\npick catList 1 2\ntype catList abc\npick catList All Commands\npress Show Properties...\n"
                     "type Alias Quick\ndump Customize\nok\nok\n",
-                    {"dialog Customize: [Start Menu | Toolbars | Commands | *Options] | Large icons | ",
-                     "> done (checked)\n", "dialog Customize: [Start Menu | Toolbars | *Commands | Options] | ",
+                    {"dialog Customize: [Start Menu | Toolbars | Commands | *Options] | Large icons (Button ratio) [x] | ",
+                     "> done (unchecked)\n", "> done\n", "dialog Customize: [Start Menu | Toolbars | *Commands | Options] | ",
                      "> no line 9 in catList (3 lines)\n", "> pick needs a line of catList (its number or its text)\n",
                      "> catList selects one line at a time\n", "> catList is a ZEMDlgSelectorList, not an editor\n",
                      "> done\n", "> done\n", "> done\n",

@@ -16,6 +16,7 @@
 #include "ZEMSysWeakRef.h"
 #include "ZEMUnicodeString.h"
 
+class ZEMCallbackManager;
 class ZEMCmdAccess;
 class ZEMCmdContainer;
 class ZEMCmdWorkbench;
@@ -132,6 +133,10 @@ public:
   virtual void CustomizeButtonSelected(ZEMCommandHeader*, ZEMCmdContainer*) {}
   virtual void CustomizeUpdateAccelerator(ZEMCommandHeader*, unsigned int) {}
   virtual void CustomizeEnableAccelerator() {}
+  // The callback manager of the current layout, on which the options page
+  // sends the toolbar lock (lock 1) and unlock (0) events, and their names.
+  virtual ZEMCallbackManager* GetLayoutCallbackManager() { return nullptr; }
+  virtual const char* CustomizeToolbarLockEvent(int) { return nullptr; }
 
   // ---------------------------------------------------------- crash notes
   enum CommandState { CommandOn, CommandDeactivated, CommandOff };

@@ -1,6 +1,7 @@
 #include "ZEMCmdContainerRep.h"
 
 #include "ZEMAfrCustomizeMarks.h"
+#include "ZEMAfrFrameServices.h"
 #include "ZEMAfrTraces.h"
 #include "ZEMCheck.h"
 #include "ZEMCleaner.h"
@@ -8,6 +9,7 @@
 #include "ZEMCmdStarter.h"
 #include "ZEMDialog.h"
 #include "ZEMDlgEndDropNotification.h"
+#include "ZEMDlgToolBar.h"
 #include "ZEMFrameDnDNotification.h"
 #include "ZEMFrmBarMenu.h"
 #include "ZEMFrmIBox.h"
@@ -59,6 +61,26 @@ bool ZEMCmdContainerRep::MenuKind() {
 void ZEMCmdContainerRep::SetDialog(ZEMDialog* widget) {
   SetDialogMember(widget);
   if (dynamic_cast<ZEMFrmIBox*>(widget) && GetContainer()) widget->SetFather(this);
+  if (auto* toolbar = dynamic_cast<ZEMDlgToolBar*>(widget)) SubscribeToolbarLock(toolbar);
+}
+
+void ZEMCmdContainerRep::FollowToolbarLock() {
+  if (auto* toolbar = dynamic_cast<ZEMDlgToolBar*>(GetDialog())) SubscribeToolbarLock(toolbar);
+}
+
+void ZEMCmdContainerRep::SubscribeToolbarLock(ZEMDlgToolBar* toolbar) {
+  ZEMAfrFrameServices& services = ZEMAfrFrameServices::Get();
+  ZEMCallbackManager* manager = services.GetLayoutCallbackManager();
+  // Once per layout: the frame's own toolbars are made before the first one.
+  if (!manager || manager == _lockManager) return;
+  _lockManager = manager;
+  toolbar->LockWindow(ZEMDlgToolBar::ToolBarsAreLocked());
+  ZEMWeakRef<ZEMDlgToolBar> window(toolbar);
+  for (int lock : {1, 0})
+    if (const char* event = services.CustomizeToolbarLockEvent(lock))
+      AddCallback(manager, event, [window, lock](const char*, void*, ZEMNotification*, void*, int) {
+        if (ZEMDlgToolBar* shown = window.Get()) shown->LockWindow(lock);
+      });
 }
 
 void ZEMCmdContainerRep::SubscribeChild(ZEMCmdAccess* child) {
@@ -258,6 +280,7 @@ int ZEMCmdContainerRep::ForgetContext() {
 int ZEMCmdContainerRep::UpdateContext() {
   ZEMCmdContainer* container = GetContainer();
   if (!container || !GetDialog()) return 0;
+  if (auto* toolbar = dynamic_cast<ZEMDlgToolBar*>(GetDialog())) SubscribeToolbarLock(toolbar);
   for (ZEMCmdAccess* child = container->GetChild(); child; child = child->GetNext())
     if (ZEMCmdRep* rep = child->GetRep()) rep->UpdateContext();
   return 1;

@@ -507,6 +507,8 @@ void Orvix::SetVisibility(int) {
   _visible = 1;
   _frame->GetSplashScreen(_splashScreen);
   _frame->SetVisibility(ZEMDlgShow);
+  // The main window shown is the active one.
+  SendActivation();
 }
 
 // ---------------------------------------------------------------- automation

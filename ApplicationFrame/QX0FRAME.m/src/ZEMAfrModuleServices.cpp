@@ -222,6 +222,15 @@ bool ZEMAfrModuleServices::ExternalTextDrag(ZEMDialog* widget, bool drop) {
 
 ZEMCommand* ZEMAfrModuleServices::GetCustomizeDialog() { return ZEMCurrentCustomizeDialog; }
 
+ZEMCallbackManager* ZEMAfrModuleServices::GetLayoutCallbackManager() {
+  ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
+  return layout ? layout->GetCallbackManager() : nullptr;
+}
+
+const char* ZEMAfrModuleServices::CustomizeToolbarLockEvent(int lock) {
+  return lock ? ZEMDnDCustomize::LockTlbEvent() : ZEMDnDCustomize::UnlockTlbEvent();
+}
+
 bool ZEMAfrModuleServices::IsCustomizeWidget(ZEMDialog* widget) {
   ZEMDnDCustomize* dialog = ZEMCurrentCustomizeDialog;
   if (dialog && widget == static_cast<ZEMDialog*>(dialog->GetCommandsList())) return true;

@@ -48,6 +48,8 @@ public:
   bool ExternalTextDrag(ZEMDialog* widget, bool drop) override;
 
   ZEMCommand* GetCustomizeDialog() override;
+  ZEMCallbackManager* GetLayoutCallbackManager() override;
+  const char* CustomizeToolbarLockEvent(int lock) override;
   bool IsCustomizeWidget(ZEMDialog* widget) override;
   void CustomizeButtonSelected(ZEMCommandHeader* header, ZEMCmdContainer* toolbar) override;
   void CustomizeUpdateAccelerator(ZEMCommandHeader* header, unsigned int state) override;

@@ -27,6 +27,12 @@
 #include "ZEMCommandHeaderList.h"
 #include "ZEMHashFrmString.h"
 #include "ZEMDlgCheckButton.h"
+#include "ZEMDlgCombo.h"
+#include "ZEMDlgLock.h"
+#include "ZEMDlgSeparator.h"
+#include "ZEMDlgSpinner.h"
+#include "ZEMFrmLayout.h"
+#include "ZEMUILanguages.h"
 #include "ZEMDlgEditor.h"
 #include "ZEMDlgFrame.h"
 #include "ZEMDlgLabel.h"
@@ -304,6 +310,9 @@ void ZEMDnDCustomize::DetachPanels() {
   _resources = nullptr;
   _favPage = nullptr;
   _userWorkPage = nullptr;
+  _lkIconsChoice = _lkIconsSlider = _lkShelpChoice = _lkBtnLockLang = _lkBtnLockPos = nullptr;
+  _iconsSlider = nullptr;
+  _comboLang = nullptr;
   _frame.Reset();
   _application.Reset();
 }
@@ -1114,23 +1123,149 @@ void ZEMDnDCustomize::SelectCommand(ZEMCommandHeader* header) {
   if (line >= 0) _catList->SetSelect(line, 1);
 }
 
-// Options page: the widgets that the toolkit has; the locks, the slider and
-// the language combo come with the options page itself.
+// Options page.
+
+namespace {
+// The stored button ratio as the slider shows it: within 1.0 .. 5.0, and
+// 1.0 for a value that is not a number.
+float ShownRatio(double stored) {
+  if (!(stored >= 1.0)) return 1.0f;
+  return stored > 5.0 ? 5.0f : static_cast<float>(stored);
+}
+}  // namespace
 
 void ZEMDnDCustomize::BuildOptionsPage() {
   if (!_optionsPage) return;
-  auto frame = [this](const char* name) { return new ZEMDlgFrame(_optionsPage, ZEMString(name)); };
+  int row = 0;
+  auto frame = [this, &row](const char* name) {
+    auto* made = new ZEMDlgFrame(_optionsPage, ZEMString(name));
+    made->SetGridConstraints(row++, 0);
+    return made;
+  };
+  auto separator = [this, &row](const char* name) {
+    (new ZEMDlgSeparator(_optionsPage, ZEMString(name), 0x40000))->SetGridConstraints(row++, 0);
+  };
+  auto lock = [this](ZEMDialog* parent, const char* name, const char* key, std::initializer_list<ZEMDialog*> widgets) {
+    auto* made = new ZEMDlgLock(parent, ZEMString(name), _general, {key});
+    made->SetGridConstraints(0, 0);
+    for (ZEMDialog* widget : widgets) made->AddAssociatedDialogObject(widget);
+    return made;
+  };
   ZEMDlgFrame* icons = frame("frame1");
+  separator("sep1");
+  ZEMDlgFrame* tooltips = frame("frame2");
+  separator("sep2");
+  ZEMDlgFrame* language = frame("frame3");
+  separator("sep3");
+  ZEMDlgFrame* position = frame("frame4");
+
   _iconsChoice = Titled(new ZEMDlgCheckButton(icons, ZEMString("iconsChoice")));
+  _iconsChoice->SetGridConstraints(0, 1);
   _lblIconsSlider = Label(icons, "lblIconsSlider");
-  _shelpChoice = Titled(new ZEMDlgCheckButton(frame("frame2"), ZEMString("shelpChoice")));
-  _lblLang = Label(frame("frame3"), "lblLang");
-  _btnLockPos = Titled(new ZEMDlgCheckButton(frame("frame4"), ZEMString("btnLockPos")));
+  _lblIconsSlider->SetGridConstraints(1, 1);
+  _iconsSlider = Titled(new ZEMDlgSpinner(icons, ZEMString("iconsSlider")));
+  _iconsSlider->SetGridConstraints(1, 2);
+  _iconsSlider->SetFormat(ZEMString("%.1f"));
+  _iconsSlider->SetRange(1.0f, 5.0f, 40, 0);
+  double ratio = 1.0;
+  if (!_general || FAILED(_general->ReadSetting("ZEMDlgButtonRatio", ratio))) ratio = 1.0;
+  _iconsSlider->SetCurrentValue(ShownRatio(ratio), 0);
+  _lkIconsChoice = lock(icons, "lkIconsChoice", "IconSize", {_iconsChoice});
+  _lkIconsSlider = lock(icons, "lkIconsSlider", "ZEMDlgButtonRatio", {_lblIconsSlider, _iconsSlider});
+  _lkIconsSlider->SetGridConstraints(1, 0);
+  if (ZEMInteractiveApplication* application = _application.Get(); application && application->GetUIClass() >= 3) {
+    _lkIconsChoice->SetVisibility(ZEMDlgHide);
+    _iconsChoice->SetVisibility(ZEMDlgHide);
+  }
+
+  _shelpChoice = Titled(new ZEMDlgCheckButton(tooltips, ZEMString("shelpChoice")));
+  _shelpChoice->SetGridConstraints(0, 1);
+  _lkShelpChoice = lock(tooltips, "lkShelpChoice", "Balloons", {_shelpChoice});
+
+  _lblLang = Label(language, "lblLang");
+  _lblLang->SetGridConstraints(0, 1);
+  _comboLang = new ZEMDlgCombo(language, ZEMString("comboLang"), 0x40000);
+  _comboLang->SetGridConstraints(0, 2);
+  _comboLang->SetVisibleTextWidth(25);
+  int chosen = 0;
+  if (!_general || FAILED(_general->ReadSetting("UserInterfaceLanguage", chosen))) chosen = 0;
+  int line = 0;
+  for (int identifier : GetToolsOptionsUILanguageSettingsIdentifierList()) {
+    _comboLang->SetLine(GetToolsOptionsUILanguageDialogIdentifier(identifier));
+    if (identifier == chosen) _comboLang->SetSelect(line, 0);
+    ++line;
+  }
+  _lkBtnLockLang = lock(language, "lkBtnLockLang", "UserInterfaceLanguage", {_lblLang, _comboLang});
+
+  _btnLockPos = Titled(new ZEMDlgCheckButton(position, ZEMString("btnLockPos")));
+  _btnLockPos->SetGridConstraints(0, 1);
+  _lkBtnLockPos = lock(position, "lkBtnLockPos", "ToolBarsAreLocked", {_btnLockPos});
+
+  for (ZEMDialog* widget : std::initializer_list<ZEMDialog*>{_iconsChoice, _shelpChoice})
+    AddAnalyseNotificationCB(widget, static_cast<ZEMDlgCheckButton*>(widget)->GetChkBModifyNotification()->IsA(),
+                             ZEMCommandMethodCast(&ZEMDnDCustomize::OptionsCB));
+  AddAnalyseNotificationCB(_iconsSlider, _iconsSlider->GetSpinnerModifyNotification()->IsA(),
+                           ZEMCommandMethodCast(&ZEMDnDCustomize::OptionsCB));
+  AddAnalyseNotificationCB(_comboLang, _comboLang->GetComboSelectNotification()->IsA(),
+                           ZEMCommandMethodCast(&ZEMDnDCustomize::OptionsCB));
+  AddAnalyseNotificationCB(_btnLockPos, _btnLockPos->GetChkBModifyNotification()->IsA(),
+                           ZEMCommandMethodCast(&ZEMDnDCustomize::LockUnlockTlbPosition));
   UpdateOptions();
   _optionsPageBuilt = 1;
 }
 
-void ZEMDnDCustomize::UpdateOptions() { Step("UpdateOptions"); }
+void ZEMDnDCustomize::UpdateOptions() {
+  Step("UpdateOptions");
+  if (l_ZEMApplicationFrame* frame = _frame.Get(); frame && _shelpChoice)
+    _shelpChoice->SetState(frame->GetBalloons() ? ZEMDlgChecked : ZEMDlgUnchecked, 0);
+  if (_iconsChoice) {
+    ZEMString size;
+    const bool small = _general && SUCCEEDED(_general->ReadSetting("IconSize", size)) && size == "small";
+    _iconsChoice->SetState(small ? ZEMDlgUnchecked : ZEMDlgChecked, 0);
+  }
+  if (_btnLockPos) _btnLockPos->SetState(ZEMDlgToolBar::ToolBarsAreLocked() ? ZEMDlgChecked : ZEMDlgUnchecked, 0);
+}
+
+void ZEMDnDCustomize::OptionsCB(ZEMCommand* from, ZEMNotification*, void*) {
+  ZEMCommand* sendObject = from;
+  if (ZEMCheckFailed(sendObject)) return;
+  if (from == _comboLang && _comboLang) {
+    const ZEMUnicodeString text = _comboLang->GetLine(_comboLang->GetSelect());
+    // A text that names no identifier writes nothing.
+    for (int identifier : GetToolsOptionsUILanguageSettingsIdentifierList())
+      if (GetToolsOptionsUILanguageDialogIdentifier(identifier) == text) {
+        if (_general) _general->WriteSetting("UserInterfaceLanguage", identifier);
+        break;
+      }
+  } else if (from == _iconsSlider && _iconsSlider) {
+    if (_general) _general->WriteSetting("ZEMDlgButtonRatio", static_cast<double>(_iconsSlider->GetCurrentValue()));
+  } else if (auto* check = dynamic_cast<ZEMDlgCheckButton*>(from)) {
+    const bool on = check->GetState() == ZEMDlgChecked;
+    ViewToolBars().Trace(on ? "Activate\n" : "Deactivate\n");
+    if (check == _iconsChoice) {
+      if (_general) _general->WriteSetting("IconSize", on ? "normal" : "small");
+    } else if (l_ZEMApplicationFrame* frame = _frame.Get()) {
+      frame->SetBalloons(on ? 1 : 0);
+    }
+  }
+  ZEMUnicodeString release;
+  if (ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame()) frame->GetReleaseName(release);
+  auto* box = new ZEMDlgNotify(this, ZEMString("NotifyMode"), 0x8100200);
+  box->SetTitle(ZEMGetCatalogMessage(kCatalog, "NotifyMode.Title", ZEMUStr("Information")));
+  box->SetText(ZEMBuildCatalogMessage(kCatalog, "NotifyMode.Text", {release},
+                                      ZEMUStr("Restart session to take settings into account.")));
+  AddAnalyseNotificationCB(box, box->GetNfyOKNotification()->IsA(), ZEMCommandMethodCast(&ZEMDnDCustomize::NotifyModeCB));
+  box->SetVisibility(ZEMDlgShow);
+}
+
+void ZEMDnDCustomize::LockUnlockTlbPosition(ZEMCommand*, ZEMNotification*, void*) {
+  ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout();
+  ZEMCallbackManager* manager = layout ? layout->GetCallbackManager() : nullptr;
+  const int lock = _btnLockPos && _btnLockPos->GetState() == ZEMDlgChecked ? 1 : 0;
+  ZEMDlgToolBar::LockToolBars(lock);
+  if (_general) _general->WriteSetting("ToolBarsAreLocked", lock ? "TRUE" : "FALSE");
+  if (manager) manager->DispatchCallbacks(lock ? LockTlbEvent() : UnlockTlbEvent(), nullptr, this);
+}
 
 // ---------------------------------------------------------------- calls of the representations
 

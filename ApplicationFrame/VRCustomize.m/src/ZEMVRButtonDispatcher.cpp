@@ -140,16 +140,20 @@ void ZEMVRButtonDispatcher::InstallDeviceCallbacks() {
                                               ZEMSubscriberMethodCast(&ZEMVRButtonDispatcher::ButtonEventCB));
     if (id) _deviceCallbacks.push_back(id);
   }
-  if (!_calibration) return;
+  if (_calibration) PushToDriver(_calibration, *_configuration);
+}
+
+void ZEMVRButtonDispatcher::PushToDriver(ZEMSpaceCalibration* calibration, const ZEMVRButtonConfiguration& configuration) {
+  if (!calibration) return;
   const ZEMString driver(kSpaceDriver);
   for (int button = 1; button <= kDriverButtons; ++button) {
     ZEMUnicodeString title;
     int functionID = 0;
-    _configuration->GetMapping(driver, ButtonEvent(button), title, functionID);
-    _calibration->SetDriverButtonText(button, title);
-    _calibration->SetDriverButtonAssignment(button, functionID);
+    configuration.GetMapping(driver, ButtonEvent(button), title, functionID);
+    calibration->SetDriverButtonText(button, title);
+    calibration->SetDriverButtonAssignment(button, functionID);
   }
-  _calibration->SetDriverInfoLineText(_configuration->GetConfigName(driver, _configuration->GetActiveConfig(driver)));
+  calibration->SetDriverInfoLineText(configuration.GetConfigName(driver, configuration.GetActiveConfig(driver)));
 }
 
 // ---------------------------------------------------------------- presses

@@ -10,6 +10,7 @@
 
 #include "ZEMApplicationDocument.h"
 #include "ZEMApplicationFrame.h"
+#include "ZEMCmdContainerRep.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMFrmMenuManager.h"
 #include "ZEMFrmViewManager.h"
@@ -17,6 +18,7 @@
 #include "ZEMKeepAlive.h"
 #include "ZEMPathElement.h"
 #include "ZEMTrace.h"
+#include "l_ZEMApplicationFrame.h"
 
 ZEMImplementClass(ZEMFrmLayout, Component, ZEMDlgFrame, "ApplicationFrame");
 
@@ -89,6 +91,11 @@ ZEMFrmLayout::ZEMFrmLayout(ZEMDialog* parent)
   _viewManager = new ZEMFrmViewManager(Document());
   windowIDCount = 0;
   AddCB();
+  // The frame's own toolbars were made before any layout: they follow the
+  // toolbar lock events through this one.
+  if (l_ZEMApplicationFrame* letter = l_ZEMApplicationFrame::GetFrame())
+    for (ZEMCmdAccess* child = letter->GetChild(); child; child = child->GetNextVisible())
+      if (auto* rep = dynamic_cast<ZEMCmdContainerRep*>(child->GetRep())) rep->FollowToolbarLock();
 }
 
 ZEMFrmLayout::~ZEMFrmLayout() {
