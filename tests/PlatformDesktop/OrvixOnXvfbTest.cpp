@@ -142,13 +142,14 @@ TEST(OrvixOnXvfbTest, TheCommandsListAndAnAcceleratorTypedInTheCustomizeDialog) 
                                     << output;
 
   // Commands tab, "All Commands", a line, "Save" typed (the list's search
-  // goes to it), "Show Properties...", the accelerator field, OK.
+  // goes to it), "Show Properties...", the accelerator field, OK: places in
+  // the dialog's present layout.
   output = ZEMRunShellCommand(shot + wrapper("DragDropCustomize") + panel +
-                      "'click:dialog:Customize:0.39:0.06' 'click:dialog:Customize:0.12:0.227' "
-                      "'click:dialog:Customize:0.73:0.2' 'type:dialog:Customize:Save' "
-                      "'click:dialog:Customize:0.73:0.625' 'click:dialog:Customize:0.735:0.793' "
+                      "'click:dialog:Customize:0.34:0.051' 'click:dialog:Customize:0.105:0.19' "
+                      "'click:dialog:Customize:0.73:0.143' 'type:dialog:Customize:Save' "
+                      "'click:dialog:Customize:0.73:0.685' 'click:dialog:Customize:0.735:0.839' "
                       "'type:dialog:Customize:Ctrl+Alt+Q' "
-                      "'click:dialog:Customize:0.93:0.951' 'gone:dialog:Customize' 'close:Orvix' end 2>&1",
+                      "'click:dialog:Customize:0.93:0.963' 'gone:dialog:Customize' 'close:Orvix' end 2>&1",
                   &status);
   ASSERT_TRUE(WIFEXITED(status)) << output;
   EXPECT_EQ(WEXITSTATUS(status), 0) << "2 no such window, 4 orvix ended early, 6 a step failed\n" << output;
