@@ -418,6 +418,38 @@ TEST_F(CustomizeTest, WithoutItsCatalogueTheToolbarLabelReadsToolbars) {
   PressOK(dialog);
 }
 
+// The toolbars and commands pages both have "LabelHelp1"...: a text under
+// the page's name wins over the bare one, which serves where none is given.
+TEST_F(CustomizeTest, EachPageShowsItsOwnHelpLines) {
+  ZEMMsgCatalog::ResetForTests();
+  WriteMsgCatalog("ZEMDnDCustomize",
+                  "LabelHelp1.Title = \"bare one\";\nLabelHelp2.Title = \"bare two\";\n"
+                  "toolbarPage.LabelHelp1.Title = \"toolbars one\";\n"
+                  "commandPage.LabelHelp1.Title = \"commands one\";\n");
+  ZEMDnDCustomize* dialog = Open();
+  ASSERT_NE(dialog, nullptr);
+  ZEMDlgTabContainer* tabs = dialog->GetTabContainer();
+  ZEMDlgTabPage* toolbars = nullptr;
+  ZEMDlgTabPage* commands = nullptr;
+  for (int i = 1; i <= tabs->GetPageCount(); ++i) {
+    if (tabs->GetPage(i)->GetName() == "toolbarPage") toolbars = tabs->GetPage(i);
+    if (tabs->GetPage(i)->GetName() == "commandPage") commands = tabs->GetPage(i);
+  }
+  ASSERT_NE(toolbars, nullptr);
+  ASSERT_NE(commands, nullptr);
+  Act([&] { EXPECT_EQ(ZEMDialogDriver::SelectTabPage(toolbars), S_OK); });
+  Act([&] { EXPECT_EQ(ZEMDialogDriver::SelectTabPage(commands), S_OK); });
+  const auto title = [](ZEMDlgTabPage* page, const char* name) {
+    ZEMDialog* label = page->FindChild(ZEMString(name), true);
+    return label ? label->GetTitle().ToUTF8() : std::string("(none)");
+  };
+  EXPECT_EQ(title(toolbars, "LabelHelp1"), "toolbars one");
+  EXPECT_EQ(title(commands, "LabelHelp1"), "commands one");
+  EXPECT_EQ(title(toolbars, "LabelHelp2"), "bare two");
+  EXPECT_EQ(title(commands, "LabelHelp2"), "bare two");
+  PressOK(dialog);
+}
+
 TEST(CustomizeEvents, TheToolbarLockEventsAreNotificationClassesMadeOnce) {
   for (const auto& [name, event] : {std::pair{"ZEMDnDCustomizeLockTlbEventEvt", &ZEMDnDCustomize::LockTlbEvent},
                                     std::pair{"ZEMDnDCustomizeUnlockTlbEventEvt", &ZEMDnDCustomize::UnlockTlbEvent}}) {
