@@ -1,7 +1,8 @@
 // A new user of orvix's console on the customise dialog's toolbars page:
 // commands added to and removed from a workbench toolbar, a toolbar of his
 // own made and renamed, the declared contents brought back, all contents
-// restored; a global toolbar changed the same way is there after a restart.
+// restored; a global toolbar changed the same way is there after a restart,
+// and so are a workbench's.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -81,6 +82,41 @@ TEST_F(ToolbarsPageConsoleTest, AUserEditsToolbarsAndTheChangesKeptComeBack) {
   EXPECT_NE(second.find("toolbar Main (bottom): New... | Open... | Save"), std::string::npos) << second;
   EXPECT_NE(second.find("What's This? | Zoom Out\n"), std::string::npos) << second;
   EXPECT_EQ(second.find("toolbar Standard"), std::string::npos);
+}
+
+// The workbench's own toolbars: a command added to one of them and a
+// toolbar made in the current workbench are there at the next start, in
+// that workbench only, also after a session that went to another workbench;
+// restoring the declared contents after a restart is kept too.
+TEST_F(ToolbarsPageConsoleTest, WorkbenchToolbarChangesComeBackAtTheNextStart) {
+  int code = -1;
+  Orvix("press Close\nmenu Tools/Customize...\ntab Toolbars\n"
+        "pick barList ProductStructureToolbar\npress Add commands...\npick ListOfCommands Zoom In\n"
+        "ok List_of_commands\npress New...\ntype NewName My Tools\nok NewToolbar\nok\nquit\n",
+        &code);
+  ASSERT_EQ(code, 0) << ZEMReadTestFile(io / "err");
+
+  const std::string second = Orvix("press ProductReviewButton\nquit\n", &code);
+  ASSERT_EQ(code, 0) << ZEMReadTestFile(io / "err");
+  ExpectInOrder(second, {"toolbar ProductStructureToolbar (top): ProductInsertComponent | Zoom In\n",
+                         "toolbar My Tools (", "> ", "toolbar Workbench (right): Product Review\n"});
+  EXPECT_EQ(second.find("toolbar My Tools", second.find("toolbar Workbench (right): Product Review")),
+            std::string::npos)
+      << "the new toolbar belongs to the workbench it was made in\n"
+      << second;
+
+  const std::string third = Orvix(
+      "press ProductStructureButton\nmenu Tools/Customize...\ntab Toolbars\npick barList ProductStructureToolbar\n"
+      "press Restore contents...\nok RestoreWarning\nok\nquit\n",
+      &code);
+  ASSERT_EQ(code, 0) << ZEMReadTestFile(io / "err");
+  ExpectInOrder(third, {"dialog Restore Toolbar: OK", "toolbar ProductStructureToolbar (top): ProductInsertComponent\n"});
+
+  const std::string fourth = Orvix("quit\n", &code);
+  ASSERT_EQ(code, 0) << ZEMReadTestFile(io / "err");
+  EXPECT_NE(fourth.find("toolbar ProductStructureToolbar (top): ProductInsertComponent\n"), std::string::npos)
+      << fourth;
+  EXPECT_NE(fourth.find("toolbar My Tools ("), std::string::npos) << fourth;
 }
 
 }  // namespace

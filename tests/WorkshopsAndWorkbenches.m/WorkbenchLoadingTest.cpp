@@ -351,6 +351,29 @@ TEST_F(WorkbenchTest, AUserWorkbenchLeavesTheBuiltWorkshopBehindAsAWorkshop) {
   EXPECT_EQ(DumpBar(savedWorkshop->GetMenu()), "FILE(TstWbWsItem)");
 }
 
+// A copy of a workshop (the saved one, and the one the frame stores) holds
+// every loaded workbench, also past one not loaded, and one the user changed
+// through its placeholder is his in the copy: storing keeps only his.
+TEST_F(LoadingTest, AWorkshopCopyHoldsTheLoadedWorkbenchesWithTheUsersMarked) {
+  ZEMCmdWorkbench* a = Add("TstWbA");
+  Add("TstWbB");
+  ZEMCmdWorkbench* c = Add("TstWbC");
+  a->GetLoader()->EnsureLoaded();
+  c->GetLoader()->EnsureLoaded();
+  c->SetPersistence(ZEMCmdAccess::User);
+  ZEMCmdAccess* copied = _workshop->Clone(1, nullptr);
+  auto* copy = dynamic_cast<ZEMCmdWorkshop*>(copied);
+  ASSERT_NE(copy, nullptr);
+  ZEMCmdAccess* first = copy->GetWorkbench();
+  EXPECT_EQ(Names(first), "TstWbATree TstWbCTree");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(first->GetNext(), nullptr);
+  EXPECT_NE(first->GetPersistence(), ZEMCmdAccess::User);
+  EXPECT_EQ(first->GetNext()->GetPersistence(), ZEMCmdAccess::User);
+  EXPECT_NE(Loaded(c)->GetPersistence(), ZEMCmdAccess::User) << "the loaded form itself is left as it was";
+  copied->Release();
+}
+
 // Merging into a placeholder works on its loaded workbench; one that
 // cannot load (no factory) takes the tree and menu itself.
 TEST_F(LoadingTest, MergingIntoAPlaceholderGoesToItsLoadedWorkbench) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -499,9 +500,14 @@ void ZEMCmdAccess::SaveClone() {
   ZEMHandle<ZEMCmdAccess> hold(this);
   ZEMAfrFrameServices& services = ZEMAfrFrameServices::Get();
   if (!services.IsWorkshop(this)) {
-    ZEMCmdContainer* workshop = services.GetWorkshopBeingReloaded();
-    if (!workshop) workshop = services.GetGlobalWorkshop();
-    if (workshop) {
+    ZEMCmdContainer* reloaded = services.GetWorkshopBeingReloaded();
+    ZEMCmdContainer* global = services.GetGlobalWorkshop();
+    // The current workshop and workbench too: the frame stores only
+    // workshops, and workbenches, that the user's changes made his.
+    ZEMCmdContainer* current = reloaded ? nullptr : services.GetCurrentWorkshop();
+    for (ZEMCmdContainer* workshop : {reloaded ? reloaded : global, current == global ? nullptr : current}) {
+      if (!workshop) continue;
+      ZEMHandle<ZEMCmdContainer> holdWorkshop(workshop);
       workshop->SaveClone();
       ZEMCmdContainer* workbench = services.GetCurrentWorkbench(workshop);
       if (workbench && workbench != this) workbench->SaveClone();

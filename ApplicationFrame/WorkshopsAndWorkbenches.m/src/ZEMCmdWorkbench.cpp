@@ -213,6 +213,8 @@ void ZEMCmdWorkbench::Merge(ZEMCmdWorkbench* other) {
   ZEMHandle<ZEMCmdWorkbench> holdOther(other);
   target->SaveClone();
   target->ZEMCmdContainer::Merge(other, 0);
+  // Merging loads a placeholder: its menu is its loaded form's.
+  target = Reached();
   ZEMCmdContainer* theirs = other->GetMenu();
   if (!theirs) return;
   theirs->AddRef();

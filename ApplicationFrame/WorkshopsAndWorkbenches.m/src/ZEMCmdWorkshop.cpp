@@ -113,8 +113,25 @@ ZEMCmdAccess* ZEMCmdWorkshop::Clone(int onlyThis, ZEMCmdAccess* into) {
   auto* copy = dynamic_cast<ZEMCmdWorkshop*>(into);
   ZEMCmdWorkbenchLoader* loader = _workbenches ? _workbenches->GetLoader() : nullptr;
   ZEMCmdWorkbench* loaded = loader ? loader->GetDelegate() : nullptr;
-  if (copy && loaded && !copy->_workbenches)
-    copy->_workbenches = dynamic_cast<ZEMCmdWorkbench*>(loaded->Clone(0, nullptr));
+  if (!copy || !loaded || copy->_workbenches) return into;
+  // The loaded workbenches, each from its placeholder: the loaded forms are
+  // not chained across one not loaded, and one the user changed is his
+  // through its placeholder, so its copy is his too (storing keeps it).
+  ZEMCmdAccess* tail = nullptr;
+  ForEachWorkbench(_workbenches, [&](ZEMCmdWorkbench* placeholder) {
+    ZEMCmdWorkbenchLoader* own = placeholder->GetLoader();
+    if (!own || !own->GetDelegate()) return true;
+    auto* clone = dynamic_cast<ZEMCmdWorkbench*>(own->GetDelegate()->Clone(1, nullptr));
+    if (!clone) return true;
+    if (placeholder->GetPersistence() == User) clone->SetPersistence(User);
+    if (!tail) copy->_workbenches = clone;
+    else if (FAILED(tail->SetNext(clone))) {
+      clone->Release();
+      return true;
+    }
+    tail = clone;
+    return true;
+  });
   return into;
 }
 
