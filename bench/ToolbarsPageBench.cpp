@@ -1,9 +1,11 @@
-// The customise dialog's toolbars page over 10, 100 and 1,000 toolbars of
-// the global workshop: one fill of the toolbar list, one OK of the commands
-// list adding 100 commands to a toolbar (one transaction, one rebuild), and
-// one restore of every toolbar's contents (half of them the user's, half
-// changed declared ones). BM_ToolbarsPageTreeBuild builds the same toolbars
-// as the peer (the build of bench/AccessTreeBench.cpp, per toolbar):
+// The customise dialog's toolbars page over 10, 100 and 1,000 toolbars: one
+// fill of the toolbar list, one OK of the commands list adding 100 commands
+// to a toolbar (one transaction, one rebuild), and one restore of every
+// toolbar's contents (half of them the user's, half changed declared ones).
+// The second argument places the toolbars: 0 on the global workshop, 1 on the
+// current workshop, 2 on its current workbench, 3 spread over the three.
+// BM_ToolbarsPageTreeBuild builds the same toolbars as the peer (the build of
+// bench/AccessTreeBench.cpp, per toolbar):
 //   zem_bench --benchmark_filter='ToolbarsPage|BM_BuildAndRelease'
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,8 @@
 
 #include "ZEMCmdContainer.h"
 #include "ZEMCmdStarter.h"
+#include "ZEMCmdWorkbench.h"
+#include "ZEMCmdWorkshop.h"
 #include "ZEMCommandHeader.h"
 #include "ZEMCommandsList.h"
 #include "ZEMDialogDriver.h"
@@ -39,12 +43,19 @@ ZEMCmdContainer* Toolbar(int t, ZEMCmdAccess::Persistence p) {
   return toolbar;
 }
 
-// The frame with count toolbars and 100 headers, and the dialog open.
+// The frame with a current workshop and workbench, count toolbars placed as
+// level says and 100 headers, and the dialog open.
 struct Page {
-  explicit Page(int count) {
+  Page(int count, int level) : level(level) {
     ::setenv("ZEM_SETTINGS_DIR", "/tmp/zem-bench-toolbars-page", 1);
     frame = std::make_unique<ZEMTestMainFrame>();
     frame->Main();
+    workshop = new ZEMCmdWorkshop(ZEMString("BenchWorkshop"), ZEMCmdAccess::Declared);
+    workbench = new ZEMCmdWorkbench(ZEMString("BenchWorkbench"), ZEMCmdAccess::Declared);
+    workshop->SetWorkbench(workbench);
+    workshop->SetCurrentWorkbench(workbench);
+    frame->Letter()->SetNext(workshop);
+    frame->Letter()->SetCurrentWorkshopFromContext(workshop, 0);
     for (int h = 0; h < 100; ++h) {
       auto* header = new ZEMCommandHeader(ZEMString("BenchCmd" + std::to_string(h)), 1);
       header->SetTitle(ZEMUnicodeString::FromUTF8("Bench Command " + std::to_string(h)));
@@ -56,23 +67,41 @@ struct Page {
   ~Page() {
     if (ZEMCurrentCustomizeDialog) ZEMCurrentCustomizeDialog->RequestDelayedDestruction();
     ZEMEventLoop::Get().RunUntilIdle();
+    frame->Letter()->SetCurrentWorkshopFromContext(nullptr, 0);
     frame->End();
   }
+  // The container the toolbar t goes to.
+  ZEMCmdContainer* Owner(int t) const {
+    switch (level == 3 ? t % 3 : level) {
+      case 1: return workshop;
+      case 2: return workbench;
+      default: return frame->Letter();
+    }
+  }
   void AddToolbars(int count) {
-    for (int t = 0; t < count; ++t) frame->Letter()->AddChild(Toolbar(t, ZEMCmdAccess::User));
+    for (int t = 0; t < count; ++t) Owner(t)->AddChild(Toolbar(t, ZEMCmdAccess::User));
   }
   std::unique_ptr<ZEMTestMainFrame> frame;
+  ZEMCmdWorkshop* workshop = nullptr;
+  ZEMCmdWorkbench* workbench = nullptr;
+  int level;
   ZEMDnDCustomize* dialog = nullptr;
 };
 
+// Sizes by level; the peer has the sizes alone.
+void Levels(benchmark::internal::Benchmark* bench) {
+  for (int level = 0; level < 4; ++level)
+    for (int count : {10, 100, 1000}) bench->Args({count, level});
+}
+
 void BM_ToolbarsPageListFill(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  Page page(count);
+  Page page(count, static_cast<int>(state.range(1)));
   for (auto _ : state) page.dialog->UpdateBarList();
   state.counters["lines"] = page.dialog->GetToolbarList() ? page.dialog->GetToolbarList()->GetLineCount() : -1;
   PerItem(state, count, "per_toolbar");
 }
-BENCHMARK(BM_ToolbarsPageListFill)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ToolbarsPageListFill)->Apply(Levels)->Unit(benchmark::kMicrosecond);
 
 void BM_ToolbarsPageTreeBuild(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
@@ -85,13 +114,13 @@ void BM_ToolbarsPageTreeBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_ToolbarsPageTreeBuild)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// 100 commands chosen at once, added to the first toolbar.
+// 100 commands chosen at once, added to the first toolbar of the list.
 void BM_ToolbarsPageAdd100Commands(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  Page page(count);
+  Page page(count, static_cast<int>(state.range(1)));
   for (auto _ : state) {
     state.PauseTiming();
-    ZEMCmdContainer* target = dynamic_cast<ZEMCmdContainer*>(page.frame->Letter()->GetChild());
+    ZEMCmdContainer* target = page.dialog->GetBarOfLine(0);
     page.dialog->GetToolbarList()->SetSelect(0, 0);
     ZEMEventLoop::Get().RunAsAnalysis([&] { page.dialog->AddCmdCB(nullptr, nullptr, nullptr); });
     ZEMCommandsList* list = page.dialog->GetAddCommandsList();
@@ -115,16 +144,16 @@ void BM_ToolbarsPageAdd100Commands(benchmark::State& state) {
   }
   PerItem(state, 100, "per_command");
 }
-BENCHMARK(BM_ToolbarsPageAdd100Commands)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToolbarsPageAdd100Commands)->Apply(Levels)->Unit(benchmark::kMillisecond);
 
 void BM_ToolbarsPageRestoreAllContents(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  Page page(0);
+  Page page(0, static_cast<int>(state.range(1)));
   for (auto _ : state) {
     state.PauseTiming();
     for (int t = 0; t < count; ++t) {
       ZEMCmdContainer* toolbar = Toolbar(t, t % 2 ? ZEMCmdAccess::User : ZEMCmdAccess::Declared);
-      page.frame->Letter()->AddChild(toolbar);
+      page.Owner(t)->AddChild(toolbar);
       if (t % 2 == 0) toolbar->SaveClone();
     }
     ZEMRestoreAll* box = nullptr;
@@ -133,12 +162,18 @@ void BM_ToolbarsPageRestoreAllContents(benchmark::State& state) {
     ZEMEventLoop::Get().RunAsAnalysis([&] { box->RestoreAllCB(nullptr, nullptr, nullptr); });
     ZEMEventLoop::Get().RunUntilIdle();
     state.PauseTiming();
-    state.counters["left"] = page.frame->Letter()->GetNumberOfChildren();
-    for (int t = 0; t < count; ++t) page.frame->Letter()->RemoveChild(ZEMString("BenchBar" + std::to_string(t)));
+    int left = 0;
+    for (ZEMCmdContainer* owner : {static_cast<ZEMCmdContainer*>(page.frame->Letter()),
+                                   static_cast<ZEMCmdContainer*>(page.workshop),
+                                   static_cast<ZEMCmdContainer*>(page.workbench)})
+      for (ZEMCmdAccess* child = owner->GetChild(); child; child = child->GetNext())
+        if (child->GetName().str().rfind("BenchBar", 0) == 0) ++left;
+    state.counters["left"] = left;
+    for (int t = 0; t < count; ++t) page.Owner(t)->RemoveChild(ZEMString("BenchBar" + std::to_string(t)));
     state.ResumeTiming();
   }
   PerItem(state, count, "per_toolbar");
 }
-BENCHMARK(BM_ToolbarsPageRestoreAllContents)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToolbarsPageRestoreAllContents)->Apply(Levels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
