@@ -100,6 +100,22 @@ TEST_F(DesktopOrvixTest, TheMirrorFollowsTheModelThroughItsChanges) {
       {"a toolbar docked elsewhere",
        [] { static_cast<ZEMDlgToolBar*>(Widget("WebBrowser"))->SetDockState(ZEMDlgDockLeft); },
        [&] { EXPECT_EQ(window->toolBarArea(window->findChild<QToolBar*>("WebBrowser")), Qt::LeftToolBarArea); }},
+      {"a floating toolbar in a tool window of its own",
+       [] { static_cast<ZEMDlgToolBar*>(Widget("WebBrowser"))->SetDockState(ZEMDlgDockFloating); },
+       [&] {
+         auto* toolbar = window->findChild<QToolBar*>("WebBrowser");
+         ASSERT_NE(toolbar, nullptr);
+         EXPECT_TRUE(toolbar->isWindow());
+         EXPECT_EQ(toolbar->windowType(), Qt::Tool);
+         EXPECT_EQ(toolbar->parentWidget(), window) << "kept over the main window";
+       }},
+      {"docked again",
+       [] { static_cast<ZEMDlgToolBar*>(Widget("WebBrowser"))->SetDockState(ZEMDlgDockLeft); },
+       [&] {
+         auto* toolbar = window->findChild<QToolBar*>("WebBrowser");
+         EXPECT_FALSE(toolbar->isWindow());
+         EXPECT_EQ(window->toolBarArea(toolbar), Qt::LeftToolBarArea);
+       }},
       {"a transaction moves a button first",
        [] {
          ZEMDialog* button = Widget("Standard/Paste");
