@@ -217,6 +217,17 @@ TEST_F(HeadersTextsTest, HidingAHeaderClearsItsAcceleratorInMemoryOnly) {
   EXPECT_EQ(chained->GetAccelerator(), ZEMUStr("Ctrl+J"));
 }
 
+// An empty stored title (bad settings, or an empty alias written while
+// customising) never blanks a command: its catalogue title stays.
+TEST_F(HeadersTextsTest, AnEmptyStoredTitleIsPassedOver) {
+  WriteUserSetting("Titles", "Chained", ZEMUStr(""));
+  auto* chained = new TstFamilyHeader(ZEMString("Chained"), 1);
+  EXPECT_EQ(chained->GetTitle(), ZEMUStr("Specific title"));
+  chained->SetTitle(ZEMUStr("Set by a program"));
+  chained->GetHelp();
+  EXPECT_EQ(chained->GetTitle(), ZEMUStr("Set by a program")) << "a later read of the resources keeps it";
+}
+
 TEST_F(HeadersTextsTest, OnlyCustomisingWritesTitlesIconsAndAliasesToTheSettings) {
   struct Case {
     const char* what;

@@ -189,8 +189,10 @@ void l_ZEMCommandHeader::ReadSettings() {
     if (GetRscValue("Accelerator", resource) == 0) _defaultAccelerator = AcceleratorText(resource);
   }
 
+  // A command never gets an empty title: an empty stored one is passed over.
   ZEMUnicodeString title;
-  if (settings.titles.IsPresent(key, "ZEMUnicodeString") && SUCCEEDED(settings.titles.ReadSetting(key, title))) {
+  if (settings.titles.IsPresent(key, "ZEMUnicodeString") && SUCCEEDED(settings.titles.ReadSetting(key, title)) &&
+      !title.IsEmpty()) {
     _title = title;
     ZEMUnicodeString message;
     if (GetNLSValue("Title", message) == 0) _defaultTitle = message;
