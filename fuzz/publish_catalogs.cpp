@@ -29,7 +29,10 @@ Orvix* application = nullptr;
 int inputs = 0;
 
 ZEMDnDCustomize* Start() {
+  // Each Orvix starts on fresh settings: the stored titles of the last one
+  // would otherwise win over the aliases it is checked against.
   ZEMFuzzFreshDir("settings");
+  ZEMSettingRepository::ResetForTests();
   application = new Orvix();
   ZEMListValZEMString args;
   args.Append(ZEMString("orvix"));
