@@ -24,21 +24,13 @@
 #include "ZEMIconBrowse.h"
 #include "ZEMRuntimeHeader.h"
 #include "ZEMTestBitmap.h"
+#include "ZEMBenchMainFrame.h"
 #include "ZEMTestMainFrame.h"
 
 namespace {
 
-struct Frame {
-  Frame() {
-    ::setenv("ZEM_SETTINGS_DIR", "/tmp/zem-bench-commands-page", 1);
-    frame = std::make_unique<ZEMTestMainFrame>();
-    frame->Main();
-  }
-  ~Frame() {
-    ZEMEventLoop::Get().RunUntilIdle();
-    frame->End();
-  }
-  std::unique_ptr<ZEMTestMainFrame> frame;
+struct Frame : ZEMBenchMainFrame {
+  Frame() : ZEMBenchMainFrame("/tmp/zem-bench-commands-page") {}
 };
 
 std::string Title(int i, int count, bool reversed) {

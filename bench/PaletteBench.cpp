@@ -20,6 +20,7 @@
 #include "ZEMIAfrCmdPaletteOptions.h"
 #include "ZEMSDO.h"
 #include "ZEMTestDialogModel.h"
+#include "ZEMBenchMainFrame.h"
 #include "ZEMTestMainFrame.h"
 
 namespace {
@@ -29,17 +30,8 @@ void PerItem(benchmark::State& state, double items, const char* name) {
       benchmark::Counter(items, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-struct Frame {
-  Frame() {
-    ::setenv("ZEM_SETTINGS_DIR", "/tmp/zem-bench-palette", 1);
-    frame = std::make_unique<ZEMTestMainFrame>();
-    frame->Main();
-  }
-  ~Frame() {
-    ZEMEventLoop::Get().RunUntilIdle();
-    frame->End();
-  }
-  std::unique_ptr<ZEMTestMainFrame> frame;
+struct Frame : ZEMBenchMainFrame {
+  Frame() : ZEMBenchMainFrame("/tmp/zem-bench-palette") {}
 };
 
 void BM_SdoElementsEnterAndLeave(benchmark::State& state) {
