@@ -279,8 +279,11 @@ bool IsDialog(const ZEMDialog* widget) {
 // The dialog boxes open in the main window, on it or on a document window.
 // A dialog opened from another one comes after it.
 void CollectDialogs(const ZEMDialog* root, std::vector<ZEMDialog*>& dialogs) {
-  for (ZEMDialog* child : Children(root)) {
-    if (Hidden(child)) continue;
+  // Every widget on screen is visited after each action: no copy of each
+  // child list (nothing changes the tree meanwhile).
+  for (int i = 1; i <= root->GetChildCount(); ++i) {
+    ZEMDialog* child = root->GetChildFromChildNumber(i);
+    if (!Live(child) || Hidden(child)) continue;
     if (IsDialog(child)) dialogs.push_back(child);
     CollectDialogs(child, dialogs);
   }

@@ -121,19 +121,24 @@ bool Reset() {
 
 #ifdef ZEM_LIBFUZZER
 namespace {
-// The application keeps what its sessions build (headers, callbacks, the
-// settings in memory), so nearly every session ends with more blocks than
-// it began with, and libFuzzer would run it again and sweep the whole heap
-// for leaks after each one: three quarters of the time. Unreachable blocks
-// are still found by the sweep at the end of the run; -detect_leaks=1 on
-// the command line asks for the sweep after each session again.
-void SweepLeaksAtTheEnd(int* argc, char*** argv) {
-  for (int i = 1; i < *argc; ++i)
-    if (std::string_view((*argv)[i]).rfind("-detect_leaks=", 0) == 0) return;
+// libFuzzer's defaults that this target cannot afford, unless the command
+// line names them. The application keeps what its sessions build (headers,
+// callbacks, settings in memory), so nearly every session ends with more
+// blocks than it began with, and libFuzzer would run it again and sweep the
+// whole heap after each one: unreachable blocks are still found by the
+// sweep at the end of the run. Each session reaches some 50,000 coverage
+// features, and the entropic schedule's bookkeeping of them took more time
+// than the session itself.
+void DefaultFlags(int* argc, char*** argv) {
+  static char leaks[] = "-detect_leaks=0", entropic[] = "-entropic=0";
   static std::vector<char*> args;
-  static char flag[] = "-detect_leaks=0";
   args.assign(*argv, *argv + *argc);
-  args.insert(args.begin() + 1, flag);
+  for (char* flag : {leaks, entropic}) {
+    const std::string_view name(flag, std::string_view(flag).find('=') + 1);
+    bool given = false;
+    for (int i = 1; i < *argc && !given; ++i) given = std::string_view((*argv)[i]).rfind(name, 0) == 0;
+    if (!given) args.insert(args.begin() + 1, flag);
+  }
   args.push_back(nullptr);
   *argc = static_cast<int>(args.size()) - 1;
   *argv = args.data();
@@ -143,7 +148,7 @@ void SweepLeaksAtTheEnd(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerInitialize([[maybe_unused]] int* argc, [[maybe_unused]] char*** argv) {
 #ifdef ZEM_LIBFUZZER
-  SweepLeaksAtTheEnd(argc, argv);
+  DefaultFlags(argc, argv);
 #endif
   ::setenv("ZEM_SETTINGS_DIR", (ZEMFuzzPrivateDir() + "/settings").c_str(), 1);
   ::setenv("ZEMNoStartDocument", "1", 1);
