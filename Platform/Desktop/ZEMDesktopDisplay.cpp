@@ -1771,12 +1771,14 @@ void ZEMDesktopDisplay::Flush() {
     }
     // Structure first, parents before children.
     for (auto& [widget, bits] : work) {
+      if (!(bits & 2)) continue;
       auto it = _nodes.find(widget);
-      if (it != _nodes.end() && (bits & 2)) UpdateChildren(it->second);
+      if (it != _nodes.end()) UpdateChildren(it->second);
     }
     for (auto& [widget, bits] : work) {
+      if (!(bits & 1)) continue;
       auto it = _nodes.find(widget);
-      if (it != _nodes.end() && (bits & 1)) Update(it->second);
+      if (it != _nodes.end()) Update(it->second);
     }
   }
   if (paint && _main && !_main->updatesEnabled()) _main->setUpdatesEnabled(true);
