@@ -234,6 +234,7 @@ struct ZEMDesktopDisplay::Node {
   QPointer<QMenu> menu;       // what holds its children's actions
   QPointer<QLineEdit> input;  // a status bar's power input, a toolbar field
   QPointer<QWidget> body;     // where a dialog's or frame's controls are laid out
+  QPointer<QToolButton> toolButton;  // what its toolbar made for its action
   Control control = Control::None;
   Checks checks = Checks::None;
   std::string className;
@@ -903,12 +904,16 @@ void ZEMDesktopDisplay::UpdateChildren(Node* node) {
   for (QAction* a : container->actions()) container->removeAction(a);
   container->addActions(wanted);
   if (node->kind == Kind::ToolBar)
-    for (auto& child : node->children)
-      if (auto* button = qobject_cast<QToolButton*>(static_cast<QToolBar*>(container)->widgetForAction(child->action))) {
+    for (auto& child : node->children) {
+      auto* button = qobject_cast<QToolButton*>(static_cast<QToolBar*>(container)->widgetForAction(child->action));
+      // The toolbar makes its buttons here, when given the actions.
+      child->toolButton = button;
+      if (button) {
         if (child->kind == Kind::IconBox) button->setPopupMode(QToolButton::MenuButtonPopup);
         // Dragged with the mouse while customising.
         button->installEventFilter(_filter);
       }
+    }
 }
 
 // --- drag and drop of the customisation ------------------------------------------------
@@ -1051,10 +1056,8 @@ void ZEMDesktopDisplay::Update(Node* node) {
     action->setShortcutContext(Qt::WidgetShortcut);
   }
   if (QAction* action = node->action) {
-    auto* toolbar = node->kind == Kind::Button && node->parent && node->parent->kind == Kind::ToolBar
-                        ? static_cast<QToolBar*>(node->parent->window.data())
-                        : nullptr;
-    QWidget* button = toolbar && !textsChanged && action->isEnabled() != enabled ? toolbar->widgetForAction(action) : nullptr;
+    const bool inToolbar = node->kind == Kind::Button && node->parent && node->parent->kind == Kind::ToolBar;
+    QWidget* button = inToolbar && !textsChanged && action->isEnabled() != enabled ? node->toolButton.data() : nullptr;
     if (button) {
       // Only its sensitivity: Qt would give the button its whole action
       // again (texts, icon, font) and lay the toolbar out anew. The action's
@@ -1757,28 +1760,40 @@ void ZEMDesktopDisplay::Flush() {
   _structureDirty = false;
   if (paint) _main->setUpdatesEnabled(false);
   // Updating may make new mirrors; their reports come in the next round.
+  struct Work {
+    const ZEMDialog* widget;
+    Node* node;
+    int bits;
+  };
   std::vector<const ZEMDialog*> listed;
-  std::vector<std::pair<const ZEMDialog*, int>> work;
+  std::vector<Work> work;
   for (int round = 0; round < 8 && !_dirty.empty(); ++round) {
     listed.swap(_dirty);
     _dirty.clear();
     work.clear();
+    bool structure = false;
     for (const ZEMDialog* widget : listed) {
       auto it = _nodes.find(widget);
       if (it == _nodes.end() || !it->second->dirty) continue;
-      work.emplace_back(widget, it->second->dirty);
+      work.push_back({widget, it->second, it->second->dirty});
+      structure = structure || (it->second->dirty & 2);
       it->second->dirty = 0;
     }
-    // Structure first, parents before children.
-    for (auto& [widget, bits] : work) {
-      if (!(bits & 2)) continue;
-      auto it = _nodes.find(widget);
+    // Structure first, parents before children; it may drop mirrors, which
+    // are then looked up again.
+    for (Work& w : work) {
+      if (!(w.bits & 2)) continue;
+      auto it = _nodes.find(w.widget);
       if (it != _nodes.end()) UpdateChildren(it->second);
     }
-    for (auto& [widget, bits] : work) {
-      if (!(bits & 1)) continue;
-      auto it = _nodes.find(widget);
-      if (it != _nodes.end()) Update(it->second);
+    for (Work& w : work) {
+      if (!(w.bits & 1)) continue;
+      Node* node = w.node;
+      if (structure) {
+        auto it = _nodes.find(w.widget);
+        node = it != _nodes.end() ? it->second : nullptr;
+      }
+      if (node) Update(node);
     }
   }
   if (paint && _main && !_main->updatesEnabled()) _main->setUpdatesEnabled(true);
