@@ -1796,6 +1796,8 @@ void ZEMDesktopDisplay::Flush() {
       if (node) Update(node);
     }
   }
+  // What the rounds reported meanwhile is done.
+  if (_dirty.empty()) _structureDirty = false;
   if (paint && _main && !_main->updatesEnabled()) _main->setUpdatesEnabled(true);
   _flushing = false;
 }
