@@ -137,12 +137,14 @@ void ZEMAfrTransactionList::Recycle(ZEMFrmTransaction* transaction) {
 }
 
 int ZEMAfrTransactionList::Append(ZEMFrmTransaction* transaction) {
-  _slots.push_back(transaction);
   const int n = ++_count;
+  _slots.push_back({transaction, transaction ? _top : 0, 0});
   const std::size_t slot = _slots.size() - 1;
   _filled.Grow(_slots.size());
   _open.Grow(_slots.size());
   if (transaction) {
+    if (_top) SlotOf(_top).above = n;
+    _top = n;
     _filled.Set(slot);
     if (!Passed(transaction)) _open.Set(slot);
   }
@@ -152,7 +154,13 @@ int ZEMAfrTransactionList::Append(ZEMFrmTransaction* transaction) {
 void ZEMAfrTransactionList::Clear(int n) {
   if (!At(n)) return;
   const auto slot = static_cast<std::size_t>(n - _base - 1);
-  _slots[slot] = nullptr;
+  Slot& cleared = _slots[slot];
+  const int below = cleared.below;
+  const int above = cleared.above;
+  cleared = {nullptr, 0, 0};
+  if (below) SlotOf(below).above = above;
+  if (above) SlotOf(above).below = below;
+  if (n == _top) _top = below;
   if (n == _lastFilledLow) _lastFilledHigh = -1;
   _filled.Reset(slot);
   _open.Reset(slot);
@@ -168,20 +176,22 @@ void ZEMAfrTransactionList::Noted(int n) {
 }
 
 void ZEMAfrTransactionList::RemoveAll() {
-  std::vector<ZEMFrmTransaction*>().swap(_slots);
-  _base = _count = 0;
+  std::vector<Slot>().swap(_slots);
+  _base = _count = _top = 0;
   _lastFilledHigh = -1;
   _filled.Clear();
   _open.Clear();
 }
 
 void ZEMAfrTransactionList::DropEmptyBottom() {
+  // A filled slot in the first word: nothing below it to give back.
+  if (!_filled.levels.empty() && !_filled.levels[0].empty() && _filled.levels[0][0]) return;
   const long lowest = _filled.First(0);
   if (lowest < 0) {
     // None left: nothing below the next number is kept.
     _base = _count;
     _slots.clear();
-    if (_slots.capacity() > 4 * kWord) std::vector<ZEMFrmTransaction*>().swap(_slots);
+    if (_slots.capacity() > 4 * kWord) std::vector<Slot>().swap(_slots);
     _filled.Clear();
     _open.Clear();
     return;
