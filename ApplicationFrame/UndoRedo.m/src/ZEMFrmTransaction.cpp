@@ -1,6 +1,7 @@
 #include "ZEMFrmTransaction.h"
 
 #include <string>
+#include <utility>
 
 #include "ZEMAfrUndoTrace.h"
 #include "ZEMDiaNoEngine.h"
@@ -49,8 +50,9 @@ void ZEMFrmTransaction::Open() {
   _asked.clear();
   int position = 1;
   while (position <= _participants.Size()) {
-    ZEMBaseUnknown_var participant = _participants[position];
-    ZEMIUndoTransaction_var undo = AsParticipant(participant);
+    // The interface holds the participant while it is asked.
+    ZEMBaseUnknown* participant = _participants[position].get();
+    ZEMIUndoTransaction_var undo = participant ? ZEMIUndoTransaction_var(participant) : ZEMIUndoTransaction_var();
     if (!undo) {
       _participants.RemovePosition(position);
       continue;
@@ -58,7 +60,7 @@ void ZEMFrmTransaction::Open() {
     const int local = undo->NewTransaction();
     if (local >= 1) {
       _localNumbers.Append(local);
-      _asked.emplace_back(participant.get(), undo);
+      _asked.emplace_back(participant, std::move(undo));
       ++position;
       continue;
     }
@@ -153,9 +155,18 @@ int ZEMFrmTransaction::Commit(ZEMFrmTransaction* previous) {
 
 int ZEMFrmTransaction::IsEmpty(int trace, int detailed) {
   if (!Consistent()) return 0;
-  int empty = 1;
   // Only a trace shows the details: a step does not spell them out.
   const bool traced = trace && AfrUndoTrace().IsActive();
+  if (!traced) {
+    for (int position = 1; position <= _participants.Size(); ++position) {
+      ZEMIUndoTransaction* undo = Asked(position);
+      ZEMIUndoTransaction_var made;
+      if (!undo) undo = (made = Participant(position)).get();
+      if (undo && !undo->IsEmptyTransaction(_localNumbers[position])) return 0;
+    }
+    return 1;
+  }
+  int empty = 1;
   std::string details;
   for (int position = 1; position <= _participants.Size(); ++position) {
     // A question only: the kept interface is asked without a reference of
