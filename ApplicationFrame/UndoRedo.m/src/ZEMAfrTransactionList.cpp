@@ -19,7 +19,7 @@ std::uint64_t Bit(std::size_t bit) { return std::uint64_t{1} << (bit % kWord); }
 
 // --- bits ---------------------------------------------------------------
 
-void ZEMAfrTransactionList::Bits::Grow(std::size_t bits) {
+void ZEMAfrTransactionList::Bits::GrowLevels(std::size_t bits) {
   const std::size_t words = (bits + kWord - 1) / kWord;
   if (levels.empty()) levels.emplace_back();
   if (levels[0].size() >= words) return;
@@ -38,8 +38,8 @@ void ZEMAfrTransactionList::Bits::Grow(std::size_t bits) {
   }
 }
 
-void ZEMAfrTransactionList::Bits::Set(std::size_t bit) {
-  for (std::size_t level = 0; level < levels.size(); ++level, bit /= kWord) {
+void ZEMAfrTransactionList::Bits::SetAbove(std::size_t bit) {
+  for (std::size_t level = 1; level < levels.size(); ++level, bit /= kWord) {
     std::uint64_t& word = levels[level][bit / kWord];
     const bool wasEmpty = word == 0;
     word |= Bit(bit);
@@ -47,8 +47,8 @@ void ZEMAfrTransactionList::Bits::Set(std::size_t bit) {
   }
 }
 
-void ZEMAfrTransactionList::Bits::Reset(std::size_t bit) {
-  for (std::size_t level = 0; level < levels.size(); ++level, bit /= kWord) {
+void ZEMAfrTransactionList::Bits::ResetAbove(std::size_t bit) {
+  for (std::size_t level = 1; level < levels.size(); ++level, bit /= kWord) {
     std::uint64_t& word = levels[level][bit / kWord];
     word &= ~Bit(bit);
     if (word != 0) return;

@@ -102,9 +102,23 @@ private:
     // Words looked at one by one before the levels are climbed.
     static constexpr long kNear = 3;
     std::vector<std::vector<std::uint64_t>> levels;
-    void Grow(std::size_t bits);
-    void Set(std::size_t bit);
-    void Reset(std::size_t bit);
+    // The word of the bit alone answers nearly every change: the levels
+    // above change only when it fills or empties.
+    void Grow(std::size_t bits) {
+      if (levels.empty() || levels[0].size() * 64 < bits) GrowLevels(bits);
+    }
+    void Set(std::size_t bit) {
+      std::uint64_t& word = levels[0][bit / 64];
+      const bool wasEmpty = word == 0;
+      word |= std::uint64_t{1} << (bit % 64);
+      if (wasEmpty && levels.size() > 1) SetAbove(bit / 64);
+    }
+    void Reset(std::size_t bit) {
+      std::uint64_t& word = levels[0][bit / 64];
+      if (!word) return;
+      word &= ~(std::uint64_t{1} << (bit % 64));
+      if (!word && levels.size() > 1) ResetAbove(bit / 64);
+    }
     bool Test(std::size_t bit) const {
       return !levels.empty() && bit / 64 < levels[0].size() && (levels[0][bit / 64] >> (bit % 64)) & 1;
     }
@@ -140,6 +154,10 @@ private:
     void Clear() { levels.clear(); }
 
   private:
+    void GrowLevels(std::size_t bits);
+    // The bit of word index of level 0 in the levels above.
+    void SetAbove(std::size_t index);
+    void ResetAbove(std::size_t index);
     long LastAt(std::size_t level, long bit) const;
     long FirstAt(std::size_t level, long bit) const;
     void Rebuild();

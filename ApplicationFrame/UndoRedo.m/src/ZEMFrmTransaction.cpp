@@ -25,9 +25,9 @@ ZEMFrmTransaction* ZEMFrmTransaction::GetLatest() { return latest; }
 
 ZEMIUndoTransaction* ZEMFrmTransaction::Asked(int position) const {
   const auto index = static_cast<std::size_t>(position - 1);
-  return position >= 1 && index < _asked.size() && _asked[index].first == _participants[position].get()
-             ? _asked[index].second.get()
-             : nullptr;
+  if (position < 1 || index >= _asked.size() || position > _participants.Size()) return nullptr;
+  const auto& [participant, undo] = _asked[index];
+  return participant == _participants[position].get() ? undo.get() : nullptr;
 }
 
 ZEMIUndoTransaction_var ZEMFrmTransaction::Participant(int position) const {
@@ -202,7 +202,7 @@ int ZEMFrmTransaction::IsReusable(const ZEMListValZEMBaseUnknown_var& participan
 int ZEMFrmTransaction::GetLocalNumber(ZEMBaseUnknown* participant) {
   if (!participant || !Consistent()) return 0;
   for (int position = _participants.Size(); position >= 1; --position)
-    if (ZEMBaseUnknown* other = _participants[position].get(); other && other->IsEqual(participant))
+    if (ZEMBaseUnknown* other = _participants[position].get(); other == participant || (other && other->IsEqual(participant)))
       return _localNumbers[position];
   return 0;
 }
