@@ -379,8 +379,10 @@ int ZEMDiaNoEngine::OpenTransaction(ZEMListValZEMBaseUnknown_var* given, const Z
     number = _transactionList->Append(_transactionList->Make(this, own, _transactionList->Count() + 1, name));
   }
   Send<ZEMNewTransactionNotif>(this, forced, number);
-  DumpTransactions();
-  DumpUndoRequests();
+  if (AfrUndoTrace().IsActive()) {
+    DumpTransactions();
+    DumpUndoRequests();
+  }
   return number;
 }
 
@@ -1038,6 +1040,7 @@ struct ZEMDiaNoEngine::TopSteps {
   explicit TopSteps(ZEMDiaNoEngine& engine) : engine(engine), hold(&engine) {}
   bool Refuses() const { return engine.Refuses() || engine._undoRedoMode != NoUndoRedo; }
   void Dump() {
+    if (!AfrUndoTrace().IsActive()) return;
     engine.DumpTransactions();
     engine.DumpUndoRequests();
   }

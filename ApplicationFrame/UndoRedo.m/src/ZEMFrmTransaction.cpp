@@ -23,13 +23,6 @@ bool LocalTestRunning() { return ZEMDiaNoEngine::_EmptyLocalTrans || ZEMUndoRedo
 
 ZEMFrmTransaction* ZEMFrmTransaction::GetLatest() { return latest; }
 
-ZEMIUndoTransaction* ZEMFrmTransaction::Asked(int position) const {
-  const auto index = static_cast<std::size_t>(position - 1);
-  if (position < 1 || index >= _asked.size() || position > _participants.Size()) return nullptr;
-  const auto& [participant, undo] = _asked[index];
-  return participant == _participants[position].get() ? undo.get() : nullptr;
-}
-
 ZEMIUndoTransaction_var ZEMFrmTransaction::Participant(int position) const {
   if (ZEMIUndoTransaction* asked = Asked(position)) return ZEMIUndoTransaction_var(asked);
   return AsParticipant(_participants[position]);

@@ -445,7 +445,7 @@ int ZEMUndoRedoEngine::Open(const ZEMListValZEMBaseUnknown_var& participants, co
   }
   S().transactions->Append(transaction);
   Send<ZEMNewTransactionNotif>(forced, n + 1);
-  DumpTransactions();
+  if (AfrUndoTrace().IsActive()) DumpTransactions();
   return n + 1;
 }
 
@@ -855,6 +855,7 @@ struct ZEMUndoRedoEngine::TopSteps {
     return false;
   }
   void Dump() {
+    if (!AfrUndoTrace().IsActive()) return;
     DumpTransactions();
     DumpUndoRequests();
   }
