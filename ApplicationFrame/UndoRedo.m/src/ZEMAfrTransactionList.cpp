@@ -23,6 +23,8 @@ void ZEMAfrTransactionList::Bits::GrowLevels(std::size_t bits) {
   const std::size_t words = (bits + kWord - 1) / kWord;
   if (levels.empty()) levels.emplace_back();
   if (levels[0].size() >= words) return;
+  // The last word is no longer the last: its mark above is made true.
+  if (levels.size() > 1 && !levels[0].empty() && !levels[0].back()) ResetAbove(levels[0].size() - 1);
   // The words added are empty: the levels above only grow, or gain a top.
   levels[0].resize(words, 0);
   for (std::size_t level = 1; levels[level - 1].size() > 1; ++level) {
@@ -91,8 +93,12 @@ long ZEMAfrTransactionList::Bits::FirstAt(std::size_t level, long bit) const {
     }
     bit = static_cast<long>(index) + 1;
   }
-  for (; level > 0; --level)
-    found = found * static_cast<long>(kWord) + std::countr_zero(levels[level - 1][static_cast<std::size_t>(found)]);
+  for (; level > 0; --level) {
+    const std::uint64_t word = levels[level - 1][static_cast<std::size_t>(found)];
+    // The empty last word, marked above: nothing lies after it.
+    if (!word) return -1;
+    found = found * static_cast<long>(kWord) + std::countr_zero(word);
+  }
   return found;
 }
 
