@@ -47,7 +47,7 @@ const char* ZEMMetaClass::GetExtendedTypeName() const { return _extended.empty()
 
 int ZEMMetaClass::IsAKindOf(const char* name) const {
   if (!name) return 0;
-  // Measured once: the console asks this of every widget it prints.
+  // The name is measured once, not at every class of the chain.
   const std::string_view wanted(name);
   for (const ZEMMetaClass* m = this; m; m = m->_base) {
     if (m->_name == wanted) return 1;
