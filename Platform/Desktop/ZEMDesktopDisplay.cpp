@@ -491,6 +491,9 @@ void ZEMDesktopDisplay::Mirror(ZEMDialog* document) {
   if (_root) Drop(_root.get());
   _root.reset();
   if (!document || document->IsDestroyed()) return;
+  // Toolbars made before this display, kept floating where no screen is.
+  for (int n = 1; n <= document->GetChildCount(); ++n)
+    if (auto* toolbar = dynamic_cast<ZEMDlgToolBar*>(document->GetChildFromChildNumber(n))) toolbar->KeepOnScreen();
   if (!_main) {
     _main = new QMainWindow;
     _main->setObjectName(QStringLiteral("ZEMDesktopMainWindow"));
@@ -872,6 +875,13 @@ void ZEMDesktopDisplay::UpdateChildren(Node* node) {
         // Dragged with the mouse while customising.
         button->installEventFilter(_filter);
       }
+  // A floating toolbar grows or shrinks with its buttons, once laid out.
+  if (node->kind == Kind::ToolBar && container->isWindow()) {
+    QPointer<QWidget> qt(container);
+    QTimer::singleShot(0, _filter, [qt] {
+      if (qt && qt->isWindow()) qt->adjustSize();
+    });
+  }
 }
 
 // --- drag and drop of the customisation ------------------------------------------------
@@ -1089,6 +1099,8 @@ void ZEMDesktopDisplay::Update(Node* node) {
           QTimer::singleShot(0, _filter, [this, qt, placed, x, y] {
             QWidget* area = _main ? _main->centralWidget() : nullptr;
             if (!qt || !area || !qt->isWindow()) return;
+            // Wide enough for its buttons, as it was docked.
+            qt->adjustSize();
             const QPoint corner = area->mapToGlobal(QPoint(0, area->height()));
             qt->move(placed ? QPoint(x, y)
                             : QPoint(corner.x() + 16, std::max(0, corner.y() - qt->sizeHint().height() - 16)));

@@ -37,8 +37,8 @@ int& Locked() {
   return locked;
 }
 
-// The toolbars' window settings: under each toolbar's name, its dock state
-// and its place, three ints.
+// The toolbars' window settings: under each toolbar's name, its dock state,
+// then its place (x, y) once it has one.
 constexpr const char* kWindowSettings = "DialogWindows";
 // Screen coordinates beyond these are no place a window system gives.
 constexpr int kPlaceLimit = 32767;
@@ -59,6 +59,12 @@ ZEMSettingRepository* WindowSettings() { return ZEMSettingRepository::GetReposit
 
 bool InRange(int coordinate) { return coordinate >= -kPlaceLimit && coordinate <= kPlaceLimit; }
 
+// Without a display, any place in range.
+bool Shown(int x, int y) {
+  const ZEMDialogDisplay* display = ZEMDialogDisplay::Get();
+  return InRange(x) && InRange(y) && (!display || display->ShowsPlace(x, y));
+}
+
 void Forget(const ZEMString& name) {
   ZEMSettingRepository* settings = name.IsEmpty() ? nullptr : WindowSettings();
   if (settings && settings->RemoveSetting(name.ConvertToChar()) == S_OK) SettingsChanged() = true;
@@ -72,13 +78,12 @@ ZEMDlgToolBar::ZEMDlgToolBar(ZEMDialog* parent, const ZEMString& name, ZEMDlgSty
   ZEMSettingRepository* settings = name.IsEmpty() ? nullptr : WindowSettings();
   std::vector<int> kept;
   if (!settings || !settings->IsPresent(name.ConvertToChar(), "int") ||
-      FAILED(settings->ReadSetting(name.ConvertToChar(), kept)) || kept.size() != 3)
+      FAILED(settings->ReadSetting(name.ConvertToChar(), kept)) || (kept.size() != 1 && kept.size() != 3))
     return;
   const unsigned long state = static_cast<unsigned long>(static_cast<unsigned int>(kept[0]));
   if (!IsDockState(state)) return;
-  if (state == ZEMDlgDockFloating) {
-    const ZEMDialogDisplay* display = ZEMDialogDisplay::Get();
-    if (!InRange(kept[1]) || !InRange(kept[2]) || (display && !display->ShowsPlace(kept[1], kept[2]))) return;
+  if (state == ZEMDlgDockFloating && kept.size() == 3) {
+    if (!Shown(kept[1], kept[2])) return;
     ZEMDlgWindow::SetRectangle(kept[1], kept[2], 0, 0);
     _placed = 1;
   }
@@ -91,7 +96,8 @@ void ZEMDlgToolBar::KeepSettings() {
   if (!settings) return;
   int x = 0, y = 0, dx = 0, dy = 0;
   GetRectangle(x, y, dx, dy);
-  const std::vector<int> state = {static_cast<int>(_dockState), _placed ? x : 0, _placed ? y : 0};
+  std::vector<int> state = {static_cast<int>(_dockState)};
+  if (_placed) state.insert(state.end(), {x, y});
   std::vector<int> kept;
   if (settings->IsPresent(name.ConvertToChar(), "int") && SUCCEEDED(settings->ReadSetting(name.ConvertToChar(), kept)) &&
       kept == state)
@@ -104,6 +110,15 @@ void ZEMDlgToolBar::ResetDockState() {
   const unsigned long state = InitialDockState(GetStyle());
   if (state == _dockState) return;
   _dockState = state;
+  Changed();
+}
+
+void ZEMDlgToolBar::KeepOnScreen() {
+  int x = 0, y = 0, dx = 0, dy = 0;
+  GetRectangle(x, y, dx, dy);
+  if (_dockState != ZEMDlgDockFloating || !_placed || Shown(x, y)) return;
+  _placed = 0;
+  _dockState = InitialDockState(GetStyle());
   Changed();
 }
 

@@ -39,6 +39,11 @@ public:
   // 1 once the toolbar has a place of its own (set, or from its settings);
   // else a screen puts it where it likes.
   int HasPlace() const { return _placed; }
+  // Floating at a place that none of the display's screens shows (a place
+  // kept from a larger screen), the toolbar goes back to its style's dock
+  // state; its window settings stay. A toolbar made while a display is set
+  // checks its place itself.
+  void KeepOnScreen();
   // Recorded only (1 for a new toolbar).
   void SetDockMode(int mode) { _dockMode = mode; }
   int GetDockMode() const { return _dockMode; }

@@ -77,7 +77,8 @@ TEST_F(ToolBarSettingsTest, KeptSettingsPlaceTheToolbarOrLeaveItWhereItsStylePut
   };
   const std::vector<Case> cases = {
       {"floating at its place", ints({floating, 120, 340}), ZEMDlgDockFloating, "120,340"},
-      {"docked at the left", ints({static_cast<int>(ZEMDlgDockLeft), 0, 0}), ZEMDlgDockLeft, "none"},
+      {"floating, with no place yet", ints({floating}), ZEMDlgDockFloating, "none"},
+      {"docked at the left", ints({static_cast<int>(ZEMDlgDockLeft)}), ZEMDlgDockLeft, "none"},
       {"docked, with an old place", ints({static_cast<int>(ZEMDlgDockRight), 5, 6}), ZEMDlgDockRight, "none"},
       {"a text",
        [] {
@@ -108,10 +109,18 @@ TEST_F(ToolBarSettingsTest, KeptSettingsPlaceTheToolbarOrLeaveItWhereItsStylePut
   }
   ZEMDialogDisplay::Set(nullptr);
 
-  // Without a screen to ask, any place in range is taken.
+  // Without a screen to ask, any place in range is taken; a display set
+  // later asks it again.
   ints({floating, 3000, 200})();
   ZEMSettingRepository::ResetForTests();
-  EXPECT_EQ(Place(Make()), "3000,200");
+  ZEMDlgToolBar* early = Make();
+  EXPECT_EQ(Place(early), "3000,200");
+  ZEMDialogDisplay::Set(&screen);
+  early->KeepOnScreen();
+  ZEMDialogDisplay::Set(nullptr);
+  EXPECT_EQ(early->GetDockState(), ZEMDlgDockBottom);
+  EXPECT_EQ(Place(early), "none");
+  EXPECT_TRUE(Settings().IsPresent("Tools"));
 
   // A repository file that cannot be read: the style's position.
   ZEMSettingRepository::ResetForTests();
