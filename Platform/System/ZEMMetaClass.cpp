@@ -47,9 +47,15 @@ const char* ZEMMetaClass::GetExtendedTypeName() const { return _extended.empty()
 
 int ZEMMetaClass::IsAKindOf(const char* name) const {
   if (!name) return 0;
+  // Event and class names are mostly handed out by their metaobject: its own
+  // text is found without comparing a character. Asked on every event a
+  // representation hears, several times, mostly answered no.
+  for (const ZEMMetaClass* m = this; m; m = m->_base)
+    if (m->_name.c_str() == name) return 1;
+  const std::string_view wanted(name);
   for (const ZEMMetaClass* m = this; m; m = m->_base) {
-    if (m->_name == name) return 1;
-    if (!m->_extended.empty() && m->_extended == name) return 1;
+    if (m->_name.size() == wanted.size() && m->_name == wanted) return 1;
+    if (m->_extended.size() == wanted.size() && !wanted.empty() && m->_extended == wanted) return 1;
   }
   return 0;
 }
