@@ -60,6 +60,15 @@ int ZEMMetaClass::IsAKindOf(const char* name) const {
   return 0;
 }
 
+int ZEMMetaClass::IsAKindOf(const ZEMMetaClass* kind) const {
+  if (!kind) return 0;
+  for (const ZEMMetaClass* m = this; m; m = m->_base) {
+    if (m == kind) return 1;
+    if (!m->_extended.empty() && m->_extended == kind->_name) return 1;
+  }
+  return 0;
+}
+
 ZEMMetaClass* ZEMMetaClass::Find(const char* name) {
   if (!name) return nullptr;
   Registry& r = TheRegistry();

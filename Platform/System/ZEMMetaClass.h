@@ -33,6 +33,8 @@ public:
 
   // 1 when name is this class, a base, or a type that one of them extends.
   int IsAKindOf(const char* name) const;
+  // The same test for a metaobject (null: 0), without comparing names.
+  int IsAKindOf(const ZEMMetaClass* kind) const;
 
   // Answers the metaobject named name, or null.
   static ZEMMetaClass* Find(const char* name);

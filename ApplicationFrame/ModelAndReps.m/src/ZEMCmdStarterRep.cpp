@@ -22,6 +22,7 @@
 #include "ZEMFrmToolBar.h"
 #include "ZEMInteractiveApplication.h"
 #include "ZEMKeepAlive.h"
+#include "ZEMMetaClass.h"
 #include "ZEMMsgCatalog.h"
 #include "ZEMAfrTraces.h"
 #include "ZEMTrace.h"
@@ -217,31 +218,48 @@ void ZEMCmdStarterRep::RepeatCommandCB(ZEMCommand* sender, ZEMNotification*, voi
   }
 }
 
+namespace {
+// The header events a starter follows, found once: each representation hears
+// every availability its header announces.
+struct StarterEvents {
+  ZEMMetaClass* headerDeleted = ZEMMetaClass::Find(ZEMCommandHeader::HeaderDeleted());
+  ZEMMetaClass* activate = ZEMMetaClass::Find(ZEMCommandHeader::Activate());
+  ZEMMetaClass* deactivate = ZEMMetaClass::Find(ZEMCommandHeader::Deactivate());
+  ZEMMetaClass* cancel = ZEMMetaClass::Find(ZEMCommandHeader::Cancel());
+  ZEMMetaClass* deleted = ZEMMetaClass::Find(ZEMCommandHeader::Delete());
+  ZEMMetaClass* failed = ZEMMetaClass::Find(ZEMCommandHeader::CommandFailed());
+  ZEMMetaClass* available = ZEMMetaClass::Find(ZEMCommandHeader::BecomeAvailableEvent());
+  ZEMMetaClass* unavailable = ZEMMetaClass::Find(ZEMCommandHeader::BecomeUnavailableEvent());
+  ZEMMetaClass* icon = ZEMMetaClass::Find(ZEMCommandHeader::SetIconEvent());
+};
+}  // namespace
+
 void ZEMCmdStarterRep::GenericCB(const char*, void*, ZEMNotification* notification, void*, int) {
   if (!notification) return;
+  static const StarterEvents events;
+  const ZEMMetaClass* const kind = notification->GetMetaObject();
+  const auto is = [kind](const ZEMMetaClass* event) { return kind && kind->IsAKindOf(event); };
   ZEMKeepAlive holdThis(this);
-  if (notification->IsAKindOf(ZEMCommandHeader::HeaderDeleted())) {
+  if (is(events.headerDeleted)) {
     DropHeader();
     return;
   }
   ZEMCommandHeader* header = GetHeader();
-  if (notification->IsAKindOf(ZEMCommandHeader::Activate())) {
+  if (is(events.activate)) {
     ZEMAfrMoreFrameTrace().Trace("ZEMCmdStarterRep::ActivateCB %s\n", Id(header));
     Free();
     Press();
-  } else if (notification->IsAKindOf(ZEMCommandHeader::Deactivate())) {
+  } else if (is(events.deactivate)) {
     Freeze();
-  } else if (notification->IsAKindOf(ZEMCommandHeader::Cancel()) ||
-             notification->IsAKindOf(ZEMCommandHeader::Delete()) ||
-             notification->IsAKindOf(ZEMCommandHeader::CommandFailed())) {
+  } else if (is(events.cancel) || is(events.deleted) || is(events.failed)) {
     if (header && header->IsAvailable()) Free();
     else Freeze();
     ReleaseButton();
-  } else if (notification->IsAKindOf(ZEMCommandHeader::BecomeAvailableEvent())) {
+  } else if (is(events.available)) {
     Free();
-  } else if (notification->IsAKindOf(ZEMCommandHeader::BecomeUnavailableEvent())) {
+  } else if (is(events.unavailable)) {
     Freeze();
-  } else if (notification->IsAKindOf(ZEMCommandHeader::SetIconEvent())) {
+  } else if (is(events.icon)) {
     SetIconCB();
   }
 }
