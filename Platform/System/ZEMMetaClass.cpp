@@ -39,7 +39,8 @@ ZEMMetaClass::ZEMMetaClass(std::string name, Kind kind, ZEMMetaClass* base, std:
       _base(base),
       _extended(std::move(extended)),
       _framework(std::move(framework)),
-      _size(size) {}
+      _size(size),
+      _extends(!_extended.empty() || (base && base->_extends)) {}
 
 const char* ZEMMetaClass::GetBaseName() const { return _base ? _base->GetName() : "ZEMNull"; }
 
@@ -62,10 +63,11 @@ int ZEMMetaClass::IsAKindOf(const char* name) const {
 
 int ZEMMetaClass::IsAKindOf(const ZEMMetaClass* kind) const {
   if (!kind) return 0;
-  for (const ZEMMetaClass* m = this; m; m = m->_base) {
+  for (const ZEMMetaClass* m = this; m; m = m->_base)
     if (m == kind) return 1;
+  if (!_extends) return 0;
+  for (const ZEMMetaClass* m = this; m; m = m->_base)
     if (!m->_extended.empty() && m->_extended == kind->_name) return 1;
-  }
   return 0;
 }
 

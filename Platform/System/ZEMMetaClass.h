@@ -84,4 +84,7 @@ private:
   std::size_t _size;
   IID _id{};
   bool _hasId = false;
+  // This class or a base extends a type: only then is a kind-of test by
+  // metaobject more than a walk up the bases.
+  bool _extends = false;
 };
