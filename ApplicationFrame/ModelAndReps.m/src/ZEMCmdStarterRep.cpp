@@ -272,6 +272,7 @@ void ZEMCmdStarterRep::GenericCB(const char*, void*, ZEMNotification* notificati
       Press();
       break;
     case StarterEvent::Deactivate:
+    case StarterEvent::Unavailable:
       Freeze();
       break;
     case StarterEvent::Ended:
@@ -281,9 +282,6 @@ void ZEMCmdStarterRep::GenericCB(const char*, void*, ZEMNotification* notificati
       break;
     case StarterEvent::Available:
       Free();
-      break;
-    case StarterEvent::Unavailable:
-      Freeze();
       break;
     case StarterEvent::Icon:
       SetIconCB();
