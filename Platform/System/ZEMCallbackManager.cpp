@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <span>
 #include <vector>
 
 #include "ZEMEventSubscriber.h"
@@ -154,9 +155,9 @@ void ZEMCallbackManager::RemoveAllCallbacks() {
 
 int ZEMCallbackManager::DispatchCallbacks(const char* eventName, ZEMNotification* notification, void* data) {
   if (_live == 0) return 0;
-  std::vector<int> cookies;
+  const std::vector<int>* reachedCookies = nullptr;
   if (eventName && *eventName) {
-    if (auto n = _byName.find(std::string_view(eventName)); n != _byName.end()) cookies = n->second;
+    if (auto n = _byName.find(std::string_view(eventName)); n != _byName.end()) reachedCookies = &n->second;
   } else if (notification) {
     ZEMMetaClass* const meta = notification->GetMetaObject();
     auto family = _byFamily.find(meta);
@@ -169,9 +170,23 @@ int ZEMCallbackManager::DispatchCallbacks(const char* eventName, ZEMNotification
       reached.erase(std::unique(reached.begin(), reached.end()), reached.end());
       family = _byFamily.emplace(meta, std::move(reached)).first;
     }
-    cookies = family->second;
+    reachedCookies = &family->second;
   }
-  if (cookies.empty()) return 0;
+  if (!reachedCookies || reachedCookies->empty()) return 0;
+  // A copy: the callbacks may change the lists. Most publishers have a few
+  // subscribers (a header its representations), so no allocation for them.
+  constexpr std::size_t kFew = 16;
+  int few[kFew];
+  std::vector<int> many;
+  const int* first = few;
+  const std::size_t count = reachedCookies->size();
+  if (count <= kFew) {
+    std::copy(reachedCookies->begin(), reachedCookies->end(), few);
+  } else {
+    many = *reachedCookies;
+    first = many.data();
+  }
+  const std::span<const int> cookies(first, count);
 
   // Callbacks may destroy this manager, its publisher or any subscriber.
   const std::shared_ptr<bool> alive = _alive;

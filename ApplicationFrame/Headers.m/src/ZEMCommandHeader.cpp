@@ -447,8 +447,15 @@ int ZEMCommandHeader::IsAvailable() {
 void ZEMCommandHeader::SetAvailability(unsigned int bit, ZEMFrmState state) {
   if (state) _availability |= bit;
   else _availability &= ~bit;
-  // Announced whether or not the mask changed.
-  Send(IsAvailable() ? BecomeAvailableEvent() : BecomeUnavailableEvent());
+  // Announced whether or not the mask changed, at every selection change for
+  // the headers that follow it: the two notifications are found once.
+  static ZEMNotification* const available =
+      ZEMAfrEventNotification(ZEMMetaClass::Find(BecomeAvailableEvent()));
+  static ZEMNotification* const unavailable =
+      ZEMAfrEventNotification(ZEMMetaClass::Find(BecomeUnavailableEvent()));
+  ZEMNotification* const notification = IsAvailable() ? available : unavailable;
+  if (ZEMCallbackManager* manager = GetExistingCallbackManager())
+    manager->DispatchCallbacks(nullptr, notification, static_cast<ZEMEventSubscriber*>(this));
 }
 
 ZEMFrmState ZEMCommandHeader::GetAvailability(unsigned int bits) const { return (_availability & bits) ? 1 : 0; }
