@@ -163,7 +163,7 @@ int l_ZEMCommandHeader::GetRscValue(const char* key, ZEMString& result) const {
 
 void l_ZEMCommandHeader::Send(const char* eventName) {
   ZEMCallbackManager* manager = GetExistingCallbackManager();
-  if (!manager) return;
+  if (!manager || !manager->HasCallbacks()) return;
   ZEMNotification* notification = ZEMAfrEventNotification(ZEMMetaClass::Find(eventName));
   manager->DispatchCallbacks(nullptr, notification, static_cast<ZEMEventSubscriber*>(this));
 }
