@@ -1080,6 +1080,8 @@ void ZEMCommandHeader::SendByName(const char* eventName) {
 void ZEMCommandHeader::lGenericCB(const char* event, void* sender, ZEMNotification* notification, void* data,
                                   int cookie) {
   if (!notification) return;
+  // Each branch only relays to this header's own listeners.
+  if (ZEMCallbackManager* manager = GetExistingCallbackManager(); !manager || !manager->HasCallbacks()) return;
   if (notification->IsAKindOf(l_ZEMCommandHeader::SetIconEvent()))
     lSetIconCB(event, sender, notification, data, cookie);
   else if (notification->IsAKindOf(l_ZEMCommandHeader::SetTitleEvent()))
