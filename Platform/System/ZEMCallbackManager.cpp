@@ -147,10 +147,26 @@ int ZEMCallbackManager::RemoveSubscriberCallbacks(ZEMEventSubscriber* subscriber
 void ZEMCallbackManager::SubscriberGone(ZEMEventSubscriber* subscriber) { RemoveSubscriberCallbacks(subscriber); }
 
 void ZEMCallbackManager::RemoveAllCallbacks() {
-  for (Entry& e : _entries)
-    if (e.live) Erase(e);
+  // Everything goes: the indexes are dropped whole, not one cookie at a
+  // time (each a shift of its name's list: the end of a publisher heard by
+  // every open document would cost the square of their number).
+  std::vector<ZEMCallbackFunction> functions;
+  for (Entry& e : _entries) {
+    if (!e.live) continue;
+    if (e.subscriber) {
+      auto& subs = e.subscriber->_subscriptions;
+      if (auto m = subs.find(this); m != subs.end() && --m->second <= 0) subs.erase(m);
+    }
+    if (e.function) functions.push_back(std::move(e.function));
+  }
   _entries.clear();
+  _byName.clear();
+  _bySubscriber.clear();
+  _byFamily.clear();
+  _live = 0;
   ++_layout;
+  // Released last: what they hold may call back into this manager.
+  functions.clear();
 }
 
 int ZEMCallbackManager::DispatchCallbacks(const char* eventName, ZEMNotification* notification, void* data) {

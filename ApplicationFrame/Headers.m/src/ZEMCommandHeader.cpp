@@ -1073,19 +1073,22 @@ void ZEMCommandHeader::Repeat() {
 
 void ZEMCommandHeader::Send(const char* eventName) {
   ZEMCallbackManager* manager = GetExistingCallbackManager();
-  if (!manager) return;
+  // Most clones, those of editors in the background, have no listener.
+  if (!manager || !manager->HasCallbacks()) return;
   manager->DispatchCallbacks(nullptr, ZEMAfrEventNotification(ZEMMetaClass::Find(eventName)),
                              static_cast<ZEMEventSubscriber*>(this));
 }
 
 void ZEMCommandHeader::SendByName(const char* eventName) {
-  if (ZEMCallbackManager* manager = GetExistingCallbackManager())
+  if (ZEMCallbackManager* manager = GetExistingCallbackManager(); manager && manager->HasCallbacks())
     manager->DispatchCallbacks(eventName, nullptr, static_cast<ZEMEventSubscriber*>(this));
 }
 
 void ZEMCommandHeader::lGenericCB(const char* event, void* sender, ZEMNotification* notification, void* data,
                                   int cookie) {
   if (!notification) return;
+  // Each branch only relays to this header's own listeners.
+  if (ZEMCallbackManager* manager = GetExistingCallbackManager(); !manager || !manager->HasCallbacks()) return;
   if (notification->IsAKindOf(l_ZEMCommandHeader::SetIconEvent()))
     lSetIconCB(event, sender, notification, data, cookie);
   else if (notification->IsAKindOf(l_ZEMCommandHeader::SetTitleEvent()))
@@ -1109,6 +1112,8 @@ void ZEMCommandHeader::lSetUserAliasCB(const char*, void*, ZEMNotification*, voi
 }
 
 // ---------------------------------------------------------------- lookups
+
+bool ZEMCommandHeader::IsInCurrentList() const { return _list && _list == ZEMCommandHeaderList::GetCurrentList(); }
 
 ZEMCommandHeader* ZEMCommandHeader::GetHeaderFromList(const ZEMString& identifier, unsigned char load) {
   if (identifier.IsEmpty()) return nullptr;
