@@ -1,6 +1,7 @@
 #include "ZEMDesktopDisplay.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -189,6 +190,38 @@ void Retire(QObject* object) {
   if (object) object->deleteLater();
 }
 
+// A toolbar button's new sensitivity. Qt's own way sends the button a
+// change event, whose dispatch and accessibility look-up cost several times
+// the rest of the mirror for a change seen by thousands of buttons: when
+// nothing depends on that event (no screen reader listens, the button holds
+// no focus and no press, its toolbar is enabled, it has no widgets of its
+// own) the button is given the state Qt would give it, and one repaint.
+void GiveSensitivity(QWidget* button, bool enabled) {
+  QWidget* toolbar = button->parentWidget();
+  auto* pressable = qobject_cast<QAbstractButton*>(button);
+  const bool plain = !QAccessible::isActive() && toolbar && toolbar->isEnabled() && pressable &&
+                     !pressable->isDown() && button->window()->focusWidget() != button &&
+                     !button->testAttribute(Qt::WA_SetCursor) &&
+                     !button->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!plain) {
+    button->setEnabled(enabled);
+    return;
+  }
+  button->setAttribute(Qt::WA_ForceDisabled, !enabled);
+  button->setAttribute(Qt::WA_Disabled, !enabled);
+  button->update();
+}
+
+// How a widget shows a check state, fixed by its class.
+enum class Checks { None, Item, Radio, Button };
+
+Checks ChecksOf(ZEMDialog* widget) {
+  if (dynamic_cast<ZEMDlgCheckItem*>(widget)) return Checks::Item;
+  if (dynamic_cast<ZEMDlgRadioItem*>(widget)) return Checks::Radio;
+  if (dynamic_cast<ZEMDlgCheckButton*>(widget)) return Checks::Button;
+  return Checks::None;
+}
+
 }  // namespace
 
 struct ZEMDesktopDisplay::Node {
@@ -201,7 +234,9 @@ struct ZEMDesktopDisplay::Node {
   QPointer<QMenu> menu;       // what holds its children's actions
   QPointer<QLineEdit> input;  // a status bar's power input, a toolbar field
   QPointer<QWidget> body;     // where a dialog's or frame's controls are laid out
+  QPointer<QToolButton> toolButton;  // what its toolbar made for its action
   Control control = Control::None;
+  Checks checks = Checks::None;
   std::string className;
   std::string name;
   // What Qt does not hold itself, recorded at each update.
@@ -219,6 +254,8 @@ struct ZEMDesktopDisplay::Node {
   bool textsShown = false;
   // The document window's requests to come to the front seen so far.
   int frontRequests = 0;
+  // Out of date: bit 1 its own properties, bit 2 its children.
+  int dirty = 0;
 
   // The Qt widget whose actions are the children's.
   QWidget* Container() const {
@@ -470,6 +507,11 @@ ZEMDesktopDisplay::ZEMDesktopDisplay() {
       default: return false;
     }
   };
+  auto* actionFilter = new Filter;
+  _actionFilter = actionFilter;
+  actionFilter->handler = [this](QObject*, QEvent* event) {
+    return _actionAlone && event->type() == QEvent::ActionChanged;
+  };
   ZEMDialogDisplay::Set(this);
 }
 
@@ -482,6 +524,7 @@ ZEMDesktopDisplay::~ZEMDesktopDisplay() {
   delete _main;
   _main = nullptr;
   delete _filter;
+  delete _actionFilter;
   IconCache().clear();
   // What was retired during the run goes now, not with the application.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -543,11 +586,21 @@ QObject* ZEMDesktopDisplay::GetMirror(const ZEMDialog* widget) const {
 // --- reports of the model -------------------------------------------------------------
 
 void ZEMDesktopDisplay::WidgetChanged(ZEMDialog* widget) {
-  if (_nodes.count(widget)) _dirty[widget] |= 1;
+  MarkDirty(widget, 1);
 }
 
 void ZEMDesktopDisplay::ChildrenChanged(ZEMDialog* widget) {
-  if (_nodes.count(widget)) _dirty[widget] |= 2;
+  MarkDirty(widget, 2);
+}
+
+void ZEMDesktopDisplay::MarkDirty(const ZEMDialog* widget, int bits) {
+  auto it = _nodes.find(widget);
+  if (it == _nodes.end()) return;
+  Node* node = it->second;
+  // Listed once until the next flush takes it.
+  if (!node->dirty) _dirty.push_back(widget);
+  node->dirty |= bits;
+  if (bits & 2) _structureDirty = true;
 }
 
 void ZEMDesktopDisplay::WidgetDestroyed(ZEMDialog* widget) {
@@ -599,6 +652,7 @@ Node* ZEMDesktopDisplay::Make(ZEMDialog* widget, Node* parent) {
   node->widget = widget;
   node->parent = parent;
   node->kind = KindOf(widget, parent);
+  node->checks = ChecksOf(widget);
   node->className = widget->IsA();
   node->name = widget->GetName().str();
   _nodes[widget] = node;
@@ -641,6 +695,7 @@ Node* ZEMDesktopDisplay::Make(ZEMDialog* widget, Node* parent) {
     case Kind::IconBox: {
       node->action = new QAction(_main);
       node->action->setObjectName(objectName);
+      if (node->kind == Kind::Button) node->action->installEventFilter(_actionFilter);
       if (node->kind == Kind::Separator) node->action->setSeparator(true);
       if (node->kind == Kind::IconBox) {
         node->menu = new QMenu(_main);
@@ -681,7 +736,7 @@ Node* ZEMDesktopDisplay::Make(ZEMDialog* widget, Node* parent) {
           auto* model = static_cast<ZEMDlgToolBar*>(w);
           if (qt && _main && DockOf(_main, qt) != model->GetDockState())
             ZEMDialogDriver::DockToolBar(model, DockOf(_main, qt));
-          _dirty[w] |= 1;
+          MarkDirty(w, 1);
         });
         QTimer::singleShot(0, _filter, [this] { Pump(); });
       });
@@ -777,7 +832,6 @@ void ZEMDesktopDisplay::Drop(Node* node) {
   for (auto& child : node->children) Drop(child.get());
   node->children.clear();
   _nodes.erase(node->widget);
-  _dirty.erase(node->widget);
   QWidget* container = node->parent ? node->parent->Container() : nullptr;
   if (node->action && container) container->removeAction(node->action);
   switch (node->kind) {
@@ -850,12 +904,16 @@ void ZEMDesktopDisplay::UpdateChildren(Node* node) {
   for (QAction* a : container->actions()) container->removeAction(a);
   container->addActions(wanted);
   if (node->kind == Kind::ToolBar)
-    for (auto& child : node->children)
-      if (auto* button = qobject_cast<QToolButton*>(static_cast<QToolBar*>(container)->widgetForAction(child->action))) {
+    for (auto& child : node->children) {
+      auto* button = qobject_cast<QToolButton*>(static_cast<QToolBar*>(container)->widgetForAction(child->action));
+      // The toolbar makes its buttons here, when given the actions.
+      child->toolButton = button;
+      if (button) {
         if (child->kind == Kind::IconBox) button->setPopupMode(QToolButton::MenuButtonPopup);
         // Dragged with the mouse while customising.
         button->installEventFilter(_filter);
       }
+    }
 }
 
 // --- drag and drop of the customisation ------------------------------------------------
@@ -998,30 +1056,33 @@ void ZEMDesktopDisplay::Update(Node* node) {
     action->setShortcutContext(Qt::WidgetShortcut);
   }
   if (QAction* action = node->action) {
-    auto* toolbar = node->kind == Kind::Button && node->parent && node->parent->kind == Kind::ToolBar
-                        ? static_cast<QToolBar*>(node->parent->window.data())
-                        : nullptr;
-    QWidget* button = toolbar && !textsChanged && action->isEnabled() != enabled ? toolbar->widgetForAction(action) : nullptr;
+    const bool inToolbar = node->kind == Kind::Button && node->parent && node->parent->kind == Kind::ToolBar;
+    QWidget* button = inToolbar && !textsChanged && action->isEnabled() != enabled ? node->toolButton.data() : nullptr;
     if (button) {
       // Only its sensitivity: Qt would give the button its whole action
-      // again (texts, icon, font) and lay the toolbar out anew.
+      // again (texts, icon, font) and lay the toolbar out anew. The action's
+      // change stops at the action when only the toolbar and its button
+      // show it (an overflow menu shows it too).
       _sensitivityOnly = true;
+      _actionAlone = action->associatedObjects().size() == 2;
       action->setEnabled(enabled);
+      _actionAlone = false;
       _sensitivityOnly = false;
-      button->setEnabled(enabled);
+      GiveSensitivity(button, enabled);
     } else {
       action->setEnabled(enabled);
     }
     action->setVisible(shown);
-    if (auto* check = dynamic_cast<ZEMDlgCheckItem*>(widget)) {
+    unsigned long state = 0;
+    switch (node->checks) {
+      case Checks::Item: state = static_cast<ZEMDlgCheckItem*>(widget)->GetState(); break;
+      case Checks::Radio: state = static_cast<ZEMDlgRadioItem*>(widget)->GetState(); break;
+      case Checks::Button: state = static_cast<ZEMDlgCheckButton*>(widget)->GetState(); break;
+      case Checks::None: break;
+    }
+    if (node->checks != Checks::None) {
       action->setCheckable(true);
-      action->setChecked(check->GetState() == ZEMDlgChecked);
-    } else if (auto* radio = dynamic_cast<ZEMDlgRadioItem*>(widget)) {
-      action->setCheckable(true);
-      action->setChecked(radio->GetState() == ZEMDlgChecked);
-    } else if (auto* button = dynamic_cast<ZEMDlgCheckButton*>(widget)) {
-      action->setCheckable(true);
-      action->setChecked(button->GetState() == ZEMDlgChecked);
+      action->setChecked(state == ZEMDlgChecked);
     }
   }
   switch (node->kind) {
@@ -1135,7 +1196,7 @@ void ZEMDesktopDisplay::Act(ZEMDialog* widget, std::function<void(ZEMDialog*)> a
   Post(widget, [this, action = std::move(action)](ZEMDialog* w) {
     action(w);
     // Qt may have changed what the model refused: shown again from the model.
-    if (_nodes.count(w)) _dirty[w] |= 1;
+    MarkDirty(w, 1);
   });
   QTimer::singleShot(0, _filter, [this] { Pump(); });
 }
@@ -1695,23 +1756,48 @@ void ZEMDesktopDisplay::Flush() {
   // One repaint for a batch that changes the structure, not one per widget;
   // states alone are painted by Qt once it runs again anyway, and turning
   // updates off and on walks every widget of the window.
-  const bool paint = _main && _main->updatesEnabled() &&
-                     std::any_of(_dirty.begin(), _dirty.end(), [](const auto& dirty) { return dirty.second & 2; });
+  const bool paint = _main && _main->updatesEnabled() && _structureDirty;
+  _structureDirty = false;
   if (paint) _main->setUpdatesEnabled(false);
   // Updating may make new mirrors; their reports come in the next round.
+  struct Work {
+    const ZEMDialog* widget;
+    Node* node;
+    int bits;
+  };
+  std::vector<const ZEMDialog*> listed;
+  std::vector<Work> work;
   for (int round = 0; round < 8 && !_dirty.empty(); ++round) {
-    std::vector<std::pair<const ZEMDialog*, int>> work(_dirty.begin(), _dirty.end());
+    listed.swap(_dirty);
     _dirty.clear();
-    // Structure first, parents before children.
-    for (auto& [widget, bits] : work) {
+    work.clear();
+    bool structure = false;
+    for (const ZEMDialog* widget : listed) {
       auto it = _nodes.find(widget);
-      if (it != _nodes.end() && (bits & 2)) UpdateChildren(it->second);
+      if (it == _nodes.end() || !it->second->dirty) continue;
+      work.push_back({widget, it->second, it->second->dirty});
+      structure = structure || (it->second->dirty & 2);
+      it->second->dirty = 0;
     }
-    for (auto& [widget, bits] : work) {
-      auto it = _nodes.find(widget);
-      if (it != _nodes.end() && (bits & 1)) Update(it->second);
+    // Structure first, parents before children; it may drop mirrors, which
+    // are then looked up again.
+    for (Work& w : work) {
+      if (!(w.bits & 2)) continue;
+      auto it = _nodes.find(w.widget);
+      if (it != _nodes.end()) UpdateChildren(it->second);
+    }
+    for (Work& w : work) {
+      if (!(w.bits & 1)) continue;
+      Node* node = w.node;
+      if (structure) {
+        auto it = _nodes.find(w.widget);
+        node = it != _nodes.end() ? it->second : nullptr;
+      }
+      if (node) Update(node);
     }
   }
+  // What the rounds reported meanwhile is done.
+  if (_dirty.empty()) _structureDirty = false;
   if (paint && _main && !_main->updatesEnabled()) _main->setUpdatesEnabled(true);
   _flushing = false;
 }
