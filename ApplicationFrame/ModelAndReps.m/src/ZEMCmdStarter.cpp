@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ZEMAfrCustomizeMarks.h"
 #include "ZEMAfrFrameServices.h"
 #include "ZEMAfrRepCreation.h"
 #include "ZEMDialog.h"
-#include "ZEMDnDCustomize.h"
 #include "ZEMFrmToolBar.h"
 #include "ZEMPalette.h"
 #include "ZEMCmdRep.h"
