@@ -534,6 +534,9 @@ void ZEMDesktopDisplay::Mirror(ZEMDialog* document) {
   if (_root) Drop(_root.get());
   _root.reset();
   if (!document || document->IsDestroyed()) return;
+  // Toolbars made before this display, kept floating where no screen is.
+  for (int n = 1; n <= document->GetChildCount(); ++n)
+    if (auto* toolbar = dynamic_cast<ZEMDlgToolBar*>(document->GetChildFromChildNumber(n))) toolbar->KeepOnScreen();
   if (!_main) {
     _main = new QMainWindow;
     _main->setObjectName(QStringLiteral("ZEMDesktopMainWindow"));
@@ -741,6 +744,22 @@ Node* ZEMDesktopDisplay::Make(ZEMDialog* widget, Node* parent) {
         QTimer::singleShot(0, _filter, [this] { Pump(); });
       });
       toolbar->setContextMenuPolicy(Qt::NoContextMenu);
+      // A floating toolbar the person moves: the model keeps its place.
+      auto* moves = new Filter;
+      moves->setParent(toolbar);
+      moves->handler = [this, widget, toolbar](QObject*, QEvent* event) {
+        if (event->type() != QEvent::Move || _flushing || !toolbar->isWindow() || !_nodes.count(widget)) return false;
+        const QPoint at = toolbar->pos();
+        Post(widget, [at](ZEMDialog* w) {
+          auto* model = static_cast<ZEMDlgToolBar*>(w);
+          int x = 0, y = 0, dx = 0, dy = 0;
+          model->GetRectangle(x, y, dx, dy);
+          if (!model->HasPlace() || x != at.x() || y != at.y()) ZEMDialogDriver::PlaceToolBar(model, at.x(), at.y());
+        });
+        QTimer::singleShot(0, _filter, [this] { Pump(); });
+        return false;
+      };
+      toolbar->installEventFilter(moves);
       node->window = toolbar;
       break;
     }
@@ -914,6 +933,13 @@ void ZEMDesktopDisplay::UpdateChildren(Node* node) {
         button->installEventFilter(_filter);
       }
     }
+  // A floating toolbar grows or shrinks with its buttons, once laid out.
+  if (node->kind == Kind::ToolBar && container->isWindow()) {
+    QPointer<QWidget> qt(container);
+    QTimer::singleShot(0, _filter, [qt] {
+      if (qt && qt->isWindow()) qt->adjustSize();
+    });
+  }
 }
 
 // --- drag and drop of the customisation ------------------------------------------------
@@ -1121,19 +1147,27 @@ void ZEMDesktopDisplay::Update(Node* node) {
       node->perRow = model->GetNumIconPerRow();
       const unsigned long dock = model->GetDockState();
       if (dock == ZEMDlgDockFloating) {
+        int x = 0, y = 0, dx = 0, dy = 0;
+        model->GetRectangle(x, y, dx, dy);
         if (!toolbar->isWindow()) {
           _main->removeToolBar(toolbar);
           toolbar->setParent(_main, Qt::Tool);
-          // Over the lower left of the work area, clear of the menus and
-          // the docked toolbars; it grows to the right.
-          // Once the main window is laid out.
+          // Where the model has it, else over the lower left of the work
+          // area, clear of the menus and the docked toolbars (it grows to
+          // the right). Once the main window is laid out.
           QPointer<QToolBar> qt(toolbar);
-          QTimer::singleShot(0, _filter, [this, qt] {
+          const bool placed = model->HasPlace();
+          QTimer::singleShot(0, _filter, [this, qt, placed, x, y] {
             QWidget* area = _main ? _main->centralWidget() : nullptr;
             if (!qt || !area || !qt->isWindow()) return;
+            // Wide enough for its buttons, as it was docked.
+            qt->adjustSize();
             const QPoint corner = area->mapToGlobal(QPoint(0, area->height()));
-            qt->move(corner.x() + 16, std::max(0, corner.y() - qt->sizeHint().height() - 16));
+            qt->move(placed ? QPoint(x, y)
+                            : QPoint(corner.x() + 16, std::max(0, corner.y() - qt->sizeHint().height() - 16)));
           });
+        } else if (model->HasPlace() && toolbar->pos() != QPoint(x, y)) {
+          toolbar->move(x, y);
         }
       } else if (toolbar->isWindow() || _main->toolBarArea(toolbar) != AreaOf(dock)) {
         if (toolbar->isWindow()) toolbar->setWindowFlags(Qt::Widget);
@@ -1863,6 +1897,15 @@ void ZEMDesktopDisplay::AskShownBoxes() {
       box->open();
     }
   }
+}
+
+int ZEMDesktopDisplay::ShowsPlace(int x, int y) const {
+  // Enough of the window to take it by: its top left corner and a little more.
+  const QRect corner(x, y, 24, 24);
+  for (QScreen* screen : QGuiApplication::screens())
+    if (screen->geometry().intersected(corner).width() >= 8 && screen->geometry().intersected(corner).height() >= 8)
+      return 1;
+  return 0;
 }
 
 void ZEMDesktopDisplay::Refresh() {

@@ -92,6 +92,8 @@ public:
   // events are handled; a click on a push button then runs its
   // immediate-press hook at once, other acts wait for the loop.
   void Refresh() override;
+  // On one of Qt's screens.
+  int ShowsPlace(int x, int y) const override;
 
   struct Node;
 
