@@ -180,19 +180,32 @@ void Message(const std::string& text) {
     frame->SetMessage(2, ZEMUnicodeString::FromUTF8(text));
 }
 
+// A window on a document of this module: the document is looked at in a
+// navigation 3D viewer, with the window's view entries and the view
+// settings of its type; a new window of it (Window > New Window) is one
+// such window too, not a bare one without a viewer.
+class DocumentWindow : public ZEMFrmWindow {
+public:
+  DocumentWindow(const ZEMString& name, ZEMFrmEditor* editor) : ZEMFrmWindow(name, editor) {
+    auto* viewer = new ZEMNavigation3DViewer(GetViewerFrame(), ZEMString("ProductViewer"));
+    SetViewer(viewer);
+    SetViewerSelectable(viewer);
+    InitViewCommand();
+    ReadSettings();
+  }
+  ZEMFrmWindow* DuplicateWindow() override {
+    auto* window = new DocumentWindow(ZEMString("ZEMFrmWindowTag"), GetEditor());
+    InitDuplicatedWindow(window);
+    return window;
+  }
+};
+
 // The document in an editor and a window made current, its workshop the
 // frame's current one.
 void OpenInWindow(ZEMFmuDocument* document, const ZEMString& windowName) {
   auto* editor = new ZEMFrmEditor(document);
   Session().push_back(SessionEntry{ZEMHandle<ZEMFmuDocument>(document), ZEMWeakRef<ZEMFrmEditor>(editor)});
-  auto* window = new ZEMFrmWindow(windowName, editor);
-  // The document is looked at in a navigation 3D viewer, with the window's
-  // view entries and the view settings of its type.
-  auto* viewer = new ZEMNavigation3DViewer(window->GetViewerFrame(), ZEMString("ProductViewer"));
-  window->SetViewer(viewer);
-  window->SetViewerSelectable(viewer);
-  window->InitViewCommand();
-  window->ReadSettings();
+  auto* window = new DocumentWindow(windowName, editor);
   if (ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout()) layout->SetCurrentWindow(window);
   if (l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame()) frame->SetCurrentWorkshop(document->GetType());
 }

@@ -316,10 +316,12 @@ TEST_F(OrvixProcessTest, TheToolbarsFollowTheCurrentWorkbenchAndWorkshop) {
 
 // The frame's own View buttons stay when the last window closes, and the
 // next window's come after them: each command shows once, whatever was
-// closed, opened or switched before.
+// closed, opened or switched before. A new window of a document has the
+// view commands of its first one.
 TEST_F(OrvixProcessTest, TheViewToolbarShowsEachCommandOnceAcrossWindowsAndWorkbenches) {
   const Outcome outcome = Run({}, "run FileClose\nrun FileNew\nrun FileNew\nrun FileClose\nrun FileClose\nrun FileNew\n"
-                                  "menu Start/Product Review\nmenu Start/Product Structure\n");
+                                  "menu Start/Product Review\nmenu Start/Product Structure\n"
+                                  "menu Window/New Window\nclose\n");
   EXPECT_EQ(outcome.code, 0) << outcome.err;
   std::vector<std::string> shown;
   const std::string head = "toolbar View (bottom): ";
@@ -329,7 +331,7 @@ TEST_F(OrvixProcessTest, TheViewToolbarShowsEachCommandOnceAcrossWindowsAndWorkb
   const std::string window = shown.front(), frame = "Fly | Fit All In";
   ASSERT_EQ(window.rfind(frame + " | Pan | Rotate | ", 0), 0u) << window;
   const std::vector<std::string> expected{window, frame,  window, window, window,
-                                          frame,  window, window, window};
+                                          frame,  window, window, window, window, window};
   EXPECT_EQ(shown, expected) << outcome.out;
 }
 
