@@ -217,6 +217,35 @@ TEST_F(WorkbenchSettingsTest, TheLastWorkbenchOfThePreviousSessionIsTakenAgain) 
   EXPECT_EQ(workshop->GetCurrentWorkbenchName(), "TstWbC");
 }
 
+// Tests forget the settings between sessions of one process: the next
+// session reads its own folder, not what the first one read.
+TEST_F(WorkbenchSettingsTest, TheNextSessionOnOtherSettingsReadsItsOwnLastWorkbench) {
+  std::optional<ScopedTempDir> folder;
+  std::optional<ScopedEnv> settings;
+  for (const char* last : {"TstWbC", "TstWbB"}) {
+    SCOPED_TRACE(last);
+    folder.emplace("zem-settings");
+    settings.emplace("ZEM_SETTINGS_DIR", folder->path());
+    ZEMSettingRepository::ResetForTests();
+    ZEMSettingRepository* general = ZEMSettingRepository::GetRepository("FrameGeneral");
+    ZEMSettingRepository nested;
+    nested.WriteSetting("TstWbWs", last);
+    general->WriteSetting("WorkshopConfiguration", nested);
+    ASSERT_EQ(general->SaveRepository(), S_OK);
+    ZEMSettingRepository::ResetForTests();
+
+    StartFrame();
+    ZEMCmdWorkshop* workshop = EnterTestWorkshop();
+    ASSERT_NE(workshop, nullptr);
+    EXPECT_EQ(workshop->GetCurrentWorkbenchName().str(), last);
+    Context()->SetEditor(nullptr);
+    ZEMEventLoop::Get().RunUntilIdle();
+    StopFrame();
+  }
+  settings.reset();
+  ZEMSettingRepository::ResetForTests();
+}
+
 // Entering the module's workshop takes its first workbench (no request, no
 // setting, equal priorities), loads and enters it and puts its menus in the
 // menu bar; switching leaves it, enters the next, moves the menus and
