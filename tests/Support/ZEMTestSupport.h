@@ -111,6 +111,7 @@ inline std::string ZEMRunShellCommand(const std::string& command, int* status = 
 // when a check in body fails there; body runs at most once a test.
 template <class Body>
 void ZEMRunInOwnProcess(Body body) {
+  const std::string style = GTEST_FLAG_GET(death_test_style);
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
@@ -119,6 +120,7 @@ void ZEMRunInOwnProcess(Body body) {
         std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
       },
       ::testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, style);
 }
 
 // Every test gets its own settings folder and catalogue folder, the English
