@@ -200,15 +200,20 @@ TEST_F(WorkbenchTest, AWorkshopWithoutWorkbenchesHasNoneCurrent) {
 class WorkbenchSettingsTest : public WorkbenchTest {
 protected:
   WorkbenchSettingsTest() : WorkbenchTest(false) {}
+  // The test workshop's last workbench in the settings file, then the
+  // settings forgotten as at the end of a session.
+  static void StoreLastWorkbench(const char* workbench) {
+    ZEMSettingRepository* general = ZEMSettingRepository::GetRepository("FrameGeneral");
+    ZEMSettingRepository nested;
+    nested.WriteSetting("TstWbWs", workbench);
+    general->WriteSetting("WorkshopConfiguration", nested);
+    ASSERT_EQ(general->SaveRepository(), S_OK);
+    ZEMSettingRepository::ResetForTests();
+  }
 };
 
 TEST_F(WorkbenchSettingsTest, TheLastWorkbenchOfThePreviousSessionIsTakenAgain) {
-  ZEMSettingRepository* general = ZEMSettingRepository::GetRepository("FrameGeneral");
-  ZEMSettingRepository nested;
-  nested.WriteSetting("TstWbWs", "TstWbC");
-  general->WriteSetting("WorkshopConfiguration", nested);
-  ASSERT_EQ(general->SaveRepository(), S_OK);
-  ZEMSettingRepository::ResetForTests();
+  StoreLastWorkbench("TstWbC");
 
   StartFrame();
   ZEMCmdWorkshop* workshop = EnterTestWorkshop();
@@ -227,12 +232,7 @@ TEST_F(WorkbenchSettingsTest, TheNextSessionOnOtherSettingsReadsItsOwnLastWorkbe
     folder.emplace("zem-settings");
     settings.emplace("ZEM_SETTINGS_DIR", folder->path());
     ZEMSettingRepository::ResetForTests();
-    ZEMSettingRepository* general = ZEMSettingRepository::GetRepository("FrameGeneral");
-    ZEMSettingRepository nested;
-    nested.WriteSetting("TstWbWs", last);
-    general->WriteSetting("WorkshopConfiguration", nested);
-    ASSERT_EQ(general->SaveRepository(), S_OK);
-    ZEMSettingRepository::ResetForTests();
+    StoreLastWorkbench(last);
 
     StartFrame();
     ZEMCmdWorkshop* workshop = EnterTestWorkshop();
