@@ -144,6 +144,16 @@ ZEMDialog* FindPath(ZEMDialog* root, std::string path) {
 
 bool Hidden(const ZEMDialog* widget) { return widget->GetVisibility() == ZEMDlgHide; }
 
+// The main window's own status bar or message log: one of its children,
+// found without walking every menu and toolbar below it, as each action's
+// printing would.
+template <class Kind>
+Kind* ChildOfKind(const ZEMDialog* main, const char* name) {
+  for (ZEMDialog* child : Children(main))
+    if (auto* kind = dynamic_cast<Kind*>(child); kind && child->GetName() == name) return kind;
+  return dynamic_cast<Kind*>(FindLabel(main, name));
+}
+
 // A toolbar put aside with a workbench or workshop that is not current is
 // not one the person can show: only the ones hidden as such are listed.
 // The contextual options toolbar hides itself when it has nothing to show.
@@ -269,8 +279,11 @@ bool IsDialog(const ZEMDialog* widget) {
 // The dialog boxes open in the main window, on it or on a document window.
 // A dialog opened from another one comes after it.
 void CollectDialogs(const ZEMDialog* root, std::vector<ZEMDialog*>& dialogs) {
-  for (ZEMDialog* child : Children(root)) {
-    if (Hidden(child)) continue;
+  // Every widget on screen is visited after each action: no copy of each
+  // child list (nothing changes the tree meanwhile).
+  for (int i = 1; i <= root->GetChildCount(); ++i) {
+    ZEMDialog* child = root->GetChildFromChildNumber(i);
+    if (!Live(child) || Hidden(child)) continue;
     if (IsDialog(child)) dialogs.push_back(child);
     CollectDialogs(child, dialogs);
   }
@@ -1398,13 +1411,13 @@ void ZEMOrvixConsole::Show() {
   } else {
     _out << "windows: none\n";
   }
-  if (auto* bar = dynamic_cast<ZEMDlgStatusBar*>(FindLabel(main, "StatusBar"))) {
+  if (auto* bar = ChildOfKind<ZEMDlgStatusBar>(main, "StatusBar")) {
     const ZEMUnicodeString& text = bar->GetTemporaryText().IsEmpty() ? bar->GetStatusText() : bar->GetTemporaryText();
     _out << "status bar: " << bar->GetTitle().ToUTF8();
     if (!text.IsEmpty()) _out << " | " << text.ToUTF8();
     _out << "\n";
   }
-  if (auto* log = dynamic_cast<ZEMFrmMessageLog*>(FindLabel(main, "MessageLog"))) {
+  if (auto* log = ChildOfKind<ZEMFrmMessageLog>(main, "MessageLog")) {
     ZEMDlgEditor* editor = log->GetEditor();
     const int lines = editor ? editor->GetLineCount() : 0;
     _out << "message log (" << (Hidden(log) ? "hidden" : "shown") << ", " << lines << (lines == 1 ? " line" : " lines")

@@ -99,14 +99,20 @@ void Sizes(benchmark::internal::Benchmark* bench) {
     for (int states : {10, 100, 1000}) bench->Args({states, step});
 }
 
+// The bench's states and step; false (the bench skipped) when the session
+// could not record them.
+bool Recorded(benchmark::State& state, Session& session, int& states, int& step) {
+  states = static_cast<int>(state.range(0));
+  step = static_cast<int>(state.range(1));
+  if (session.manager && session.Record(states, step)) return true;
+  state.SkipWithError("no record");
+  return false;
+}
+
 void BM_UIActiveChangeSame(benchmark::State& state) {
-  const int states = static_cast<int>(state.range(0));
-  const int step = static_cast<int>(state.range(1));
   Session session;
-  if (!session.manager || !session.Record(states, step)) {
-    state.SkipWithError("no record");
-    return;
-  }
+  int states = 0, step = 0;
+  if (!Recorded(state, session, states, step)) return;
   for (auto _ : state) {
     session.manager->SetFirstTransaction(1);
     session.Announce();
@@ -116,13 +122,9 @@ void BM_UIActiveChangeSame(benchmark::State& state) {
 BENCHMARK(BM_UIActiveChangeSame)->Apply(Sizes);
 
 void BM_UIActiveChangeDownAndUp(benchmark::State& state) {
-  const int states = static_cast<int>(state.range(0));
-  const int step = static_cast<int>(state.range(1));
   Session session;
-  if (!session.manager || !session.Record(states, step)) {
-    state.SkipWithError("no record");
-    return;
-  }
+  int states = 0, step = 0;
+  if (!Recorded(state, session, states, step)) return;
   ZEMHandle<ZEMPathElement> deepest = session.Path(states * step);
   ZEMHandle<ZEMPathElement> child = session.Path(states * step + step);
   for (auto _ : state) {

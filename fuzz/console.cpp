@@ -6,11 +6,16 @@
 // and its windows closed as a person would. A session that ends the
 // application, a reset that leaves anything open, and every few hundred
 // sessions end it as the host ends a run; the next input starts a new one.
+#include <dlfcn.h>
+
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Orvix.h"
@@ -48,6 +53,15 @@ protected:
 Orvix* application = nullptr;
 int sessions = 0;
 
+// The next new document is "Product1" again, as on a new application.
+void RestartNumbering() {
+  static void (*restart)() = [] {
+    void* module = ::dlopen(ZEM_HOST_MODULE_DIR "/libZEMFileMenu.so", RTLD_NOW | RTLD_NOLOAD);
+    return module ? reinterpret_cast<void (*)()>(::dlsym(module, "ZEMFileMenuRestartNumbering")) : nullptr;
+  }();
+  if (restart) restart();
+}
+
 void Start() {
   ZEMFuzzFreshDir("settings");
   ZEMSettingRepository::ResetForTests();
@@ -55,6 +69,7 @@ void Start() {
   ZEMRscCatalog::ResetForTests();
   ZEMInteractiveApplication::ClearMessageBoxRecords();
   ZEMInteractiveApplication::ClearMessageBoxAnswers();
+  RestartNumbering();
   application = new Orvix();
   ZEMListValZEMString args;
   args.Append(ZEMString("orvix"));
@@ -97,12 +112,44 @@ bool Reset() {
   }
   ZEMCommandHeader::LastCommandName = ZEMString("");
   ZEMCommandHeader::LastCommandArgument = ZEMString("");
-  return clear && !ZEMOrvixConsole::Ended() && WindowCount() == 0 &&
-         Answer(console, said, "dialogs") == "no open dialog\n";
+  const bool reset = clear && !ZEMOrvixConsole::Ended() && WindowCount() == 0 &&
+                     Answer(console, said, "dialogs") == "no open dialog\n";
+  if (reset) RestartNumbering();
+  return reset;
 }
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+#ifdef ZEM_LIBFUZZER
+namespace {
+// libFuzzer's defaults that this target cannot afford, unless the command
+// line names them. The application keeps what its sessions build (headers,
+// callbacks, settings in memory), so nearly every session ends with more
+// blocks than it began with, and libFuzzer would run it again and sweep the
+// whole heap after each one: unreachable blocks are still found by the
+// sweep at the end of the run. Each session reaches some 50,000 coverage
+// features, and the entropic schedule's bookkeeping of them took more time
+// than the session itself.
+void DefaultFlags(int* argc, char*** argv) {
+  static char leaks[] = "-detect_leaks=0", entropic[] = "-entropic=0";
+  static std::vector<char*> args;
+  args.assign(*argv, *argv + *argc);
+  for (char* flag : {leaks, entropic}) {
+    const std::string_view name(flag, std::string_view(flag).find('=') + 1);
+    bool given = false;
+    for (int i = 1; i < *argc && !given; ++i) given = std::string_view((*argv)[i]).rfind(name, 0) == 0;
+    if (!given) args.insert(args.begin() + 1, flag);
+  }
+  args.push_back(nullptr);
+  *argc = static_cast<int>(args.size()) - 1;
+  *argv = args.data();
+}
+}  // namespace
+#endif
+
+extern "C" int LLVMFuzzerInitialize([[maybe_unused]] int* argc, [[maybe_unused]] char*** argv) {
+#ifdef ZEM_LIBFUZZER
+  DefaultFlags(argc, argv);
+#endif
   ::setenv("ZEM_SETTINGS_DIR", (ZEMFuzzPrivateDir() + "/settings").c_str(), 1);
   ::setenv("ZEMNoStartDocument", "1", 1);
   // Its settings are scratch: a save need not wait for the disk.
@@ -118,6 +165,41 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
+namespace {
+// "quit" and "exit" end the session as the end of the input does: the
+// reset brings the application back, and the quit itself is the host's
+// tests' to try. FileExit from a menu or "run" still ends the application.
+bool AsksToQuit(const std::string& line) {
+  const std::size_t first = line.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return false;
+  const std::size_t end = line.find_first_of(" \t\r", first);
+  const std::string verb = line.substr(first, end == std::string::npos ? std::string::npos : end - first);
+  return verb == "quit" || verb == "exit";
+}
+
+// One session on the live application, the console's output to out.
+void RunSession(const std::string& session, std::ostream& out) {
+  if (application->HasEnded() || ZEMOrvixConsole::Ended()) return;
+  std::istringstream in(session);
+  ZEMOrvixConsole console(in, out);
+  // As the console runs, without its quit at the end of the input.
+  console.Show();
+  for (std::string line; !ZEMOrvixConsole::Ended() && std::getline(in, line);) {
+    if (AsksToQuit(line)) break;
+    const bool goOn = console.Execute(line);
+    ZEMOrvixConsole::Drain();
+    if (!goOn || ZEMOrvixConsole::Ended()) break;
+    console.Show();
+  }
+}
+
+// After a session the application is reset for the next one, or ended
+// when that cannot be done.
+void Settle() {
+  if (application->HasEnded() || ZEMOrvixConsole::Ended() || ++sessions >= kSessionsPerApplication || !Reset()) End();
+}
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string session(reinterpret_cast<const char*>(data), size);
   int lines = 0;
@@ -125,20 +207,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (session[at] == '\n' && ++lines == kMaxLines) session.resize(at);
 
   if (!application) Start();
-  if (!application->HasEnded() && !ZEMOrvixConsole::Ended()) {
-    std::istringstream in(session);
+  // With ZEM_FUZZ_FRESH_CHECK set, each session runs on the reset
+  // application, then again on a new one: what the person reads must be
+  // the same, else a finding would not replay alone.
+  static const bool freshCheck = std::getenv("ZEM_FUZZ_FRESH_CHECK") != nullptr;
+  if (!freshCheck) {
     NullBuffer nothing;
     std::ostream out(&nothing);
-    ZEMOrvixConsole console(in, out);
-    // As the console runs, without its quit at the end of the input.
-    console.Show();
-    for (std::string line; !ZEMOrvixConsole::Ended() && std::getline(in, line);) {
-      const bool goOn = console.Execute(line);
-      ZEMOrvixConsole::Drain();
-      if (!goOn || ZEMOrvixConsole::Ended()) break;
-      console.Show();
-    }
+    RunSession(session, out);
+    Settle();
+    return 0;
   }
-  if (application->HasEnded() || ZEMOrvixConsole::Ended() || ++sessions >= kSessionsPerApplication || !Reset()) End();
+  std::ostringstream reset, fresh;
+  RunSession(session, reset);
+  End();
+  Start();
+  RunSession(session, fresh);
+  Settle();
+  if (reset.str() != fresh.str()) {
+    const std::string a = reset.str(), b = fresh.str();
+    std::size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+    const std::size_t from = a.rfind('\n', at) == std::string::npos ? 0 : a.rfind('\n', at) + 1;
+    std::fprintf(stderr, "after the reset:\n%s\non a new application:\n%s\n", a.substr(from, 400).c_str(),
+                 b.substr(from, 400).c_str());
+  }
+  ZEM_FUZZ_CHECK(reset.str() == fresh.str());
   return 0;
 }

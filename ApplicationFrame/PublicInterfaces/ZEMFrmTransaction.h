@@ -72,7 +72,11 @@ private:
   // opening while the list still holds it there, else asked again.
   // The interface kept for the participant at position, no reference
   // added; null when none is kept.
-  ZEMIUndoTransaction* Asked(int position) const;
+  ZEMIUndoTransaction* Asked(int position) const {
+    const auto index = static_cast<std::size_t>(position - 1);
+    if (position < 1 || index >= _asked.size() || position > _participants.Size()) return nullptr;
+    return _asked[index].first == _participants[position].get() ? _asked[index].second.get() : nullptr;
+  }
   ZEMHandle<ZEMIUndoTransaction> Participant(int position) const;
   bool Consistent() const { return _participants.Size() == _localNumbers.Size(); }
 

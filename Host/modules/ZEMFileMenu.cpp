@@ -172,7 +172,16 @@ int& NewCount() {
   }
   return count;
 }
+}  // namespace
 
+// A program that keeps one application for many sessions (the console's
+// fuzz target) starts each with the numbering of a new application: the
+// next new document is "Product1" again. Only once every document is closed.
+extern "C" __attribute__((visibility("default"))) void ZEMFileMenuRestartNumbering() {
+  if (Session().empty()) NewCount() = 0;
+}
+
+namespace {
 void Message(const std::string& text) {
   if (ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame())
     frame->SetMessage(2, ZEMUnicodeString::FromUTF8(text));

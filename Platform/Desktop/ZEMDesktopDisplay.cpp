@@ -1,6 +1,7 @@
 #include "ZEMDesktopDisplay.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -189,6 +190,38 @@ void Retire(QObject* object) {
   if (object) object->deleteLater();
 }
 
+// A toolbar button's new sensitivity. Qt's own way sends the button a
+// change event, whose dispatch and accessibility look-up cost several times
+// the rest of the mirror for a change seen by thousands of buttons: when
+// nothing depends on that event (no screen reader listens, the button holds
+// no focus and no press, its toolbar is enabled, it has no widgets of its
+// own) the button is given the state Qt would give it, and one repaint.
+void GiveSensitivity(QWidget* button, bool enabled) {
+  QWidget* toolbar = button->parentWidget();
+  auto* pressable = qobject_cast<QAbstractButton*>(button);
+  const bool plain = !QAccessible::isActive() && toolbar && toolbar->isEnabled() && pressable &&
+                     !pressable->isDown() && button->window()->focusWidget() != button &&
+                     !button->testAttribute(Qt::WA_SetCursor) &&
+                     !button->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!plain) {
+    button->setEnabled(enabled);
+    return;
+  }
+  button->setAttribute(Qt::WA_ForceDisabled, !enabled);
+  button->setAttribute(Qt::WA_Disabled, !enabled);
+  button->update();
+}
+
+// How a widget shows a check state, fixed by its class.
+enum class Checks { None, Item, Radio, Button };
+
+Checks ChecksOf(ZEMDialog* widget) {
+  if (dynamic_cast<ZEMDlgCheckItem*>(widget)) return Checks::Item;
+  if (dynamic_cast<ZEMDlgRadioItem*>(widget)) return Checks::Radio;
+  if (dynamic_cast<ZEMDlgCheckButton*>(widget)) return Checks::Button;
+  return Checks::None;
+}
+
 }  // namespace
 
 struct ZEMDesktopDisplay::Node {
@@ -201,7 +234,9 @@ struct ZEMDesktopDisplay::Node {
   QPointer<QMenu> menu;       // what holds its children's actions
   QPointer<QLineEdit> input;  // a status bar's power input, a toolbar field
   QPointer<QWidget> body;     // where a dialog's or frame's controls are laid out
+  QPointer<QToolButton> toolButton;  // what its toolbar made for its action
   Control control = Control::None;
+  Checks checks = Checks::None;
   std::string className;
   std::string name;
   // What Qt does not hold itself, recorded at each update.
@@ -219,6 +254,8 @@ struct ZEMDesktopDisplay::Node {
   bool textsShown = false;
   // The document window's requests to come to the front seen so far.
   int frontRequests = 0;
+  // Out of date: bit 1 its own properties, bit 2 its children.
+  int dirty = 0;
 
   // The Qt widget whose actions are the children's.
   QWidget* Container() const {
@@ -470,6 +507,11 @@ ZEMDesktopDisplay::ZEMDesktopDisplay() {
       default: return false;
     }
   };
+  auto* actionFilter = new Filter;
+  _actionFilter = actionFilter;
+  actionFilter->handler = [this](QObject*, QEvent* event) {
+    return _actionAlone && event->type() == QEvent::ActionChanged;
+  };
   ZEMDialogDisplay::Set(this);
 }
 
@@ -482,6 +524,7 @@ ZEMDesktopDisplay::~ZEMDesktopDisplay() {
   delete _main;
   _main = nullptr;
   delete _filter;
+  delete _actionFilter;
   IconCache().clear();
   // What was retired during the run goes now, not with the application.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -491,6 +534,9 @@ void ZEMDesktopDisplay::Mirror(ZEMDialog* document) {
   if (_root) Drop(_root.get());
   _root.reset();
   if (!document || document->IsDestroyed()) return;
+  // Toolbars made before this display, kept floating where no screen is.
+  for (int n = 1; n <= document->GetChildCount(); ++n)
+    if (auto* toolbar = dynamic_cast<ZEMDlgToolBar*>(document->GetChildFromChildNumber(n))) toolbar->KeepOnScreen();
   if (!_main) {
     _main = new QMainWindow;
     _main->setObjectName(QStringLiteral("ZEMDesktopMainWindow"));
@@ -543,11 +589,21 @@ QObject* ZEMDesktopDisplay::GetMirror(const ZEMDialog* widget) const {
 // --- reports of the model -------------------------------------------------------------
 
 void ZEMDesktopDisplay::WidgetChanged(ZEMDialog* widget) {
-  if (_nodes.count(widget)) _dirty[widget] |= 1;
+  MarkDirty(widget, 1);
 }
 
 void ZEMDesktopDisplay::ChildrenChanged(ZEMDialog* widget) {
-  if (_nodes.count(widget)) _dirty[widget] |= 2;
+  MarkDirty(widget, 2);
+}
+
+void ZEMDesktopDisplay::MarkDirty(const ZEMDialog* widget, int bits) {
+  auto it = _nodes.find(widget);
+  if (it == _nodes.end()) return;
+  Node* node = it->second;
+  // Listed once until the next flush takes it.
+  if (!node->dirty) _dirty.push_back(widget);
+  node->dirty |= bits;
+  if (bits & 2) _structureDirty = true;
 }
 
 void ZEMDesktopDisplay::WidgetDestroyed(ZEMDialog* widget) {
@@ -599,6 +655,7 @@ Node* ZEMDesktopDisplay::Make(ZEMDialog* widget, Node* parent) {
   node->widget = widget;
   node->parent = parent;
   node->kind = KindOf(widget, parent);
+  node->checks = ChecksOf(widget);
   node->className = widget->IsA();
   node->name = widget->GetName().str();
   _nodes[widget] = node;
@@ -641,6 +698,7 @@ Node* ZEMDesktopDisplay::Make(ZEMDialog* widget, Node* parent) {
     case Kind::IconBox: {
       node->action = new QAction(_main);
       node->action->setObjectName(objectName);
+      if (node->kind == Kind::Button) node->action->installEventFilter(_actionFilter);
       if (node->kind == Kind::Separator) node->action->setSeparator(true);
       if (node->kind == Kind::IconBox) {
         node->menu = new QMenu(_main);
@@ -681,11 +739,27 @@ Node* ZEMDesktopDisplay::Make(ZEMDialog* widget, Node* parent) {
           auto* model = static_cast<ZEMDlgToolBar*>(w);
           if (qt && _main && DockOf(_main, qt) != model->GetDockState())
             ZEMDialogDriver::DockToolBar(model, DockOf(_main, qt));
-          _dirty[w] |= 1;
+          MarkDirty(w, 1);
         });
         QTimer::singleShot(0, _filter, [this] { Pump(); });
       });
       toolbar->setContextMenuPolicy(Qt::NoContextMenu);
+      // A floating toolbar the person moves: the model keeps its place.
+      auto* moves = new Filter;
+      moves->setParent(toolbar);
+      moves->handler = [this, widget, toolbar](QObject*, QEvent* event) {
+        if (event->type() != QEvent::Move || _flushing || !toolbar->isWindow() || !_nodes.count(widget)) return false;
+        const QPoint at = toolbar->pos();
+        Post(widget, [at](ZEMDialog* w) {
+          auto* model = static_cast<ZEMDlgToolBar*>(w);
+          int x = 0, y = 0, dx = 0, dy = 0;
+          model->GetRectangle(x, y, dx, dy);
+          if (!model->HasPlace() || x != at.x() || y != at.y()) ZEMDialogDriver::PlaceToolBar(model, at.x(), at.y());
+        });
+        QTimer::singleShot(0, _filter, [this] { Pump(); });
+        return false;
+      };
+      toolbar->installEventFilter(moves);
       node->window = toolbar;
       break;
     }
@@ -777,7 +851,6 @@ void ZEMDesktopDisplay::Drop(Node* node) {
   for (auto& child : node->children) Drop(child.get());
   node->children.clear();
   _nodes.erase(node->widget);
-  _dirty.erase(node->widget);
   QWidget* container = node->parent ? node->parent->Container() : nullptr;
   if (node->action && container) container->removeAction(node->action);
   switch (node->kind) {
@@ -850,12 +923,23 @@ void ZEMDesktopDisplay::UpdateChildren(Node* node) {
   for (QAction* a : container->actions()) container->removeAction(a);
   container->addActions(wanted);
   if (node->kind == Kind::ToolBar)
-    for (auto& child : node->children)
-      if (auto* button = qobject_cast<QToolButton*>(static_cast<QToolBar*>(container)->widgetForAction(child->action))) {
+    for (auto& child : node->children) {
+      auto* button = qobject_cast<QToolButton*>(static_cast<QToolBar*>(container)->widgetForAction(child->action));
+      // The toolbar makes its buttons here, when given the actions.
+      child->toolButton = button;
+      if (button) {
         if (child->kind == Kind::IconBox) button->setPopupMode(QToolButton::MenuButtonPopup);
         // Dragged with the mouse while customising.
         button->installEventFilter(_filter);
       }
+    }
+  // A floating toolbar grows or shrinks with its buttons, once laid out.
+  if (node->kind == Kind::ToolBar && container->isWindow()) {
+    QPointer<QWidget> qt(container);
+    QTimer::singleShot(0, _filter, [qt] {
+      if (qt && qt->isWindow()) qt->adjustSize();
+    });
+  }
 }
 
 // --- drag and drop of the customisation ------------------------------------------------
@@ -998,30 +1082,33 @@ void ZEMDesktopDisplay::Update(Node* node) {
     action->setShortcutContext(Qt::WidgetShortcut);
   }
   if (QAction* action = node->action) {
-    auto* toolbar = node->kind == Kind::Button && node->parent && node->parent->kind == Kind::ToolBar
-                        ? static_cast<QToolBar*>(node->parent->window.data())
-                        : nullptr;
-    QWidget* button = toolbar && !textsChanged && action->isEnabled() != enabled ? toolbar->widgetForAction(action) : nullptr;
+    const bool inToolbar = node->kind == Kind::Button && node->parent && node->parent->kind == Kind::ToolBar;
+    QWidget* button = inToolbar && !textsChanged && action->isEnabled() != enabled ? node->toolButton.data() : nullptr;
     if (button) {
       // Only its sensitivity: Qt would give the button its whole action
-      // again (texts, icon, font) and lay the toolbar out anew.
+      // again (texts, icon, font) and lay the toolbar out anew. The action's
+      // change stops at the action when only the toolbar and its button
+      // show it (an overflow menu shows it too).
       _sensitivityOnly = true;
+      _actionAlone = action->associatedObjects().size() == 2;
       action->setEnabled(enabled);
+      _actionAlone = false;
       _sensitivityOnly = false;
-      button->setEnabled(enabled);
+      GiveSensitivity(button, enabled);
     } else {
       action->setEnabled(enabled);
     }
     action->setVisible(shown);
-    if (auto* check = dynamic_cast<ZEMDlgCheckItem*>(widget)) {
+    unsigned long state = 0;
+    switch (node->checks) {
+      case Checks::Item: state = static_cast<ZEMDlgCheckItem*>(widget)->GetState(); break;
+      case Checks::Radio: state = static_cast<ZEMDlgRadioItem*>(widget)->GetState(); break;
+      case Checks::Button: state = static_cast<ZEMDlgCheckButton*>(widget)->GetState(); break;
+      case Checks::None: break;
+    }
+    if (node->checks != Checks::None) {
       action->setCheckable(true);
-      action->setChecked(check->GetState() == ZEMDlgChecked);
-    } else if (auto* radio = dynamic_cast<ZEMDlgRadioItem*>(widget)) {
-      action->setCheckable(true);
-      action->setChecked(radio->GetState() == ZEMDlgChecked);
-    } else if (auto* button = dynamic_cast<ZEMDlgCheckButton*>(widget)) {
-      action->setCheckable(true);
-      action->setChecked(button->GetState() == ZEMDlgChecked);
+      action->setChecked(state == ZEMDlgChecked);
     }
   }
   switch (node->kind) {
@@ -1060,19 +1147,27 @@ void ZEMDesktopDisplay::Update(Node* node) {
       node->perRow = model->GetNumIconPerRow();
       const unsigned long dock = model->GetDockState();
       if (dock == ZEMDlgDockFloating) {
+        int x = 0, y = 0, dx = 0, dy = 0;
+        model->GetRectangle(x, y, dx, dy);
         if (!toolbar->isWindow()) {
           _main->removeToolBar(toolbar);
           toolbar->setParent(_main, Qt::Tool);
-          // Over the lower left of the work area, clear of the menus and
-          // the docked toolbars; it grows to the right.
-          // Once the main window is laid out.
+          // Where the model has it, else over the lower left of the work
+          // area, clear of the menus and the docked toolbars (it grows to
+          // the right). Once the main window is laid out.
           QPointer<QToolBar> qt(toolbar);
-          QTimer::singleShot(0, _filter, [this, qt] {
+          const bool placed = model->HasPlace();
+          QTimer::singleShot(0, _filter, [this, qt, placed, x, y] {
             QWidget* area = _main ? _main->centralWidget() : nullptr;
             if (!qt || !area || !qt->isWindow()) return;
+            // Wide enough for its buttons, as it was docked.
+            qt->adjustSize();
             const QPoint corner = area->mapToGlobal(QPoint(0, area->height()));
-            qt->move(corner.x() + 16, std::max(0, corner.y() - qt->sizeHint().height() - 16));
+            qt->move(placed ? QPoint(x, y)
+                            : QPoint(corner.x() + 16, std::max(0, corner.y() - qt->sizeHint().height() - 16)));
           });
+        } else if (model->HasPlace() && toolbar->pos() != QPoint(x, y)) {
+          toolbar->move(x, y);
         }
       } else if (toolbar->isWindow() || _main->toolBarArea(toolbar) != AreaOf(dock)) {
         if (toolbar->isWindow()) toolbar->setWindowFlags(Qt::Widget);
@@ -1135,7 +1230,7 @@ void ZEMDesktopDisplay::Act(ZEMDialog* widget, std::function<void(ZEMDialog*)> a
   Post(widget, [this, action = std::move(action)](ZEMDialog* w) {
     action(w);
     // Qt may have changed what the model refused: shown again from the model.
-    if (_nodes.count(w)) _dirty[w] |= 1;
+    MarkDirty(w, 1);
   });
   QTimer::singleShot(0, _filter, [this] { Pump(); });
 }
@@ -1695,23 +1790,48 @@ void ZEMDesktopDisplay::Flush() {
   // One repaint for a batch that changes the structure, not one per widget;
   // states alone are painted by Qt once it runs again anyway, and turning
   // updates off and on walks every widget of the window.
-  const bool paint = _main && _main->updatesEnabled() &&
-                     std::any_of(_dirty.begin(), _dirty.end(), [](const auto& dirty) { return dirty.second & 2; });
+  const bool paint = _main && _main->updatesEnabled() && _structureDirty;
+  _structureDirty = false;
   if (paint) _main->setUpdatesEnabled(false);
   // Updating may make new mirrors; their reports come in the next round.
+  struct Work {
+    const ZEMDialog* widget;
+    Node* node;
+    int bits;
+  };
+  std::vector<const ZEMDialog*> listed;
+  std::vector<Work> work;
   for (int round = 0; round < 8 && !_dirty.empty(); ++round) {
-    std::vector<std::pair<const ZEMDialog*, int>> work(_dirty.begin(), _dirty.end());
+    listed.swap(_dirty);
     _dirty.clear();
-    // Structure first, parents before children.
-    for (auto& [widget, bits] : work) {
+    work.clear();
+    bool structure = false;
+    for (const ZEMDialog* widget : listed) {
       auto it = _nodes.find(widget);
-      if (it != _nodes.end() && (bits & 2)) UpdateChildren(it->second);
+      if (it == _nodes.end() || !it->second->dirty) continue;
+      work.push_back({widget, it->second, it->second->dirty});
+      structure = structure || (it->second->dirty & 2);
+      it->second->dirty = 0;
     }
-    for (auto& [widget, bits] : work) {
-      auto it = _nodes.find(widget);
-      if (it != _nodes.end() && (bits & 1)) Update(it->second);
+    // Structure first, parents before children; it may drop mirrors, which
+    // are then looked up again.
+    for (Work& w : work) {
+      if (!(w.bits & 2)) continue;
+      auto it = _nodes.find(w.widget);
+      if (it != _nodes.end()) UpdateChildren(it->second);
+    }
+    for (Work& w : work) {
+      if (!(w.bits & 1)) continue;
+      Node* node = w.node;
+      if (structure) {
+        auto it = _nodes.find(w.widget);
+        node = it != _nodes.end() ? it->second : nullptr;
+      }
+      if (node) Update(node);
     }
   }
+  // What the rounds reported meanwhile is done.
+  if (_dirty.empty()) _structureDirty = false;
   if (paint && _main && !_main->updatesEnabled()) _main->setUpdatesEnabled(true);
   _flushing = false;
 }
@@ -1777,6 +1897,15 @@ void ZEMDesktopDisplay::AskShownBoxes() {
       box->open();
     }
   }
+}
+
+int ZEMDesktopDisplay::ShowsPlace(int x, int y) const {
+  // Enough of the window to take it by: its top left corner and a little more.
+  const QRect corner(x, y, 24, 24);
+  for (QScreen* screen : QGuiApplication::screens())
+    if (screen->geometry().intersected(corner).width() >= 8 && screen->geometry().intersected(corner).height() >= 8)
+      return 1;
+  return 0;
 }
 
 void ZEMDesktopDisplay::Refresh() {

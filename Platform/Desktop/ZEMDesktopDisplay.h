@@ -92,6 +92,8 @@ public:
   // events are handled; a click on a push button then runs its
   // immediate-press hook at once, other acts wait for the loop.
   void Refresh() override;
+  // On one of Qt's screens.
+  int ShowsPlace(int x, int y) const override;
 
   struct Node;
 
@@ -100,6 +102,7 @@ private:
   Node* Make(ZEMDialog* widget, Node* parent);
   void Drop(Node* node);
   void Update(Node* node);
+  void MarkDirty(const ZEMDialog* widget, int bits);
   void UpdateChildren(Node* node);
   void Place(Node* node);
   void DumpNode(const Node* node, int depth, std::string& out) const;
@@ -118,11 +121,15 @@ private:
   void AskShownBoxes();
 
   std::unordered_map<const ZEMDialog*, Node*> _nodes;
-  // Out-of-date mirrors: bit 1 the widget's own properties, bit 2 its children.
-  std::unordered_map<const ZEMDialog*, int> _dirty;
+  // Widgets whose mirrors are out of date (the bits are the nodes'), in
+  // the order they were reported; set while their children changed.
+  std::vector<const ZEMDialog*> _dirty;
+  bool _structureDirty = false;
   std::unique_ptr<Node> _root;
   QMainWindow* _main = nullptr;
   QObject* _filter = nullptr;
+  // Stops a toolbar button action's own change event (see Update).
+  QObject* _actionFilter = nullptr;
   // The drag the mouse is making, from its press.
   struct Drag;
   std::unique_ptr<Drag> _drag;
@@ -130,6 +137,7 @@ private:
   // A toolbar button's action changes its sensitivity alone: the button is
   // given it directly.
   bool _sensitivityOnly = false;
+  bool _actionAlone = false;
   bool _pumping = false;
   bool _refreshing = false;
   int _boxes = 0;

@@ -16,3 +16,5 @@ ZEMDialogDisplay* ZEMDialogDisplay::Get() { return Current(); }
 void ZEMDialogDisplay::Set(ZEMDialogDisplay* display) { Current() = display; }
 
 void ZEMDialogDisplay::Refresh() {}
+
+int ZEMDialogDisplay::ShowsPlace(int, int) const { return 1; }

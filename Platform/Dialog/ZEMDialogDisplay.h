@@ -39,4 +39,8 @@ public:
   // person's presses of push buttons meanwhile, through their immediate-press
   // hook alone (ZEMDialogDriver::PressImmediate). This base does nothing.
   virtual void Refresh();
+  // Whether a window whose top left corner is at (x, y) shows on one of the
+  // screens, asked of a place kept from an earlier session. This base knows
+  // no screen and answers 1.
+  virtual int ShowsPlace(int x, int y) const;
 };

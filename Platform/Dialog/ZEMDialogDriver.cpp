@@ -250,6 +250,12 @@ HRESULT ZEMDialogDriver::DockToolBar(ZEMDlgToolBar* toolbar, unsigned long dockS
   return static_cast<ZEMDialog*>(toolbar)->UserDock(dockState) ? S_OK : E_FAIL;
 }
 
+HRESULT ZEMDialogDriver::PlaceToolBar(ZEMDlgToolBar* toolbar, int x, int y) {
+  if (!toolbar) return E_POINTER;
+  if (!toolbar->IsReachable()) return E_FAIL;
+  return toolbar->UserPlace(x, y) ? S_OK : E_FAIL;
+}
+
 HRESULT ZEMDialogDriver::OpenContextualMenu(ZEMDlgContextualMenu* menu, ZEMDialog* on) {
   if (!menu) return E_POINTER;
   ZEMDialog* place = on ? on : menu->GetParent();

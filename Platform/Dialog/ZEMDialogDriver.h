@@ -78,6 +78,9 @@ public:
   static HRESULT CancelFileBox(ZEMDialog* box);
   // Docks a toolbar elsewhere (ZEMDlgDock...), then its dock notification.
   static HRESULT DockToolBar(ZEMDlgToolBar* toolbar, unsigned long dockState);
+  // Moves a floating toolbar's window to (x, y) on the screen; E_FAIL when
+  // it is docked or locked.
+  static HRESULT PlaceToolBar(ZEMDlgToolBar* toolbar, int x, int y);
   // Opens the menu on a widget (its parent when null): the menu is shown and
   // sends its visibility notification. on (or the parent) must be reachable.
   static HRESULT OpenContextualMenu(ZEMDlgContextualMenu* menu, ZEMDialog* on = nullptr);

@@ -23,7 +23,7 @@ public:
   // Place and size on the screen, and the maximized and minimized states
   // (headless: only recorded). A maximized window keeps its rectangle for
   // Restore, which ends both states.
-  void SetRectangle(int x, int y, int dx, int dy);
+  virtual void SetRectangle(int x, int y, int dx, int dy);
   void GetRectangle(int& x, int& y, int& dx, int& dy) const;
   void Maximize() { _maximized = 1; }
   void Minimize();

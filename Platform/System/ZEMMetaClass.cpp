@@ -47,9 +47,11 @@ const char* ZEMMetaClass::GetExtendedTypeName() const { return _extended.empty()
 
 int ZEMMetaClass::IsAKindOf(const char* name) const {
   if (!name) return 0;
+  // The name is measured once, not at every class of the chain.
+  const std::string_view wanted(name);
   for (const ZEMMetaClass* m = this; m; m = m->_base) {
-    if (m->_name == name) return 1;
-    if (!m->_extended.empty() && m->_extended == name) return 1;
+    if (m->_name == wanted) return 1;
+    if (!m->_extended.empty() && m->_extended == wanted) return 1;
   }
   return 0;
 }

@@ -3,6 +3,7 @@
 // click, and the buttons of a message box.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -85,6 +86,81 @@ TEST_F(DesktopActionTest, AToolbarButtonAndAShortcutGoTheDriversWay) {
   Pump();
   EXPECT_EQ(WindowTitles().size(), 3u);
   EXPECT_EQ(SubWindows(), 3);
+}
+
+// A whole toolbar greyed at once, as an availability change does it: each
+// Qt button answers at once and refuses clicks, a press in progress is let
+// go, the toolbar's own sensitivity leaves the buttons' alone, and the
+// buttons enabled again take clicks.
+TEST_F(DesktopActionTest, AToolbarGreyedAtOnceRefusesClicksUntilItsButtonsAreEnabledAgain) {
+  StartShown();
+  ZEMDialog* model = Widget("Standard");
+  auto* toolbar = Window()->findChild<QToolBar*>("Standard");
+  ASSERT_NE(toolbar, nullptr);
+  struct Shown {
+    ZEMDialog* widget;
+    QAction* action;
+    QAbstractButton* button;
+    QString tip;
+  };
+  std::vector<Shown> buttons;
+  for (int n = 1; n <= model->GetChildCount(); ++n) {
+    ZEMDialog* child = model->GetChildFromChildNumber(n);
+    auto* action = qobject_cast<QAction*>(Display().GetMirror(child));
+    auto* button = action ? qobject_cast<QAbstractButton*>(toolbar->widgetForAction(action)) : nullptr;
+    if (button && child->GetSensitivity() == ZEMDlgEnable) buttons.push_back({child, action, button, button->toolTip()});
+  }
+  ASSERT_GE(buttons.size(), 3u);
+  auto sensitivities = [&](unsigned long sensitivity) {
+    for (Shown& b : buttons) b.widget->SetSensitivity(sensitivity);
+    Display().Flush();
+  };
+  auto expectAll = [&](bool enabled, const char* when) {
+    SCOPED_TRACE(when);
+    for (const Shown& b : buttons) {
+      EXPECT_EQ(b.button->isEnabled(), enabled) << b.widget->GetName().str();
+      EXPECT_EQ(b.action->isEnabled(), enabled) << b.widget->GetName().str();
+      EXPECT_EQ(b.button->toolTip(), b.tip);
+    }
+    EXPECT_EQ(Display().Dump(), ZEMDialogDump(MainWindow()));
+  };
+  auto* newButton = qobject_cast<QAbstractButton*>(toolbar->widgetForAction(Mirror("Standard/New")));
+  ASSERT_NE(newButton, nullptr);
+
+  // Pressed when the change comes: let go, and the release clicks nothing.
+  QTest::mousePress(newButton, Qt::LeftButton);
+  ASSERT_TRUE(newButton->isDown());
+  sensitivities(ZEMDlgDisable);
+  expectAll(false, "greyed");
+  EXPECT_FALSE(newButton->isDown());
+  QTest::mouseRelease(newButton, Qt::LeftButton);
+  QTest::mouseClick(newButton, Qt::LeftButton);
+  Pump();
+  EXPECT_EQ(WindowTitles().size(), 1u) << "a greyed button did nothing";
+
+  // The toolbar greyed and back: its buttons keep their own state; one
+  // enabled meanwhile shows so once the toolbar is.
+  model->SetSensitivity(ZEMDlgDisable);
+  Display().Flush();
+  buttons.front().widget->SetSensitivity(ZEMDlgEnable);
+  Display().Flush();
+  EXPECT_FALSE(buttons.front().button->isEnabled()) << "within a greyed toolbar";
+  model->SetSensitivity(ZEMDlgEnable);
+  buttons.front().widget->SetSensitivity(ZEMDlgDisable);
+  Display().Flush();
+  expectAll(false, "the toolbar enabled again");
+  buttons.front().widget->SetSensitivity(ZEMDlgEnable);
+  buttons.back().widget->SetSensitivity(ZEMDlgEnable);
+  Display().Flush();
+  EXPECT_TRUE(buttons.front().button->isEnabled());
+  EXPECT_TRUE(buttons.back().button->isEnabled());
+  EXPECT_FALSE(buttons[1].button->isEnabled());
+
+  sensitivities(ZEMDlgEnable);
+  expectAll(true, "enabled again");
+  QTest::mouseClick(newButton, Qt::LeftButton);
+  Pump();
+  EXPECT_EQ(WindowTitles().size(), 2u);
 }
 
 TEST_F(DesktopActionTest, ClosingADocumentWindowAndTheMainWindowGoThroughTheirCloseButtons) {

@@ -26,6 +26,7 @@
 #include "ZEMDlgStatusBar.h"
 #include "ZEMDlgToolBar.h"
 #include "ZEMOleDocument.h"
+#include "ZEMSettingRepository.h"
 #include "ZEMWinMenu.h"
 
 namespace {
@@ -254,6 +255,42 @@ TEST_F(DesktopOrvixTest, TheSharedMenuLeavesTheMenuBarWholeAndOpenEditingRaisesT
   Display().Flush();
   EXPECT_FALSE(Display().GetMainWindow()->isMinimized());
   EXPECT_TRUE(Display().GetMainWindow()->isVisible());
+}
+
+// A floating toolbar shows where the model places it, and where the person
+// moves it the model keeps; a place kept from a screen this one lacks
+// leaves the toolbar docked where it is declared.
+TEST_F(DesktopOrvixTest, AFloatingToolbarShowsAtTheModelsPlaceAndThePersonsMoveIsKept) {
+  // An earlier session left it far off this screen.
+  ZEMSettingRepository::GetRepository("DialogWindows")
+      ->WriteSetting("WebBrowser", std::vector<int>{static_cast<int>(ZEMDlgDockFloating), 5000, 5000});
+  StartShown();
+  Pump();
+  QMainWindow* window = Display().GetMainWindow();
+  auto* model = static_cast<ZEMDlgToolBar*>(Widget("WebBrowser"));
+  auto* toolbar = window->findChild<QToolBar*>("WebBrowser");
+  ASSERT_NE(toolbar, nullptr);
+  EXPECT_EQ(model->GetDockState(), ZEMDlgDockRight);
+  EXPECT_EQ(window->toolBarArea(toolbar), Qt::RightToolBarArea);
+  EXPECT_EQ(Display().ShowsPlace(5000, 5000), 0);
+  EXPECT_EQ(Display().ShowsPlace(10, 10), 1);
+
+  model->SetDockState(ZEMDlgDockFloating);
+  model->SetRectangle(120, 90, 0, 0);
+  Pump();
+  ASSERT_TRUE(toolbar->isWindow());
+  EXPECT_EQ(toolbar->pos(), QPoint(120, 90));
+
+  toolbar->move(200, 150);
+  Pump();
+  int x = 0, y = 0, dx = 0, dy = 0;
+  model->GetRectangle(x, y, dx, dy);
+  EXPECT_EQ(QPoint(x, y), QPoint(200, 150)) << "the person's move reaches the model";
+  EXPECT_EQ(toolbar->pos(), QPoint(200, 150));
+  std::vector<int> kept;
+  ZEMSettingRepository::GetRepository("DialogWindows")->ReadSetting("WebBrowser", kept);
+  EXPECT_EQ(kept, (std::vector<int>{static_cast<int>(ZEMDlgDockFloating), 200, 150}));
+  EXPECT_EQ(Display().Dump(), ZEMDialogDump(MainWindow()));
 }
 
 }  // namespace

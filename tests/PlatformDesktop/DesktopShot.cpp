@@ -7,6 +7,10 @@
 // a bare T one that is not):
 //   click:<title>:<fx>:<fy>  xdotool clicks at that fraction of its size
 //   type:<title>:<text>      xdotool types the text where its focus is
+//   drag:<title>:<fx>:<fy>:<x>:<y>  xdotool presses at that fraction of
+//                            its size, moves to (x, y) of the screen, releases
+//   where:<title>            prints "where <title> <x> <y>", its place on
+//                            the screen
 //   shot:<title>:<image>     grabs it as above
 //   gone:<title>             waits until it is no longer mapped
 //   screen:<image>           grabs the whole screen
@@ -102,6 +106,16 @@ int Grab(QGuiApplication& application, xcb_window_t window, const char* file) {
   return code;
 }
 
+// The point at that fraction of the window's size, in the window.
+bool PointIn(xcb_connection_t* c, xcb_window_t window, double fx, double fy, int& x, int& y) {
+  xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+  if (!geometry) return false;
+  x = static_cast<int>(geometry->width * fx);
+  y = static_cast<int>(geometry->height * fy);
+  std::free(geometry);
+  return true;
+}
+
 // One step (see the top); 0 when done.
 int Step(QGuiApplication& application, xcb_connection_t* c, QProcess& orvix, const std::string& step) {
   const QStringList parts = QString::fromStdString(step).split(QLatin1Char(':'));
@@ -122,16 +136,34 @@ int Step(QGuiApplication& application, xcb_connection_t* c, QProcess& orvix, con
   if (!window) return orvix.state() == QProcess::Running ? 2 : 4;
   Wait(500);  // drawn and placed
   if (verb == "shot" && next < parts.size()) return Grab(application, window, parts[next].toLocal8Bit().constData());
+  int x = 0, y = 0;
   if (verb == "click" && next + 1 < parts.size()) {
-    xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
-    if (!geometry) return 6;
-    const int x = static_cast<int>(geometry->width * parts[next].toDouble());
-    const int y = static_cast<int>(geometry->height * parts[next + 1].toDouble());
-    std::free(geometry);
+    if (!PointIn(c, window, parts[next].toDouble(), parts[next + 1].toDouble(), x, y)) return 6;
     const int code = QProcess::execute("xdotool", {"mousemove", "--window", QString::number(window), QString::number(x),
                                                    QString::number(y), "click", "1"});
     Wait(500);
     return code == 0 ? 0 : 6;
+  }
+  if (verb == "drag" && next + 3 < parts.size()) {
+    if (!PointIn(c, window, parts[next].toDouble(), parts[next + 1].toDouble(), x, y)) return 6;
+    const QString toX = parts[next + 2], toY = parts[next + 3];
+    // Held a moment, then in a few moves, as a hand does.
+    const int code = QProcess::execute(
+        "xdotool", {"mousemove", "--window", QString::number(window), QString::number(x), QString::number(y),
+                    "mousedown", "1", "sleep", "0.3", "mousemove_relative", "--", "40", "-40", "sleep", "0.3",
+                    "mousemove", toX, toY, "sleep", "0.3", "mousemove", toX, toY, "sleep", "0.3", "mouseup", "1"});
+    Wait(500);
+    return code == 0 ? 0 : 6;
+  }
+  if (verb == "where") {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_translate_coordinates_reply_t* at =
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root, 0, 0), nullptr);
+    if (!at) return 6;
+    std::printf("where %s %d %d\n", title.c_str(), at->dst_x, at->dst_y);
+    std::fflush(stdout);
+    std::free(at);
+    return 0;
   }
   if (verb == "type" && next < parts.size()) {
     const int code = QProcess::execute("xdotool", {"type", "--delay", "80", parts.mid(next).join(QLatin1Char(':'))});

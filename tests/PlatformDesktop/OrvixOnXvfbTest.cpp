@@ -165,4 +165,46 @@ TEST(OrvixOnXvfbTest, TheCommandsListAndAnAcceleratorTypedInTheCustomizeDialog) 
                                                                            << next;
 }
 
+// The place on the screen where a floating toolbar last stood, as the
+// screenshot tool printed it ("where dialog:View x y"); empty when none.
+std::string LastPlace(const std::string& output) {
+  const std::string mark = "where dialog:View ";
+  const std::size_t at = output.rfind(mark);
+  if (at == std::string::npos) return std::string();
+  return output.substr(at + mark.size(), output.find('\n', at) - at - mark.size());
+}
+
+// A toolbar floated on the toolbars page, then moved by the person with
+// the mouse: the next start shows it floating at that place.
+TEST(OrvixOnXvfbTest, AFloatingToolbarMovedWithTheMouseIsThereAtTheNextStart) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
+  ZEMScopedTempDir folder("zem-orvix-xvfb-floating");
+  const std::string settings = "ZEM_SETTINGS_DIR='" + folder.path() + "' ";
+  int status = -1;
+  ZEMRunShellCommand(settings + "ZEM_DISPLAY=console env -u ZEM_RESOURCE_PATH '" + ZEM_ORVIX_PATH +
+                         "' >/dev/null 2>&1 <<'EOF'\npress Close\nmenu Tools/Customize...\ntab Toolbars\n"
+                         "pick barList View activate\nok\nquit\nEOF\n",
+                     &status);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const std::string shot = settings + "xvfb-run -a -s '-screen 0 1280x1024x24' env -u ZEM_RESOURCE_PATH -u "
+                           "WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" + std::string(ZEM_DESKTOP_SHOT_PATH) + "' '" +
+                           ZEM_ORVIX_PATH + "' Orvix '" + folder.path() +
+                           "/main.png' 'close:dialog:Orvix' 'gone:dialog:Orvix' 'where:dialog:View' ";
+  // Taken by its handle, at its left end.
+  const std::string first =
+      ZEMRunShellCommand(shot + "'drag:dialog:View:0.02:0.5:500:300' 'where:dialog:View' 'close:Orvix' end 2>&1", &status);
+  ASSERT_TRUE(WIFEXITED(status)) << first;
+  ASSERT_EQ(WEXITSTATUS(status), 0) << "2 no such window, 4 orvix ended early, 6 a step failed\n" << first;
+  const std::string before = first.substr(first.find("where dialog:View "));
+  const std::string moved = LastPlace(first);
+  ASSERT_FALSE(moved.empty()) << first;
+  ASSERT_NE(LastPlace(before.substr(0, before.find('\n') + 1)), moved) << "the drag moved it\n" << first;
+
+  const std::string second = ZEMRunShellCommand(shot + "'close:Orvix' end 2>&1", &status);
+  ASSERT_TRUE(WIFEXITED(status)) << second;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << second;
+  EXPECT_EQ(LastPlace(second), moved) << second;
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "ZEMInteractiveApplication.h"
 #include "ZEMNotification.h"
 #include "ZEMSysWeakRef.h"
+#include "ZEMTestSupport.h"
 
 using Log = std::vector<std::string>;
 
@@ -40,7 +41,8 @@ private:
   Log& _log;
 };
 
-class DialogTest : public testing::Test {
+// Each test on settings of its own: the toolbars keep their dock states there.
+class DialogTest : public ZEMIsolatedTest {
 protected:
   void SetUp() override {
     ZEMInteractiveApplication::ClearMessageBoxAnswers();

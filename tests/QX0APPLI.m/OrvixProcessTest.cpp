@@ -339,6 +339,31 @@ TEST_F(OrvixExtrasTest, AnotherModulesWorkbenchAndAddinJoinTheSampleWorkshop) {
   EXPECT_EQ(outcome.out.find("ProductStructureToolbar"), std::string::npos) << outcome.out;
 }
 
+// A command the user added to the toolbar of another module's workbench
+// is kept through a session that ran without that module and stored the
+// trees again for a change of its own.
+TEST_F(OrvixExtrasTest, AWorkbenchWhoseModuleIsMissingOnceKeepsTheUsersChangesForTheNextStart) {
+  const std::string customise = "press Close\nmenu Tools/Customize...\ntab Toolbars\npick barList ";
+  Outcome outcome = Run({"-workbench", "ProductDraft"}, customise + "ProductDraftToolbar\npress Add commands...\n"
+                                                          "pick ListOfCommands Zoom In\nok List_of_commands\nok\nquit\n");
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  const std::string changed = "toolbar ProductDraftToolbar (top): ProductDraftSketch | Zoom In\n";
+  ASSERT_NE(outcome.out.find(changed), std::string::npos) << outcome.out;
+
+  const std::vector<std::string> withModule = _extraEnv;
+  _extraEnv.clear();
+  outcome = Run({}, customise + "Standard\npress Add commands...\npick ListOfCommands Zoom Out\n"
+                                "ok List_of_commands\nok\nquit\n");
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  EXPECT_EQ(outcome.out.find("ProductDraftSketch"), std::string::npos) << "the module is not there\n" << outcome.out;
+
+  _extraEnv = withModule;
+  outcome = Run({"-workbench", "ProductDraft"}, "quit\n");
+  ASSERT_EQ(outcome.code, 0) << outcome.err;
+  EXPECT_NE(outcome.out.find(changed), std::string::npos) << outcome.out;
+  EXPECT_NE(outcome.out.find("Zoom Out\n"), std::string::npos) << "the other session's change too\n" << outcome.out;
+}
+
 // The workbench catalogue gives the sample workshop two more: the one
 // several workshops share and the one the installation deploys. Their
 // catalogues give them a category, so the panel offers them, and each is

@@ -120,3 +120,35 @@ TEST_F(ToolbarsPageConsoleTest, WorkbenchToolbarChangesComeBackAtTheNextStart) {
 }
 
 }  // namespace
+
+// A toolbar floated from the page, and a toolbar of the user's own (made
+// floating), float again at the next start; once the positions are
+// restored, the next start docks them again; settings that cannot be read
+// leave the toolbars where they are declared.
+TEST_F(ToolbarsPageConsoleTest, AFloatingToolbarFloatsAgainUntilThePositionsAreRestored) {
+  int code = -1;
+  const std::string first = Orvix(
+      "press Close\nmenu Tools/Customize...\ntab Toolbars\npick barList View activate\n"
+      "press New...\ntype NewName My Tools\nok NewToolbar\nok\nquit\n",
+      &code);
+  ASSERT_EQ(code, 0) << ZEMReadTestFile(io / "err");
+  ExpectInOrder(first, {"toolbar View (bottom)", "toolbar View (floating)"});
+
+  const std::string second = Orvix("quit\n", &code);
+  ASSERT_EQ(code, 0) << ZEMReadTestFile(io / "err");
+  EXPECT_NE(second.find("toolbar View (floating): Fly | Fit All In"), std::string::npos) << second;
+  EXPECT_NE(second.find("toolbar My Tools (floating): No Command"), std::string::npos) << second;
+
+  Orvix("press Close\nmenu Tools/Customize...\ntab Toolbars\npress Restore position...\nok RestoreAll\nok\nquit\n",
+        &code);
+  ASSERT_EQ(code, 0) << ZEMReadTestFile(io / "err");
+  const std::string fourth = Orvix("quit\n", &code);
+  ASSERT_EQ(code, 0) << ZEMReadTestFile(io / "err");
+  EXPECT_NE(fourth.find("toolbar View (bottom): Fly | Fit All In"), std::string::npos) << fourth;
+  EXPECT_EQ(fourth.find("(floating): No Command"), std::string::npos) << fourth;
+
+  ZEMWriteTestFile(settings / "DialogWindows.ZEMSettings", "ZEMSettingRepository 1\nint \"VIEW\" 2097152 0\n\x01\xff");
+  const std::string corrupt = Orvix("quit\n", &code);
+  ASSERT_EQ(code, 0) << ZEMReadTestFile(io / "err");
+  EXPECT_NE(corrupt.find("toolbar View (bottom): Fly | Fit All In"), std::string::npos) << corrupt;
+}

@@ -401,4 +401,43 @@ TEST_F(LoadingTest, MergingIntoAPlaceholderGoesToItsLoadedWorkbench) {
   EXPECT_EQ(DumpBar(ghost->GetMenu()), "TOOLS(Options)");
 }
 
+// The user's stored trees of workbenches that do not load this time (the
+// placeholder's module is missing) or that the workshop no longer declares
+// are in the copy the frame stores, as the user's and unchanged, beside the
+// loaded ones; a placeholder neither loaded nor customised is not.
+TEST_F(LoadingTest, AStoredTreeOfAWorkbenchThatDidNotLoadGoesIntoTheStoredCopy) {
+  ZEMCmdWorkbench* ghost = Add("TstWbGhost");
+  ZEMCmdWorkbench* a = Add("TstWbA");
+  Add("TstWbB");
+  a->GetLoader()->EnsureLoaded();
+  auto* stored = new ZEMCmdWorkshop(ZEMString("LoadWs"), ZEMCmdAccess::User);
+  auto* ghostTree = new ZEMCmdWorkbench(ZEMString("TstWbGhost"), ZEMCmdAccess::User);
+  // Read back from the settings, every node is the user's.
+  ZEMCmdContainer* mine = Menu("Mine", {}, ZEMCmdAccess::User);
+  Children(mine, {new ZEMCmdStarter(ZEMString("Zoom"), ZEMCmdAccess::User)});
+  Children(ghostTree, {mine});
+  auto* goneTree = new ZEMCmdWorkbench(ZEMString("TstWbGone"), ZEMCmdAccess::User);
+  Children(goneTree, {Menu("Kept", {}, ZEMCmdAccess::User)});
+  ASSERT_EQ(ghostTree->SetNext(goneTree), S_OK);
+  stored->SetWorkbench(ghostTree);
+  _workshop->Merge(stored);
+  stored->Release();
+
+  ZEMCmdAccess* copied = _workshop->Clone(0, nullptr);
+  // As the frame filters what it stores.
+  copied->FilterPersistence(ZEMCmdAccess::Dynamic, 0, -1);
+  copied->FilterPersistence(ZEMCmdAccess::User, 1, 1);
+  auto* copy = dynamic_cast<ZEMCmdWorkshop*>(copied);
+  ASSERT_NE(copy, nullptr);
+  ZEMCmdAccess* first = copy->GetWorkbench();
+  EXPECT_EQ(Names(first), "TstWbGhost TstWbGone");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(first->GetNext(), nullptr);
+  EXPECT_EQ(Names(first->GetChild()), "Mine");
+  EXPECT_EQ(Names(first->GetChild()->GetChild()), "Zoom");
+  EXPECT_EQ(Names(first->GetNext()->GetChild()), "Kept");
+  EXPECT_EQ(Names(ghost->GetChild()), "Mine") << "the session's placeholder keeps the tree too";
+  copied->Release();
+}
+
 }  // namespace

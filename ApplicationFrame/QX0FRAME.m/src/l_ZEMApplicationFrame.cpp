@@ -25,6 +25,7 @@
 #include "ZEMDlgDecorator.h"
 #include "ZEMDlgFrame.h"
 #include "ZEMDlgStatusBar.h"
+#include "ZEMDlgToolBar.h"
 #include "ZEMExternalObject.h"
 #include "ZEMFactoryToken.h"
 #include "ZEMFrameMessageDispatcher.h"
@@ -1047,6 +1048,8 @@ HRESULT l_ZEMApplicationFrame::SavePreferences() {
     general->WriteSetting("WorkshopConfiguration", *workshops);
   if (FAILED(ZEMPalette::SaveHiddenStates())) result = E_FAIL;
   else FrameTrace("Frame General Settings saved%s%s\n", "");
+  // Where the user left the toolbars, which the toolkit keeps.
+  if (FAILED(ZEMDlgToolBar::SaveWindowSettings())) result = E_FAIL;
   return result;
 }
 

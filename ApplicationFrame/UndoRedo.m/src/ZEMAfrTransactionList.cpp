@@ -19,10 +19,12 @@ std::uint64_t Bit(std::size_t bit) { return std::uint64_t{1} << (bit % kWord); }
 
 // --- bits ---------------------------------------------------------------
 
-void ZEMAfrTransactionList::Bits::Grow(std::size_t bits) {
+void ZEMAfrTransactionList::Bits::GrowLevels(std::size_t bits) {
   const std::size_t words = (bits + kWord - 1) / kWord;
   if (levels.empty()) levels.emplace_back();
   if (levels[0].size() >= words) return;
+  // The last word is no longer the last: its mark above is made true.
+  if (levels.size() > 1 && !levels[0].empty() && !levels[0].back()) ResetAbove(levels[0].size() - 1);
   // The words added are empty: the levels above only grow, or gain a top.
   levels[0].resize(words, 0);
   for (std::size_t level = 1; levels[level - 1].size() > 1; ++level) {
@@ -38,8 +40,8 @@ void ZEMAfrTransactionList::Bits::Grow(std::size_t bits) {
   }
 }
 
-void ZEMAfrTransactionList::Bits::Set(std::size_t bit) {
-  for (std::size_t level = 0; level < levels.size(); ++level, bit /= kWord) {
+void ZEMAfrTransactionList::Bits::SetAbove(std::size_t bit) {
+  for (std::size_t level = 1; level < levels.size(); ++level, bit /= kWord) {
     std::uint64_t& word = levels[level][bit / kWord];
     const bool wasEmpty = word == 0;
     word |= Bit(bit);
@@ -47,8 +49,8 @@ void ZEMAfrTransactionList::Bits::Set(std::size_t bit) {
   }
 }
 
-void ZEMAfrTransactionList::Bits::Reset(std::size_t bit) {
-  for (std::size_t level = 0; level < levels.size(); ++level, bit /= kWord) {
+void ZEMAfrTransactionList::Bits::ResetAbove(std::size_t bit) {
+  for (std::size_t level = 1; level < levels.size(); ++level, bit /= kWord) {
     std::uint64_t& word = levels[level][bit / kWord];
     word &= ~Bit(bit);
     if (word != 0) return;
@@ -91,8 +93,12 @@ long ZEMAfrTransactionList::Bits::FirstAt(std::size_t level, long bit) const {
     }
     bit = static_cast<long>(index) + 1;
   }
-  for (; level > 0; --level)
-    found = found * static_cast<long>(kWord) + std::countr_zero(levels[level - 1][static_cast<std::size_t>(found)]);
+  for (; level > 0; --level) {
+    const std::uint64_t word = levels[level - 1][static_cast<std::size_t>(found)];
+    // The empty last word, marked above: nothing lies after it.
+    if (!word) return -1;
+    found = found * static_cast<long>(kWord) + std::countr_zero(word);
+  }
   return found;
 }
 
@@ -137,12 +143,14 @@ void ZEMAfrTransactionList::Recycle(ZEMFrmTransaction* transaction) {
 }
 
 int ZEMAfrTransactionList::Append(ZEMFrmTransaction* transaction) {
-  _slots.push_back(transaction);
   const int n = ++_count;
+  _slots.push_back({transaction, transaction ? _top : 0, 0});
   const std::size_t slot = _slots.size() - 1;
   _filled.Grow(_slots.size());
   _open.Grow(_slots.size());
   if (transaction) {
+    if (_top) SlotOf(_top).above = n;
+    _top = n;
     _filled.Set(slot);
     if (!Passed(transaction)) _open.Set(slot);
   }
@@ -152,7 +160,13 @@ int ZEMAfrTransactionList::Append(ZEMFrmTransaction* transaction) {
 void ZEMAfrTransactionList::Clear(int n) {
   if (!At(n)) return;
   const auto slot = static_cast<std::size_t>(n - _base - 1);
-  _slots[slot] = nullptr;
+  Slot& cleared = _slots[slot];
+  const int below = cleared.below;
+  const int above = cleared.above;
+  cleared = {nullptr, 0, 0};
+  if (below) SlotOf(below).above = above;
+  if (above) SlotOf(above).below = below;
+  if (n == _top) _top = below;
   if (n == _lastFilledLow) _lastFilledHigh = -1;
   _filled.Reset(slot);
   _open.Reset(slot);
@@ -168,20 +182,22 @@ void ZEMAfrTransactionList::Noted(int n) {
 }
 
 void ZEMAfrTransactionList::RemoveAll() {
-  std::vector<ZEMFrmTransaction*>().swap(_slots);
-  _base = _count = 0;
+  std::vector<Slot>().swap(_slots);
+  _base = _count = _top = 0;
   _lastFilledHigh = -1;
   _filled.Clear();
   _open.Clear();
 }
 
 void ZEMAfrTransactionList::DropEmptyBottom() {
+  // A filled slot in the first word: nothing below it to give back.
+  if (!_filled.levels.empty() && !_filled.levels[0].empty() && _filled.levels[0][0]) return;
   const long lowest = _filled.First(0);
   if (lowest < 0) {
     // None left: nothing below the next number is kept.
     _base = _count;
     _slots.clear();
-    if (_slots.capacity() > 4 * kWord) std::vector<ZEMFrmTransaction*>().swap(_slots);
+    if (_slots.capacity() > 4 * kWord) std::vector<Slot>().swap(_slots);
     _filled.Clear();
     _open.Clear();
     return;

@@ -42,7 +42,7 @@ public:
   int Count() const { return _count; }
   // Transaction n, null for an empty slot or a number out of 1..Count.
   ZEMFrmTransaction* At(int n) const {
-    return n > _base && n <= _count ? _slots[static_cast<std::size_t>(n - _base - 1)] : nullptr;
+    return n > _base && n <= _count ? _slots[static_cast<std::size_t>(n - _base - 1)].transaction : nullptr;
   }
   // Appends transaction Count + 1 and answers its number.
   int Append(ZEMFrmTransaction* transaction);
@@ -58,17 +58,34 @@ public:
   // none.
   // The last answer is kept: a step asks the same below a gap several
   // times, and only Clear can make it wrong (Append fills above it).
+  // Nothing is filled above the top one: an ask from the top of the list,
+  // however many emptied slots lie under it, is answered at once.
+  // A filled slot knows its filled neighbours: so is answered an ask at a
+  // filled slot or just under one.
   int FilledAtOrBelow(int n) const {
+    if (n >= _top) return _top;
+    if (n <= _base) return 0;
+    if (const Slot& at = SlotOf(n); at.transaction) return n;
+    if (const Slot& next = SlotOf(n + 1); next.transaction) return next.below;
     if (n >= _lastFilledLow && n <= _lastFilledHigh) return _lastFilledLow;
     const int found = Below(_filled, n);
     _lastFilledLow = found;
     _lastFilledHigh = std::min(n, _count);
     return found;
   }
-  int FilledAbove(int n) const { return Above(_filled, n); }
-  // The same over the transactions not known to be undone and bound.
-  int OpenAtOrBelow(int n) const { return Below(_open, n); }
-  int OpenAbove(int n) const { return Above(_open, n); }
+  int FilledAbove(int n) const {
+    if (n >= _top) return 0;
+    if (n > _base)
+      if (const Slot& at = SlotOf(n); at.transaction) return at.above;
+    return Above(_filled, n);
+  }
+  // The same over the transactions not known to be undone and bound (each
+  // one filled).
+  int OpenAtOrBelow(int n) const {
+    n = std::min(n, _top);
+    return IsOpen(n) ? n : Below(_open, n);
+  }
+  int OpenAbove(int n) const { return n >= _top ? 0 : Above(_open, n); }
   // Whether a scan over those not undone and bound stops at filled slot n.
   bool IsOpen(int n) const {
     return n > _base && n <= _count && _open.Test(static_cast<std::size_t>(n - _base - 1));
@@ -85,9 +102,26 @@ private:
     // Words looked at one by one before the levels are climbed.
     static constexpr long kNear = 3;
     std::vector<std::vector<std::uint64_t>> levels;
-    void Grow(std::size_t bits);
-    void Set(std::size_t bit);
-    void Reset(std::size_t bit);
+    // The word of the bit alone answers nearly every change: the levels
+    // above change only when it fills or empties.
+    void Grow(std::size_t bits) {
+      if (levels.empty() || levels[0].size() * 64 < bits) GrowLevels(bits);
+    }
+    void Set(std::size_t bit) {
+      std::uint64_t& word = levels[0][bit / 64];
+      const bool wasEmpty = word == 0;
+      word |= std::uint64_t{1} << (bit % 64);
+      // Marked already when it is the empty last word.
+      if (wasEmpty && levels.size() > 1 && !((levels[1][bit / 4096] >> (bit / 64 % 64)) & 1)) SetAbove(bit / 64);
+    }
+    // The last word stays marked above while it is empty (a step empties
+    // it and fills it again): a search upwards ends there.
+    void Reset(std::size_t bit) {
+      std::uint64_t& word = levels[0][bit / 64];
+      if (!word) return;
+      word &= ~(std::uint64_t{1} << (bit % 64));
+      if (!word && levels.size() > 1 && bit / 64 + 1 < levels[0].size()) ResetAbove(bit / 64);
+    }
     bool Test(std::size_t bit) const {
       return !levels.empty() && bit / 64 < levels[0].size() && (levels[0][bit / 64] >> (bit % 64)) & 1;
     }
@@ -123,6 +157,10 @@ private:
     void Clear() { levels.clear(); }
 
   private:
+    void GrowLevels(std::size_t bits);
+    // The bit of word index of level 0 in the levels above.
+    void SetAbove(std::size_t index);
+    void ResetAbove(std::size_t index);
     long LastAt(std::size_t level, long bit) const;
     long FirstAt(std::size_t level, long bit) const;
     void Rebuild();
@@ -141,10 +179,23 @@ private:
   // at least half of those kept.
   void DropEmptyBottom();
 
+  // A transaction and, while it is there, the filled numbers next below and
+  // above it (0: none).
+  struct Slot {
+    ZEMFrmTransaction* transaction;
+    int below;
+    int above;
+  };
+  // Number n in _base + 1 .. _count.
+  const Slot& SlotOf(int n) const { return _slots[static_cast<std::size_t>(n - _base - 1)]; }
+  Slot& SlotOf(int n) { return _slots[static_cast<std::size_t>(n - _base - 1)]; }
+
   // Slot i holds number _base + 1 + i; every number up to _base is empty.
-  std::vector<ZEMFrmTransaction*> _slots;
+  std::vector<Slot> _slots;
   int _base = 0;
   int _count = 0;
+  // The highest filled number, 0 when none.
+  int _top = 0;
   std::vector<ZEMFrmTransaction*> _spares;
   Bits _filled;
   Bits _open;

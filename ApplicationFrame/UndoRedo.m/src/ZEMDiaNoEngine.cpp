@@ -110,6 +110,8 @@ const ZEMUnicodeString& UnnamedTransaction() {
 // not in use (asked at each step: without the global engine's check).
 ZEMFrmTransaction* At(const ZEMAfrTransactionList* list, int n) { return list ? list->At(n) : nullptr; }
 int Count(const ZEMAfrTransactionList* list) { return list ? list->Count() : 0; }
+// Out of it, InRange traces why.
+bool Within(const ZEMAfrTransactionList* list, int n) { return n >= 1 && n <= Count(list); }
 
 // Shows text in the frame's message area.
 void ShowMessage(const ZEMUnicodeString& text) {
@@ -377,8 +379,10 @@ int ZEMDiaNoEngine::OpenTransaction(ZEMListValZEMBaseUnknown_var* given, const Z
     number = _transactionList->Append(_transactionList->Make(this, own, _transactionList->Count() + 1, name));
   }
   Send<ZEMNewTransactionNotif>(this, forced, number);
-  DumpTransactions();
-  DumpUndoRequests();
+  if (AfrUndoTrace().IsActive()) {
+    DumpTransactions();
+    DumpUndoRequests();
+  }
   return number;
 }
 
@@ -441,28 +445,28 @@ int ZEMDiaNoEngine::GetCurrentTransaction(ZEMIUndoTransaction* participant) {
 
 int ZEMDiaNoEngine::IsAliveTransaction(int n) {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::IsAliveTransaction(n);
-  if (Refuses() || !InRange(n, "IsAliveTransaction")) return 0;
+  if (Refuses() || !(Within(_transactionList, n) || InRange(n, "IsAliveTransaction"))) return 0;
   ZEMFrmTransaction* transaction = At(_transactionList, n);
   return transaction && !transaction->_aborted ? 1 : 0;
 }
 
 int ZEMDiaNoEngine::IsAvailableTransaction(int n) {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::IsAvailableTransaction(n);
-  if (Refuses() || !InRange(n, "IsAvailableTransaction")) return 0;
+  if (Refuses() || !(Within(_transactionList, n) || InRange(n, "IsAvailableTransaction"))) return 0;
   ZEMFrmTransaction* transaction = At(_transactionList, n);
   return transaction && !transaction->_aborted && !transaction->_busy ? 1 : 0;
 }
 
 int ZEMDiaNoEngine::IsEmptyTransaction(int n) {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::IsEmptyTransaction(n);
-  if (Refuses() || !InRange(n, "IsEmptyTransaction")) return 1;
+  if (Refuses() || !(Within(_transactionList, n) || InRange(n, "IsEmptyTransaction"))) return 1;
   ZEMFrmTransaction* transaction = At(_transactionList, n);
   return transaction ? transaction->IsEmpty(1, 1) : 1;
 }
 
 int ZEMDiaNoEngine::IsEmptyLocalTransaction(int n) {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::IsEmptyLocalTransaction(n);
-  if (Refuses() || !InRange(n, "IsEmptyLocalTransaction")) return 1;
+  if (Refuses() || !(Within(_transactionList, n) || InRange(n, "IsEmptyLocalTransaction"))) return 1;
   ZEMFrmTransaction* transaction = At(_transactionList, n);
   if (!transaction) return 1;
   const int previous = std::exchange(_EmptyLocalTrans, 1);
@@ -489,7 +493,7 @@ void ZEMDiaNoEngine::UnsetBusyTransaction(int n) {
 
 int ZEMDiaNoEngine::AbortTransaction(int n) {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::AbortTransaction(n);
-  if (Refuses() || !InRange(n, "AbortTransaction")) return 0;
+  if (Refuses() || !(Within(_transactionList, n) || InRange(n, "AbortTransaction"))) return 0;
   ZEMFrmTransaction* transaction = At(_transactionList, n);
   if (!transaction) {
     if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  !!! ZEMDiaNoEngine::AbortTransaction : NULL transaction\n");
@@ -520,7 +524,7 @@ int ZEMDiaNoEngine::AbortTransaction(int n) {
 
 int ZEMDiaNoEngine::RedoTransaction(int n) {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::RedoTransaction(n);
-  if (Refuses() || !InRange(n, "RedoTransaction")) return 0;
+  if (Refuses() || !(Within(_transactionList, n) || InRange(n, "RedoTransaction"))) return 0;
   ZEMFrmTransaction* transaction = At(_transactionList, n);
   if (!transaction) {
     if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  !!! ZEMDiaNoEngine::RedoTransaction : NULL transaction\n");
@@ -1036,6 +1040,7 @@ struct ZEMDiaNoEngine::TopSteps {
   explicit TopSteps(ZEMDiaNoEngine& engine) : engine(engine), hold(&engine) {}
   bool Refuses() const { return engine.Refuses() || engine._undoRedoMode != NoUndoRedo; }
   void Dump() {
+    if (!AfrUndoTrace().IsActive()) return;
     engine.DumpTransactions();
     engine.DumpUndoRequests();
   }

@@ -1,6 +1,7 @@
 #include "ZEMFrmTransaction.h"
 
 #include <string>
+#include <utility>
 
 #include "ZEMAfrUndoTrace.h"
 #include "ZEMDiaNoEngine.h"
@@ -22,13 +23,6 @@ bool LocalTestRunning() { return ZEMDiaNoEngine::_EmptyLocalTrans || ZEMUndoRedo
 
 ZEMFrmTransaction* ZEMFrmTransaction::GetLatest() { return latest; }
 
-ZEMIUndoTransaction* ZEMFrmTransaction::Asked(int position) const {
-  const auto index = static_cast<std::size_t>(position - 1);
-  return position >= 1 && index < _asked.size() && _asked[index].first == _participants[position].get()
-             ? _asked[index].second.get()
-             : nullptr;
-}
-
 ZEMIUndoTransaction_var ZEMFrmTransaction::Participant(int position) const {
   if (ZEMIUndoTransaction* asked = Asked(position)) return ZEMIUndoTransaction_var(asked);
   return AsParticipant(_participants[position]);
@@ -49,8 +43,9 @@ void ZEMFrmTransaction::Open() {
   _asked.clear();
   int position = 1;
   while (position <= _participants.Size()) {
-    ZEMBaseUnknown_var participant = _participants[position];
-    ZEMIUndoTransaction_var undo = AsParticipant(participant);
+    // The interface holds the participant while it is asked.
+    ZEMBaseUnknown* participant = _participants[position].get();
+    ZEMIUndoTransaction_var undo = participant ? ZEMIUndoTransaction_var(participant) : ZEMIUndoTransaction_var();
     if (!undo) {
       _participants.RemovePosition(position);
       continue;
@@ -58,7 +53,7 @@ void ZEMFrmTransaction::Open() {
     const int local = undo->NewTransaction();
     if (local >= 1) {
       _localNumbers.Append(local);
-      _asked.emplace_back(participant.get(), undo);
+      _asked.emplace_back(participant, std::move(undo));
       ++position;
       continue;
     }
@@ -153,9 +148,18 @@ int ZEMFrmTransaction::Commit(ZEMFrmTransaction* previous) {
 
 int ZEMFrmTransaction::IsEmpty(int trace, int detailed) {
   if (!Consistent()) return 0;
-  int empty = 1;
   // Only a trace shows the details: a step does not spell them out.
   const bool traced = trace && AfrUndoTrace().IsActive();
+  if (!traced) {
+    for (int position = 1; position <= _participants.Size(); ++position) {
+      ZEMIUndoTransaction* undo = Asked(position);
+      ZEMIUndoTransaction_var made;
+      if (!undo) undo = (made = Participant(position)).get();
+      if (undo && !undo->IsEmptyTransaction(_localNumbers[position])) return 0;
+    }
+    return 1;
+  }
+  int empty = 1;
   std::string details;
   for (int position = 1; position <= _participants.Size(); ++position) {
     // A question only: the kept interface is asked without a reference of
@@ -191,7 +195,7 @@ int ZEMFrmTransaction::IsReusable(const ZEMListValZEMBaseUnknown_var& participan
 int ZEMFrmTransaction::GetLocalNumber(ZEMBaseUnknown* participant) {
   if (!participant || !Consistent()) return 0;
   for (int position = _participants.Size(); position >= 1; --position)
-    if (ZEMBaseUnknown* other = _participants[position].get(); other && other->IsEqual(participant))
+    if (ZEMBaseUnknown* other = _participants[position].get(); other == participant || (other && other->IsEqual(participant)))
       return _localNumbers[position];
   return 0;
 }

@@ -445,7 +445,7 @@ int ZEMUndoRedoEngine::Open(const ZEMListValZEMBaseUnknown_var& participants, co
   }
   S().transactions->Append(transaction);
   Send<ZEMNewTransactionNotif>(forced, n + 1);
-  DumpTransactions();
+  if (AfrUndoTrace().IsActive()) DumpTransactions();
   return n + 1;
 }
 
@@ -546,12 +546,18 @@ int ZEMUndoRedoEngine::AbortTransaction(int n) {
   // The first bound one not undone above n: the unbound ones between
   // belong to n.
   int bound = GetTransactionCount() + 1;
-  for (int above = S().transactions->OpenAbove(n); above >= 1; above = S().transactions->OpenAbove(above))
+  const int firstOpen = S().transactions->OpenAbove(n);
+  for (int above = firstOpen; above >= 1; above = S().transactions->OpenAbove(above))
     if (const ZEMFrmTransaction* t = GetTransaction(above); t->_busy && !t->_aborted) {
       bound = above;
       break;
     }
-  if (bound - 1 > n) CommitTransaction(n + 1, bound - 1);
+  // With none above n but the undone and bound (the redo stack's, as in an
+  // undo after an undo), the commit would find nothing to commit.
+  if (bound - 1 > n) {
+    if (firstOpen) CommitTransaction(n + 1, bound - 1);
+    else if (n + 1 == S().oldestTransaction) S().oldestTransaction = bound - 1;
+  }
   transaction = GetTransaction(n);
   const int aborted = transaction ? transaction->Abort() : 0;
   NoteSlot(n);
@@ -855,6 +861,7 @@ struct ZEMUndoRedoEngine::TopSteps {
     return false;
   }
   void Dump() {
+    if (!AfrUndoTrace().IsActive()) return;
     DumpTransactions();
     DumpUndoRequests();
   }

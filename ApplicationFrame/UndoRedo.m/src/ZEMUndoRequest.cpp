@@ -121,7 +121,7 @@ void ZEMUndoRequest::AfterRedoUntilNum() {
 
 int ZEMUndoRequest::RedoRegistered() {
   // The title first: the environment is searched only for a macro's step.
-  if (_UndoTitle.u16().find(u"VB Macro ") != std::u16string::npos && std::getenv("UNDO_MACRO_TMC")) return 1;
+  if (_UndoTitle.u16().size() >= 9 && _UndoTitle.u16().find(u"VB Macro ") != std::u16string::npos && std::getenv("UNDO_MACRO_TMC")) return 1;
   ZEMDiaNoEngine* engine = _NoEngine.Get();
   if (_firstTransaction && OnGlobal(engine)) return ZEMUndoRedoEngine::IsEmptyTransaction(_firstTransaction) ? 0 : 1;
   if (!_firstTransaction || !engine) return 0;

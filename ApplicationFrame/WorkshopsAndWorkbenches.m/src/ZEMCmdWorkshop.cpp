@@ -118,19 +118,23 @@ ZEMCmdAccess* ZEMCmdWorkshop::Clone(int onlyThis, ZEMCmdAccess* into) {
   if (!into) into = new ZEMCmdWorkshop(*this);
   ZEMCmdWorkbench::Clone(onlyThis, into);
   auto* copy = dynamic_cast<ZEMCmdWorkshop*>(into);
-  ZEMCmdWorkbenchLoader* loader = _workbenches ? _workbenches->GetLoader() : nullptr;
-  ZEMCmdWorkbench* loaded = loader ? loader->GetDelegate() : nullptr;
-  if (!copy || !loaded || copy->_workbenches) return into;
+  if (!copy || copy->_workbenches) return into;
   // The loaded workbenches, each from its placeholder: the loaded forms are
   // not chained across one not loaded, and one the user changed is his
   // through its placeholder, so its copy is his too (storing keeps it).
+  // A workbench that did not load (its module is missing this time) keeps
+  // the tree stored for it, and so does a stored workbench no placeholder
+  // took: both are the user's, carried into the next save unchanged.
   ZEMCmdAccess* tail = nullptr;
   ForEachWorkbench(_workbenches, [&](ZEMCmdWorkbench* placeholder) {
     ZEMCmdWorkbenchLoader* own = placeholder->GetLoader();
-    if (!own || !own->GetDelegate()) return true;
-    auto* clone = dynamic_cast<ZEMCmdWorkbench*>(own->GetDelegate()->Clone(1, nullptr));
+    ZEMCmdWorkbench* source = own ? own->GetDelegate() : nullptr;
+    const bool carried = !source && (placeholder->GetChild() || placeholder->GetMenu());
+    if (carried) source = placeholder;
+    if (!source) return true;
+    auto* clone = dynamic_cast<ZEMCmdWorkbench*>(source->Clone(1, nullptr));
     if (!clone) return true;
-    if (placeholder->GetPersistence() == User) clone->SetPersistence(User);
+    if (carried || placeholder->GetPersistence() == User) clone->SetPersistence(User);
     if (!tail) copy->_workbenches = clone;
     else if (FAILED(tail->SetNext(clone))) {
       clone->Release();
