@@ -62,8 +62,11 @@ private:
   ZEMWeakRef<ZEMWindowChooserHeader> _header;
   ZEMWeakRef<ZEMDlgSeparatorItem> _separator;
   std::vector<ZEMWeakRef<ZEMDlgCheckItem>> _items;
-  // The windows the items were made for, all of them.
+  // The windows the numbered items were made for; the others, which "More
+  // Windows ..." stands for, are only told apart (held weakly, each of the
+  // many rebuilds would cost as much as there are windows).
   std::vector<ZEMWeakRef<ZEMFrmWindow>> _windows;
+  std::vector<const ZEMFrmWindow*> _moreWindows;
   ZEMWeakRef<ZEMDlgSeparatorItem> _auxSeparator;
   ZEMWeakRef<ZEMDlgSubMenu> _auxSubMenu;
   std::vector<ZEMWeakRef<ZEMDlgCheckItem>> _auxItems;

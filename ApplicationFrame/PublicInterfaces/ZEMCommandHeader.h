@@ -184,6 +184,10 @@ public:
   // now on.
   void TakeRepresentationsOfIdentifier();
   int NbRep() const { return _repCount; }
+  // Whether the header belongs to the current header list: a lookup by
+  // identifier finds no other, so the many headers of editors in the
+  // background can tell at once that they are not the one.
+  bool IsInCurrentList() const;
   void SetRepEnabler(int (*enabler)()) { _repEnabler = enabler; }
   int CanCreateRep() const { return _repEnabler ? _repEnabler() : 1; }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMFrmState.h"
+#include "ZEMIndexedList.h"
 #include "ZEMList.h"
 #include "ZEMString.h"
 
@@ -23,7 +24,7 @@ public:
   void AddHeader(ZEMCommandHeader* header);
   // Answers how many headers remain.
   int RemoveHeader(ZEMCommandHeader* header);
-  const ZEMListPtrT<ZEMCommandHeader>& GetHeaders() const { return _headers; }
+  const ZEMListPtrT<ZEMCommandHeader>& GetHeaders() const { return _headers.List(); }
 
   const ZEMString& GetName() const { return _library; }
   void SetName(const ZEMString& library) { _library = library; }
@@ -41,7 +42,7 @@ public:
   void SetVisibility(int value) { _visibility = value; }
 
 private:
-  ZEMListPtrT<ZEMCommandHeader> _headers;
+  ZEMIndexedListPtrT<ZEMCommandHeader> _headers;
   ZEMString _library;
   ZEMString _class;
   ZEMString _clsidName;

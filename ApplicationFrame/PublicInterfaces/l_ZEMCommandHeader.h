@@ -1,6 +1,7 @@
 #pragma once
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMEventSubscriber.h"
+#include "ZEMIndexedList.h"
 #include "ZEMList.h"
 #include "ZEMString.h"
 #include "ZEMUnicodeString.h"
@@ -35,8 +36,8 @@ public:
   // The headers using this data; the first one names the resource files.
   void AttachHeader(ZEMCommandHeader* header);
   void DetachHeader(ZEMCommandHeader* header);
-  const ZEMListPtrT<ZEMCommandHeader>& GetHeaders() const { return _headers; }
-  ZEMCommandHeader* GetFirstHeader() const { return _headers.IsEmpty() ? nullptr : _headers[1]; }
+  const ZEMListPtrT<ZEMCommandHeader>& GetHeaders() const { return _headers.List(); }
+  ZEMCommandHeader* GetFirstHeader() const { return _headers.First(); }
 
   // Catalogue values along the first header's resource files: 0 found (the
   // value in result), 1 not found (result untouched).
@@ -110,7 +111,8 @@ private:
   static int CurrentIconField(int kind);
   void Send(const char* eventName);
 
-  ZEMListPtrT<ZEMCommandHeader> _headers;
+  // One header per editor and workshop list: found without a walk.
+  ZEMIndexedListPtrT<ZEMCommandHeader> _headers;
   ZEMString _identifier;
   ZEMString _alias;
   ZEMString _optionPage;

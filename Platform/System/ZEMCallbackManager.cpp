@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <span>
 #include <vector>
 
 #include "ZEMEventSubscriber.h"
@@ -146,17 +147,33 @@ int ZEMCallbackManager::RemoveSubscriberCallbacks(ZEMEventSubscriber* subscriber
 void ZEMCallbackManager::SubscriberGone(ZEMEventSubscriber* subscriber) { RemoveSubscriberCallbacks(subscriber); }
 
 void ZEMCallbackManager::RemoveAllCallbacks() {
-  for (Entry& e : _entries)
-    if (e.live) Erase(e);
+  // Everything goes: the indexes are dropped whole, not one cookie at a
+  // time (each a shift of its name's list: the end of a publisher heard by
+  // every open document would cost the square of their number).
+  std::vector<ZEMCallbackFunction> functions;
+  for (Entry& e : _entries) {
+    if (!e.live) continue;
+    if (e.subscriber) {
+      auto& subs = e.subscriber->_subscriptions;
+      if (auto m = subs.find(this); m != subs.end() && --m->second <= 0) subs.erase(m);
+    }
+    if (e.function) functions.push_back(std::move(e.function));
+  }
   _entries.clear();
+  _byName.clear();
+  _bySubscriber.clear();
+  _byFamily.clear();
+  _live = 0;
   ++_layout;
+  // Released last: what they hold may call back into this manager.
+  functions.clear();
 }
 
 int ZEMCallbackManager::DispatchCallbacks(const char* eventName, ZEMNotification* notification, void* data) {
   if (_live == 0) return 0;
-  std::vector<int> cookies;
+  const std::vector<int>* reachedCookies = nullptr;
   if (eventName && *eventName) {
-    if (auto n = _byName.find(std::string_view(eventName)); n != _byName.end()) cookies = n->second;
+    if (auto n = _byName.find(std::string_view(eventName)); n != _byName.end()) reachedCookies = &n->second;
   } else if (notification) {
     ZEMMetaClass* const meta = notification->GetMetaObject();
     auto family = _byFamily.find(meta);
@@ -169,9 +186,23 @@ int ZEMCallbackManager::DispatchCallbacks(const char* eventName, ZEMNotification
       reached.erase(std::unique(reached.begin(), reached.end()), reached.end());
       family = _byFamily.emplace(meta, std::move(reached)).first;
     }
-    cookies = family->second;
+    reachedCookies = &family->second;
   }
-  if (cookies.empty()) return 0;
+  if (!reachedCookies || reachedCookies->empty()) return 0;
+  // A copy: the callbacks may change the lists. Most publishers have a few
+  // subscribers (a header its representations), so no allocation for them.
+  constexpr std::size_t kFew = 16;
+  int few[kFew];
+  std::vector<int> many;
+  const int* first = few;
+  const std::size_t count = reachedCookies->size();
+  if (count <= kFew) {
+    std::copy(reachedCookies->begin(), reachedCookies->end(), few);
+  } else {
+    many = *reachedCookies;
+    first = many.data();
+  }
+  const std::span<const int> cookies(first, count);
 
   // Callbacks may destroy this manager, its publisher or any subscriber.
   const std::shared_ptr<bool> alive = _alive;

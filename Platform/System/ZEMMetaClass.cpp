@@ -39,7 +39,8 @@ ZEMMetaClass::ZEMMetaClass(std::string name, Kind kind, ZEMMetaClass* base, std:
       _base(base),
       _extended(std::move(extended)),
       _framework(std::move(framework)),
-      _size(size) {}
+      _size(size),
+      _extends(!_extended.empty() || (base && base->_extends)) {}
 
 const char* ZEMMetaClass::GetBaseName() const { return _base ? _base->GetName() : "ZEMNull"; }
 
@@ -47,12 +48,26 @@ const char* ZEMMetaClass::GetExtendedTypeName() const { return _extended.empty()
 
 int ZEMMetaClass::IsAKindOf(const char* name) const {
   if (!name) return 0;
-  // The name is measured once, not at every class of the chain.
+  // Event and class names are mostly handed out by their metaobject: its own
+  // text is found without comparing a character. Asked on every event a
+  // representation hears, several times, mostly answered no.
+  for (const ZEMMetaClass* m = this; m; m = m->_base)
+    if (m->_name.c_str() == name) return 1;
   const std::string_view wanted(name);
   for (const ZEMMetaClass* m = this; m; m = m->_base) {
-    if (m->_name == wanted) return 1;
-    if (!m->_extended.empty() && m->_extended == wanted) return 1;
+    if (m->_name.size() == wanted.size() && m->_name == wanted) return 1;
+    if (m->_extended.size() == wanted.size() && !wanted.empty() && m->_extended == wanted) return 1;
   }
+  return 0;
+}
+
+int ZEMMetaClass::IsAKindOf(const ZEMMetaClass* kind) const {
+  if (!kind) return 0;
+  for (const ZEMMetaClass* m = this; m; m = m->_base)
+    if (m == kind) return 1;
+  if (!_extends) return 0;
+  for (const ZEMMetaClass* m = this; m; m = m->_base)
+    if (!m->_extended.empty() && m->_extended == kind->_name) return 1;
   return 0;
 }
 

@@ -33,6 +33,8 @@ public:
 
   // 1 when name is this class, a base, or a type that one of them extends.
   int IsAKindOf(const char* name) const;
+  // The same test for a metaobject (null: 0), without comparing names.
+  int IsAKindOf(const ZEMMetaClass* kind) const;
 
   // Answers the metaobject named name, or null.
   static ZEMMetaClass* Find(const char* name);
@@ -82,4 +84,7 @@ private:
   std::size_t _size;
   IID _id{};
   bool _hasId = false;
+  // This class or a base extends a type: only then is a kind-of test by
+  // metaobject more than a walk up the bases.
+  bool _extends = false;
 };

@@ -56,7 +56,7 @@ ZEMVisManager::~ZEMVisManager() = default;
 void ZEMVisManager::AttachTo(ZEMPathElement* path, ZEMViewpoint* viewpoint, const std::vector<IID>& identifiers,
                              ZEMCommandSelector* selector, int furtive, int a, int b, int c, int d) {
   _calls.push_back({"AttachTo", path, viewpoint, identifiers, selector, {furtive, a, b, c, d}});
-  Prune();
+  SweepGone();
   ZEMBaseUnknown* leaf = LeafOf(path);
   if (!leaf || !viewpoint) return;
   for (const IID& iid : identifiers) {
@@ -66,15 +66,16 @@ void ZEMVisManager::AttachTo(ZEMPathElement* path, ZEMViewpoint* viewpoint, cons
     if (!rep) return;
     rep->AddRef();
     viewpoint->GetRepList().push_back(rep);
-    _attached.push_back({leaf, ZEMSysWeakRef(leaf), viewpoint, iid, ZEMHandle<ZEMRep>(rep)});
-    auto followed = std::find_if(_followed.begin(), _followed.end(), [&](auto& f) { return f.first == leaf; });
-    if (followed == _followed.end()) {
-      if (ZEMIModelEvents* events = EventsOf(leaf)) {
-        int cookie = AddCallback(events->GetDispatcher(), ZEMNotificationDispatcher::GetConnexion(),
-                                 ZEMSubscriberMethodCast(&ZEMVisManager::ModelEventCB), leaf);
-        if (cookie) _followed.emplace_back(leaf, cookie);
-      }
+    Leaf* entry = Find(leaf);
+    if (!entry) {
+      entry = &_leaves[leaf];
+      entry->alive = leaf;
     }
+    entry->attached.push_back({viewpoint, iid, ZEMHandle<ZEMRep>(rep)});
+    if (!entry->cookie)
+      if (ZEMIModelEvents* events = EventsOf(leaf))
+        entry->cookie = AddCallback(events->GetDispatcher(), ZEMNotificationDispatcher::GetConnexion(),
+                                    ZEMSubscriberMethodCast(&ZEMVisManager::ModelEventCB), leaf);
     return;
   }
 }
@@ -82,33 +83,47 @@ void ZEMVisManager::AttachTo(ZEMPathElement* path, ZEMViewpoint* viewpoint, cons
 void ZEMVisManager::DetachFrom(ZEMPathElement* path, ZEMViewpoint* viewpoint, const std::vector<IID>& identifiers,
                                int mode) {
   _calls.push_back({"DetachFrom", path, viewpoint, identifiers, nullptr, {mode}});
-  Prune();
   ZEMBaseUnknown* leaf = LeafOf(path);
   if (!leaf || !viewpoint) return;
-  auto it = std::find_if(_attached.begin(), _attached.end(), [&](const Attached& at) {
-    return at.leaf == leaf && at.viewpoint == viewpoint &&
+  Leaf* entry = Find(leaf);
+  if (!entry) return;
+  auto it = std::find_if(entry->attached.begin(), entry->attached.end(), [&](const Attached& at) {
+    return at.viewpoint == viewpoint &&
            std::find(identifiers.begin(), identifiers.end(), at.identifier) != identifiers.end();
   });
-  if (it == _attached.end()) return;
+  if (it == entry->attached.end()) return;
   std::vector<ZEMRep*>& reps = viewpoint->GetRepList();
   auto rep = std::find(reps.begin(), reps.end(), it->rep.get());
   if (rep != reps.end()) {
     reps.erase(rep);
     it->rep->Release();
   }
-  _attached.erase(it);
-  if (std::any_of(_attached.begin(), _attached.end(), [&](const Attached& at) { return at.leaf == leaf; })) return;
-  auto followed = std::find_if(_followed.begin(), _followed.end(), [&](auto& f) { return f.first == leaf; });
-  if (followed == _followed.end()) return;
-  if (ZEMIModelEvents* events = EventsOf(leaf)) RemoveCallback(events->GetDispatcher(), followed->second);
-  _followed.erase(followed);
+  entry->attached.erase(it);
+  if (!entry->attached.empty()) return;
+  if (entry->cookie)
+    if (ZEMIModelEvents* events = EventsOf(leaf)) RemoveCallback(events->GetDispatcher(), entry->cookie);
+  _leaves.erase(leaf);
 }
 
-void ZEMVisManager::Prune() {
-  std::erase_if(_attached, [](const Attached& at) { return !at.alive.IsAlive(); });
-  std::erase_if(_followed, [this](const auto& f) {
-    return std::none_of(_attached.begin(), _attached.end(), [&](const Attached& at) { return at.leaf == f.first; });
-  });
+ZEMVisManager::Leaf* ZEMVisManager::Find(ZEMBaseUnknown* leaf) {
+  auto it = _leaves.find(leaf);
+  if (it == _leaves.end()) return nullptr;
+  if (it->second.alive.IsAlive()) return &it->second;
+  _leaves.erase(it);
+  return nullptr;
+}
+
+void ZEMVisManager::SweepGone() {
+  if (_leaves.size() < _sweepAt) return;
+  std::erase_if(_leaves, [](const auto& entry) { return !entry.second.alive.IsAlive(); });
+  _sweepAt = std::max<std::size_t>(64, 2 * _leaves.size());
+}
+
+int ZEMVisManager::GetAttachmentCount() const {
+  std::size_t count = 0;
+  for (const auto& [leaf, entry] : _leaves)
+    if (entry.alive.IsAlive()) count += entry.attached.size();
+  return static_cast<int>(count);
 }
 
 ZEMRep* ZEMVisManager::BuildRep(const ZEMModelIdentificator& object, const IID& identifier) {
@@ -121,9 +136,9 @@ void ZEMVisManager::ModelEventCB(const char*, void*, ZEMNotification* notificati
   auto* event = dynamic_cast<ZEMModelNotification*>(notification);
   if (!event) return;
   // A copy: a representation's reaction may attach or detach.
-  std::vector<Attached> attached;
-  for (const Attached& at : _attached)
-    if (at.leaf == leaf) attached.push_back(at);
+  auto entry = _leaves.find(leaf);
+  if (entry == _leaves.end()) return;
+  const std::vector<Attached> attached = entry->second.attached;
   for (const Attached& at : attached) {
     ZEMRep* rep = BuildRep(ZEMModelIdentificator(event->GetObject()), at.identifier);
     if (dynamic_cast<ZEMCreate*>(event)) {

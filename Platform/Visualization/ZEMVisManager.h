@@ -1,6 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <string>
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 #include "ZEMEventSubscriber.h"
@@ -49,25 +50,34 @@ public:
   const std::vector<Call>& GetCalls() const { return _calls; }
   void ClearCalls() { _calls.clear(); }
   // How many (path leaf, viewpoint) attachments are alive.
-  int GetAttachmentCount() const { return static_cast<int>(_attached.size()); }
+  int GetAttachmentCount() const;
 
 private:
   ZEMVisManager();
   ~ZEMVisManager() override;
   void ModelEventCB(const char* event, void* sender, ZEMNotification* notification, void* data, int cookie);
 
-  // Forgets the attachments of leaves gone without being detached.
-  void Prune();
-
   struct Attached {
-    ZEMBaseUnknown* leaf;
-    ZEMSysWeakRef alive;  // of leaf
     ZEMViewpoint* viewpoint;
     IID identifier;
     ZEMHandle<ZEMRep> rep;
   };
-  std::vector<Attached> _attached;
-  // One subscription per leaf attached anywhere: (leaf, cookie).
-  std::vector<std::pair<ZEMBaseUnknown*, int>> _followed;
+  // A leaf attached somewhere, its attachments in attach order, and its one
+  // model-event subscription (cookie 0 while it has none).
+  struct Leaf {
+    ZEMSysWeakRef alive;
+    int cookie = 0;
+    std::vector<Attached> attached;
+  };
+
+  // The leaf's entry, after forgetting a gone leaf that had its address.
+  Leaf* Find(ZEMBaseUnknown* leaf);
+  // Forgets the leaves gone without being detached, once the table has
+  // doubled since the last sweep, so that a session of many viewers pays
+  // for it once per attachment, not once per attachment alive.
+  void SweepGone();
+
+  std::unordered_map<ZEMBaseUnknown*, Leaf> _leaves;
+  std::size_t _sweepAt = 64;
   std::vector<Call> _calls;
 };

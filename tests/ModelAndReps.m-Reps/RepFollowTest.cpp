@@ -3,6 +3,7 @@
 
 #include "RepsTestSupport.h"
 #include "ZEMCmdWorkshop.h"
+#include "ZEMDialogDisplay.h"
 #include "ZEMFrmContext.h"
 #include "ZEMDlgCheckButton.h"
 #include "ZEMDragCheckButton.h"
@@ -40,6 +41,42 @@ TEST_F(RepFollowTest, AvailabilityAndTheRunningStateShowOnTheButton) {
   ZEMEventLoop::Get().RunAsAnalysis([&] { header->StopCommand(); });
   Turns();
   EXPECT_EQ(button->GetState(), ZEMDlgUnchecked);
+}
+
+// A header announces its availability again at every change of the
+// selection it follows: the screen hears of its button only when the
+// button's sensitivity changes.
+TEST_F(RepFollowTest, TheScreenHearsOfTheButtonOnlyWhenItsSensitivityChanges) {
+  struct Counting : ZEMDialogDisplay {
+    ZEMDialog* watched = nullptr;
+    int changes = 0;
+    void WidgetChanged(ZEMDialog* widget) override { changes += widget == watched ? 1 : 0; }
+    void ChildrenChanged(ZEMDialog*) override {}
+    void WidgetDestroyed(ZEMDialog*) override {}
+    int ShowMessageBox(const ZEMString&, const ZEMUnicodeString&, const ZEMUnicodeString&, ZEMDlgStyle) override {
+      return 0;
+    }
+  } display;
+  display.watched = button;
+  header->BecomeAvailable();
+  ZEMDialogDisplay* const before = ZEMDialogDisplay::Get();
+  ZEMDialogDisplay::Set(&display);
+  struct Step {
+    void (ZEMCommandHeader::*call)();
+    unsigned long shown;
+    int changes;
+  } steps[] = {{&ZEMCommandHeader::BecomeAvailable, ZEMDlgEnable, 0},
+               {&ZEMCommandHeader::BecomeUnavailable, ZEMDlgDisable, 1},
+               {&ZEMCommandHeader::BecomeUnavailable, ZEMDlgDisable, 1},
+               {&ZEMCommandHeader::BecomeAvailable, ZEMDlgEnable, 2}};
+  int n = 0;
+  for (const Step& step : steps) {
+    (header->*step.call)();
+    EXPECT_EQ(button->GetSensitivity(), step.shown) << "step " << n;
+    EXPECT_EQ(display.changes, step.changes) << "step " << n;
+    ++n;
+  }
+  ZEMDialogDisplay::Set(before);
 }
 
 // Forgotten while a workbench changes, the button keeps its accelerator for

@@ -2,6 +2,7 @@
 // and the safety net when publishers or subscribers die.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -249,6 +250,44 @@ TEST_F(Callbacks, DeathsDuringADispatch) {
     for (ZEMBaseUnknown* v : victims)
       if (v) v->Release();
   }
+}
+
+// A publisher's callbacks all go at once: its subscribers keep what they hear
+// from others, it takes new ones afterwards, and what a callback function
+// held may subscribe again while it is let go.
+TEST_F(Callbacks, RemovingEveryCallbackOfAPublisher) {
+  auto publisher = New(new ZEMTestListener("P"));
+  auto other = New(new ZEMTestListener("other"));
+  auto a = New(new ZEMTestListener("a"));
+  auto b = New(new ZEMTestListener("b"));
+  ZEMCallbackManager* manager = publisher->GetCallbackManager();
+  for (int i = 0; i < 50; ++i) {
+    a->AddCallback(publisher.get(), "E", OnEvent);
+    b->AddCallback(publisher.get(), i % 2 ? "E" : "F", OnEvent);
+  }
+  a->AddCallback(other.get(), "E", OnEvent);
+  // Let go with the function, this holder subscribes b again.
+  struct Resubscriber {
+    ZEMTestListener* listener;
+    ZEMTestListener* publisher;
+    ~Resubscriber() { listener->AddCallback(publisher, "G", OnEvent); }
+  };
+  auto holder = std::make_shared<Resubscriber>(Resubscriber{b.get(), publisher.get()});
+  b->AddCallback(publisher.get(), "E", [holder](const char*, void*, ZEMNotification*, void*, int) {});
+  holder.reset();
+  manager->RemoveAllCallbacks();
+  EXPECT_EQ(manager->GetCallbackCount("E"), 0);
+  EXPECT_EQ(manager->GetCallbackCount("F"), 0);
+  EXPECT_EQ(manager->GetCallbackCount("G"), 1) << "the subscription made while the function went";
+  other->GetCallbackManager()->DispatchCallbacks("E", nullptr);
+  EXPECT_EQ(g_calls, std::vector<std::string>{"a:E"});
+  // a's only subscription left is the other publisher's; b's the new one.
+  EXPECT_EQ(a->RemoveAllSubscriptions(), 1);
+  EXPECT_EQ(b->RemoveAllSubscriptions(), 1);
+  g_calls.clear();
+  a->AddCallback(publisher.get(), "E", OnEvent);
+  EXPECT_EQ(manager->DispatchCallbacks("E", nullptr), 1);
+  EXPECT_EQ(g_calls, std::vector<std::string>{"a:E"});
 }
 
 TEST_F(Callbacks, ManagerKeptBeyondItsPublisherIsEmptyAndSafe) {

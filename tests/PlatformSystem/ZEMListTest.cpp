@@ -1,9 +1,11 @@
 // Lists indexed from 1.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "ZEMHandle.h"
+#include "ZEMIndexedList.h"
 #include "ZEMList.h"
 
 namespace {
@@ -90,4 +92,44 @@ TEST(List, PointerListsDoNotOwn) {
   }
   EXPECT_EQ(b->GetRefCount(), 1u);
   b->Release();
+}
+
+// Distinct pointers in insertion order: what is held is answered without a
+// walk, and every removal keeps the order of the others.
+TEST(List, IndexedPointerListTable) {
+  int v[4] = {};
+  int* const a = &v[0];
+  int* const b = &v[1];
+  int* const c = &v[2];
+  int* const d = &v[3];
+  using List = ZEMIndexedListPtrT<int>;
+  struct Case {
+    const char* what;
+    bool (*edit)(List&, int* a, int* b, int* c, int* d);
+    bool answer;
+    std::vector<int> after;  // indexes into v
+  } cases[] = {
+      {"append a new one", [](List& l, int*, int*, int*, int* d) { return l.Append(d); }, true, {0, 1, 2, 3}},
+      {"append one held", [](List& l, int*, int* b, int*, int*) { return l.Append(b); }, false, {0, 1, 2}},
+      {"append null", [](List& l, int*, int*, int*, int*) { return l.Append(nullptr); }, false, {0, 1, 2}},
+      {"first a new one", [](List& l, int*, int*, int*, int* d) { return l.InsertFirst(d); }, true, {3, 0, 1, 2}},
+      {"first one held", [](List& l, int*, int*, int* c, int*) { return l.InsertFirst(c); }, false, {0, 1, 2}},
+      {"remove the first", [](List& l, int* a, int*, int*, int*) { return l.Remove(a); }, true, {1, 2}},
+      {"remove the middle", [](List& l, int*, int* b, int*, int*) { return l.Remove(b); }, true, {0, 2}},
+      {"remove the last", [](List& l, int*, int*, int* c, int*) { return l.Remove(c); }, true, {0, 1}},
+      {"remove one not held", [](List& l, int*, int*, int*, int* d) { return l.Remove(d); }, false, {0, 1, 2}},
+      {"remove then append again", [](List& l, int* a, int*, int*, int*) { return l.Remove(a) && l.Append(a); },
+       true, {1, 2, 0}},
+  };
+  for (const Case& k : cases) {
+    List list;
+    for (int* p : {a, b, c}) list.Append(p);
+    EXPECT_EQ(k.edit(list, a, b, c, d), k.answer) << k.what;
+    std::vector<int> after;
+    for (int* p : list.List()) after.push_back(static_cast<int>(p - v));
+    EXPECT_EQ(after, k.after) << k.what;
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(list.Contains(&v[i]), std::find(after.begin(), after.end(), i) != after.end()) << k.what << " " << i;
+    EXPECT_EQ(list.First(), after.empty() ? nullptr : &v[after.front()]) << k.what;
+  }
 }

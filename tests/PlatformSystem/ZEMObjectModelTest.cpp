@@ -1,6 +1,9 @@
 // Reference counting, interfaces, extensions, late types and metaobjects.
 #include <gtest/gtest.h>
 
+#include <string>
+
+
 #include "ZEMBaseUnknown.h"
 #include "ZEMCheck.h"
 #include "ZEMHandle.h"
@@ -275,7 +278,18 @@ TEST_F(ObjectModel, MetaobjectsDescribeClassesAndBases) {
   } cases[] = {{"ZEMTestRedSquare", 1}, {"ZEMTestSquare", 1}, {"ZEMBaseUnknown", 1},
                {"ZEMNull", 0},          {"ZEMITestShape", 0}, {"", 0},
                {nullptr, 0}};
-  for (const Case& c : cases) EXPECT_EQ(object->IsAKindOf(c.name), c.expected) << (c.name ? c.name : "null");
+  for (const Case& c : cases) {
+    EXPECT_EQ(object->IsAKindOf(c.name), c.expected) << (c.name ? c.name : "null");
+    // Asked by metaobject, the same answers.
+    EXPECT_EQ(red->IsAKindOf(ZEMMetaClass::Find(c.name)), c.expected) << (c.name ? c.name : "null");
+  }
+  // An extension is a kind of what it extends, by name or by metaobject, and
+  // of its base; a name held in another buffer than the metaobject's counts.
+  const std::string extended = "ZEMTestSquare";
+  EXPECT_EQ(ext->IsAKindOf(extended.c_str()), 1);
+  EXPECT_EQ(ext->IsAKindOf(ZEMTestSquare::MetaObject()), 1);
+  EXPECT_EQ(ext->IsAKindOf(red), 0);
+  EXPECT_EQ(ext->IsAKindOf(ext->GetBaseMeta()), 1);
   EXPECT_STREQ(object->IsA(), "ZEMTestRedSquare");
 }
 

@@ -27,6 +27,7 @@
 #include "ZEMICamera.h"
 #include "ZEMIPersistentCamera.h"
 #include "ZEMInit.h"
+#include "l_ZEMCommandHeader.h"
 
 namespace {
 
@@ -203,6 +204,33 @@ TEST_F(OrvixFileMenuTest, AFileThatIsNoDocumentOpensNothingAndIsTold) {
     EXPECT_EQ(Documents(), documents);
     EXPECT_EQ(ZEMInteractiveApplication::GetMessageBoxRecords().size(), boxes + 1);
     EXPECT_NE(LastBox().find("Cannot open \"" + path + "\""), std::string::npos) << LastBox();
+  }
+}
+
+// Each new document costs what the first did: the workshop's header template
+// keeps one header per identifier however many editors entered the
+// workshop, and each editor adds its own copy of the workshop's header, no
+// copy of a stale one.
+TEST_F(OrvixFileMenuTest, EachNewDocumentAddsOneHeaderOfTheWorkshopAndTheTemplateStaysAsItWas) {
+  // The first editor takes the workshop's first list; the second one is
+  // copied from the template then made.
+  Exec("FileNew");
+  ASSERT_EQ(Documents(), 2);
+  l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
+  ZEMCommandHeaderList* product = frame ? frame->GetHeaderList(ZEMString("Product")) : nullptr;
+  ASSERT_NE(product, nullptr);
+  const auto sharing = [] {
+    ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(ZEMString("ProductUndo"), 0);
+    return header && header->GetLetterObject() ? header->GetLetterObject()->GetHeaders().Size() : 0;
+  };
+  const std::size_t templateSize = product->GetHeaders().size();
+  const int first = sharing();
+  for (int documents = 3; documents <= 6; ++documents) {
+    Exec("FileNew");
+    ASSERT_EQ(Documents(), documents);
+    EXPECT_EQ(product->GetHeaders().size(), templateSize) << documents << " documents";
+    EXPECT_EQ(sharing(), first + documents - 2) << documents << " documents";
+    EXPECT_NE(ZEMCommandHeader::GetHeaderFromList(ZEMString("ProductUndo"), 0), nullptr);
   }
 }
 

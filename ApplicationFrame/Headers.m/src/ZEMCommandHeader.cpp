@@ -447,8 +447,15 @@ int ZEMCommandHeader::IsAvailable() {
 void ZEMCommandHeader::SetAvailability(unsigned int bit, ZEMFrmState state) {
   if (state) _availability |= bit;
   else _availability &= ~bit;
-  // Announced whether or not the mask changed.
-  Send(IsAvailable() ? BecomeAvailableEvent() : BecomeUnavailableEvent());
+  // Announced whether or not the mask changed, at every selection change for
+  // the headers that follow it: the two notifications are found once.
+  static ZEMNotification* const available =
+      ZEMAfrEventNotification(ZEMMetaClass::Find(BecomeAvailableEvent()));
+  static ZEMNotification* const unavailable =
+      ZEMAfrEventNotification(ZEMMetaClass::Find(BecomeUnavailableEvent()));
+  ZEMNotification* const notification = IsAvailable() ? available : unavailable;
+  if (ZEMCallbackManager* manager = GetExistingCallbackManager())
+    manager->DispatchCallbacks(nullptr, notification, static_cast<ZEMEventSubscriber*>(this));
 }
 
 ZEMFrmState ZEMCommandHeader::GetAvailability(unsigned int bits) const { return (_availability & bits) ? 1 : 0; }
@@ -1066,19 +1073,22 @@ void ZEMCommandHeader::Repeat() {
 
 void ZEMCommandHeader::Send(const char* eventName) {
   ZEMCallbackManager* manager = GetExistingCallbackManager();
-  if (!manager) return;
+  // Most clones, those of editors in the background, have no listener.
+  if (!manager || !manager->HasCallbacks()) return;
   manager->DispatchCallbacks(nullptr, ZEMAfrEventNotification(ZEMMetaClass::Find(eventName)),
                              static_cast<ZEMEventSubscriber*>(this));
 }
 
 void ZEMCommandHeader::SendByName(const char* eventName) {
-  if (ZEMCallbackManager* manager = GetExistingCallbackManager())
+  if (ZEMCallbackManager* manager = GetExistingCallbackManager(); manager && manager->HasCallbacks())
     manager->DispatchCallbacks(eventName, nullptr, static_cast<ZEMEventSubscriber*>(this));
 }
 
 void ZEMCommandHeader::lGenericCB(const char* event, void* sender, ZEMNotification* notification, void* data,
                                   int cookie) {
   if (!notification) return;
+  // Each branch only relays to this header's own listeners.
+  if (ZEMCallbackManager* manager = GetExistingCallbackManager(); !manager || !manager->HasCallbacks()) return;
   if (notification->IsAKindOf(l_ZEMCommandHeader::SetIconEvent()))
     lSetIconCB(event, sender, notification, data, cookie);
   else if (notification->IsAKindOf(l_ZEMCommandHeader::SetTitleEvent()))
@@ -1102,6 +1112,8 @@ void ZEMCommandHeader::lSetUserAliasCB(const char*, void*, ZEMNotification*, voi
 }
 
 // ---------------------------------------------------------------- lookups
+
+bool ZEMCommandHeader::IsInCurrentList() const { return _list && _list == ZEMCommandHeaderList::GetCurrentList(); }
 
 ZEMCommandHeader* ZEMCommandHeader::GetHeaderFromList(const ZEMString& identifier, unsigned char load) {
   if (identifier.IsEmpty()) return nullptr;

@@ -13,10 +13,10 @@ l_ZEMCmdHeader::l_ZEMCmdHeader(const ZEMString& library, const ZEMString& classN
 l_ZEMCmdHeader::~l_ZEMCmdHeader() = default;
 
 void l_ZEMCmdHeader::AddHeader(ZEMCommandHeader* header) {
-  if (header && !_headers.Locate(header)) _headers.Append(header);
+  _headers.Append(header);
 }
 
 int l_ZEMCmdHeader::RemoveHeader(ZEMCommandHeader* header) {
-  _headers.RemoveValue(header);
+  _headers.Remove(header);
   return _headers.Size();
 }

@@ -97,12 +97,12 @@ l_ZEMCommandHeader::l_ZEMCommandHeader(const ZEMString& identifier)
 l_ZEMCommandHeader::~l_ZEMCommandHeader() = default;
 
 void l_ZEMCommandHeader::AttachHeader(ZEMCommandHeader* header) {
-  if (!header || _headers.Locate(header)) return;
+  if (!header || _headers.Contains(header)) return;
   ZEMCommandHeader* first = GetFirstHeader();
   if (first && std::string(first->IsA()) == "ZEMCommandHeader") {
     // A plain header gives way, so that the texts are read again through
     // the resource files of the newcomer.
-    _headers.InsertAt(1, header);
+    _headers.InsertFirst(header);
     _resourcesRead = 0;
   } else {
     _headers.Append(header);
@@ -112,7 +112,7 @@ void l_ZEMCommandHeader::AttachHeader(ZEMCommandHeader* header) {
 }
 
 void l_ZEMCommandHeader::DetachHeader(ZEMCommandHeader* header) {
-  if (!_headers.RemoveValue(header) || !_headers.IsEmpty()) return;
+  if (!_headers.Remove(header) || !_headers.IsEmpty()) return;
   // May release the whole table, this data included: touch nothing after.
   if (l_ZEMCommandHeaderTable* table = l_ZEMCommandHeaderTable::GetTable()) table->RemoveReference();
 }
@@ -163,7 +163,7 @@ int l_ZEMCommandHeader::GetRscValue(const char* key, ZEMString& result) const {
 
 void l_ZEMCommandHeader::Send(const char* eventName) {
   ZEMCallbackManager* manager = GetExistingCallbackManager();
-  if (!manager) return;
+  if (!manager || !manager->HasCallbacks()) return;
   ZEMNotification* notification = ZEMAfrEventNotification(ZEMMetaClass::Find(eventName));
   manager->DispatchCallbacks(nullptr, notification, static_cast<ZEMEventSubscriber*>(this));
 }

@@ -20,12 +20,16 @@ ZEMCmdRep::~ZEMCmdRep() = default;
 
 const char* ZEMCmdRep::CommandBindNativeFormat() { return "ZEMCommandBind"; }
 
+// Headers announce their availability again at every change of the
+// selection they follow: the widget (and the screen) hears only of changes.
 void ZEMCmdRep::Free() {
-  if (ZEMDialog* widget = GetDialog()) widget->SetSensitivity(ZEMDlgEnable);
+  if (ZEMDialog* widget = GetDialog(); widget && widget->GetSensitivity() != ZEMDlgEnable)
+    widget->SetSensitivity(ZEMDlgEnable);
 }
 
 void ZEMCmdRep::Freeze() {
-  if (ZEMDialog* widget = GetDialog()) widget->SetSensitivity(ZEMDlgDisable);
+  if (ZEMDialog* widget = GetDialog(); widget && widget->GetSensitivity() != ZEMDlgDisable)
+    widget->SetSensitivity(ZEMDlgDisable);
 }
 
 void ZEMCmdRep::SetDialog(ZEMDialog* widget) {

@@ -1,6 +1,7 @@
 #include "ZEMCmdStarterRep.h"
 
 #include <cstdio>
+#include <unordered_map>
 
 #include "ZEMAfrCustomizeMarks.h"
 #include "ZEMAfrFrameServices.h"
@@ -22,6 +23,7 @@
 #include "ZEMFrmToolBar.h"
 #include "ZEMInteractiveApplication.h"
 #include "ZEMKeepAlive.h"
+#include "ZEMMetaClass.h"
 #include "ZEMMsgCatalog.h"
 #include "ZEMAfrTraces.h"
 #include "ZEMTrace.h"
@@ -217,32 +219,76 @@ void ZEMCmdStarterRep::RepeatCommandCB(ZEMCommand* sender, ZEMNotification*, voi
   }
 }
 
+namespace {
+// What a header event asks of a starter's representation.
+enum class StarterEvent { Other, HeaderDeleted, Activate, Deactivate, Ended, Available, Unavailable, Icon };
+
+StarterEvent Classify(const ZEMMetaClass* kind) {
+  static ZEMMetaClass* const headerDeleted = ZEMMetaClass::Find(ZEMCommandHeader::HeaderDeleted());
+  static ZEMMetaClass* const activate = ZEMMetaClass::Find(ZEMCommandHeader::Activate());
+  static ZEMMetaClass* const deactivate = ZEMMetaClass::Find(ZEMCommandHeader::Deactivate());
+  static ZEMMetaClass* const cancel = ZEMMetaClass::Find(ZEMCommandHeader::Cancel());
+  static ZEMMetaClass* const deleted = ZEMMetaClass::Find(ZEMCommandHeader::Delete());
+  static ZEMMetaClass* const failed = ZEMMetaClass::Find(ZEMCommandHeader::CommandFailed());
+  static ZEMMetaClass* const available = ZEMMetaClass::Find(ZEMCommandHeader::BecomeAvailableEvent());
+  static ZEMMetaClass* const unavailable = ZEMMetaClass::Find(ZEMCommandHeader::BecomeUnavailableEvent());
+  static ZEMMetaClass* const icon = ZEMMetaClass::Find(ZEMCommandHeader::SetIconEvent());
+  if (kind->IsAKindOf(headerDeleted)) return StarterEvent::HeaderDeleted;
+  if (kind->IsAKindOf(activate)) return StarterEvent::Activate;
+  if (kind->IsAKindOf(deactivate)) return StarterEvent::Deactivate;
+  if (kind->IsAKindOf(cancel) || kind->IsAKindOf(deleted) || kind->IsAKindOf(failed)) return StarterEvent::Ended;
+  if (kind->IsAKindOf(available)) return StarterEvent::Available;
+  if (kind->IsAKindOf(unavailable)) return StarterEvent::Unavailable;
+  if (kind->IsAKindOf(icon)) return StarterEvent::Icon;
+  return StarterEvent::Other;
+}
+
+// Each event class is told apart once (a class and its bases never change):
+// a representation hears every availability its header announces.
+StarterEvent ClassifyOnce(const ZEMMetaClass* kind) {
+  // Never destroyed: representations may hear their header's last events at exit.
+  static auto* const known = new std::unordered_map<const ZEMMetaClass*, StarterEvent>;
+  auto [it, fresh] = known->try_emplace(kind, StarterEvent::Other);
+  if (fresh) it->second = Classify(kind);
+  return it->second;
+}
+}  // namespace
+
 void ZEMCmdStarterRep::GenericCB(const char*, void*, ZEMNotification* notification, void*, int) {
   if (!notification) return;
+  const ZEMMetaClass* const kind = notification->GetMetaObject();
+  if (!kind) return;
+  const StarterEvent event = ClassifyOnce(kind);
   ZEMKeepAlive holdThis(this);
-  if (notification->IsAKindOf(ZEMCommandHeader::HeaderDeleted())) {
+  if (event == StarterEvent::HeaderDeleted) {
     DropHeader();
     return;
   }
   ZEMCommandHeader* header = GetHeader();
-  if (notification->IsAKindOf(ZEMCommandHeader::Activate())) {
-    ZEMAfrMoreFrameTrace().Trace("ZEMCmdStarterRep::ActivateCB %s\n", Id(header));
-    Free();
-    Press();
-  } else if (notification->IsAKindOf(ZEMCommandHeader::Deactivate())) {
-    Freeze();
-  } else if (notification->IsAKindOf(ZEMCommandHeader::Cancel()) ||
-             notification->IsAKindOf(ZEMCommandHeader::Delete()) ||
-             notification->IsAKindOf(ZEMCommandHeader::CommandFailed())) {
-    if (header && header->IsAvailable()) Free();
-    else Freeze();
-    ReleaseButton();
-  } else if (notification->IsAKindOf(ZEMCommandHeader::BecomeAvailableEvent())) {
-    Free();
-  } else if (notification->IsAKindOf(ZEMCommandHeader::BecomeUnavailableEvent())) {
-    Freeze();
-  } else if (notification->IsAKindOf(ZEMCommandHeader::SetIconEvent())) {
-    SetIconCB();
+  switch (event) {
+    case StarterEvent::Activate:
+      ZEMAfrMoreFrameTrace().Trace("ZEMCmdStarterRep::ActivateCB %s\n", Id(header));
+      Free();
+      Press();
+      break;
+    case StarterEvent::Deactivate:
+    case StarterEvent::Unavailable:
+      Freeze();
+      break;
+    case StarterEvent::Ended:
+      if (header && header->IsAvailable()) Free();
+      else Freeze();
+      ReleaseButton();
+      break;
+    case StarterEvent::Available:
+      Free();
+      break;
+    case StarterEvent::Icon:
+      SetIconCB();
+      break;
+    case StarterEvent::HeaderDeleted:
+    case StarterEvent::Other:
+      break;
   }
 }
 

@@ -7,6 +7,8 @@
 #include "ZEMCommandHeader.h"
 #include "ZEMDlgCheckButton.h"
 #include "ZEMDlgIconBox.h"
+#include "ZEMFrmIBox.h"
+#include "ZEMMetaClass.h"
 #include "ZEMNotification.h"
 #include "ZEMTrace.h"
 
@@ -62,7 +64,12 @@ void ZEMCmdStarterRepTBar::ReleaseButton() {
 void ZEMCmdStarterRepTBar::Freeze() {
   if (ZEMCustomizeMode) return;
   ZEMCmdRep::Freeze();
-  auto* box = dynamic_cast<ZEMDlgIconBox*>(GetParent());
+  // Asked of every button made unavailable: its class's metaobject answers
+  // most buttons (on a toolbar, not in a flyout) without a cast.
+  static ZEMMetaClass* const flyout = ZEMFrmIBox::MetaObject();
+  ZEMDialog* parent = GetParent();
+  if (!parent || !parent->GetMetaObject()->IsAKindOf(flyout)) return;
+  auto* box = dynamic_cast<ZEMDlgIconBox*>(parent);
   ZEMCmdAccess* access = GetAccess();
   if (!box || !ParentIsFrameIconBox() || !access || !access->GetParent()) return;
   auto* container = dynamic_cast<ZEMCmdContainer*>(access->GetParent());

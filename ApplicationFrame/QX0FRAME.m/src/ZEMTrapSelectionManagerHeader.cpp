@@ -184,7 +184,7 @@ void ZEMTrapSelectionManagerHeader::ApplyMode() {
   if (ZEMCommandHeader* fallback = Lookup(_defaultMode)) fallback->StartCommand();
 }
 
-bool ZEMTrapSelectionManagerHeader::IsCurrent() { return Find() == this; }
+bool ZEMTrapSelectionManagerHeader::IsCurrent() { return IsInCurrentList() && Find() == this; }
 
 void ZEMTrapSelectionManagerHeader::ViewerActivatedCB(const char*, void*, ZEMNotification*, void*, int) {
   ZEMKeepAlive hold(this);

@@ -877,6 +877,10 @@ unsigned char l_ZEMApplicationFrame::SetCurrentWorkshopFromContext(const ZEMStri
           ZEMCmdAccess* none = nullptr;
           GetProgAddins(addins, nullptr, none);
         }
+        // The template met again keeps one header per identifier: without
+        // this each editor would copy, then release, a stale one per editor
+        // made before it.
+        ZEMCmdWorkshopSwitch::ReleaseDuplicateHeaders(1);
         workshop->SetWorkbenchesHeadersToReload(1);
       } else if (!workshop) {
         FrameTrace("Got workshop from %s%s\n", name.ConvertToChar());

@@ -104,6 +104,7 @@ void ZEMCmdWindowChooserRep::DestroyItems() {
     if (!separator->IsDestroyed()) separator->Deletion();
   }
   _windows.clear();
+  _moreWindows.clear();
   DeleteItems(this, _auxItems);
   for (ZEMDialog* dialog : {static_cast<ZEMDialog*>(_auxSubMenu.Get()), static_cast<ZEMDialog*>(_auxSeparator.Get())})
     if (dialog && !dialog->IsDestroyed()) dialog->Deletion();
@@ -130,7 +131,9 @@ void ZEMCmdWindowChooserRep::Build() {
     _separator = separator;
     SetDialogMember(separator);
   }
-  for (ZEMFrmWindow* window : windows) _windows.emplace_back(window);
+  for (int k = 1; k <= count; ++k)
+    if (k <= kNumbered) _windows.emplace_back(windows[k]);
+    else _moreWindows.push_back(windows[k]);
   for (int entry = 1; entry <= std::min(count, kMoreWindows); ++entry) MakeItem(entry, false);
   // The auxiliary windows of every window, in the order of their windows.
   for (ZEMFrmWindow* window : windows)
@@ -190,7 +193,9 @@ void ZEMCmdWindowChooserRep::SetCheck(ZEMFrmWindow* window) {
       if (ZEMDlgCheckItem* item = held.Get()) item->SetState(ZEMDlgUnchecked, 0);
   if (!window) return;
   // A window beyond the ninth has no item of its own: "More Windows ..." is it.
-  if (ZEMDlgCheckItem* item = GetItem(EntryOf(_windows, window))) item->SetState(ZEMDlgChecked, 0);
+  int entry = EntryOf(_windows, window);
+  if (!entry && std::find(_moreWindows.begin(), _moreWindows.end(), window) != _moreWindows.end()) entry = kMoreWindows;
+  if (ZEMDlgCheckItem* item = GetItem(entry)) item->SetState(ZEMDlgChecked, 0);
   else TraceOutOfRange();
   ZEMFrmAuxWindow* aux = window->GetActiveAuxWindow();
   if (!aux || _auxItems.empty()) return;
