@@ -64,3 +64,12 @@ std::string ZEMModuleDictionary::Shown(std::string_view line) {
   if (line.size() > kMaxShown) shown += "...";
   return shown;
 }
+
+void ZEMModuleDictionary::LoadFolderQuietly(const std::string& folder) {
+  for (const std::string& file : FindFiles(folder)) {
+    std::vector<std::string> names, refused;
+    std::string reason;
+    if (SUCCEEDED(Read(file, names, refused, reason)))
+      for (const std::string& name : names) ZEMLoadModule(name.c_str());
+  }
+}

@@ -33,4 +33,8 @@ public:
   // A line as a message may show it: at most kMaxShown bytes, bytes outside
   // printable ASCII as "?", "..." when shortened.
   static std::string Shown(std::string_view line);
+
+  // Loads the modules that the readable dictionaries of the folder list,
+  // telling nothing of those it cannot (the host reports them itself).
+  static void LoadFolderQuietly(const std::string& folder);
 };

@@ -34,12 +34,7 @@ public:
       ::setenv("ZEMNoStartDocument", "1", 1);
       ZEMSetAtomicWriteFlush(false);
       ZEMSetExitHandler([](int) { ZEMEventLoop::Get().RequestQuit(); });
-      for (const std::string& file : ZEMModuleDictionary::FindFiles(ZEM_HOST_MODULE_DIR)) {
-        std::vector<std::string> names, refused;
-        std::string reason;
-        if (SUCCEEDED(ZEMModuleDictionary::Read(file, names, refused, reason)))
-          for (const std::string& name : names) ZEMLoadModule(name.c_str());
-      }
+      ZEMModuleDictionary::LoadFolderQuietly(ZEM_HOST_MODULE_DIR);
       return true;
     }();
     (void)once;

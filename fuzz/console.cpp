@@ -156,12 +156,7 @@ extern "C" int LLVMFuzzerInitialize([[maybe_unused]] int* argc, [[maybe_unused]]
   ZEMSetAtomicWriteFlush(false);
   ZEMSetExitHandler([](int) { ZEMEventLoop::Get().RequestQuit(); });
   // The host's own module lists.
-  for (const std::string& file : ZEMModuleDictionary::FindFiles(ZEM_HOST_MODULE_DIR)) {
-    std::vector<std::string> names, refused;
-    std::string reason;
-    if (SUCCEEDED(ZEMModuleDictionary::Read(file, names, refused, reason)))
-      for (const std::string& name : names) ZEMLoadModule(name.c_str());
-  }
+  ZEMModuleDictionary::LoadFolderQuietly(ZEM_HOST_MODULE_DIR);
   return 0;
 }
 

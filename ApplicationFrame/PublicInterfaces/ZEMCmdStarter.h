@@ -83,6 +83,8 @@ private:
   // Gives back the count of the representation this starter made, if any.
   void ReleaseCount(ZEMCmdRep* rep);
   void DestroyRep(RepKind kind);
+  // A toolbar button whose header is gone, with its rep.
+  void DestroyOrphanButton();
   void SetHeaderBis(ZEMCommandHeader* header);
   ZEMCommandHeader* GetHeaderBis() const { return _header.Get(); }
 

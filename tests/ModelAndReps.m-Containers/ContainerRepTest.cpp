@@ -154,4 +154,50 @@ TEST_F(ContainerRepTest, TheEditingContextQuestionsGoToEveryChild) {
   ZEMCommandDeletion(loose);
 }
 
+// A header can go while its button is shown (a window's own commands go
+// with the last window). The button goes with the starter's representation
+// all the same: a toolbar built again, or a command set again, shows the
+// starter once.
+TEST_F(ContainerRepTest, AButtonWhoseHeaderWentGoesWithItsRepresentation) {
+  struct Case {
+    const char* what;
+    std::function<void(ZEMCmdContainer*)> edit;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"the identifier declared again, the command set again",
+       [](ZEMCmdContainer* bar) {
+         Declare("B");
+         StarterOf(bar, "B")->SetCommand(ZEMString("B"), 0);
+       },
+       "A B C"},
+      {"another command", [](ZEMCmdContainer* bar) { StarterOf(bar, "B")->SetCommand(ZEMString("D"), 0); }, "A B C"},
+      {"the starter removed", [](ZEMCmdContainer* bar) { bar->RemoveChild(ZEMString("B")); }, "A C"},
+      {"the toolbar's buttons made again",
+       [](ZEMCmdContainer* bar) {
+         Declare("B");
+         bar->GetPalette()->DeleteButtons(0, 1);
+         bar->GetPalette()->CreateButtons(nullptr, bar, WindowOf(bar), 0);
+       },
+       "A B C"},
+  };
+  Declare("D");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ZEMCmdContainer* bar = Toolbar(c.what, {"A", "B", "C"});
+    ASSERT_EQ(Shown(WindowOf(bar)), "A B C");
+    ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(ZEMString("B"), 0);
+    ZEMSysWeakRef gone(header);
+    header->Release();
+    ASSERT_EQ(gone.Get(), nullptr);
+    c.edit(bar);
+    Turns();
+    EXPECT_EQ(Shown(WindowOf(bar)), c.expected);
+    if (ZEMCommandHeader* again = ZEMCommandHeader::GetHeaderFromList(ZEMString("B"), 0)) {
+      EXPECT_EQ(again->NbRep(), 1);
+      again->Release();
+    }
+  }
+}
+
 }  // namespace

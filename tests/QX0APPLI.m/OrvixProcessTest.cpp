@@ -314,6 +314,25 @@ TEST_F(OrvixProcessTest, TheToolbarsFollowTheCurrentWorkbenchAndWorkshop) {
   EXPECT_NE(outcome.out.find(review, none), std::string::npos) << outcome.out;
 }
 
+// The frame's own View buttons stay when the last window closes, and the
+// next window's come after them: each command shows once, whatever was
+// closed, opened or switched before.
+TEST_F(OrvixProcessTest, TheViewToolbarShowsEachCommandOnceAcrossWindowsAndWorkbenches) {
+  const Outcome outcome = Run({}, "run FileClose\nrun FileNew\nrun FileNew\nrun FileClose\nrun FileClose\nrun FileNew\n"
+                                  "menu Start/Product Review\nmenu Start/Product Structure\n");
+  EXPECT_EQ(outcome.code, 0) << outcome.err;
+  std::vector<std::string> shown;
+  const std::string head = "toolbar View (bottom): ";
+  for (std::size_t at = outcome.out.find(head); at != std::string::npos; at = outcome.out.find(head, at + 1))
+    shown.push_back(outcome.out.substr(at + head.size(), outcome.out.find('\n', at) - at - head.size()));
+  ASSERT_FALSE(shown.empty()) << outcome.out;
+  const std::string window = shown.front(), frame = "Fly | Fit All In";
+  ASSERT_EQ(window.rfind(frame + " | Pan | Rotate | ", 0), 0u) << window;
+  const std::vector<std::string> expected{window, frame,  window, window, window,
+                                          frame,  window, window, window};
+  EXPECT_EQ(shown, expected) << outcome.out;
+}
+
 // The run loads the test module that gives the sample workshop a
 // workbench through its configuration interface and an add-in.
 class OrvixExtrasTest : public OrvixProcessTest {

@@ -3,7 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ZEMAfrCustomizeMarks.h"
+#include "ZEMAfrFrameServices.h"
 #include "ZEMAfrRepCreation.h"
+#include "ZEMDialog.h"
+#include "ZEMFrmToolBar.h"
+#include "ZEMPalette.h"
 #include "ZEMCmdRep.h"
 #include "ZEMCmdStarterRep.h"
 #include "ZEMCommandHeader.h"
@@ -172,10 +177,36 @@ void ZEMCmdStarter::DestroyRep(RepKind kind) {
       case ToolbarRep: header->DestroyToolbarRep(this); break;
       case CtxMenuRep: header->DestroyCtxMenuRep(this); break;
     }
+  } else if (kind == ToolbarRep) {
+    DestroyOrphanButton();
   }
   // Released on the header that counted it, whatever the list answers now.
   ReleaseCount(GetRep());
   SetRep(nullptr);
+}
+
+void ZEMCmdStarter::DestroyOrphanButton() {
+  ZEMCmdRep* rep = GetRep();
+  if (!rep) return;
+  // The header went (a window's own commands go with the last window) but
+  // its button is still in the toolbar: left there, the next rep made for
+  // this starter would show the command twice.
+  if (ZEMDialog* button = rep->GetDialog()) {
+    ZEMDialog* parent = button->GetParent();
+    auto* toolbar = dynamic_cast<ZEMFrmToolBar*>(parent);
+    if (ZEMCustomizeMode && toolbar)
+      if (ZEMPalette* palette = toolbar->GetPalette()) palette->UnsetDragDropMode(rep);
+    rep->ForgetDialog();
+    button->Detach();
+    // A button of another parent goes with that parent.
+    if (toolbar || !parent) {
+      if (ZEMCustomizeMode && !ZEMAfrFrameServices::Get().IsDestroying()) button->RequestDelayedDestruction();
+      else button->Deletion();
+    }
+  }
+  ReleaseCount(rep);
+  SetRep(nullptr);
+  ZEMCommandDeletion(rep);
 }
 
 ZEMCmdRep* ZEMCmdStarter::CreateMenuRep(ZEMDialog* parent) { return CreateRep(MenuRep, parent); }
