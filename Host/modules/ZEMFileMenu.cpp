@@ -161,8 +161,15 @@ std::vector<SessionEntry>& Session() {
   return session;
 }
 
+// The new documents are numbered from 1 in each frame: a process may end
+// its application and start another.
 int& NewCount() {
   static int count = 0;
+  static ZEMWeakRef<ZEMApplicationFrame> countedIn;
+  if (ZEMApplicationFrame* frame = ZEMApplicationFrame::GetFrame(); frame != countedIn.Get()) {
+    countedIn = frame;
+    count = 0;
+  }
   return count;
 }
 }  // namespace

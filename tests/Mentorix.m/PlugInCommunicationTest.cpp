@@ -129,7 +129,6 @@ protected:
   }
 
   void StartFrame() {
-    RegisterProductFactories();
     Start({});
     ZEMEventLoop::Get().RunIdleCycles(3);
     ZEMEventLoop::Get().RunUntilIdle(200);

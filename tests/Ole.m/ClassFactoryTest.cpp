@@ -22,36 +22,39 @@ void PrintTo(const PolicyCase& c, std::ostream* out) {
 class RegistrationPolicyTest : public OrvixTest, public testing::WithParamInterface<PolicyCase> {};
 
 TEST_P(RegistrationPolicyTest, TheEnvironmentAndTheReplayDecideOnce) {
-  const PolicyCase& c = GetParam();
-  ZEMScopedEnv value("REGISTER_CLASS_FACTORIES", c.value);
-  ZEMRecord record;
-  record.SetReplay(c.replay ? 1 : 0);
-  ZEMRecord::SetMain(&record);
-  Start({});
-  EXPECT_EQ(ZEMOleDocument::ShouldRegister(), c.registers ? 1 : 0);
-  EXPECT_EQ(ZEMWinGetRegisteredClassCount(), c.registers ? CClassFactory::TypeCount : 0);
-  auto debugBoxes = [] {
-    int boxes = 0;
-    for (const auto& box : ZEMInteractiveApplication::GetMessageBoxRecords()) {
-      if (box.name != "ZEMIADebug") continue;
-      ++boxes;
-      EXPECT_EQ(box.title.ToUTF8(), "ZEMIA debug");
-      EXPECT_EQ(box.style, 0x4u);
-      EXPECT_EQ(box.text.ToUTF8(),
-                "OLE registration have been disabled. This may help\n"
-                "debugging ZEMOleDocument::Release () back traces.\n"
-                "Unset the REGISTER_CLASS_FACTORIES environment\n"
-                "variable to reenable registration (normal behaviour).\n");
-    }
-    return boxes;
-  };
-  EXPECT_EQ(debugBoxes(), c.boxes);
-  // A later declaration gets the same answer, without a box.
-  EXPECT_EQ(CClassFactory::DeclareAllTheOLEClassFactories(App()), 1);
-  EXPECT_EQ(debugBoxes(), c.boxes) << "the box is shown once";
-  End();
-  EXPECT_EQ(ZEMWinGetRegisteredClassCount(), 0);
-  ZEMRecord::SetMain(nullptr);
+  // The policy is decided once a process.
+  ZEMRunInOwnProcess([&] {
+    const PolicyCase& c = GetParam();
+    ZEMScopedEnv value("REGISTER_CLASS_FACTORIES", c.value);
+    ZEMRecord record;
+    record.SetReplay(c.replay ? 1 : 0);
+    ZEMRecord::SetMain(&record);
+    Start({});
+    EXPECT_EQ(ZEMOleDocument::ShouldRegister(), c.registers ? 1 : 0);
+    EXPECT_EQ(ZEMWinGetRegisteredClassCount(), c.registers ? CClassFactory::TypeCount : 0);
+    auto debugBoxes = [] {
+      int boxes = 0;
+      for (const auto& box : ZEMInteractiveApplication::GetMessageBoxRecords()) {
+        if (box.name != "ZEMIADebug") continue;
+        ++boxes;
+        EXPECT_EQ(box.title.ToUTF8(), "ZEMIA debug");
+        EXPECT_EQ(box.style, 0x4u);
+        EXPECT_EQ(box.text.ToUTF8(),
+                  "OLE registration have been disabled. This may help\n"
+                  "debugging ZEMOleDocument::Release () back traces.\n"
+                  "Unset the REGISTER_CLASS_FACTORIES environment\n"
+                  "variable to reenable registration (normal behaviour).\n");
+      }
+      return boxes;
+    };
+    EXPECT_EQ(debugBoxes(), c.boxes);
+    // A later declaration gets the same answer, without a box.
+    EXPECT_EQ(CClassFactory::DeclareAllTheOLEClassFactories(App()), 1);
+    EXPECT_EQ(debugBoxes(), c.boxes) << "the box is shown once";
+    End();
+    EXPECT_EQ(ZEMWinGetRegisteredClassCount(), 0);
+    ZEMRecord::SetMain(nullptr);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RegistrationPolicyTest,

@@ -70,6 +70,8 @@ TEST_F(OleDocumentTest, QueryInterfaceAnswersTheServersInterfacesThroughOneCount
 }
 
 TEST_F(OleDocumentTest, WithZEMIPAReadOnceTheInPlaceFacesAnswerButNoViewYet) {
+  // Unread, as in a fresh process: an earlier test may have read it.
+  ZEMOleDocument::SetInPlaceAllowed(-1);
   IUnknown* object = nullptr;
   {
     ZEMScopedEnv ipa("ZEMIPA", "1");
@@ -81,6 +83,7 @@ TEST_F(OleDocumentTest, WithZEMIPAReadOnceTheInPlaceFacesAnswerButNoViewYet) {
   }
   ExpectAnswers(object, {{&IID_IOleDocument, true}});
   object->Release();
+  ZEMOleDocument::SetInPlaceAllowed(-1);
 }
 
 // Creation, storage load and storage save over every row of the type table.

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ZEMBaseUnknown.h"
 #include "ZEMExternalObject.h"
+#include "ZEMFactoryToken.h"
 #include "ZEMHandle.h"
 
 namespace {
@@ -15,6 +17,15 @@ ZEMBaseUnknown_var Create(const char* cls, const char* lib, void* arg = nullptr)
 class ZEMSysInProcess : public ZEMBaseUnknown {
   ZEMDeclareClass;
 };
+
+[[maybe_unused]] const ZEMFactoryToken programToken("ZEMSysProgramFactory", "ZEMSysTestTokenP");
+
+std::vector<std::string> Factories(const char* objectName) {
+  std::vector<std::string> factories;
+  for (const ZEMFactoryToken* token : ZEMFactoryToken::GetTokensFromObject(objectName))
+    factories.push_back(token->GetFactory().ConvertToChar());
+  return factories;
+}
 }  // namespace
 ZEMImplementClass(ZEMSysInProcess, Component, ZEMBaseUnknown, "Tests");
 ZEMDeclareExternalFactory(ZEMSysInProcess);
@@ -120,4 +131,26 @@ TEST(ExternalObject, RegistrationRefusesBadNamesAndDuplicates) {
   EXPECT_EQ(ZEMRegisterExternalFactory("fctCreateZEMSysNull", nullptr), -1);
   // A factory answering null gives null.
   EXPECT_FALSE(Create("ZEMSysTwice", "PlatformSystemTests"));
+}
+
+// The frame's end removes the factory tokens; those that a module or the
+// program declared as statics cannot be made again, so a later frame of the
+// process must still find them.
+TEST(ExternalObject, RemovingTheTokensKeepsThoseDeclaredByTheLoadedModules) {
+  ASSERT_TRUE(Create("ZEMSysTestPlain", "ZEMSysTestModuleA"));
+  { ZEMFactoryToken onStack("ZEMSysStackFactory", "ZEMSysTestTokenA"); }
+  auto* onHeap = new ZEMFactoryToken("ZEMSysHeapFactory", "ZEMSysTestTokenP");
+  delete onHeap;
+  EXPECT_EQ(Factories("ZEMSysTestTokenA"), (std::vector<std::string>{"ZEMSysTestFactoryA", "ZEMSysStackFactory"}));
+  EXPECT_EQ(Factories("ZEMSysTestTokenP"), (std::vector<std::string>{"ZEMSysProgramFactory", "ZEMSysHeapFactory"}));
+
+  for (int end = 0; end < 2; ++end) {
+    ZEMFactoryToken::RemoveAll();
+    EXPECT_EQ(Factories("ZEMSysTestTokenA"), std::vector<std::string>{"ZEMSysTestFactoryA"});
+    EXPECT_EQ(Factories("ZEMSysTestTokenP"), std::vector<std::string>{"ZEMSysProgramFactory"});
+  }
+  // A run-time token registered again comes after the declared one.
+  ZEMFactoryToken("ZEMSysStackFactory", "ZEMSysTestTokenA");
+  EXPECT_EQ(Factories("ZEMSysTestTokenA"), (std::vector<std::string>{"ZEMSysTestFactoryA", "ZEMSysStackFactory"}));
+  ZEMFactoryToken::RemoveAll();
 }

@@ -33,15 +33,17 @@ struct CheckCase {
 class ForbiddenLibrariesTest : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(ForbiddenLibrariesTest, RefusesOnlyInADevelopmentStage) {
-  const CheckCase& c = GetParam();
-  ZEMScopedEnv stage("ZEM_DEVELOPMENT_STAGE", c.stage ? "1" : nullptr);
-  ZEMScopedEnv purify("ReplayPurify", c.purify ? "1" : nullptr);
-  if (c.probeLoaded) {
-    ASSERT_EQ(ZEMLoadModule(kProbe), 1);
-  }
-  ::testing::internal::CaptureStdout();
-  EXPECT_EQ(CheckForbiddenLibraries(ZEMListValZEMString{ZEMString("ZEMNotThere"), ZEMString(kProbe)}), c.expected);
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.out);
+  ZEMRunInOwnProcess([&] {
+    const CheckCase& c = GetParam();
+    ZEMScopedEnv stage("ZEM_DEVELOPMENT_STAGE", c.stage ? "1" : nullptr);
+    ZEMScopedEnv purify("ReplayPurify", c.purify ? "1" : nullptr);
+    if (c.probeLoaded) {
+      ASSERT_EQ(ZEMLoadModule(kProbe), 1);
+    }
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(CheckForbiddenLibraries(ZEMListValZEMString{ZEMString("ZEMNotThere"), ZEMString(kProbe)}), c.expected);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.out);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,7 +62,7 @@ TEST(ForbiddenLibrariesListTest, HasTheFiveBareNames) {
   for (const ZEMString& name : names) EXPECT_EQ(ZEMIsBareName(name.ConvertToChar()), 1) << name.ConvertToChar();
 }
 
-// Each measurement test is its own process: the mode is read once.
+// The mode is read once a process: each measurement runs in its own.
 class DllMeasureTest : public ::testing::Test {
 protected:
   std::string Measure(int level, const char* step, bool loadProbe) {
@@ -84,84 +86,96 @@ protected:
 };
 
 TEST_F(DllMeasureTest, ANewSeriesEmptiesTheFilesOnceAndRecordsEachStepOnce) {
-  ZEMScopedEnv mode("ZEMAfrDllMeasure", "1");
-  ZEMScopedEnv out("VBL_VDT_OUT", _out.path());
-  ZEMScopedEnv in("VBL_VDT_IN", nullptr);
-  ZEMWriteTestFile(_out / "ZEMAfrDllMeasure.txt", "stale 3\n");
-  ZEMWriteTestFile(_out / "ZEMAfrDllRegressions.txt", "old 1\n");
+  ZEMRunInOwnProcess([&] {
+    ZEMScopedEnv mode("ZEMAfrDllMeasure", "1");
+    ZEMScopedEnv out("VBL_VDT_OUT", _out.path());
+    ZEMScopedEnv in("VBL_VDT_IN", nullptr);
+    ZEMWriteTestFile(_out / "ZEMAfrDllMeasure.txt", "stale 3\n");
+    ZEMWriteTestFile(_out / "ZEMAfrDllRegressions.txt", "old 1\n");
 
-  EXPECT_EQ(Measure(1, "ProbeStep", true).rfind("courant : ProbeStep ", 0), 0u);
-  EXPECT_EQ(Read(_out / "ZEMAfrDllMeasure.txt"), "  ProbeStep 1\n");
-  EXPECT_EQ(Read(_out / "ZEMAfrDllRegressions.txt"), "");
-  EXPECT_EQ(Read(_out / "ZEMAfrDllEnhancements.txt"), "");
-  EXPECT_STREQ(std::getenv("ZEMAfrDllMeasure"), "2");
+    EXPECT_EQ(Measure(1, "ProbeStep", true).rfind("courant : ProbeStep ", 0), 0u);
+    EXPECT_EQ(Read(_out / "ZEMAfrDllMeasure.txt"), "  ProbeStep 1\n");
+    EXPECT_EQ(Read(_out / "ZEMAfrDllRegressions.txt"), "");
+    EXPECT_EQ(Read(_out / "ZEMAfrDllEnhancements.txt"), "");
+    EXPECT_STREQ(std::getenv("ZEMAfrDllMeasure"), "2");
 
-  EXPECT_EQ(Measure(0, "ProbeStep", false), "ProbeStep deja traite\n");
-  Measure(2, "Other", false);
-  EXPECT_EQ(Read(_out / "ZEMAfrDllMeasure.txt"), "  ProbeStep 1\n    Other 0\n") << "not emptied again in mode 2";
+    EXPECT_EQ(Measure(0, "ProbeStep", false), "ProbeStep deja traite\n");
+    Measure(2, "Other", false);
+    EXPECT_EQ(Read(_out / "ZEMAfrDllMeasure.txt"), "  ProbeStep 1\n    Other 0\n") << "not emptied again in mode 2";
+  });
 }
 
 TEST_F(DllMeasureTest, ComparesWithTheReferenceAndWritesBesideIt) {
-  ZEMScopedEnv mode("ZEMAfrDllMeasure", "1");
-  ZEMScopedEnv out("VBL_VDT_OUT", _out.path());
-  ZEMScopedEnv in("VBL_VDT_IN", _in.path());
-  ZEMWriteTestFile(_in / "ZEMAfrDllMeasure.txt", "  ProbeStep 0\n  Other   5  \nnoblank\n");
-  ZEMWriteTestFile(_in / "ZEMAfrDllRegressions.txt", "stale 9\n");
+  ZEMRunInOwnProcess([&] {
+    ZEMScopedEnv mode("ZEMAfrDllMeasure", "1");
+    ZEMScopedEnv out("VBL_VDT_OUT", _out.path());
+    ZEMScopedEnv in("VBL_VDT_IN", _in.path());
+    ZEMWriteTestFile(_in / "ZEMAfrDllMeasure.txt", "  ProbeStep 0\n  Other   5  \nnoblank\n");
+    ZEMWriteTestFile(_in / "ZEMAfrDllRegressions.txt", "stale 9\n");
 
-  const std::string first = Measure(1, "ProbeStep", true);
-  EXPECT_NE(first.find("line=  ProbeStep 0\nname=ProbeStep, line=0\nreference : ProbeStep 0\n"), std::string::npos)
-      << first;
-  EXPECT_EQ(Read(_in / "ZEMAfrDllRegressions.txt"), "ProbeStep 1\n") << "stale results emptied where they are";
-  const std::string second = Measure(1, "Other", false);
-  EXPECT_NE(second.find("reference : Other 5\n"), std::string::npos) << second;
-  EXPECT_EQ(Read(_in / "ZEMAfrDllEnhancements.txt"), "Other 5\n");
-  Measure(1, "Unlisted", false);
-  EXPECT_EQ(Read(_in / "ZEMAfrDllRegressions.txt"), "ProbeStep 1\n");
+    const std::string first = Measure(1, "ProbeStep", true);
+    EXPECT_NE(first.find("line=  ProbeStep 0\nname=ProbeStep, line=0\nreference : ProbeStep 0\n"), std::string::npos)
+        << first;
+    EXPECT_EQ(Read(_in / "ZEMAfrDllRegressions.txt"), "ProbeStep 1\n") << "stale results emptied where they are";
+    const std::string second = Measure(1, "Other", false);
+    EXPECT_NE(second.find("reference : Other 5\n"), std::string::npos) << second;
+    EXPECT_EQ(Read(_in / "ZEMAfrDllEnhancements.txt"), "Other 5\n");
+    Measure(1, "Unlisted", false);
+    EXPECT_EQ(Read(_in / "ZEMAfrDllRegressions.txt"), "ProbeStep 1\n");
+  });
 }
 
 TEST_F(DllMeasureTest, ReplayPurifyTurnsTheMeasurementOff) {
-  ZEMScopedEnv mode("ZEMAfrDllMeasure", "1");
-  ZEMScopedEnv out("VBL_VDT_OUT", _out.path());
-  ZEMScopedEnv purify("ReplayPurify", "1");
-  EXPECT_EQ(Measure(0, "Step", true), "");
-  EXPECT_EQ(Read(_out / "ZEMAfrDllMeasure.txt"), "<missing>");
+  ZEMRunInOwnProcess([&] {
+    ZEMScopedEnv mode("ZEMAfrDllMeasure", "1");
+    ZEMScopedEnv out("VBL_VDT_OUT", _out.path());
+    ZEMScopedEnv purify("ReplayPurify", "1");
+    EXPECT_EQ(Measure(0, "Step", true), "");
+    EXPECT_EQ(Read(_out / "ZEMAfrDllMeasure.txt"), "<missing>");
+  });
 }
 
 TEST_F(DllMeasureTest, WithoutOutputFolderTheFilesGoIntoAPrivateFolder) {
-  ZEMScopedEnv mode("ZEMAfrDllMeasure", "2");
-  ZEMScopedEnv out("VBL_VDT_OUT", nullptr);
-  ZEMScopedTempDir tmp("zem-tmp");
-  ZEMScopedEnv tmpdir("TMPDIR", tmp.path());
-  const std::string folder = tmp / ("ZEMAfrDllMeasure-" + std::to_string(::getuid()));
-  ASSERT_EQ(ZEMAfrDllMeasureOutputDirectory(), folder);
-  struct stat info {};
-  ASSERT_EQ(::stat(folder.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0700u);
-  Measure(0, "Step", false);
-  EXPECT_EQ(Read(folder + "/ZEMAfrDllMeasure.txt"), "Step 0\n");
+  ZEMRunInOwnProcess([&] {
+    ZEMScopedEnv mode("ZEMAfrDllMeasure", "2");
+    ZEMScopedEnv out("VBL_VDT_OUT", nullptr);
+    ZEMScopedTempDir tmp("zem-tmp");
+    ZEMScopedEnv tmpdir("TMPDIR", tmp.path());
+    const std::string folder = tmp / ("ZEMAfrDllMeasure-" + std::to_string(::getuid()));
+    ASSERT_EQ(ZEMAfrDllMeasureOutputDirectory(), folder);
+    struct stat info {};
+    ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    Measure(0, "Step", false);
+    EXPECT_EQ(Read(folder + "/ZEMAfrDllMeasure.txt"), "Step 0\n");
+  });
 }
 
 TEST_F(DllMeasureTest, AFolderOpenToOthersIsNotUsed) {
-  ZEMScopedEnv mode("ZEMAfrDllMeasure", "2");
-  ZEMScopedEnv out("VBL_VDT_OUT", nullptr);
-  ZEMScopedTempDir tmp("zem-tmp");
-  ZEMScopedEnv tmpdir("TMPDIR", tmp.path());
-  const std::string folder = tmp / ("ZEMAfrDllMeasure-" + std::to_string(::getuid()));
-  ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
-  ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
-  EXPECT_EQ(ZEMAfrDllMeasureOutputDirectory(), "");
-  Measure(0, "Step", false);
-  EXPECT_EQ(Read(folder + "/ZEMAfrDllMeasure.txt"), "<missing>");
+  ZEMRunInOwnProcess([&] {
+    ZEMScopedEnv mode("ZEMAfrDllMeasure", "2");
+    ZEMScopedEnv out("VBL_VDT_OUT", nullptr);
+    ZEMScopedTempDir tmp("zem-tmp");
+    ZEMScopedEnv tmpdir("TMPDIR", tmp.path());
+    const std::string folder = tmp / ("ZEMAfrDllMeasure-" + std::to_string(::getuid()));
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+    EXPECT_EQ(ZEMAfrDllMeasureOutputDirectory(), "");
+    Measure(0, "Step", false);
+    EXPECT_EQ(Read(folder + "/ZEMAfrDllMeasure.txt"), "<missing>");
+  });
 }
 
 TEST_F(DllMeasureTest, ALinkInPlaceOfTheFileIsNotFollowed) {
-  ZEMScopedEnv mode("ZEMAfrDllMeasure", "2");
-  ZEMScopedEnv out("VBL_VDT_OUT", _out.path());
-  const std::string target = _in / "victim.txt";
-  ZEMWriteTestFile(target, "keep\n");
-  ASSERT_EQ(::symlink(target.c_str(), (_out / "ZEMAfrDllMeasure.txt").c_str()), 0);
-  Measure(0, "Step", false);
-  EXPECT_EQ(Read(target), "keep\n");
+  ZEMRunInOwnProcess([&] {
+    ZEMScopedEnv mode("ZEMAfrDllMeasure", "2");
+    ZEMScopedEnv out("VBL_VDT_OUT", _out.path());
+    const std::string target = _in / "victim.txt";
+    ZEMWriteTestFile(target, "keep\n");
+    ASSERT_EQ(::symlink(target.c_str(), (_out / "ZEMAfrDllMeasure.txt").c_str()), 0);
+    Measure(0, "Step", false);
+    EXPECT_EQ(Read(target), "keep\n");
+  });
 }
 
 }  // namespace

@@ -106,7 +106,6 @@ class OrvixCloseOrderTest : public OrvixTest, public ::testing::WithParamInterfa
 
 TEST_P(OrvixCloseOrderTest, TheDocumentThatBecomesCurrentIsWhole) {
   const CloseCase& c = GetParam();
-  RegisterProductFactories();
   Start({"-e", "FileNew"});  // the start document and one more
   ZEMEventLoop::Get().RunIdleCycles(4);
   ZEMEventLoop::Get().RunUntilIdle(200);
@@ -172,7 +171,6 @@ INSTANTIATE_TEST_SUITE_P(
 // Each document opened after a close puts one workbench button on the
 // workbench toolbar, not one more each time.
 TEST_F(OrvixDocumentCloseTest, OpeningAfterACloseAddsNoToolbarButton) {
-  RegisterProductFactories();
   Start({});
   ZEMEventLoop::Get().RunIdleCycles(3);  // auto save, the new document, the selection
   ZEMEventLoop::Get().RunUntilIdle(200);

@@ -34,7 +34,6 @@ namespace {
 class OrvixFileMenuTest : public OrvixTest {
 protected:
   OrvixFileMenuTest() {
-    RegisterProductFactories();
     Start({});
     ZEMEventLoop::Get().RunIdleCycles(3);  // auto save, the new document, the selection
     ZEMEventLoop::Get().RunUntilIdle(200);

@@ -226,6 +226,24 @@ std::string CurrentWorkbench() {
   return workshop ? workshop->GetCurrentWorkbenchName().ConvertToChar() : "";
 }
 
+// A process may end its application and start another: the second start
+// opens its document as the first did, in the workshop and workbench its
+// module's factories make, and numbers its documents afresh.
+TEST_F(OrvixStartWorkbenchTest, ASecondApplicationOfTheProcessStartsAsTheFirst) {
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE("application " + std::to_string(run));
+    Start({});
+    ZEMEventLoop::Get().RunIdleCycles(3);
+    EXPECT_EQ(WindowTitles(), std::vector<std::string>{"Product1"});
+    EXPECT_EQ(l_ZEMApplicationFrame::GetFrame()->GetCurrentWorkshopName(), "Product");
+    EXPECT_EQ(CurrentWorkbench(), "ProductStructure");
+    Exec("FileNew");
+    EXPECT_EQ(WindowTitles(), (std::vector<std::string>{"Product1", "Product2"}));
+    End();
+  }
+  EXPECT_TRUE(_exits.empty());
+}
+
 TEST_F(OrvixStartWorkbenchTest, WithoutFileTheNewDocumentIsDroppedAndTheWorkbenchActivated) {
   Start({"-workbench", "ProductReview"});
   ASSERT_EQ(Queued(), kStartDocument);

@@ -21,12 +21,15 @@
 #include "l_ZEMApplicationFrame.h"
 
 extern "C" const std::vector<std::string>* ZEMAppTstLog();
+// Weak: a suite that does not link the test commands has no log to clear.
+extern "C" __attribute__((weak)) void ZEMAppTstClearLog();
 extern "C" int ZEMAppTstInitializerCalls();
 
 class OrvixTest : public ZEMIsolatedTest {
 protected:
   OrvixTest() {
     _previousExit = ZEMSetExitHandler([this](int code) { _exits.push_back(code); });
+    if (ZEMAppTstClearLog) ZEMAppTstClearLog();  // the module stays loaded from test to test
     ZEMInteractiveApplication::ClearMessageBoxRecords();
     ZEMLoadModule("ZEMProductWorkshop");
     WriteMsgCatalog("Product", "Product.Title = \"Product Design\";\n");
@@ -78,12 +81,6 @@ public:
       application->StartCommand(header, ZEMUnicodeString::FromUTF8(words));
     });
     ZEMEventLoop::Get().RunUntilIdle(200);
-  }
-
-  // The sample workshop's factories, as its module registered them when it
-  // loaded: an earlier application of this process removed them at its end.
-  static void RegisterProductFactories() {
-    for (const char* name : {"Product", "ProductStructure", "ProductReview"}) ZEMFactoryToken(name, name);
   }
 
 protected:

@@ -39,8 +39,10 @@ protected:
 };
 
 TEST_F(UndoTitleAuditTest, NoReportPrintsNothingAndLetsTheRunGoOn) {
-  EXPECT_EQ(Audit(), "");
-  EXPECT_TRUE(_exits.empty());
+  ZEMRunInOwnProcess([&] {
+    EXPECT_EQ(Audit(), "");
+    EXPECT_TRUE(_exits.empty());
+  });
 }
 
 struct AuditCase {
@@ -55,13 +57,15 @@ struct AuditCase {
 class UndoTitleAuditCaseTest : public UndoTitleAuditTest, public ::testing::WithParamInterface<AuditCase> {};
 
 TEST_P(UndoTitleAuditCaseTest, PrintsEveryReportAndFailsWithTheMostUrgentPriority) {
-  std::string expected;
-  for (const auto& [name, priority] : GetParam().reports) {
-    ZEMAfrAddTraceForMissingCmdUndoTitle(ZEMString(name), priority);
-    expected += std::string(name) + "\n";
-  }
-  EXPECT_EQ(Audit(), expected + kVerdict);
-  EXPECT_EQ(_exits, std::vector<int>{GetParam().exitCode});
+  ZEMRunInOwnProcess([&] {
+    std::string expected;
+    for (const auto& [name, priority] : GetParam().reports) {
+      ZEMAfrAddTraceForMissingCmdUndoTitle(ZEMString(name), priority);
+      expected += std::string(name) + "\n";
+    }
+    EXPECT_EQ(Audit(), expected + kVerdict);
+    EXPECT_EQ(_exits, std::vector<int>{GetParam().exitCode});
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,13 +84,15 @@ INSTANTIATE_TEST_SUITE_P(
 class UndoTitleAuditAtFrameEndTest : public UndoTitleAuditTest {};
 
 TEST_F(UndoTitleAuditAtFrameEndTest, TheFrameEnvelopeAuditsWhenItGoes) {
-  auto* frame = new ZEMApplicationFrame(nullptr, ZEMString("Test"));
-  ZEMAfrAddTraceForMissingCmdUndoTitle(ZEMString("NoTitleCmd"), 2);
-  EXPECT_TRUE(_exits.empty());
-  ::testing::internal::CaptureStdout();
-  frame->Release();
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), std::string("NoTitleCmd\n") + kVerdict);
-  EXPECT_EQ(_exits, std::vector<int>{22});
+  ZEMRunInOwnProcess([&] {
+    auto* frame = new ZEMApplicationFrame(nullptr, ZEMString("Test"));
+    ZEMAfrAddTraceForMissingCmdUndoTitle(ZEMString("NoTitleCmd"), 2);
+    EXPECT_TRUE(_exits.empty());
+    ::testing::internal::CaptureStdout();
+    frame->Release();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), std::string("NoTitleCmd\n") + kVerdict);
+    EXPECT_EQ(_exits, std::vector<int>{22});
+  });
 }
 
 }  // namespace

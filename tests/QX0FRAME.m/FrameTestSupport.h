@@ -56,6 +56,10 @@ inline std::string EnvironmentWhileDeclaring() {
   auto* text = reinterpret_cast<const char* (*)()>(Symbol("ZEMFrmTestWorkshopsEnvironmentWhileDeclaring"));
   return text ? std::string(text()) : std::string("<no module>");
 }
+// The counts above back to 0.
+inline void ResetCounts() {
+  if (auto* reset = reinterpret_cast<void (*)()>(Symbol("ZEMFrmTestWorkshopsResetCounts"))) reset();
+}
 }  // namespace TestWorkshops
 
 // Records, in one sequence for every publisher it listens to, the
@@ -90,7 +94,10 @@ protected:
       : _moduleLoaded(TestWorkshops::Load()),
         _layout(new ZEMFrmLayout()),
         _envelope(new ZEMApplicationFrame(nullptr, ZEMString("Test"))) {}
-  void SetUp() override { ASSERT_TRUE(_moduleLoaded) << "module " << TestWorkshops::kModule << " not found"; }
+  void SetUp() override {
+    ASSERT_TRUE(_moduleLoaded) << "module " << TestWorkshops::kModule << " not found";
+    TestWorkshops::ResetCounts();
+  }
   ~FrameTest() override {
     if (ZEMFrmContext* context = Context()) context->SetEditor(nullptr);
     for (ZEMFrmEditor* editor : _editors) ZEMCommandDeletion(editor);

@@ -60,7 +60,6 @@ protected:
     WriteMsgCatalog("ZEMIconBrowse", "PageLabel = \"Page /p1 of /p2\";\n");
   }
   void SetUp() override {
-    RegisterProductFactories();
     Start({});
     ZEMEventLoop::Get().RunIdleCycles(3);
   }

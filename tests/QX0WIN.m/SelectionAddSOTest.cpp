@@ -106,8 +106,11 @@ TEST_F(SelectionAddSOTest, ANullSetDoesNothing) {
   EXPECT_TRUE(log.changes.empty()) << "not even the pending change";
 }
 
-// The path index is read once per process: each value is tried in a child.
+// The path index is read once per process: each value is tried in a child,
+// a fresh process (a forked one would know what this process read).
 TEST(SelectionPathIndexTest, IsOnOnlyForExactlyTRUE) {
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   struct Case {
     const char* value;
     int on;
@@ -133,6 +136,7 @@ TEST(SelectionPathIndexTest, IsOnOnlyForExactlyTRUE) {
         },
         ::testing::ExitedWithCode(c.on ? 10 : 20), "");
   }
+  GTEST_FLAG_SET(death_test_style, style);
 }
 
 }  // namespace

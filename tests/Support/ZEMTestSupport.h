@@ -105,6 +105,24 @@ inline std::string ZEMRunShellCommand(const std::string& command, int* status = 
   return output;
 }
 
+// Runs body in a fresh process of the test binary started again for this
+// test alone, for what a process reads once or keeps for good (a mode fixed
+// at first use, a loaded library, a record never cleared). The test fails
+// when a check in body fails there; body runs at most once a test.
+template <class Body>
+void ZEMRunInOwnProcess(Body body) {
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        body();
+        std::fflush(nullptr);
+        std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, style);
+}
+
 // Every test gets its own settings folder and catalogue folder, the English
 // language, no admin mode, and empty settings and catalogue caches.
 class ZEMIsolatedTest : public ::testing::Test {

@@ -105,6 +105,24 @@ TEST_F(EditorCloseTest, WithoutOtherHolderTheOleDocumentGoesWithTheClose) {
   EXPECT_FALSE(editorRef.Get());
 }
 
+// Once a server has started (OLE mode on for the rest of the process), a
+// window locks the OLE document; an editor let go without closing takes the
+// lock off too, or the document would outlive it.
+TEST_F(EditorCloseTest, AnEditorLetGoWithoutClosingLetsItsOleDocumentGoInEitherOleMode) {
+  const int mode = ZEMOleDocument::IsOleActivated();
+  for (int oleMode : {0, 1}) {
+    SCOPED_TRACE("OLE mode " + std::to_string(oleMode));
+    ZEMOleDocument::SetOleActivated(oleMode);
+    ZEMFrmEditor* editor = NewEditor();
+    const int objects = ZEMOleDocument::GetObjectCount();
+    editor->AddWindow(nullptr);
+    ZEMCommandDeletion(editor);
+    Idle();
+    EXPECT_EQ(ZEMOleDocument::GetObjectCount(), objects - 1);
+  }
+  ZEMOleDocument::SetOleActivated(mode);
+}
+
 TEST_F(EditorCloseTest, AnEditorOfAContainerHoldsItUntilItGoes) {
   auto container = ZEMHandle<ZEMBaseUnknown>::Take(new ZEMBaseUnknown());
   auto* editor = new ZEMFrmEditor(container.get());

@@ -48,33 +48,36 @@ TEST_F(LoadingTest, APlaceholderWithoutFactoryAnswersFromItsEmptySelf) {
   bar->Release();
 }
 
+// From a process of its own: the command environment is never cleared.
 TEST_F(LoadingTest, LoadingDeclaresTheHeadersThenBuildsTheTreeItsMenuConfigurationLocal) {
-  EXPECT_EQ(GetCommandEnvironment(), "") << "nothing loaded yet";
-  ZEMCmdWorkbench* a = Add("TstWbA");
-  ZEMCmdContainer* tools = a->GetContainer(ZEMString("TstWbATools"));
-  ASSERT_NE(tools, nullptr);
-  EXPECT_EQ(Lines(), (Strings{"declare TstWbA access=TstWbAFactory env=TstWbA", "tree TstWbA access=TstWbA"}));
-  EXPECT_EQ(Letter()->GetAccessUnderConstruction(), "undef");
-  EXPECT_EQ(GetCommandEnvironment(), "TstWbA");
-  EXPECT_NE(ZEMCommandHeader::GetHeaderFromList(ZEMString("TstWbACmd"), 0), nullptr);
-  ZEMCmdWorkbench* loaded = Loaded(a);
-  ASSERT_NE(loaded, nullptr);
-  EXPECT_EQ(loaded->GetChild(ZEMString("TstWbATools")), tools);
-  EXPECT_EQ(a->GetMenu(), loaded->GetMenu()) << "the placeholder's menu is the loaded one's";
-  ASSERT_NE(loaded->GetMenu(), nullptr);
-  EXPECT_EQ(loaded->GetMenu()->IsLocal(ZEMCmdAccess::Configuration), 1);
-  EXPECT_EQ(loaded->GetMenu()->GetChild()->GetChild()->IsLocal(ZEMCmdAccess::Configuration), 1);
+  ZEMRunInOwnProcess([&] {
+    EXPECT_EQ(GetCommandEnvironment(), "") << "nothing loaded yet";
+    ZEMCmdWorkbench* a = Add("TstWbA");
+    ZEMCmdContainer* tools = a->GetContainer(ZEMString("TstWbATools"));
+    ASSERT_NE(tools, nullptr);
+    EXPECT_EQ(Lines(), (Strings{"declare TstWbA access=TstWbAFactory env=TstWbA", "tree TstWbA access=TstWbA"}));
+    EXPECT_EQ(Letter()->GetAccessUnderConstruction(), "undef");
+    EXPECT_EQ(GetCommandEnvironment(), "TstWbA");
+    EXPECT_NE(ZEMCommandHeader::GetHeaderFromList(ZEMString("TstWbACmd"), 0), nullptr);
+    ZEMCmdWorkbench* loaded = Loaded(a);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->GetChild(ZEMString("TstWbATools")), tools);
+    EXPECT_EQ(a->GetMenu(), loaded->GetMenu()) << "the placeholder's menu is the loaded one's";
+    ASSERT_NE(loaded->GetMenu(), nullptr);
+    EXPECT_EQ(loaded->GetMenu()->IsLocal(ZEMCmdAccess::Configuration), 1);
+    EXPECT_EQ(loaded->GetMenu()->GetChild()->GetChild()->IsLocal(ZEMCmdAccess::Configuration), 1);
 
-  Lines().clear();
-  a->GetContainer(ZEMString("TstWbATools"));
-  EXPECT_TRUE(Lines().empty()) << "loaded once";
-  // Attributes set on the placeholder go to the loaded workbench.
-  a->SetPriority(7);
-  a->SetToolbarsExclusive();
-  a->RemoveToolbar(ZEMString("Standard"));
-  EXPECT_EQ(loaded->GetPriority(), 7);
-  EXPECT_EQ(loaded->GetToolbarsExclusivity(), 1);
-  EXPECT_EQ(loaded->GetRemovedToolbar(), "Standard");
+    Lines().clear();
+    a->GetContainer(ZEMString("TstWbATools"));
+    EXPECT_TRUE(Lines().empty()) << "loaded once";
+    // Attributes set on the placeholder go to the loaded workbench.
+    a->SetPriority(7);
+    a->SetToolbarsExclusive();
+    a->RemoveToolbar(ZEMString("Standard"));
+    EXPECT_EQ(loaded->GetPriority(), 7);
+    EXPECT_EQ(loaded->GetToolbarsExclusivity(), 1);
+    EXPECT_EQ(loaded->GetRemovedToolbar(), "Standard");
+  });
 }
 
 TEST_F(LoadingTest, ANullTreeLeavesThePlaceholderToBeTriedAgain) {

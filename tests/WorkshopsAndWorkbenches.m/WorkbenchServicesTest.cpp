@@ -108,15 +108,19 @@ TEST_F(WorkbenchTest, TheToolbarListGoesFromTheGlobalWorkshopToTheWorkbench) {
   for (ZEMCmdContainer* toolbar : filled) toolbar->ClearViews(1);
 }
 
+// The environment is kept for the process and never cleared: the test
+// starts from a process of its own.
 TEST_F(WorkbenchTest, TheCommandEnvironmentNamesWhatWasLoadedLast) {
-  EXPECT_EQ(GetCommandEnvironment(), "");
-  ZEMCmdWorkshop* workshop = EnterTestWorkshop();
-  ASSERT_NE(workshop, nullptr);
-  EXPECT_EQ(GetCommandEnvironment(), "TstWbA");
-  workshop->SetCurrentWorkbench(ZEMString("TstWbC"));
-  EXPECT_EQ(GetCommandEnvironment(), "TstWbC");
-  SetCommandEnvironment(ZEMString("AnAddin"));
-  EXPECT_EQ(GetCommandEnvironment(), "AnAddin");
+  ZEMRunInOwnProcess([&] {
+    EXPECT_EQ(GetCommandEnvironment(), "");
+    ZEMCmdWorkshop* workshop = EnterTestWorkshop();
+    ASSERT_NE(workshop, nullptr);
+    EXPECT_EQ(GetCommandEnvironment(), "TstWbA");
+    workshop->SetCurrentWorkbench(ZEMString("TstWbC"));
+    EXPECT_EQ(GetCommandEnvironment(), "TstWbC");
+    SetCommandEnvironment(ZEMString("AnAddin"));
+    EXPECT_EQ(GetCommandEnvironment(), "AnAddin");
+  });
 }
 
 }  // namespace

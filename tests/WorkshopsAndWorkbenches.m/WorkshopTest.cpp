@@ -200,21 +200,50 @@ TEST_F(WorkbenchTest, AWorkshopWithoutWorkbenchesHasNoneCurrent) {
 class WorkbenchSettingsTest : public WorkbenchTest {
 protected:
   WorkbenchSettingsTest() : WorkbenchTest(false) {}
+  // The test workshop's last workbench in the settings file, then the
+  // settings forgotten as at the end of a session.
+  static void StoreLastWorkbench(const char* workbench) {
+    ZEMSettingRepository* general = ZEMSettingRepository::GetRepository("FrameGeneral");
+    ZEMSettingRepository nested;
+    nested.WriteSetting("TstWbWs", workbench);
+    general->WriteSetting("WorkshopConfiguration", nested);
+    ASSERT_EQ(general->SaveRepository(), S_OK);
+    ZEMSettingRepository::ResetForTests();
+  }
 };
 
 TEST_F(WorkbenchSettingsTest, TheLastWorkbenchOfThePreviousSessionIsTakenAgain) {
-  ZEMSettingRepository* general = ZEMSettingRepository::GetRepository("FrameGeneral");
-  ZEMSettingRepository nested;
-  nested.WriteSetting("TstWbWs", "TstWbC");
-  general->WriteSetting("WorkshopConfiguration", nested);
-  ASSERT_EQ(general->SaveRepository(), S_OK);
-  ZEMSettingRepository::ResetForTests();
+  StoreLastWorkbench("TstWbC");
 
   StartFrame();
   ZEMCmdWorkshop* workshop = EnterTestWorkshop();
   ASSERT_NE(workshop, nullptr);
   EXPECT_EQ(workshop->GetLastWorkbenchName(), "TstWbC");
   EXPECT_EQ(workshop->GetCurrentWorkbenchName(), "TstWbC");
+}
+
+// Tests forget the settings between sessions of one process: the next
+// session reads its own folder, not what the first one read.
+TEST_F(WorkbenchSettingsTest, TheNextSessionOnOtherSettingsReadsItsOwnLastWorkbench) {
+  std::optional<ScopedTempDir> folder;
+  std::optional<ScopedEnv> settings;
+  for (const char* last : {"TstWbC", "TstWbB"}) {
+    SCOPED_TRACE(last);
+    folder.emplace("zem-settings");
+    settings.emplace("ZEM_SETTINGS_DIR", folder->path());
+    ZEMSettingRepository::ResetForTests();
+    StoreLastWorkbench(last);
+
+    StartFrame();
+    ZEMCmdWorkshop* workshop = EnterTestWorkshop();
+    ASSERT_NE(workshop, nullptr);
+    EXPECT_EQ(workshop->GetCurrentWorkbenchName().str(), last);
+    Context()->SetEditor(nullptr);
+    ZEMEventLoop::Get().RunUntilIdle();
+    StopFrame();
+  }
+  settings.reset();
+  ZEMSettingRepository::ResetForTests();
 }
 
 // Entering the module's workshop takes its first workbench (no request, no

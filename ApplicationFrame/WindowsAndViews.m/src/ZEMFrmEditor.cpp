@@ -408,9 +408,11 @@ ZEMFrmEditor::~ZEMFrmEditor() {
             ZEMCommandHeader::GetHeaderFromList(ZEMString("RedoOrRepeat"), 0)))
       redo->UpdateTitleAndHelps();
   _sdo.Reset();
-  // An editor never closed still holds its OLE document.
+  // An editor never closed still holds its OLE document, and the lock its
+  // windows took (none is shown any more).
   if (ZEMOleDocument* ole = std::exchange(_oleDocument, nullptr)) {
     ole->SetEditor(nullptr);
+    ole->LockByWindow(0);
     ole->Release();
   }
   _editingContext.Reset();

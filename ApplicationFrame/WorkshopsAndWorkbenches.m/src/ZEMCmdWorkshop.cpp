@@ -38,6 +38,13 @@ struct WorkshopConfiguration {
 
 WorkshopConfiguration& TheConfiguration() {
   static WorkshopConfiguration configuration;
+  // Kept for the process, but read again after the settings were forgotten
+  // (tests).
+  static const bool listening = [] {
+    ZEMSettingRepository::AddResetListener([] { configuration = WorkshopConfiguration{}; });
+    return true;
+  }();
+  (void)listening;
   return configuration;
 }
 

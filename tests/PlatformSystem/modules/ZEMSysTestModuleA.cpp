@@ -1,10 +1,13 @@
 // Test module: a class created by name, and a count of its loads.
 #include "ZEMBaseUnknown.h"
 #include "ZEMExternalObject.h"
+#include "ZEMFactoryToken.h"
 
 namespace {
 int loads = 0;
 [[maybe_unused]] const int countLoad = ++loads;
+// Declared once, when the module loads.
+[[maybe_unused]] const ZEMFactoryToken moduleToken("ZEMSysTestFactoryA", "ZEMSysTestTokenA");
 }  // namespace
 
 // The argument is an int[2]: [0] receives how often this module's static

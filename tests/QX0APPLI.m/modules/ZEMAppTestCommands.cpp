@@ -50,6 +50,7 @@ ZEMDeclareExternalFactory(ZEMAppTstCmdC);
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) const std::vector<std::string>* ZEMAppTstLog() { return &Log(); }
+extern "C" __attribute__((visibility("default"))) void ZEMAppTstClearLog() { Log().clear(); }
 
 // An initializer the start calls once the application has started.
 namespace {

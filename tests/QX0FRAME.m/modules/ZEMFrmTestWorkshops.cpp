@@ -65,6 +65,11 @@ ZEMString environmentWhileDeclaring;
 extern "C" ExportedByTstModule int ZEMFrmTestWorkshopsWorkbenchAddinDeclarations() {
   return workbenchAddinDeclarations;
 }
+// The module stays loaded from test to test: each starts its counts at 0.
+extern "C" ExportedByTstModule void ZEMFrmTestWorkshopsResetCounts() {
+  declareCount = 0;
+  workbenchAddinDeclarations = 0;
+}
 extern "C" ExportedByTstModule const char* ZEMFrmTestWorkshopsEnvironmentWhileDeclaring() {
   return environmentWhileDeclaring.ConvertToChar();
 }

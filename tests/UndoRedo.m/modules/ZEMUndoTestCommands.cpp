@@ -3,30 +3,43 @@
 // undo step of its own; another command undoes through the exported
 // function; a third shows the current document's number in the message
 // log.
-#include <map>
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "UndoCounter.h"
 #include "ZEMAfrUndoFunctions.h"
 #include "ZEMApplicationFrame.h"
 #include "ZEMCommand.h"
+#include "ZEMDocument.h"
 #include "ZEMExternalObject.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMHandle.h"
 #include "ZEMCmdContainer.h"
 #include "ZEMCommandHeader.h"
 #include "ZEMInterfaceDictionary.h"
+#include "ZEMSysWeakRef.h"
 #include "ZEMTestFactories.h"
 #include "ZEMUndoCommand.h"
 
 namespace {
+// Known by a weak reference: a later document may be made where a closed
+// one was, and starts from 0.
 UndoCounter& Document() {
-  static std::map<const void*, ZEMHandle<UndoCounter>> documents;
+  static std::vector<std::pair<ZEMSysWeakRef, ZEMHandle<UndoCounter>>> documents;
+  static ZEMHandle<UndoCounter> noDocument;
   ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor();
-  const void* key = editor ? static_cast<const void*>(editor->GetDocument()) : nullptr;
-  ZEMHandle<UndoCounter>& document = documents[key];
-  if (!document) document = ZEMHandle<UndoCounter>::Take(new UndoCounter());
-  return *document;
+  ZEMDocument* key = editor ? editor->GetDocument() : nullptr;
+  std::erase_if(documents, [](const auto& entry) { return !entry.first.IsAlive(); });
+  ZEMHandle<UndoCounter>* document = &noDocument;
+  if (key) {
+    auto it = std::find_if(documents.begin(), documents.end(), [key](const auto& entry) { return entry.first.Get() == key; });
+    if (it == documents.end()) it = documents.insert(documents.end(), {ZEMSysWeakRef(key), ZEMHandle<UndoCounter>()});
+    document = &it->second;
+  }
+  if (!*document) *document = ZEMHandle<UndoCounter>::Take(new UndoCounter());
+  return **document;
 }
 
 void Show(const std::string& text) {
