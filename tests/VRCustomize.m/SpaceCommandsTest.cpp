@@ -19,6 +19,7 @@
 #include "ZEMITemporaryCamera.h"
 #include "ZEMSpaceCommandHeader.h"
 #include "ZEMSpaceExamine.h"
+#include "ZEMTestCameraDocument.h"
 #include "ZEMTestMainFrame.h"
 #include "ZEMVRButtonDispatcher.h"
 #include "ZEMSpaceCmdCamera.h"
@@ -181,61 +182,7 @@ TEST_F(SpaceCommandsTest, TheConfigurationStepWrapsWritesAndReloads) {
 
 // --- cameras and viewpoints -------------------------------------------------------
 
-void Add(ZEMListPtrZEMICamera& list, ZEMICamera* camera) { list.Append(camera); }
-
-class TemporaryList : public virtual ZEMBaseUnknown, public ZEMITemporaryCamera {
-public:
-  ~TemporaryList() override {
-    for (ZEMICamera* camera : list) camera->Release();
-  }
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMITemporaryCamera>(this, iid, out)) return S_OK;
-    return ZEMBaseUnknown::QueryInterface(iid, out);
-  }
-  ZEMListPtrZEMICamera& GetCameraList() override { return list; }
-  void AddCameraToList(ZEMICamera* camera) override { Add(list, camera); }
-  void RemoveCameraFromList(ZEMICamera*) override {}
-  ZEMListPtrZEMICamera list;
-};
-
-// A document of named cameras, saved and temporary (each list owns its own).
-class CameraDocument : public ZEMDocument, public ZEMIPersistentCamera {
-public:
-  ~CameraDocument() override {
-    for (ZEMICamera* camera : _saved) camera->Release();
-    _temporary->Release();
-  }
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMIPersistentCamera>(this, iid, out)) return S_OK;
-    if (iid == ZEMITemporaryCamera::ClassId()) return _temporary->QueryInterface(iid, out);
-    return ZEMDocument::QueryInterface(iid, out);
-  }
-  ZEMListPtrZEMICamera& Temporary() { return _temporary->list; }
-  ZEMListPtrZEMICamera& GetCameraList() override { return _saved; }
-  ZEMICamera* GetDefaultCamera() override { return nullptr; }
-  void SetDefaultCamera(ZEMICamera*, int) override {}
-  void AddCameraToList(ZEMICamera* camera) override { Add(_saved, camera); }
-  void RemoveCameraFromList(ZEMICamera* camera) override {
-    for (int i = 1; i <= _saved.Size(); ++i)
-      if (_saved[i] == camera) {
-        _saved.RemovePosition(i);
-        camera->Release();
-        return;
-      }
-  }
-  ZEMICamera* CreateCamera(int, ZEMICamera*) override { return nullptr; }
-  ZEMICamera* CreateCamera(ZEMICamera*) override { return nullptr; }
-  void DeleteCamera(ZEMICamera*) override {}
-  int GetPositionMode(ZEMICamera*) override { return 0; }
-  ZEMIContainer* GetCameraContainer() override { return nullptr; }
-  ZEMHandle<ZEMICamera> CreateExternalCamera(const ZEMHandle<ZEMIContainer>&, const ZEMUnicodeString&) override {
-    return nullptr;
-  }
-
-private:
-  ZEMListPtrZEMICamera _saved;
-  TemporaryList* _temporary = new TemporaryList();
-};
+using CameraDocument = ZEMTestCameraDocument;
 
 ZEMICamera* Camera3D(const char* name, ZEMCameraType type = ZEM3DCameraType) {
   auto* camera = new ZEMFrm3DCamera(ZEMUnicodeString::FromUTF8(name), ZEMMathPoint(0, -10, 0), ZEMMathDirection(0, 1, 0),

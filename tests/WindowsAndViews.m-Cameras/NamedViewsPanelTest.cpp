@@ -33,86 +33,13 @@
 #include "ZEMITemporaryCamera.h"
 #include "ZEMNavigation3DViewer.h"
 #include "ZEMRollAvailability.h"
+#include "ZEMTestCameraDocument.h"
 #include "ZEMViewpointAnimation.h"
 
 namespace {
 
-void Add(ZEMListPtrZEMICamera& list, ZEMICamera* camera) {
-  camera->AddRef();
-  list.Append(camera);
-}
-void Remove(ZEMListPtrZEMICamera& list, ZEMICamera* camera) {
-  for (int i = 1; i <= list.Size(); ++i)
-    if (list[i] == camera) {
-      list.RemovePosition(i);
-      camera->Release();
-      return;
-    }
-}
-void Clear(ZEMListPtrZEMICamera& list) {
-  for (ZEMICamera* camera : list) camera->Release();
-  list.RemoveAll();
-}
-
-// The temporary list of the document below.
-class TemporaryList : public virtual ZEMBaseUnknown, public ZEMITemporaryCamera {
-public:
-  ~TemporaryList() override { Clear(list); }
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (ZEMAnswerInterfaces<ZEMITemporaryCamera>(this, iid, out)) return S_OK;
-    return ZEMBaseUnknown::QueryInterface(iid, out);
-  }
-  ZEMListPtrZEMICamera& GetCameraList() override { return list; }
-  void AddCameraToList(ZEMICamera* camera) override { Add(list, camera); }
-  void RemoveCameraFromList(ZEMICamera* camera) override { Remove(list, camera); }
-  ZEMListPtrZEMICamera list;
-};
-
-// A document with a saved and a temporary camera list of its own, which
-// tells which way the panel created its cameras.
-class CameraDocument : public ZEMDocument, public ZEMIPersistentCamera {
-public:
-  explicit CameraDocument(bool saved = true) : _hasSaved(saved) {}
-  ~CameraDocument() override {
-    Clear(_saved);
-    _temporary->Release();
-  }
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (_hasSaved && ZEMAnswerInterfaces<ZEMIPersistentCamera>(this, iid, out)) return S_OK;
-    if (iid == ZEMITemporaryCamera::ClassId()) return _temporary->QueryInterface(iid, out);
-    return ZEMDocument::QueryInterface(iid, out);
-  }
-  ZEMListPtrZEMICamera& Saved() { return _saved; }
-  ZEMListPtrZEMICamera& Temporary() { return _temporary->list; }
-  std::vector<std::string> creations;
-
-  ZEMListPtrZEMICamera& GetCameraList() override { return _saved; }
-  ZEMICamera* GetDefaultCamera() override { return nullptr; }
-  void SetDefaultCamera(ZEMICamera*, int) override {}
-  void AddCameraToList(ZEMICamera* camera) override { Add(_saved, camera); }
-  void RemoveCameraFromList(ZEMICamera* camera) override { Remove(_saved, camera); }
-  ZEMICamera* CreateCamera(int mode, ZEMICamera* camera) override {
-    creations.push_back("mode " + std::to_string(mode));
-    Add(_saved, camera);
-    return camera;
-  }
-  ZEMICamera* CreateCamera(ZEMICamera* camera) override {
-    creations.push_back("global");
-    Add(_saved, camera);
-    return camera;
-  }
-  void DeleteCamera(ZEMICamera* camera) override { Remove(_saved, camera); }
-  int GetPositionMode(ZEMICamera*) override { return 0; }
-  ZEMIContainer* GetCameraContainer() override { return nullptr; }
-  ZEMHandle<ZEMICamera> CreateExternalCamera(const ZEMHandle<ZEMIContainer>&, const ZEMUnicodeString&) override {
-    return nullptr;
-  }
-
-private:
-  bool _hasSaved;
-  ZEMListPtrZEMICamera _saved;
-  TemporaryList* _temporary = new TemporaryList();
-};
+using CameraDocument = ZEMTestCameraDocument;
+inline void Add(ZEMListPtrZEMICamera& list, ZEMICamera* camera) { ZEMTestAddCamera(list, camera); }
 
 class TemporaryOnly : public CameraDocument {
 public:
