@@ -201,12 +201,13 @@ protected:
     ZEMSpaceCmdCamera::ResetLastAppliedName();
     document = ZEMHandle<CameraDocument>::Take(new CameraDocument());
     // Saved "b", "a" (cylindric), "é", "B" (conic), the 2D "plan"; the
-    // temporary "c" and the 2D "sketch".
-    document->AddCameraToList(Camera3D("b"));
-    document->AddCameraToList(Camera3D("a", ZEMCylindricCamera));
-    document->AddCameraToList(Camera3D("\xC3\xA9"));
-    document->AddCameraToList(Camera3D("B", ZEMConicCamera));
-    document->AddCameraToList(Camera2D("plan"));
+    // temporary "c" and the 2D "sketch". Each list takes the reference its
+    // camera is made with.
+    document->Saved().Append(Camera3D("b"));
+    document->Saved().Append(Camera3D("a", ZEMCylindricCamera));
+    document->Saved().Append(Camera3D("\xC3\xA9"));
+    document->Saved().Append(Camera3D("B", ZEMConicCamera));
+    document->Saved().Append(Camera2D("plan"));
     document->Temporary().Append(Camera3D("c"));
     document->Temporary().Append(Camera2D("sketch"));
     editor = frame.NewEditorOf(document.get(), "Cameras");
