@@ -152,18 +152,20 @@ void RemoveAt(int position) {
   if (position <= Engine::_TransCSO && Engine::_TransCSO > 0) --Engine::_TransCSO;
 }
 
-bool InRange(int n, const char* operation) {
+[[gnu::noinline]] bool TraceOutOfRange(int n, const char* operation) {
   if (n < 1) {
     if (AfrUndoTrace().IsActive())
       AfrUndoTrace().Trace("  !!! ZEMUndoRedoEngine::%s : trans must be upper than 0\n", operation);
     return false;
   }
-  if (n > Engine::GetTransactionCount()) {
-    if (AfrUndoTrace().IsActive())
-      AfrUndoTrace().Trace("  !!! ZEMUndoRedoEngine::%s : trans upper than size\n", operation);
-    return false;
-  }
-  return true;
+  if (AfrUndoTrace().IsActive())
+    AfrUndoTrace().Trace("  !!! ZEMUndoRedoEngine::%s : trans upper than size\n", operation);
+  return false;
+}
+
+// Asked at every step: only a number out of range pays for its trace.
+inline bool InRange(int n, const char* operation) {
+  return (n >= 1 && n <= Engine::GetTransactionCount()) || TraceOutOfRange(n, operation);
 }
 
 void ClearSlot(int n) {
@@ -576,41 +578,48 @@ int ZEMUndoRedoEngine::RedoTransaction(int n) {
   return redone;
 }
 
+namespace {
+
+// Commits filled slot k's transaction as a commit of the range from .. k
+// does there; answers the next number at or above from to visit, 0 when
+// none.
+int CommitAt(int k, int from) {
+  ZEMFrmTransaction* transaction = Engine::GetTransaction(k);
+  // A request on the redo stack owns an aborted, bound one.
+  if (transaction->_aborted && transaction->_busy) return OpenAtOrBelow(k - 1);
+  // An undone one no request holds any more is gone for good; merging
+  // live changes into it would drop them with it.
+  if (transaction->_aborted) {
+    CommitForGood(k);
+    return OpenAtOrBelow(k - 1);
+  }
+  int previous = 0;
+  for (int p = OpenAtOrBelow(k - 1); p >= 1; p = OpenAtOrBelow(p - 1)) {
+    ZEMFrmTransaction* below = Engine::GetTransaction(p);
+    if (below->_aborted && below->_busy) continue;
+    if (below->_aborted) {
+      CommitForGood(p);
+      continue;
+    }
+    previous = p;
+    break;
+  }
+  if (transaction->Commit(previous ? Engine::GetTransaction(previous) : nullptr)) {
+    ClearSlot(k);
+    DropTransaction(transaction);
+  }
+  // The one merged into is where the scan goes on, unless the commit's
+  // calls took it away.
+  if (previous < from || !S().transactions) return 0;
+  return S().transactions->IsOpen(previous) ? previous : OpenAtOrBelow(previous);
+}
+
+}  // namespace
+
 void ZEMUndoRedoEngine::CommitTransaction(int from, int to) {
   if (!Works() || !S().transactions) return;
   if (from < 1 || from > to || to > GetTransactionCount()) return;
-  int k = to;
-  while ((k = OpenAtOrBelow(k)) >= from) {
-    ZEMFrmTransaction* transaction = GetTransaction(k);
-    // A request on the redo stack owns an aborted, bound one.
-    if (transaction->_aborted && transaction->_busy) {
-      --k;
-      continue;
-    }
-    // An undone one no request holds any more is gone for good; merging
-    // live changes into it would drop them with it.
-    if (transaction->_aborted) {
-      CommitForGood(k);
-      --k;
-      continue;
-    }
-    int previous = 0;
-    for (int p = OpenAtOrBelow(k - 1); p >= 1; p = OpenAtOrBelow(p - 1)) {
-      ZEMFrmTransaction* below = GetTransaction(p);
-      if (below->_aborted && below->_busy) continue;
-      if (below->_aborted) {
-        CommitForGood(p);
-        continue;
-      }
-      previous = p;
-      break;
-    }
-    if (transaction->Commit(previous ? GetTransaction(previous) : nullptr)) {
-      ClearSlot(k);
-      DropTransaction(transaction);
-    }
-    k = previous;
-  }
+  for (int k = OpenAtOrBelow(to); k >= from;) k = CommitAt(k, from);
   if (from == S().oldestTransaction) S().oldestTransaction = to;
 }
 
@@ -622,14 +631,13 @@ void ZEMUndoRedoEngine::CommitLastTransactions(int mode) {
     ZEMFrmTransaction* transaction = GetTransaction(k);
     if (!transaction) continue;
     if (transaction->_busy) break;
-    if (!transaction->_aborted && !transaction->IsEmpty(1, 1)) {
-      DeleteAllRedo();
-      if (mode == RedoRunning) {
-        CommitTransaction(k, k);
-        break;
-      }
-    }
-    CommitTransaction(k, k);
+    const bool changed = !transaction->_aborted && !transaction->IsEmpty(1, 1);
+    if (changed) DeleteAllRedo();
+    // Each alone, as a commit of k .. k would: the checks that one makes
+    // first hold here but for what the redo stack's emptying may change.
+    if (Works() && S().transactions && S().transactions->IsOpen(k)) CommitAt(k, k);
+    else CommitTransaction(k, k);
+    if (changed && mode == RedoRunning) break;
   }
   Trace("  Transactions cleaned.");
 }
