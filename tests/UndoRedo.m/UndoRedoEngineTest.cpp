@@ -465,6 +465,109 @@ TEST_F(GlobalEngineTest, ADeepHistoryIsUndoneAndRedoneStepByStep) {
   }
 }
 
+// Steps, undos, redos and changes left unstepped, in a random order, beside
+// a plain model of the history: what each undo takes back (an unstepped
+// change goes with the step below it and drops the redo stack), what each
+// redo brings, the purged steps staying done; now and then every step taken
+// back and brought again. A second participant comes and goes, so that
+// transactions differ in who takes part.
+TEST_F(GlobalEngineTest, ARandomSessionUndoesAndRedoesWhatAPlainHistoryWould) {
+  const ZEMUnicodeString title = ZEMUnicodeString::FromUTF8("step");
+  for (const int global : {0, 1}) {
+    SCOPED_TRACE(global ? "global engine" : "per-editor engine");
+    Engine::ResetForTests();
+    ZEMGlobalUndo = global;
+    auto participant = ZEMHandle<UndoCounter>::Take(new UndoCounter());
+    auto second = ZEMHandle<UndoCounter>::Take(new UndoCounter());
+    auto engine = ZEMHandle<ZEMDiaNoEngine>::Take(new ZEMDiaNoEngine(nullptr));
+    const int limit = 40;
+    ZEMDiaNoEngine::SetCmdUndoMax(limit, 0);
+    engine->AddIUndoTransaction(participant.get(), 0, 0);
+    engine->NewTransaction(0);
+    bool secondIn = false;
+    std::vector<int> undo;
+    std::vector<int> redo;
+    int done = 0;
+    int pending = 0;
+    unsigned seed = 12345;
+    auto next = [&seed](unsigned range) {
+      seed = seed * 1103515245u + 12345u;
+      return (seed >> 16) % range;
+    };
+    for (int round = 0; round < 4000; ++round) {
+      const unsigned pick = next(20);
+      // Runs of undos and of redos cross each other's transactions.
+      const int times = pick < 16 ? 1 + static_cast<int>(next(6)) : 1;
+      for (int i = 0; i < times; ++i) {
+        if (pick < 6) {
+          const int delta = 1 + static_cast<int>(next(9));
+          participant->Add(delta);
+          if (secondIn) second->Add(1);
+          new ZEMUndoRequest(title, title, engine.get(), 1);
+          undo.push_back(pending + delta);
+          pending = 0;
+          redo.clear();
+          if (static_cast<int>(undo.size()) > limit) {
+            done += undo.front();
+            undo.erase(undo.begin());
+          }
+        } else if (pick < 11) {
+          engine->HandleNo(0, 1);
+          if (undo.empty()) continue;
+          if (pending) redo.clear();
+          undo.back() += std::exchange(pending, 0);
+          redo.push_back(undo.back());
+          undo.pop_back();
+        } else if (pick < 16) {
+          engine->HandleRedo();
+          if (redo.empty()) continue;
+          if (pending) {
+            redo.clear();
+            if (undo.empty()) done += pending;
+            else undo.back() += pending;
+            pending = 0;
+            continue;
+          }
+          undo.push_back(redo.back());
+          redo.pop_back();
+        } else if (pick < 19) {
+          const int delta = 1 + static_cast<int>(next(9));
+          participant->Add(delta);
+          pending += delta;
+        } else if (secondIn) {
+          engine->RemoveIUndoTransaction(second.get());
+          secondIn = false;
+        } else {
+          secondIn = engine->AddIUndoTransaction(second.get(), 0, 0) == 1;
+        }
+      }
+      int model = done + pending;
+      for (int step : undo) model += step;
+      ASSERT_EQ(participant->value, model) << "round " << round;
+      ASSERT_EQ(engine->GetUndoNumber(), static_cast<int>(undo.size())) << "round " << round;
+      // Now and then every step is taken back and brought again, one by
+      // one: each must hold what the model gave it.
+      if (round % 400 != 399 || pending) continue;
+      int value = model;
+      for (auto step = undo.rbegin(); step != undo.rend(); ++step) {
+        engine->HandleNo(0, 1);
+        ASSERT_EQ(participant->value, value -= *step) << "round " << round;
+      }
+      for (auto step = undo.begin(); step != undo.end(); ++step) {
+        engine->HandleRedo();
+        ASSERT_EQ(participant->value, value += *step) << "round " << round;
+      }
+    }
+    int current = 0;
+    for (int n = engine->GetTransactionCount(); n >= 1 && !current; --n)
+      if (ZEMFrmTransaction* transaction = engine->GetTransaction(n); transaction && !transaction->_aborted)
+        current = n;
+    EXPECT_EQ(engine->GetCurrentTransaction(), current);
+    engine->End();
+    ZEMDiaNoEngine::SetCmdUndoMax(10, 0);
+  }
+}
+
 TEST_F(GlobalEngineTest, EmptySendsTwoNotificationsAndNumberingStartsAgain) {
   TwoEngines();
   Change(first, "a", 1);

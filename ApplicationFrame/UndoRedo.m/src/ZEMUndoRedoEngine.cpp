@@ -84,6 +84,10 @@ struct State {
   unsigned char postponeDeleteAllRedo = 0;
   ZEMUndoTempCommand* exclusiveCommand = nullptr;
   unsigned char availability = 1;
+  // Transaction numbers in (gapLow, gapHigh] hold none that a scan over
+  // those not undone and bound stops at (see OpenAtOrBelow).
+  int gapLow = 0;
+  int gapHigh = 0;
 };
 
 // Made before any code runs, so that reaching it costs no guard.
@@ -172,14 +176,48 @@ void ClearSlot(int n) {
   if (S().transactions) S().transactions->Clear(n);
 }
 
+void ForgetGap() { S().gapLow = S().gapHigh = 0; }
+
 // Transaction n was undone, redone, bound or let go.
 void NoteSlot(int n) {
-  if (S().transactions) S().transactions->Noted(n);
+  ZEMAfrTransactionList* transactions = S().transactions;
+  if (!transactions) return;
+  transactions->Noted(n);
+  // One a scan stops at again: the gap ends above it.
+  if (n > S().gapLow && n <= S().gapHigh && transactions->IsOpen(n)) S().gapLow = n;
 }
 
 // The next number below n (above it when up) to visit, 0 when none: those
 // undone and bound (the redo stack's) are passed over at once.
-int OpenAtOrBelow(int n) { return S().transactions ? S().transactions->OpenAtOrBelow(n) : 0; }
+// The last scan's answer is kept as a gap: a run of undos or redos asks
+// across the redo stack's transactions at each step, from just above the
+// top of the gap (the one opened since, emptied again) or from inside it.
+// Numbers are appended above the gap only, so nothing fills it again but
+// a transaction in it told to be open (NoteSlot), or the list emptied.
+int OpenAtOrBelow(int n) {
+  ZEMAfrTransactionList* transactions = S().transactions;
+  if (!transactions) return 0;
+  State& s = S();
+  n = std::min(n, transactions->Count());
+  if (s.gapHigh > s.gapLow) {
+    if (n > s.gapHigh && transactions->FilledAtOrBelow(n) <= s.gapHigh) s.gapHigh = n;
+    if (n > s.gapLow && n <= s.gapHigh) {
+      if (!transactions->IsOpen(s.gapLow)) s.gapLow = transactions->OpenAtOrBelow(s.gapLow - 1);
+      return s.gapLow;
+    }
+  }
+  const int found = transactions->OpenAtOrBelow(n);
+  s.gapLow = found;
+  s.gapHigh = std::max(found, n);
+  return found;
+}
+
+int OpenAbove(int n) {
+  ZEMAfrTransactionList* transactions = S().transactions;
+  if (!transactions) return 0;
+  if (n >= S().gapLow && n < S().gapHigh) n = S().gapHigh;
+  return transactions->OpenAbove(n);
+}
 
 // A transaction taken out of the list goes (its storage kept for the next).
 void DropTransaction(ZEMFrmTransaction* transaction) {
@@ -288,6 +326,7 @@ void ZEMUndoRedoEngine::Init() {
   s.undoLocked = std::getenv("ZEMNoTrans") ? 1 : 0;
   s.engines = new EngineList();
   s.transactions = new ZEMAfrTransactionList();
+  ForgetGap();
   s.oldestTransaction = 1;
   s.participants = new ZEMListValZEMBaseUnknown_var();
   s.origins = new EngineList();
@@ -335,6 +374,7 @@ void ZEMUndoRedoEngine::Clean() {
     for (int n = transactions->FilledAbove(0); n; n = transactions->FilledAbove(n)) delete transactions->At(n);
     delete transactions;
   }
+  ForgetGap();
   delete std::exchange(s.engines, nullptr);
   s.undo.Reset(0);
   s.redo.Reset(0);
@@ -548,8 +588,8 @@ int ZEMUndoRedoEngine::AbortTransaction(int n) {
   // The first bound one not undone above n: the unbound ones between
   // belong to n.
   int bound = GetTransactionCount() + 1;
-  const int firstOpen = S().transactions->OpenAbove(n);
-  for (int above = firstOpen; above >= 1; above = S().transactions->OpenAbove(above))
+  const int firstOpen = OpenAbove(n);
+  for (int above = firstOpen; above >= 1; above = OpenAbove(above))
     if (const ZEMFrmTransaction* t = GetTransaction(above); t->_busy && !t->_aborted) {
       bound = above;
       break;
@@ -662,6 +702,7 @@ void ZEMUndoRedoEngine::EmptyTransactions() {
     DropTransaction(transaction);
   }
   transactions->RemoveAll();
+  ForgetGap();
   S().oldestTransaction = 1;
 }
 
