@@ -93,6 +93,17 @@ protected:
     heard->Take();
     return step;
   }
+  // A per-editor engine without editor over participant at the limit, on
+  // the global engine when global, at its first transaction.
+  static ZEMHandle<ZEMDiaNoEngine> EngineOver(int global, ZEMIUndoTransaction* participant, int limit) {
+    Engine::ResetForTests();
+    ZEMGlobalUndo = global;
+    auto engine = ZEMHandle<ZEMDiaNoEngine>::Take(new ZEMDiaNoEngine(nullptr));
+    ZEMDiaNoEngine::SetCmdUndoMax(limit, 0);
+    engine->AddIUndoTransaction(participant, 0, 0);
+    engine->NewTransaction(0);
+    return engine;
+  }
   static std::vector<std::string> Names(ZEMListValZEMBaseUnknown_var* list) {
     std::vector<std::string> names;
     if (list)
@@ -394,13 +405,8 @@ TEST_F(GlobalEngineTest, ALongSessionAtTheLimitKeepsAFewTransactionSlots) {
   const ZEMUnicodeString title = ZEMUnicodeString::FromUTF8("step");
   for (const int global : {0, 1}) {
     SCOPED_TRACE(global ? "global engine" : "per-editor engine");
-    Engine::ResetForTests();
-    ZEMGlobalUndo = global;
     auto participant = ZEMHandle<UndoCounter>::Take(new UndoCounter());
-    auto engine = ZEMHandle<ZEMDiaNoEngine>::Take(new ZEMDiaNoEngine(nullptr));
-    ZEMDiaNoEngine::SetCmdUndoMax(10, 0);
-    engine->AddIUndoTransaction(participant.get(), 0, 0);
-    engine->NewTransaction(0);
+    auto engine = EngineOver(global, participant.get(), 10);
     const int steps = 100000;
     int most = 0;
     for (int step = 1; step <= steps; ++step) {
@@ -431,13 +437,8 @@ TEST_F(GlobalEngineTest, ADeepHistoryIsUndoneAndRedoneStepByStep) {
   const int steps = 5000;
   for (const int global : {0, 1}) {
     SCOPED_TRACE(global ? "global engine" : "per-editor engine");
-    Engine::ResetForTests();
-    ZEMGlobalUndo = global;
     auto participant = ZEMHandle<UndoCounter>::Take(new UndoCounter());
-    auto engine = ZEMHandle<ZEMDiaNoEngine>::Take(new ZEMDiaNoEngine(nullptr));
-    ZEMDiaNoEngine::SetCmdUndoMax(steps + 10, 0);
-    engine->AddIUndoTransaction(participant.get(), 0, 0);
-    engine->NewTransaction(0);
+    auto engine = EngineOver(global, participant.get(), steps + 10);
     for (int step = 1; step <= steps; ++step) {
       participant->Add(1);
       new ZEMUndoRequest(title, title, engine.get(), 1);
@@ -475,15 +476,10 @@ TEST_F(GlobalEngineTest, ARandomSessionUndoesAndRedoesWhatAPlainHistoryWould) {
   const ZEMUnicodeString title = ZEMUnicodeString::FromUTF8("step");
   for (const int global : {0, 1}) {
     SCOPED_TRACE(global ? "global engine" : "per-editor engine");
-    Engine::ResetForTests();
-    ZEMGlobalUndo = global;
     auto participant = ZEMHandle<UndoCounter>::Take(new UndoCounter());
     auto second = ZEMHandle<UndoCounter>::Take(new UndoCounter());
-    auto engine = ZEMHandle<ZEMDiaNoEngine>::Take(new ZEMDiaNoEngine(nullptr));
     const int limit = 40;
-    ZEMDiaNoEngine::SetCmdUndoMax(limit, 0);
-    engine->AddIUndoTransaction(participant.get(), 0, 0);
-    engine->NewTransaction(0);
+    auto engine = EngineOver(global, participant.get(), limit);
     bool secondIn = false;
     std::vector<int> undo;
     std::vector<int> redo;
