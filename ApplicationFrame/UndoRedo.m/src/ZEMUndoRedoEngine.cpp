@@ -663,23 +663,33 @@ void ZEMUndoRedoEngine::CommitTransaction(int from, int to) {
   if (from == S().oldestTransaction) S().oldestTransaction = to;
 }
 
-void ZEMUndoRedoEngine::CommitLastTransactions(int mode) {
-  if (!Works() || !S().transactions) return;
-  if (mode == RedoRunning ? !GetLastRedoRequest() : !GetLastUndoRequest()) return;
-  for (int k = S().transactions->FilledAtOrBelow(GetTransactionCount()); k >= 1;
+namespace {
+
+// The unbound transactions at the top, settled before an undo or a redo
+// (redo set) whose stack holds a request.
+void SettleTop(bool redo) {
+  for (int k = S().transactions->FilledAtOrBelow(S().transactions->Count()); k >= 1;
        k = S().transactions ? S().transactions->FilledAtOrBelow(k - 1) : 0) {
-    ZEMFrmTransaction* transaction = GetTransaction(k);
+    ZEMFrmTransaction* transaction = S().transactions->At(k);
     if (!transaction) continue;
     if (transaction->_busy) break;
     const bool changed = !transaction->_aborted && !transaction->IsEmpty(1, 1);
-    if (changed) DeleteAllRedo();
+    if (changed) Engine::DeleteAllRedo();
     // Each alone, as a commit of k .. k would: the checks that one makes
     // first hold here but for what the redo stack's emptying may change.
     if (Works() && S().transactions && S().transactions->IsOpen(k)) CommitAt(k, k);
-    else CommitTransaction(k, k);
-    if (changed && mode == RedoRunning) break;
+    else Engine::CommitTransaction(k, k);
+    if (changed && redo) break;
   }
   Trace("  Transactions cleaned.");
+}
+
+}  // namespace
+
+void ZEMUndoRedoEngine::CommitLastTransactions(int mode) {
+  if (!Works() || !S().transactions) return;
+  if (mode == RedoRunning ? !GetLastRedoRequest() : !GetLastUndoRequest()) return;
+  SettleTop(mode == RedoRunning);
 }
 
 void ZEMUndoRedoEngine::DeleteTransaction(int n) {
@@ -918,7 +928,10 @@ struct ZEMUndoRedoEngine::TopSteps {
   ZEMUndoRequest* GetLastRedoRequest() const { return Engine::GetLastRedoRequest(); }
   ZEMUndoRequest* UnstackUndo() { return Engine::UnstackUndo(); }
   ZEMUndoRequest* UnstackRedo() { return Engine::UnstackRedo(); }
-  void Settle(int redo) { CommitLastTransactions(redo ? RedoRunning : UndoRunning); }
+  // The stack's top request was found just before.
+  void Settle(int redo) {
+    if (Works() && S().transactions) SettleTop(redo);
+  }
   void UndoStep(ZEMUndoRequest* request, int keepRedo) {
     Engine::UndoStep(request, keepRedo, request->GetUndoTitle(), false);
   }
