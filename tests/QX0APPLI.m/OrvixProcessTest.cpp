@@ -671,7 +671,7 @@ const std::string kMainWindow =
     "toolbar View (bottom): Fly | Fit All In | Pan | Rotate | Zoom In | Zoom Out | Normal View | "
     "Quick View [QuickView1 | QuickView2 | QuickView3 | QuickView4 | QuickView5 | QuickView6 | QuickView7 | "
     "QuickView8] | View Mode [ViewModeOption1 | ViewModeOption2 | ViewModeOption3 | ViewModeOption4 | "
-    "ViewModeOption5 | ViewModeOption6 | ViewModeOption7] | Swap Visible Space | Swap Visible Space\n"
+    "ViewModeOption5 | ViewModeOption6 | ViewModeOption7] | Swap Hide Show | Swap Visible Space\n"
     "toolbar ProductStructureToolbar (top): ProductInsertComponent\n"
     "hidden toolbars: Graphic Properties, 3D Mouse, Workbenches\n"
     // A first start offers the favourite workbenches.
