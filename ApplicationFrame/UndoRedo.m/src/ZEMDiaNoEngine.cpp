@@ -547,6 +547,22 @@ void ZEMDiaNoEngine::CommitTransaction(int from, int to, unsigned char keepBusy)
       Drop(died);
     }
   };
+  // One alive transaction over an alive one, or over one undone and bound
+  // or none: merged into it, or committed for good.
+  if (from == to)
+    if (ZEMFrmTransaction* transaction = At(_transactionList, to); transaction && !transaction->_aborted) {
+      ZEMFrmTransaction* below = At(_transactionList, FilledAtOrBelow(to - 1));
+      if (!below || !below->_aborted || below->_busy) {
+        ZEMFrmTransaction* previous = below && !below->_aborted ? below : nullptr;
+        const bool keep = previous && keepBusy && transaction->_busy && !transaction->IsEmpty(0, 0);
+        if (!keep && transaction->Commit(previous)) {
+          ClearSlot(to);
+          Drop(transaction);
+        }
+        if (from == _oldestTransaction) _oldestTransaction = to + 1;
+        return;
+      }
+    }
   int k = to;
   while ((k = FilledAtOrBelow(k)) >= from) {
     ZEMFrmTransaction* transaction = At(_transactionList, k);
@@ -1048,7 +1064,8 @@ struct ZEMDiaNoEngine::TopSteps {
   ZEMUndoRequest* GetLastRedoRequest() const { return engine.GetLastRedoRequest(); }
   ZEMUndoRequest* UnstackUndo() { return engine.UnstackUndo(); }
   ZEMUndoRequest* UnstackRedo() { return engine.UnstackRedo(); }
-  void Settle(int redo) { engine.CleanCurrentTransaction(redo); }
+  // The checks of CleanCurrentTransaction are done: the top request was found.
+  void Settle(int redo) { engine.SettleUnbound(redo); }
   void UndoStep(ZEMUndoRequest* request, int keepRedo) {
     engine.UndoStep(request, keepRedo, request->GetUndoTitle(), false);
   }
@@ -1134,7 +1151,33 @@ void ZEMDiaNoEngine::CleanCurrentTransaction(int redo) {
   if (Refuses()) return;
   if (!(redo ? GetLastRedoRequest() : GetLastUndoRequest())) return;
   ZEMHandle<ZEMDiaNoEngine> hold(this);
-  bool allAlive = true;
+  SettleUnbound(redo);
+}
+
+void ZEMDiaNoEngine::SettleUnbound(int redo) {
+  // The usual shape: one unbound transaction on top, over the one of the
+  // last step (bound, undone or not). It is the only one visited.
+  if (ZEMFrmTransaction* top = _transactionList->Top();
+      top && !top->_busy && !top->_aborted && !AfrUndoTrace().IsActive() &&
+      (redo || _transactionList->IsOpen(_transactionList->TopNumber()))) {
+    const int k = _transactionList->TopNumber();
+    const ZEMFrmTransaction* below = At(_transactionList, _transactionList->FilledAtOrBelow(k - 1));
+    if (below && below->_busy) {
+      if (!top->IsEmpty(0, 0)) {
+        DeleteAllRedo();
+        if (redo) return;
+      }
+      CommitTransaction(k, k, 0);
+      // Unless the redo stack's drop changed what lies below.
+      const int next = FilledAtOrBelow(k - 1);
+      if (At(_transactionList, next) == below && (redo || (!below->_aborted && _transactionList->IsOpen(next)))) return;
+      return SettleBelow(redo, next + 1, true);
+    }
+  }
+  SettleBelow(redo, Count(_transactionList) + 1, true);
+}
+
+void ZEMDiaNoEngine::SettleBelow(int redo, int from, bool allAlive) {
   // Before an undo, those undone and bound (the redo stack's) are passed
   // over at once: an undo deep in a long history does not walk them all.
   // One passed over since the last visited: what lies below is not new.
@@ -1144,7 +1187,7 @@ void ZEMDiaNoEngine::CleanCurrentTransaction(int redo) {
     allAlive = false;
     return _transactionList->OpenAtOrBelow(filled - 1);
   };
-  for (int k = next(Count(_transactionList) + 1); k >= 1; k = next(k)) {
+  for (int k = next(from); k >= 1; k = next(k)) {
     ZEMFrmTransaction* transaction = At(_transactionList, k);
     if (!transaction) continue;
     allAlive = allAlive && !transaction->_aborted;
