@@ -72,6 +72,8 @@ public:
 
 private:
   void Open();
+  // IsEmpty with its trace line.
+  int TracedIsEmpty(int detailed);
   // Participant position as a transaction participant: the one asked for at
   // opening while the list still holds it there, else asked again.
   // The interface kept for the participant at position, no reference

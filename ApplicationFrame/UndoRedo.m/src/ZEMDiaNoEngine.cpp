@@ -503,6 +503,13 @@ int ZEMDiaNoEngine::AbortTransaction(int n) {
     if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  !!! transaction already aborted\n");
     return 0;
   }
+  if (_transactionList->TopNumber() == n) {
+    // Nothing lies above it: the fold of those above finds nothing.
+    if (Count(_transactionList) > n && n + 1 == _oldestTransaction) _oldestTransaction = Count(_transactionList) + 1;
+    const int aborted = transaction->Abort();
+    NoteSlot(n);
+    return aborted;
+  }
   int bound = Count(_transactionList) + 1;
   for (int above = _transactionList->OpenAbove(n); above >= 1; above = _transactionList->OpenAbove(above))
     if (const ZEMFrmTransaction* t = At(_transactionList, above); t && t->_busy && !t->_aborted) {
@@ -1170,8 +1177,15 @@ void ZEMDiaNoEngine::SettleUnbound(int redo) {
       CommitTransaction(k, k, 0);
       // Unless the redo stack's drop changed what lies below.
       const int next = FilledAtOrBelow(k - 1);
-      if (At(_transactionList, next) == below && (redo || (!below->_aborted && _transactionList->IsOpen(next)))) return;
-      return SettleBelow(redo, next + 1, true);
+      if (At(_transactionList, next) != below) return SettleBelow(redo, next + 1, true);
+      if (redo || (!below->_aborted && _transactionList->IsOpen(next))) return;
+      if (_transactionList->IsOpen(next)) return SettleBelow(redo, next + 1, true);
+      // Undone and bound (an undo after an undo): passed over to the one
+      // below them, where the scan stops when it is bound and alive.
+      const int open = _transactionList->OpenAtOrBelow(next - 1);
+      if (const ZEMFrmTransaction* last = At(_transactionList, open); !open || (last && last->_busy && !last->_aborted))
+        return;
+      return SettleBelow(redo, open + 1, false);
     }
   }
   SettleBelow(redo, Count(_transactionList) + 1, true);

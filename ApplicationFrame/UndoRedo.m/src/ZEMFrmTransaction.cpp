@@ -154,8 +154,8 @@ int ZEMFrmTransaction::Commit(ZEMFrmTransaction* previous) {
 int ZEMFrmTransaction::IsEmpty(int trace, int detailed) {
   if (!Consistent()) return 0;
   // Only a trace shows the details: a step does not spell them out.
-  const bool traced = trace && AfrUndoTrace().IsActive();
-  if (!traced) {
+  if (trace && AfrUndoTrace().IsActive()) return TracedIsEmpty(detailed);
+  {
     for (std::size_t index = 0; index < Callable(); ++index) {
       if (ZEMIUndoTransaction* undo = Kept(index)) {
         if (!undo->IsEmptyTransaction(LocalAt(index))) return 0;
@@ -166,6 +166,10 @@ int ZEMFrmTransaction::IsEmpty(int trace, int detailed) {
     }
     return 1;
   }
+}
+
+int ZEMFrmTransaction::TracedIsEmpty(int detailed) {
+  const bool traced = true;
   int empty = 1;
   std::string details;
   for (int position = 1; position <= _participants.Size(); ++position) {
