@@ -152,7 +152,10 @@ int ZEMAfrTransactionList::Append(ZEMFrmTransaction* transaction) {
     if (_top) SlotOf(_top).above = n;
     _top = n;
     _filled.Set(slot);
-    if (!Passed(transaction)) _open.Set(slot);
+    if (!Passed(transaction)) {
+      _open.Set(slot);
+      _openBound = n;
+    }
   }
   return n;
 }
@@ -177,13 +180,17 @@ void ZEMAfrTransactionList::Noted(int n) {
   const ZEMFrmTransaction* transaction = At(n);
   if (!transaction) return;
   const auto slot = static_cast<std::size_t>(n - _base - 1);
-  if (Passed(transaction)) _open.Reset(slot);
-  else _open.Set(slot);
+  if (Passed(transaction)) {
+    _open.Reset(slot);
+  } else {
+    _open.Set(slot);
+    _openBound = std::max(_openBound, n);
+  }
 }
 
 void ZEMAfrTransactionList::RemoveAll() {
   std::vector<Slot>().swap(_slots);
-  _base = _count = _top = 0;
+  _base = _count = _top = _openBound = 0;
   _lastFilledHigh = -1;
   _filled.Clear();
   _open.Clear();

@@ -88,7 +88,9 @@ public:
     n = std::min(n, _top);
     return IsOpen(n) ? n : Below(_open, n);
   }
-  int OpenAbove(int n) const { return n >= _top ? 0 : Above(_open, n); }
+  int OpenAbove(int n) const { return n >= _top || n >= _openBound ? 0 : Above(_open, n); }
+  // The caller's scan found none above n that is not undone and bound.
+  void NoneOpenAbove(int n) { _openBound = std::min(_openBound, n); }
   // Whether a scan over those not undone and bound stops at filled slot n.
   bool IsOpen(int n) const {
     return n > _base && n <= _count && _open.Test(static_cast<std::size_t>(n - _base - 1));
@@ -204,6 +206,8 @@ private:
   Bits _open;
   // Every slot in (low, high] is empty and low is filled (0: none at or
   // below high); high below low when nothing is kept.
+  // Nothing above it is counted among those not undone and bound.
+  int _openBound = 0;
   mutable int _lastFilledLow = 0;
   mutable int _lastFilledHigh = -1;
 };

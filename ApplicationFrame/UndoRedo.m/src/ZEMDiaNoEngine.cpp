@@ -1183,6 +1183,8 @@ void ZEMDiaNoEngine::SettleUnbound(int redo) {
       // Undone and bound (an undo after an undo): passed over to the one
       // below them, where the scan stops when it is bound and alive.
       const int open = _transactionList->OpenAtOrBelow(next - 1);
+      // Then nothing above that one is, which the undo's abort asks next.
+      if (_transactionList->TopNumber() == next) _transactionList->NoneOpenAbove(open);
       if (const ZEMFrmTransaction* last = At(_transactionList, open); !open || (last && last->_busy && !last->_aborted))
         return;
       return SettleBelow(redo, open + 1, false);
