@@ -173,7 +173,8 @@ void ZEMAfrTransactionList::Clear(int n) {
   if (n == _lastFilledLow) _lastFilledHigh = -1;
   _filled.Reset(slot);
   _open.Reset(slot);
-  DropEmptyBottom();
+  // A filled slot in the first word: nothing below it to give back.
+  if (_filled.levels.empty() || _filled.levels[0].empty() || !_filled.levels[0][0]) DropEmptyBottom();
 }
 
 void ZEMAfrTransactionList::Noted(int n) {
