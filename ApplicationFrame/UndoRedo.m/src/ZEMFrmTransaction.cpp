@@ -155,37 +155,33 @@ int ZEMFrmTransaction::IsEmpty(int trace, int detailed) {
   if (!Consistent()) return 0;
   // Only a trace shows the details: a step does not spell them out.
   if (trace && AfrUndoTrace().IsActive()) return TracedIsEmpty(detailed);
-  {
-    for (std::size_t index = 0; index < Callable(); ++index) {
-      if (ZEMIUndoTransaction* undo = Kept(index)) {
-        if (!undo->IsEmptyTransaction(LocalAt(index))) return 0;
-      } else if (ZEMIUndoTransaction_var made = Participant(static_cast<int>(index) + 1);
-                 made && !made->IsEmptyTransaction(LocalAt(index))) {
-        return 0;
-      }
+  for (std::size_t index = 0; index < Callable(); ++index) {
+    // A question only: the kept interface is asked without a reference of
+    // its own.
+    if (ZEMIUndoTransaction* undo = Kept(index)) {
+      if (!undo->IsEmptyTransaction(LocalAt(index))) return 0;
+    } else if (ZEMIUndoTransaction_var made = Participant(static_cast<int>(index) + 1);
+               made && !made->IsEmptyTransaction(LocalAt(index))) {
+      return 0;
     }
-    return 1;
   }
+  return 1;
 }
 
 int ZEMFrmTransaction::TracedIsEmpty(int detailed) {
-  const bool traced = true;
   int empty = 1;
   std::string details;
   for (int position = 1; position <= _participants.Size(); ++position) {
-    // A question only: the kept interface is asked without a reference of
-    // its own.
     ZEMIUndoTransaction* undo = Asked(position);
     ZEMIUndoTransaction_var made;
     if (!undo) undo = (made = Participant(position)).get();
     if (!undo || undo->IsEmptyTransaction(_localNumbers[position])) continue;
     empty = 0;
-    if (detailed && traced) details += " U" + std::to_string(position) + "T" + std::to_string(_localNumbers[position]);
+    if (detailed) details += " U" + std::to_string(position) + "T" + std::to_string(_localNumbers[position]);
     break;
   }
-  if (traced)
-    AfrUndoTrace().Trace("  %s %d%s%s\n", empty ? "Empty" : "Dirty", static_cast<int>(_number),
-                         LocalTestRunning() ? " local" : "", details.c_str());
+  AfrUndoTrace().Trace("  %s %d%s%s\n", empty ? "Empty" : "Dirty", static_cast<int>(_number),
+                       LocalTestRunning() ? " local" : "", details.c_str());
   return empty;
 }
 
