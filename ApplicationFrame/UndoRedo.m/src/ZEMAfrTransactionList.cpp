@@ -142,6 +142,14 @@ void ZEMAfrTransactionList::Recycle(ZEMFrmTransaction* transaction) {
   else if (transaction) _spares.push_back(transaction);
 }
 
+int ZEMAfrTransactionList::FilledFarBelow(int n) const {
+  if (n >= _lastFilledLow && n <= _lastFilledHigh) return _lastFilledLow;
+  const int found = Below(_filled, n);
+  _lastFilledLow = found;
+  _lastFilledHigh = std::min(n, _count);
+  return found;
+}
+
 int ZEMAfrTransactionList::Append(ZEMFrmTransaction* transaction) {
   const int n = ++_count;
   _slots.push_back({transaction, transaction ? _top : 0, 0});

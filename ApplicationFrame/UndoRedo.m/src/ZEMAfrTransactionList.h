@@ -70,11 +70,7 @@ public:
     if (n <= _base) return 0;
     if (const Slot& at = SlotOf(n); at.transaction) return n;
     if (const Slot& next = SlotOf(n + 1); next.transaction) return next.below;
-    if (n >= _lastFilledLow && n <= _lastFilledHigh) return _lastFilledLow;
-    const int found = Below(_filled, n);
-    _lastFilledLow = found;
-    _lastFilledHigh = std::min(n, _count);
-    return found;
+    return FilledFarBelow(n);
   }
   int FilledAbove(int n) const {
     if (n >= _top) return 0;
@@ -180,6 +176,8 @@ private:
     const long slot = bits.First(static_cast<long>(std::max(n, _base) - _base));
     return slot < 0 ? 0 : _base + 1 + static_cast<int>(slot);
   }
+  // FilledAtOrBelow past a gap under n.
+  int FilledFarBelow(int n) const;
   // Gives back the empty slots below the lowest filled one once they are
   // at least half of those kept.
   void DropEmptyBottom();
