@@ -299,7 +299,7 @@ void ZEMDiaNoEngine::NoteSlot(int n) {
   if (_transactionList) _transactionList->Noted(n);
 }
 
-int ZEMDiaNoEngine::FilledAtOrBelow(int n) const { return _transactionList ? _transactionList->FilledAtOrBelow(n) : 0; }
+inline int ZEMDiaNoEngine::FilledAtOrBelow(int n) const { return _transactionList ? _transactionList->FilledAtOrBelow(n) : 0; }
 
 int ZEMDiaNoEngine::FilledAbove(int n) const { return _transactionList ? _transactionList->FilledAbove(n) : 0; }
 
