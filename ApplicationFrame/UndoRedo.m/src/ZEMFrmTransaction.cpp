@@ -28,7 +28,7 @@ ZEMIUndoTransaction_var ZEMFrmTransaction::Participant(int position) const {
   return AsParticipant(_participants[position]);
 }
 
-ZEMIUndoTransaction_var ZEMFrmTransaction::Calling(std::size_t index) const {
+inline ZEMIUndoTransaction_var ZEMFrmTransaction::Calling(std::size_t index) const {
   if (ZEMIUndoTransaction* kept = Kept(index)) return ZEMIUndoTransaction_var(kept);
   return Participant(static_cast<int>(index) + 1);
 }
