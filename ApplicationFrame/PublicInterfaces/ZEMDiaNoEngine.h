@@ -215,6 +215,10 @@ private:
   int FilledAtOrBelow(int n) const;
   // The lowest filled transaction slot above n, 0 when none.
   int FilledAbove(int n) const;
+  // CleanCurrentTransaction once its checks are done: from the top, or
+  // from below from with what was seen above it.
+  void SettleUnbound(int redo);
+  void SettleBelow(int redo, int from, bool allAlive);
   int OpenTransaction(ZEMListValZEMBaseUnknown_var* given, const ZEMUnicodeString& name, unsigned char forced);
   // Answers 1 when this engine was emptied by the data model's report.
   int CheckIntegrity(int warn);

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -38,6 +40,8 @@ public:
   int IsReusable(const ZEMListValZEMBaseUnknown_var& participants);
   // 0 when not a participant.
   int GetLocalNumber(ZEMBaseUnknown* participant);
+  // Whether the participant (or one of the same component) takes part.
+  bool Holds(ZEMBaseUnknown* participant);
   // Commits the participant's local transaction, then forgets it; 1 when found.
   int RemoveParticipant(ZEMBaseUnknown* participant);
 
@@ -68,6 +72,8 @@ public:
 
 private:
   void Open();
+  // IsEmpty with its trace line.
+  int TracedIsEmpty(int detailed);
   // Participant position as a transaction participant: the one asked for at
   // opening while the list still holds it there, else asked again.
   // The interface kept for the participant at position, no reference
@@ -78,6 +84,21 @@ private:
     return _asked[index].first == _participants[position].get() ? _asked[index].second.get() : nullptr;
   }
   ZEMHandle<ZEMIUndoTransaction> Participant(int position) const;
+  // The same from index 0, without the list's position checks; null when
+  // none is kept for it.
+  ZEMIUndoTransaction* Kept(std::size_t index) const {
+    return index < _asked.size() && _asked[index].first == _participants.begin()[static_cast<std::ptrdiff_t>(index)].get()
+               ? _asked[index].second.get()
+               : nullptr;
+  }
+  // The participant at index (0 up) with a reference held while it is called.
+  ZEMHandle<ZEMIUndoTransaction> Calling(std::size_t index) const;
+  int LocalAt(std::size_t index) const { return _localNumbers.begin()[static_cast<std::ptrdiff_t>(index)]; }
+  // The participants that may be called, from index 0 (the two lists stay
+  // in step; a call that shortened them ends a walk).
+  std::size_t Callable() const {
+    return static_cast<std::size_t>(std::min(_participants.Size(), _localNumbers.Size()));
+  }
   bool Consistent() const { return _participants.Size() == _localNumbers.Size(); }
 
   // Each participant with its interface, as asked at opening.

@@ -319,6 +319,100 @@ TEST_F(UndoRedoStepTest, TitlesAndAvailability) {
 
 
 // Exclusive steps in a frame, on the current editor's engine.
+// A number that logs what the engine asks of it, but for the emptiness
+// questions (a trace's dumps ask those too).
+class LoggedCounter : public UndoCounter {
+public:
+  LoggedCounter(const char* name, Lines* log) : name(name), log(log) {}
+  int NewTransaction() override {
+    const int local = UndoCounter::NewTransaction();
+    log->push_back(name + " New " + std::to_string(local));
+    return local;
+  }
+  void AbortTransaction(int local) override {
+    log->push_back(name + " Abort " + std::to_string(local));
+    UndoCounter::AbortTransaction(local);
+  }
+  void RedoTransaction(int local) override {
+    log->push_back(name + " Redo " + std::to_string(local));
+    UndoCounter::RedoTransaction(local);
+  }
+  void CommitTransaction(int local) override {
+    log->push_back(name + " Commit " + std::to_string(local));
+    UndoCounter::CommitTransaction(local);
+  }
+  std::string name;
+  Lines* log;
+};
+
+// One session of steps, changes without a step, undos (keeping the redo
+// stack or not), redos and forced openings, drawn from seed; each line of
+// the answer is a participant call, a notification or the state after an
+// action.
+Lines Session(unsigned seed, int limit) {
+  Lines log;
+  ZEMDiaNoEngine::SetCmdUndoMax(limit, 0);
+  auto selection = ZEMHandle<LoggedCounter>::Take(new LoggedCounter("s", &log));
+  auto data = ZEMHandle<LoggedCounter>::Take(new LoggedCounter("d", &log));
+  auto engine = ZEMHandle<ZEMDiaNoEngine>::Take(new ZEMDiaNoEngine(nullptr));
+  EngineLogHandle heard = EngineLogHandle::Take(new EngineLog());
+  heard->Listen(engine.get());
+  engine->AddIUndoTransaction(data.get(), 0, 0);
+  engine->AddIUndoTransaction(selection.get(), 0, 1);
+  engine->NewTransaction(0);
+  unsigned state = seed;
+  const auto draw = [&state](unsigned range) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) % range;
+  };
+  for (int action = 0; action < 300; ++action) {
+    const unsigned what = draw(10);
+    if (what < 3) {
+      data->Add(1 + static_cast<int>(draw(5)));
+      if (draw(3)) selection->Add(1);
+      if (draw(4)) new ZEMUndoRequest(ZEMUnicodeString::FromUTF8("step"), ZEMUnicodeString::FromUTF8("step"), engine.get(), 1);
+    } else if (what < 6) {
+      engine->HandleNo(0, draw(6) ? 1 : 0);
+    } else if (what < 9) {
+      engine->HandleRedo();
+    } else {
+      engine->NewTransaction(1);
+    }
+    for (std::string& line : heard->Take()) log.push_back(std::move(line));
+    log.push_back("after " + std::to_string(what) + ": current " + std::to_string(engine->GetCurrentTransaction()) +
+                  " undo " + std::to_string(engine->GetUndoNumber()) + " redo " +
+                  std::to_string(engine->GetRedoStackSize()) + " values " + std::to_string(data->value) + " " +
+                  std::to_string(selection->value));
+  }
+  engine->End();
+  return log;
+}
+
+TEST_F(UndoRedoStepTest, AnUntracedSessionCallsAndTellsWhatATracedOneDoes) {
+  // Untraced, the common shapes of a step take shorter ways than the
+  // traced engine; what participants and listeners see is the same.
+  struct Case {
+    unsigned seed;
+    int limit;
+  };
+  for (const Case& c : {Case{1, 1000}, Case{7, 1000}, Case{3, 4}, Case{11, 0}}) {
+    SCOPED_TRACE(testing::Message() << "seed " << c.seed << " limit " << c.limit);
+    Lines traced;
+    {
+      ZEMScopedEnv trace("ZEM_TRACE", "AfrUndo");
+      ZEMTrace::ResetActivation();
+      testing::internal::CaptureStdout();
+      traced = Session(c.seed, c.limit);
+      testing::internal::GetCapturedStdout();
+    }
+    ZEMTrace::ResetActivation();
+    const Lines untraced = Session(c.seed, c.limit);
+    ASSERT_EQ(traced.size(), untraced.size());
+    for (std::size_t line = 0; line < traced.size(); ++line) ASSERT_EQ(traced[line], untraced[line]) << "line " << line;
+  }
+  ZEMDiaNoEngine::ResetForTests();
+}
+
 class ExclusiveStepTest : public ZEMIsolatedTest {
 protected:
   ExclusiveStepTest() {

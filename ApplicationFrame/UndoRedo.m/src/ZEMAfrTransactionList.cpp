@@ -142,6 +142,14 @@ void ZEMAfrTransactionList::Recycle(ZEMFrmTransaction* transaction) {
   else if (transaction) _spares.push_back(transaction);
 }
 
+int ZEMAfrTransactionList::FilledFarBelow(int n) const {
+  if (n >= _lastFilledLow && n <= _lastFilledHigh) return _lastFilledLow;
+  const int found = Below(_filled, n);
+  _lastFilledLow = found;
+  _lastFilledHigh = std::min(n, _count);
+  return found;
+}
+
 int ZEMAfrTransactionList::Append(ZEMFrmTransaction* transaction) {
   const int n = ++_count;
   _slots.push_back({transaction, transaction ? _top : 0, 0});
@@ -152,7 +160,10 @@ int ZEMAfrTransactionList::Append(ZEMFrmTransaction* transaction) {
     if (_top) SlotOf(_top).above = n;
     _top = n;
     _filled.Set(slot);
-    if (!Passed(transaction)) _open.Set(slot);
+    if (!Passed(transaction)) {
+      _open.Set(slot);
+      _openBound = n;
+    }
   }
   return n;
 }
@@ -170,20 +181,25 @@ void ZEMAfrTransactionList::Clear(int n) {
   if (n == _lastFilledLow) _lastFilledHigh = -1;
   _filled.Reset(slot);
   _open.Reset(slot);
-  DropEmptyBottom();
+  // A filled slot in the first word: nothing below it to give back.
+  if (_filled.levels.empty() || _filled.levels[0].empty() || !_filled.levels[0][0]) DropEmptyBottom();
 }
 
 void ZEMAfrTransactionList::Noted(int n) {
   const ZEMFrmTransaction* transaction = At(n);
   if (!transaction) return;
   const auto slot = static_cast<std::size_t>(n - _base - 1);
-  if (Passed(transaction)) _open.Reset(slot);
-  else _open.Set(slot);
+  if (Passed(transaction)) {
+    _open.Reset(slot);
+  } else {
+    _open.Set(slot);
+    _openBound = std::max(_openBound, n);
+  }
 }
 
 void ZEMAfrTransactionList::RemoveAll() {
   std::vector<Slot>().swap(_slots);
-  _base = _count = _top = 0;
+  _base = _count = _top = _openBound = 0;
   _lastFilledHigh = -1;
   _filled.Clear();
   _open.Clear();

@@ -40,6 +40,9 @@ public:
   void Recycle(ZEMFrmTransaction* transaction);
 
   int Count() const { return _count; }
+  // The highest filled number (0 when none) and its transaction.
+  int TopNumber() const { return _top; }
+  ZEMFrmTransaction* Top() const { return _top ? SlotOf(_top).transaction : nullptr; }
   // Transaction n, null for an empty slot or a number out of 1..Count.
   ZEMFrmTransaction* At(int n) const {
     return n > _base && n <= _count ? _slots[static_cast<std::size_t>(n - _base - 1)].transaction : nullptr;
@@ -67,11 +70,7 @@ public:
     if (n <= _base) return 0;
     if (const Slot& at = SlotOf(n); at.transaction) return n;
     if (const Slot& next = SlotOf(n + 1); next.transaction) return next.below;
-    if (n >= _lastFilledLow && n <= _lastFilledHigh) return _lastFilledLow;
-    const int found = Below(_filled, n);
-    _lastFilledLow = found;
-    _lastFilledHigh = std::min(n, _count);
-    return found;
+    return FilledFarBelow(n);
   }
   int FilledAbove(int n) const {
     if (n >= _top) return 0;
@@ -85,7 +84,9 @@ public:
     n = std::min(n, _top);
     return IsOpen(n) ? n : Below(_open, n);
   }
-  int OpenAbove(int n) const { return n >= _top ? 0 : Above(_open, n); }
+  int OpenAbove(int n) const { return n >= _top || n >= _openBound ? 0 : Above(_open, n); }
+  // The caller's scan found none above n that is not undone and bound.
+  void NoneOpenAbove(int n) { _openBound = std::min(_openBound, n); }
   // Whether a scan over those not undone and bound stops at filled slot n.
   bool IsOpen(int n) const {
     return n > _base && n <= _count && _open.Test(static_cast<std::size_t>(n - _base - 1));
@@ -175,6 +176,8 @@ private:
     const long slot = bits.First(static_cast<long>(std::max(n, _base) - _base));
     return slot < 0 ? 0 : _base + 1 + static_cast<int>(slot);
   }
+  // FilledAtOrBelow past a gap under n.
+  int FilledFarBelow(int n) const;
   // Gives back the empty slots below the lowest filled one once they are
   // at least half of those kept.
   void DropEmptyBottom();
@@ -201,6 +204,8 @@ private:
   Bits _open;
   // Every slot in (low, high] is empty and low is filled (0: none at or
   // below high); high below low when nothing is kept.
+  // Nothing above it is counted among those not undone and bound.
+  int _openBound = 0;
   mutable int _lastFilledLow = 0;
   mutable int _lastFilledHigh = -1;
 };

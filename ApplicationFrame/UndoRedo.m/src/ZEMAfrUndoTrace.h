@@ -7,11 +7,10 @@
 class ZEMFrmTransaction;
 class ZEMUndoRequest;
 
-// The undo engines' trace channel.
-inline const ZEMTrace& AfrUndoTrace() {
-  static const ZEMTrace trace("AfrUndo");
-  return trace;
-}
+// The undo engines' trace channel, made when the library loads: a step
+// asks it many times and finds it made.
+inline const ZEMTrace kAfrUndoTrace("AfrUndo");
+inline const ZEMTrace& AfrUndoTrace() { return kAfrUndoTrace; }
 
 // Whether anyone subscribed to what sender sends (a sender without a
 // callback manager yet has no subscriber).

@@ -299,7 +299,7 @@ void ZEMDiaNoEngine::NoteSlot(int n) {
   if (_transactionList) _transactionList->Noted(n);
 }
 
-int ZEMDiaNoEngine::FilledAtOrBelow(int n) const { return _transactionList ? _transactionList->FilledAtOrBelow(n) : 0; }
+inline int ZEMDiaNoEngine::FilledAtOrBelow(int n) const { return _transactionList ? _transactionList->FilledAtOrBelow(n) : 0; }
 
 int ZEMDiaNoEngine::FilledAbove(int n) const { return _transactionList ? _transactionList->FilledAbove(n) : 0; }
 
@@ -503,6 +503,13 @@ int ZEMDiaNoEngine::AbortTransaction(int n) {
     if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  !!! transaction already aborted\n");
     return 0;
   }
+  if (_transactionList->TopNumber() == n) {
+    // Nothing lies above it: the fold of those above finds nothing.
+    if (Count(_transactionList) > n && n + 1 == _oldestTransaction) _oldestTransaction = Count(_transactionList) + 1;
+    const int aborted = transaction->Abort();
+    NoteSlot(n);
+    return aborted;
+  }
   int bound = Count(_transactionList) + 1;
   for (int above = _transactionList->OpenAbove(n); above >= 1; above = _transactionList->OpenAbove(above))
     if (const ZEMFrmTransaction* t = At(_transactionList, above); t && t->_busy && !t->_aborted) {
@@ -547,6 +554,22 @@ void ZEMDiaNoEngine::CommitTransaction(int from, int to, unsigned char keepBusy)
       Drop(died);
     }
   };
+  // One alive transaction over an alive one, or over one undone and bound
+  // or none: merged into it, or committed for good.
+  if (from == to)
+    if (ZEMFrmTransaction* transaction = At(_transactionList, to); transaction && !transaction->_aborted) {
+      ZEMFrmTransaction* below = At(_transactionList, FilledAtOrBelow(to - 1));
+      if (!below || !below->_aborted || below->_busy) {
+        ZEMFrmTransaction* previous = below && !below->_aborted ? below : nullptr;
+        const bool keep = previous && keepBusy && transaction->_busy && !transaction->IsEmpty(0, 0);
+        if (!keep && transaction->Commit(previous)) {
+          ClearSlot(to);
+          Drop(transaction);
+        }
+        if (from == _oldestTransaction) _oldestTransaction = to + 1;
+        return;
+      }
+    }
   int k = to;
   while ((k = FilledAtOrBelow(k)) >= from) {
     ZEMFrmTransaction* transaction = At(_transactionList, k);
@@ -1048,7 +1071,8 @@ struct ZEMDiaNoEngine::TopSteps {
   ZEMUndoRequest* GetLastRedoRequest() const { return engine.GetLastRedoRequest(); }
   ZEMUndoRequest* UnstackUndo() { return engine.UnstackUndo(); }
   ZEMUndoRequest* UnstackRedo() { return engine.UnstackRedo(); }
-  void Settle(int redo) { engine.CleanCurrentTransaction(redo); }
+  // The checks of CleanCurrentTransaction are done: the top request was found.
+  void Settle(int redo) { engine.SettleUnbound(redo); }
   void UndoStep(ZEMUndoRequest* request, int keepRedo) {
     engine.UndoStep(request, keepRedo, request->GetUndoTitle(), false);
   }
@@ -1134,7 +1158,42 @@ void ZEMDiaNoEngine::CleanCurrentTransaction(int redo) {
   if (Refuses()) return;
   if (!(redo ? GetLastRedoRequest() : GetLastUndoRequest())) return;
   ZEMHandle<ZEMDiaNoEngine> hold(this);
-  bool allAlive = true;
+  SettleUnbound(redo);
+}
+
+void ZEMDiaNoEngine::SettleUnbound(int redo) {
+  // The usual shape: one unbound transaction on top, over the one of the
+  // last step (bound, undone or not). It is the only one visited.
+  if (ZEMFrmTransaction* top = _transactionList->Top();
+      top && !top->_busy && !top->_aborted && !AfrUndoTrace().IsActive() &&
+      (redo || _transactionList->IsOpen(_transactionList->TopNumber()))) {
+    const int k = _transactionList->TopNumber();
+    const ZEMFrmTransaction* below = At(_transactionList, _transactionList->FilledAtOrBelow(k - 1));
+    if (below && below->_busy) {
+      if (!top->IsEmpty(0, 0)) {
+        DeleteAllRedo();
+        if (redo) return;
+      }
+      CommitTransaction(k, k, 0);
+      // Unless the redo stack's drop changed what lies below.
+      const int next = FilledAtOrBelow(k - 1);
+      if (At(_transactionList, next) != below) return SettleBelow(redo, next + 1, true);
+      if (redo || (!below->_aborted && _transactionList->IsOpen(next))) return;
+      if (_transactionList->IsOpen(next)) return SettleBelow(redo, next + 1, true);
+      // Undone and bound (an undo after an undo): passed over to the one
+      // below them, where the scan stops when it is bound and alive.
+      const int open = _transactionList->OpenAtOrBelow(next - 1);
+      // Then nothing above that one is, which the undo's abort asks next.
+      if (_transactionList->TopNumber() == next) _transactionList->NoneOpenAbove(open);
+      if (const ZEMFrmTransaction* last = At(_transactionList, open); !open || (last && last->_busy && !last->_aborted))
+        return;
+      return SettleBelow(redo, open + 1, false);
+    }
+  }
+  SettleBelow(redo, Count(_transactionList) + 1, true);
+}
+
+void ZEMDiaNoEngine::SettleBelow(int redo, int from, bool allAlive) {
   // Before an undo, those undone and bound (the redo stack's) are passed
   // over at once: an undo deep in a long history does not walk them all.
   // One passed over since the last visited: what lies below is not new.
@@ -1144,7 +1203,7 @@ void ZEMDiaNoEngine::CleanCurrentTransaction(int redo) {
     allAlive = false;
     return _transactionList->OpenAtOrBelow(filled - 1);
   };
-  for (int k = next(Count(_transactionList) + 1); k >= 1; k = next(k)) {
+  for (int k = next(from); k >= 1; k = next(k)) {
     ZEMFrmTransaction* transaction = At(_transactionList, k);
     if (!transaction) continue;
     allAlive = allAlive && !transaction->_aborted;

@@ -28,6 +28,11 @@ ZEMIUndoTransaction_var ZEMFrmTransaction::Participant(int position) const {
   return AsParticipant(_participants[position]);
 }
 
+inline ZEMIUndoTransaction_var ZEMFrmTransaction::Calling(std::size_t index) const {
+  if (ZEMIUndoTransaction* kept = Kept(index)) return ZEMIUndoTransaction_var(kept);
+  return Participant(static_cast<int>(index) + 1);
+}
+
 ZEMFrmTransaction::ZEMFrmTransaction(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants,
                                      int number, const ZEMUnicodeString& name)
     : _number(number),
@@ -88,9 +93,9 @@ int ZEMFrmTransaction::Abort() {
   _aborted = 1;
   const int count = _participants.Size();
   if (_engine) {
-    for (int position = count; position >= 1; --position)
-      if (ZEMIUndoTransaction_var undo = Participant(position))
-        undo->AbortTransaction(_localNumbers[position]);
+    for (std::size_t index = static_cast<std::size_t>(count); index-- > 0;)
+      if (index < Callable())
+        if (ZEMIUndoTransaction_var undo = Calling(index)) undo->AbortTransaction(LocalAt(index));
     return 1;
   }
   // The selections stand first; they are put back after everything else.
@@ -115,9 +120,9 @@ int ZEMFrmTransaction::Redo() {
   if (!_engine)
     if (ZEMFrmEditor* abortEditor = _abortEditor.Get()) abortEditor->ActivateByWindow();
   _aborted = 0;
-  for (int position = _participants.Size(); position >= 1; --position)
-    if (ZEMIUndoTransaction_var undo = Participant(position))
-      undo->RedoTransaction(_localNumbers[position]);
+  for (std::size_t index = Callable(); index-- > 0;)
+    if (index < Callable())
+      if (ZEMIUndoTransaction_var undo = Calling(index)) undo->RedoTransaction(LocalAt(index));
   return 1;
 }
 
@@ -125,16 +130,16 @@ int ZEMFrmTransaction::Commit(ZEMFrmTransaction* previous) {
   if (_committed || (_aborted && _busy) || !Consistent()) return 0;
   if (previous && !previous->Consistent()) return 0;
   if (latest == this) latest = previous;
-  for (int position = 1; position <= _participants.Size(); ++position) {
-    const ZEMBaseUnknown_var& participant = _participants[position];
-    const int local = _localNumbers[position];
-    if (previous && !previous->GetLocalNumber(participant.get())) {
+  for (std::size_t index = 0; index < static_cast<std::size_t>(_participants.Size()); ++index) {
+    const ZEMBaseUnknown_var& participant = _participants.begin()[static_cast<std::ptrdiff_t>(index)];
+    const int local = _localNumbers[static_cast<int>(index) + 1];
+    if (previous && !previous->Holds(participant.get())) {
       previous->_participants.Append(participant);
       previous->_localNumbers.Append(local);
-      if (ZEMIUndoTransaction_var undo = Participant(position);
+      if (ZEMIUndoTransaction_var undo = Calling(index);
           undo && previous->_asked.size() + 1 == static_cast<std::size_t>(previous->_participants.Size()))
         previous->_asked.emplace_back(participant.get(), undo);
-    } else if (ZEMIUndoTransaction_var undo = Participant(position)) {
+    } else if (ZEMIUndoTransaction_var undo = Calling(index)) {
       undo->CommitTransaction(local);
     }
   }
@@ -149,32 +154,34 @@ int ZEMFrmTransaction::Commit(ZEMFrmTransaction* previous) {
 int ZEMFrmTransaction::IsEmpty(int trace, int detailed) {
   if (!Consistent()) return 0;
   // Only a trace shows the details: a step does not spell them out.
-  const bool traced = trace && AfrUndoTrace().IsActive();
-  if (!traced) {
-    for (int position = 1; position <= _participants.Size(); ++position) {
-      ZEMIUndoTransaction* undo = Asked(position);
-      ZEMIUndoTransaction_var made;
-      if (!undo) undo = (made = Participant(position)).get();
-      if (undo && !undo->IsEmptyTransaction(_localNumbers[position])) return 0;
+  if (trace && AfrUndoTrace().IsActive()) return TracedIsEmpty(detailed);
+  for (std::size_t index = 0; index < Callable(); ++index) {
+    // A question only: the kept interface is asked without a reference of
+    // its own.
+    if (ZEMIUndoTransaction* undo = Kept(index)) {
+      if (!undo->IsEmptyTransaction(LocalAt(index))) return 0;
+    } else if (ZEMIUndoTransaction_var made = Participant(static_cast<int>(index) + 1);
+               made && !made->IsEmptyTransaction(LocalAt(index))) {
+      return 0;
     }
-    return 1;
   }
+  return 1;
+}
+
+int ZEMFrmTransaction::TracedIsEmpty(int detailed) {
   int empty = 1;
   std::string details;
   for (int position = 1; position <= _participants.Size(); ++position) {
-    // A question only: the kept interface is asked without a reference of
-    // its own.
     ZEMIUndoTransaction* undo = Asked(position);
     ZEMIUndoTransaction_var made;
     if (!undo) undo = (made = Participant(position)).get();
     if (!undo || undo->IsEmptyTransaction(_localNumbers[position])) continue;
     empty = 0;
-    if (detailed && traced) details += " U" + std::to_string(position) + "T" + std::to_string(_localNumbers[position]);
+    if (detailed) details += " U" + std::to_string(position) + "T" + std::to_string(_localNumbers[position]);
     break;
   }
-  if (traced)
-    AfrUndoTrace().Trace("  %s %d%s%s\n", empty ? "Empty" : "Dirty", static_cast<int>(_number),
-                         LocalTestRunning() ? " local" : "", details.c_str());
+  AfrUndoTrace().Trace("  %s %d%s%s\n", empty ? "Empty" : "Dirty", static_cast<int>(_number),
+                       LocalTestRunning() ? " local" : "", details.c_str());
   return empty;
 }
 
@@ -190,6 +197,15 @@ int ZEMFrmTransaction::IsReusable(const ZEMListValZEMBaseUnknown_var& participan
   ZEMDiaNoEngine::_EmptyLocalTrans = engineFlag;
   ZEMUndoRedoEngine::_EmptyLocalTrans = globalFlag;
   return empty;
+}
+
+bool ZEMFrmTransaction::Holds(ZEMBaseUnknown* participant) {
+  // The very object first: the components are compared only when it is
+  // not there.
+  if (!participant || !Consistent()) return false;
+  for (const ZEMBaseUnknown_var& other : _participants)
+    if (other.get() == participant) return true;
+  return GetLocalNumber(participant) != 0;
 }
 
 int ZEMFrmTransaction::GetLocalNumber(ZEMBaseUnknown* participant) {
@@ -237,7 +253,8 @@ void ZEMFrmTransaction::Close() {
 
 void ZEMFrmTransaction::Reopen(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants, int number,
                                const ZEMUnicodeString& name) {
-  Close();
+  // A recycled one was closed already.
+  if (_aborted || !_participants.IsEmpty() || !_localNumbers.IsEmpty() || !_asked.empty()) Close();
   _busy = 0;
   _className = "ZEMFrmTransaction";
   _number = number;
