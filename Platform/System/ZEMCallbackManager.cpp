@@ -48,12 +48,15 @@ int ZEMCallbackManager::Add(const char* eventName, ZEMEventSubscriber* subscribe
   auto name = _byName.find(std::string_view(eventName));
   if (name == _byName.end()) name = _byName.emplace(std::string(eventName), std::vector<int>()).first;
   name->second.push_back(cookie);
-  _entries.push_back(Entry{cookie, &name->first, subscriber, method, std::move(function), data, true});
+  _entries.push_back(Entry{cookie, &name->first, &name->second, subscriber, method, std::move(function), data, true});
   ++_live;
   // clear() wipes every bucket, even of an empty table.
   if (!_byFamily.empty()) _byFamily.clear();
   if (subscriber) {
-    _bySubscriber[subscriber].push_back(cookie);
+    std::vector<int>& cookies = _bySubscriber[subscriber];
+    // A representation subscribes to a few events of its header at once.
+    if (cookies.empty()) cookies.reserve(4);
+    cookies.push_back(cookie);
     ++subscriber->_subscriptions[this];
   }
   return cookie;
@@ -98,9 +101,9 @@ const ZEMCallbackManager::Entry* ZEMCallbackManager::Find(int cookie) const {
 // The entry stays as a hole: a dispatch under way keeps its place.
 void ZEMCallbackManager::Erase(Entry& e) {
   const int cookie = e.cookie;
-  if (auto n = _byName.find(std::string_view(*e.eventName)); n != _byName.end() && Withdraw(n->second, cookie))
-    _byName.erase(n);
+  Withdraw(*e.nameCookies, cookie);
   e.eventName = nullptr;
+  e.nameCookies = nullptr;
   if (e.subscriber) {
     if (auto s = _bySubscriber.find(e.subscriber); s != _bySubscriber.end() && Withdraw(s->second, cookie))
       _bySubscriber.erase(s);
@@ -117,6 +120,7 @@ void ZEMCallbackManager::Erase(Entry& e) {
 void ZEMCallbackManager::Compact() {
   _entries.erase(std::remove_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.live; }),
                  _entries.end());
+  std::erase_if(_byName, [](const NameMap::value_type& name) { return name.second.empty(); });
   ++_layout;
 }
 
