@@ -15,7 +15,6 @@
 #include "ZEMCheckHeader.h"
 #include "ZEMCmdContainer.h"
 #include "ZEMCmdStarter.h"
-#include "ZEMCmdStarterRep.h"
 #include "ZEMCmdWorkshop.h"
 #include "ZEMCommandHeader.h"
 #include "ZEMFrmCheckHeader.h"
@@ -363,20 +362,6 @@ void SecondIsoView(ZEMViewer* viewer) {
   list.RemoveAll();
 }
 
-// A starter that shows the command already, with the header the list
-// answers now, only keeps it: announced again, it would rebuild the menu
-// from it on for nothing at every new window.
-void Repoint(ZEMCmdStarter* starter, const ZEMString& command) {
-  auto* rep = dynamic_cast<ZEMCmdStarterRep*>(starter->GetRep());
-  ZEMCommandHeader* shown = rep ? rep->GetHeader() : nullptr;
-  if (!shown || starter->GetCommand() != command || shown != starter->GetHeader(0)) {
-    starter->SetCommand(command, 0);
-    return;
-  }
-  starter->SetCommandOnly(command);
-  starter->SetHeaderOrigin(shown->GetOrigin());
-}
-
 void RepointViewStarters(const char* const (&commands)[5]) {
   ZEMCmdWorkshop* global = ZEMCmdWorkshop::GetGlobal();
   ZEMCmdContainer* view = global ? global->GetContainer(ZEMString("VIEW")) : nullptr;
@@ -384,7 +369,7 @@ void RepointViewStarters(const char* const (&commands)[5]) {
   static const char* const kStarters[] = {"NavigSwitch", "Translate", "Rotate", "ZoomIn", "ZoomOut"};
   for (int i = 0; i < 5; ++i)
     if (auto* starter = dynamic_cast<ZEMCmdStarter*>(view->GetChild(ZEMString(kStarters[i]))))
-      Repoint(starter, ZEMString(commands[i]));
+      starter->RepointCommand(ZEMString(commands[i]));
 }
 
 void NavigationMode(ZEMNavigation3DViewer* viewer, ZEMViewpoint* main, const std::string& name) {
