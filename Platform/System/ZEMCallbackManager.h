@@ -102,7 +102,8 @@ private:
   // The live entry of cookie, or null; from marks where the search starts.
   Entry* Find(int cookie, std::size_t& from);
   const Entry* Find(int cookie) const;
-  void Erase(Entry& entry);
+  // withdraw: take the cookie out of the subscriber's list too.
+  void Erase(Entry& entry, bool withdraw = true);
   // Drops the holes, and the names no callback uses any more.
   void Compact();
   void SubscriberGone(ZEMEventSubscriber* subscriber);
@@ -117,7 +118,6 @@ private:
   // A name stays once used, until the next compaction: the representations
   // of a header come and go on the same few names.
   NameMap _byName;
-  std::unordered_map<ZEMEventSubscriber*, std::vector<int>> _bySubscriber;
   // The cookies a notification class reaches (its name and its bases'),
   // made at its first dispatch and dropped at any change of the callbacks.
   std::unordered_map<const void*, std::vector<int>> _byFamily;
