@@ -29,6 +29,10 @@ public:
   // the identifier, without the prefix. userChange drops the starter's own
   // title and icon so that the header's show.
   void SetCommand(const ZEMString& command, int userChange);
+  // SetCommand(command, 0), unless the starter shows that command already
+  // with the header the list answers now: then the command is only kept,
+  // without rebuilding the representations from this starter on.
+  void RepointCommand(const ZEMString& command);
   // Stores the command alone: no header is looked up or made, so that a
   // node whose header is missing shows nothing.
   void SetCommandOnly(const ZEMString& command) { _command = command.IsNull() ? ZEMString("") : command; }

@@ -48,13 +48,15 @@ int ZEMCallbackManager::Add(const char* eventName, ZEMEventSubscriber* subscribe
   auto name = _byName.find(std::string_view(eventName));
   if (name == _byName.end()) name = _byName.emplace(std::string(eventName), std::vector<int>()).first;
   name->second.push_back(cookie);
-  _entries.push_back(Entry{cookie, &name->first, subscriber, method, std::move(function), data, true});
+  _entries.push_back(Entry{cookie, &name->first, &name->second, subscriber, method, std::move(function), data, true});
   ++_live;
   // clear() wipes every bucket, even of an empty table.
   if (!_byFamily.empty()) _byFamily.clear();
   if (subscriber) {
-    _bySubscriber[subscriber].push_back(cookie);
-    ++subscriber->_subscriptions[this];
+    std::vector<int>& cookies = subscriber->_subscriptions[this];
+    // A representation subscribes to a few events of its header at once.
+    if (cookies.empty()) cookies.reserve(4);
+    cookies.push_back(cookie);
   }
   return cookie;
 }
@@ -96,16 +98,14 @@ const ZEMCallbackManager::Entry* ZEMCallbackManager::Find(int cookie) const {
 }
 
 // The entry stays as a hole: a dispatch under way keeps its place.
-void ZEMCallbackManager::Erase(Entry& e) {
+void ZEMCallbackManager::Erase(Entry& e, bool withdraw) {
   const int cookie = e.cookie;
-  if (auto n = _byName.find(std::string_view(*e.eventName)); n != _byName.end() && Withdraw(n->second, cookie))
-    _byName.erase(n);
+  Withdraw(*e.nameCookies, cookie);
   e.eventName = nullptr;
-  if (e.subscriber) {
-    if (auto s = _bySubscriber.find(e.subscriber); s != _bySubscriber.end() && Withdraw(s->second, cookie))
-      _bySubscriber.erase(s);
+  e.nameCookies = nullptr;
+  if (e.subscriber && withdraw) {
     auto& subs = e.subscriber->_subscriptions;
-    if (auto m = subs.find(this); m != subs.end() && --m->second <= 0) subs.erase(m);
+    if (auto m = subs.find(this); m != subs.end() && Withdraw(m->second, cookie)) subs.erase(m);
   }
   e.live = false;
   e.subscriber = nullptr;
@@ -117,6 +117,7 @@ void ZEMCallbackManager::Erase(Entry& e) {
 void ZEMCallbackManager::Compact() {
   _entries.erase(std::remove_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.live; }),
                  _entries.end());
+  std::erase_if(_byName, [](const NameMap::value_type& name) { return name.second.empty(); });
   ++_layout;
 }
 
@@ -129,15 +130,28 @@ HRESULT ZEMCallbackManager::RemoveCallback(int cookie) {
 }
 
 int ZEMCallbackManager::RemoveSubscriberCallbacks(ZEMEventSubscriber* subscriber, const char* eventName) {
-  auto s = _bySubscriber.find(subscriber);
-  if (s == _bySubscriber.end()) return 0;
-  const std::vector<int> cookies = s->second;
+  if (!subscriber) return 0;
+  auto& subs = subscriber->_subscriptions;
+  auto s = subs.find(this);
+  if (s == subs.end()) return 0;
   int removed = 0;
   std::size_t from = 0;
+  if (!eventName) {
+    // All of them: the subscriber's list goes whole, before any callback
+    // released may subscribe it again.
+    const std::vector<int> cookies = std::move(s->second);
+    subs.erase(s);
+    for (int cookie : cookies)
+      if (Entry* e = Find(cookie, from)) {
+        Erase(*e, false);
+        ++removed;
+      }
+    return removed;
+  }
+  const std::vector<int> cookies = s->second;
   for (int cookie : cookies) {
     Entry* e = Find(cookie, from);
-    if (!e) continue;
-    if (eventName && *e->eventName != eventName) continue;
+    if (!e || *e->eventName != eventName) continue;
     Erase(*e);
     ++removed;
   }
@@ -153,15 +167,11 @@ void ZEMCallbackManager::RemoveAllCallbacks() {
   std::vector<ZEMCallbackFunction> functions;
   for (Entry& e : _entries) {
     if (!e.live) continue;
-    if (e.subscriber) {
-      auto& subs = e.subscriber->_subscriptions;
-      if (auto m = subs.find(this); m != subs.end() && --m->second <= 0) subs.erase(m);
-    }
+    if (e.subscriber) e.subscriber->_subscriptions.erase(this);
     if (e.function) functions.push_back(std::move(e.function));
   }
   _entries.clear();
   _byName.clear();
-  _bySubscriber.clear();
   _byFamily.clear();
   _live = 0;
   ++_layout;

@@ -87,8 +87,10 @@ private:
   using NameMap = std::unordered_map<std::string, std::vector<int>, NameHash, std::equal_to<>>;
   struct Entry {
     int cookie;
-    // The name's key in _byName: it stays while the entry does.
+    // The name's key in _byName and its cookies: they stay while the entry
+    // does.
     const std::string* eventName;
+    std::vector<int>* nameCookies;
     ZEMEventSubscriber* subscriber;
     ZEMSubscriberMethod method;
     ZEMCallbackFunction function;
@@ -100,7 +102,9 @@ private:
   // The live entry of cookie, or null; from marks where the search starts.
   Entry* Find(int cookie, std::size_t& from);
   const Entry* Find(int cookie) const;
-  void Erase(Entry& entry);
+  // withdraw: take the cookie out of the subscriber's list too.
+  void Erase(Entry& entry, bool withdraw = true);
+  // Drops the holes, and the names no callback uses any more.
   void Compact();
   void SubscriberGone(ZEMEventSubscriber* subscriber);
 
@@ -111,8 +115,9 @@ private:
   std::size_t _live = 0;
   // Bumped whenever _entries moves, so that a dispatch finds its place again.
   unsigned _layout = 0;
+  // A name stays once used, until the next compaction: the representations
+  // of a header come and go on the same few names.
   NameMap _byName;
-  std::unordered_map<ZEMEventSubscriber*, std::vector<int>> _bySubscriber;
   // The cookies a notification class reaches (its name and its bases'),
   // made at its first dispatch and dropped at any change of the callbacks.
   std::unordered_map<const void*, std::vector<int>> _byFamily;

@@ -1,5 +1,6 @@
 #pragma once
 #include <unordered_map>
+#include <vector>
 
 #include "ZEMBaseUnknown.h"
 #include "ZEMCallbackManager.h"
@@ -68,6 +69,7 @@ public:
 private:
   friend class ZEMCallbackManager;
   ZEMCallbackManager* _manager = nullptr;
-  // Managers this object has callbacks on, with how many.
-  std::unordered_map<ZEMCallbackManager*, int> _subscriptions;
+  // Managers this object has callbacks on, with their cookies in cookie
+  // order: the one index of a subscriber's callbacks.
+  std::unordered_map<ZEMCallbackManager*, std::vector<int>> _subscriptions;
 };

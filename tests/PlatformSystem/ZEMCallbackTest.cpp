@@ -290,6 +290,36 @@ TEST_F(Callbacks, RemovingEveryCallbackOfAPublisher) {
   EXPECT_EQ(g_calls, std::vector<std::string>{"a:E"});
 }
 
+// Names whose callbacks all went are kept for the next subscriptions and
+// dropped at a compaction: the live ones must survive it whole.
+TEST_F(Callbacks, NamesEmptiedAndUsedAgainAcrossCompactions) {
+  auto publisher = New(new ZEMTestListener("P"));
+  ZEMCallbackManager* m = publisher->GetCallbackManager();
+  auto keeper = New(new ZEMTestListener("keeper"));
+  keeper->AddCallback(publisher.get(), "Kept", OnEvent);
+  keeper->AddCallback(publisher.get(), "ZEMTestNotif", OnEvent);
+  auto notification = New(new ZEMTestNotif);
+  for (int round = 0; round < 3; ++round) {
+    std::vector<ZEMHandle<ZEMTestListener>> passing;
+    for (int i = 0; i < 100; ++i) {
+      passing.push_back(New(new ZEMTestListener("p" + std::to_string(i))));
+      passing.back()->AddCallback(publisher.get(), ("Name" + std::to_string(i)).c_str(), OnEvent);
+      passing.back()->AddCallback(publisher.get(), "ZEMTestNotif", OnEvent);
+    }
+    g_calls.clear();
+    EXPECT_EQ(m->DispatchCallbacks("Name7", nullptr), 1);
+    EXPECT_EQ(m->DispatchCallbacks(nullptr, notification.get()), 101);
+    passing.clear();  // each leaves its names empty
+    EXPECT_EQ(m->GetCallbackCount("Name7"), 0);
+    EXPECT_EQ(m->DispatchCallbacks("Name7", nullptr), 0);
+    g_calls.clear();
+    EXPECT_EQ(m->DispatchCallbacks("Kept", nullptr), 1);
+    EXPECT_EQ(m->DispatchCallbacks(nullptr, notification.get()), 1);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"keeper:Kept", "keeper:/ZEMTestNotif"}));
+    EXPECT_EQ(m->GetCallbackCount(), 2);
+  }
+}
+
 TEST_F(Callbacks, ManagerKeptBeyondItsPublisherIsEmptyAndSafe) {
   auto subscriber = New(new ZEMTestListener("s"));
   auto* publisher = new ZEMTestListener("P");

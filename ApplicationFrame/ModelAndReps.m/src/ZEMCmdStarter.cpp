@@ -89,6 +89,17 @@ void ZEMCmdStarter::SetCommand(const ZEMString& command, int userChange) {
   }
 }
 
+void ZEMCmdStarter::RepointCommand(const ZEMString& command) {
+  auto* rep = dynamic_cast<ZEMCmdStarterRep*>(GetRep());
+  ZEMCommandHeader* shown = rep ? rep->GetHeader() : nullptr;
+  if (!shown || GetCommand() != command || shown != GetHeader(0)) {
+    SetCommand(command, 0);
+    return;
+  }
+  SetCommandOnly(command);
+  _headerOrigin = shown->GetOrigin();
+}
+
 void ZEMCmdStarter::CreateOwnHeader() {
   if (!HasCommand()) return;
   ZEMAfrFrameTrace().Trace("CreateHeaders %s: %s\n", GetName().ConvertToChar(), _command.ConvertToChar());

@@ -369,7 +369,7 @@ void RepointViewStarters(const char* const (&commands)[5]) {
   static const char* const kStarters[] = {"NavigSwitch", "Translate", "Rotate", "ZoomIn", "ZoomOut"};
   for (int i = 0; i < 5; ++i)
     if (auto* starter = dynamic_cast<ZEMCmdStarter*>(view->GetChild(ZEMString(kStarters[i]))))
-      starter->SetCommand(ZEMString(commands[i]), 0);
+      starter->RepointCommand(ZEMString(commands[i]));
 }
 
 void NavigationMode(ZEMNavigation3DViewer* viewer, ZEMViewpoint* main, const std::string& name) {

@@ -470,7 +470,7 @@ void ZEMFrmWindow::PrepareNavigSwitch() {
     view->AddChild(starter, first ? &before : nullptr);
   }
   if (ZEMCommandHeader* header = starter->GetHeader(1)) header->BecomeAvailable();
-  starter->SetCommand(ZEMString("Fly"), 0);
+  starter->RepointCommand(ZEMString("Fly"));
 }
 
 void ZEMFrmWindow::Activate() {

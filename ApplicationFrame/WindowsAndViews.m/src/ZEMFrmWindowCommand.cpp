@@ -94,7 +94,7 @@ void ZEMFrmWindowCommand::AddItemToMenu(const ZEMString* insertBefore) {
       menu->AddChild(access, insertBefore);
     }
     if (_type == ZEMFrmNamedStarterItem)
-      if (auto* starter = dynamic_cast<ZEMCmdStarter*>(access)) starter->SetCommand(_name, 0);
+      if (auto* starter = dynamic_cast<ZEMCmdStarter*>(access)) starter->RepointCommand(_name);
     return;
   }
   if (ZEMCommandHeader* header = HeaderOf(_name)) {
@@ -130,7 +130,7 @@ void ZEMFrmWindowCommand::AddItemToTBar(const ZEMString* insertBefore) {
     toolbar->AddChild(access, insertBefore);
   }
   if (_type == ZEMFrmNamedStarterItem)
-    if (auto* starter = dynamic_cast<ZEMCmdStarter*>(access)) starter->SetCommand(_name, 0);
+    if (auto* starter = dynamic_cast<ZEMCmdStarter*>(access)) starter->RepointCommand(_name);
 }
 
 void ZEMFrmWindowCommand::RemoveItemFromTBar() {
