@@ -220,12 +220,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RunSession(session, fresh);
   Settle();
   if (reset.str() != fresh.str()) {
-    const std::string a = reset.str(), b = fresh.str();
-    std::size_t at = 0;
-    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
-    const std::size_t from = a.rfind('\n', at) == std::string::npos ? 0 : a.rfind('\n', at) + 1;
-    std::fprintf(stderr, "after the reset:\n%s\non a new application:\n%s\n", a.substr(from, 400).c_str(),
-                 b.substr(from, 400).c_str());
+    // The first line that differs, and the action before it (a line "> "
+    // is the prompt, then what the action printed).
+    std::istringstream a(reset.str()), b(fresh.str()), lines(session);
+    std::string x, y, action = "(the start)";
+    while (true) {
+      const bool moreA = static_cast<bool>(std::getline(a, x)), moreB = static_cast<bool>(std::getline(b, y));
+      if (!moreA) x = "(nothing)";
+      if (!moreB) y = "(nothing)";
+      if (moreA && x.rfind("> ", 0) == 0 && !std::getline(lines, action)) action = "(the end)";
+      if (x != y || !moreA || !moreB) break;
+    }
+    std::fprintf(stderr, "after \"%s\", the reset application printed:\n%s\na new one:\n%s\n",
+                 action.c_str(), x.c_str(), y.c_str());
   }
   ZEM_FUZZ_CHECK(reset.str() == fresh.str());
   return 0;
