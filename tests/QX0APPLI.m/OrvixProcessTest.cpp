@@ -456,6 +456,17 @@ TEST_F(OrvixUndoTest, EachWindowUndoesItsOwnSteps) {
                               "windows: Product1 *Product2\n"});
 }
 
+// Once the last document is closed, the Undo and Redo entries read as at a
+// start without a document: no step of the closed one is left on them.
+TEST_F(OrvixUndoTest, TheLastDocumentClosedLeavesNoStepOnTheUndoEntries) {
+  const Outcome outcome = Run({}, "press Close\nrun TstChange\nrun TstChange\npress Undo\nclose\n");
+  EXPECT_EQ(outcome.code, 0) << outcome.err;
+  ExpectInOrder(outcome.out, {"Undo [Undo Add 1 | Undo with History...] | Redo [Redo Add 2 |",
+                              "Undo [Undo (disabled) | Undo with History... (disabled)] | "
+                              "Redo [Redo (disabled) | Redo with History... (disabled)]",
+                              "windows: none\n"});
+}
+
 // In a development stage the load measurement records the workshop, the
 // workbench and the add-in that a real run loads, each at its level.
 TEST_F(OrvixExtrasTest, TheLoadMeasurementRecordsTheStepsOfARun) {
