@@ -328,8 +328,9 @@ TEST_F(OrvixProcessTest, TheViewToolbarShowsEachCommandOnceAcrossWindowsAndWorkb
   for (std::size_t at = outcome.out.find(head); at != std::string::npos; at = outcome.out.find(head, at + 1))
     shown.push_back(outcome.out.substr(at + head.size(), outcome.out.find('\n', at) - at - head.size()));
   ASSERT_FALSE(shown.empty()) << outcome.out;
-  const std::string window = shown.front(), frame = "Fly | Fit All In";
-  ASSERT_EQ(window.rfind(frame + " | Pan | Rotate | ", 0), 0u) << window;
+  // With no window the frame's own entry is left, greyed.
+  const std::string window = shown.front(), frame = "Fit All In (disabled)";
+  ASSERT_EQ(window.rfind("Fly | Fit All In | Pan | Rotate | ", 0), 0u) << window;
   const std::vector<std::string> expected{window, frame,  window, window, window,
                                           frame,  window, window, window, window, window};
   EXPECT_EQ(shown, expected) << outcome.out;
