@@ -28,6 +28,7 @@
 #include "ZEMFile.h"
 #include "ZEMFrmContext.h"
 #include "ZEMFrmLayout.h"
+#include "ZEMFrmMessageLog.h"
 #include "ZEMFuzzOrvix.h"
 #include "ZEMFuzzSupport.h"
 #include "ZEMInteractiveApplication.h"
@@ -112,6 +113,10 @@ bool Reset() {
   }
   ZEMCommandHeader::LastCommandName = ZEMString("");
   ZEMCommandHeader::LastCommandArgument = ZEMString("");
+  // A new application's log is empty; this one keeps what the sessions and
+  // the reset's own closing told.
+  if (l_ZEMApplicationFrame* letter = l_ZEMApplicationFrame::GetFrame())
+    if (ZEMFrmMessageLog* log = letter->GetMessageLog()) log->ResetForTests();
   const bool reset = clear && !ZEMOrvixConsole::Ended() && WindowCount() == 0 &&
                      Answer(console, said, "dialogs") == "no open dialog\n";
   if (reset) RestartNumbering();
