@@ -27,6 +27,7 @@
 #include "ZEMExternalObject.h"
 #include "ZEMFile.h"
 #include "ZEMFrmContext.h"
+#include "ZEMFrmEditor.h"
 #include "ZEMFrmLayout.h"
 #include "ZEMFrmMessageLog.h"
 #include "ZEMFuzzOrvix.h"
@@ -63,6 +64,13 @@ void RestartNumbering() {
   if (restart) restart();
 }
 
+// What is numbered from the start again, as in a new process: documents
+// from "Product1", editors from 0.
+void Renumber() {
+  RestartNumbering();
+  ZEMFrmEditor::ResetForTests();
+}
+
 void Start() {
   ZEMFuzzFreshDir("settings");
   ZEMSettingRepository::ResetForTests();
@@ -70,7 +78,7 @@ void Start() {
   ZEMRscCatalog::ResetForTests();
   ZEMInteractiveApplication::ClearMessageBoxRecords();
   ZEMInteractiveApplication::ClearMessageBoxAnswers();
-  RestartNumbering();
+  Renumber();
   application = new Orvix();
   ZEMListValZEMString args;
   args.Append(ZEMString("orvix"));
@@ -88,6 +96,11 @@ std::string Answer(ZEMOrvixConsole& console, std::ostringstream& said, const cha
   console.Execute(action);
   ZEMOrvixConsole::Drain();
   return said.str();
+}
+
+int EditorCount() {
+  ZEMListPtrZEMFrmEditor* editors = ZEMFrmContext::GetActiveEditorList();
+  return editors ? editors->Size() : 0;
 }
 
 int WindowCount() {
@@ -117,9 +130,9 @@ bool Reset() {
   // the reset's own closing told.
   if (l_ZEMApplicationFrame* letter = l_ZEMApplicationFrame::GetFrame())
     if (ZEMFrmMessageLog* log = letter->GetMessageLog()) log->ResetForTests();
-  const bool reset = clear && !ZEMOrvixConsole::Ended() && WindowCount() == 0 &&
+  const bool reset = clear && !ZEMOrvixConsole::Ended() && WindowCount() == 0 && EditorCount() == 0 &&
                      Answer(console, said, "dialogs") == "no open dialog\n";
-  if (reset) RestartNumbering();
+  if (reset) Renumber();
   return reset;
 }
 }  // namespace
