@@ -336,6 +336,16 @@ TEST_F(OrvixProcessTest, TheViewToolbarShowsEachCommandOnceAcrossWindowsAndWorkb
   EXPECT_EQ(shown, expected) << outcome.out;
 }
 
+// The About entry reads the same once the last document is closed as it
+// does at a start without one.
+TEST_F(OrvixProcessTest, TheAboutEntryKeepsItsTitleOnceTheLastDocumentIsClosed) {
+  const Outcome outcome = Run({}, "press Close\nmenu Help\nclose\nmenu Help\n");
+  EXPECT_EQ(outcome.code, 0) << outcome.err;
+  const std::string entries = "> Help: Orvix Help on the Current Command | Learning... | - | Help Topics | "
+                              "What's This? | - | ";
+  ExpectInOrder(outcome.out, {entries + "About Orvix\n", "windows: none\n", entries + "About Orvix\n"});
+}
+
 // The run loads the test module that gives the sample workshop a
 // workbench through its configuration interface and an add-in.
 class OrvixExtrasTest : public OrvixProcessTest {
