@@ -467,15 +467,17 @@ TEST_F(OrvixUndoTest, EachWindowUndoesItsOwnSteps) {
                               "windows: Product1 *Product2\n"});
 }
 
-// Once the last document is closed, the Undo and Redo entries read as at a
-// start without a document: no step of the closed one is left on them.
+// Once the last document is closed, the Undo, Redo and repeat entries read
+// as at a start without a document: no step or command of the closed one is
+// left on them.
 TEST_F(OrvixUndoTest, TheLastDocumentClosedLeavesNoStepOnTheUndoEntries) {
-  const Outcome outcome = Run({}, "press Close\nrun TstChange\nrun TstChange\npress Undo\nclose\n");
+  const Outcome outcome =
+      Run({}, "press Close\nrun TstChange\nrun TstChange\npress Undo\nrun TstChange\nclose\nmenu Edit\ndump\n");
   EXPECT_EQ(outcome.code, 0) << outcome.err;
   ExpectInOrder(outcome.out, {"Undo [Undo Add 1 | Undo with History...] | Redo [Redo Add 2 |",
                               "Undo [Undo (disabled) | Undo with History... (disabled)] | "
                               "Redo [Redo (disabled) | Redo with History... (disabled)]",
-                              "windows: none\n"});
+                              "windows: none\n", "ZEMDlgPushItem \"Redo\" title=\"Redo\" disabled icon=\"I_RedoOrRepeat\"\n"});
 }
 
 // In a development stage the load measurement records the workshop, the

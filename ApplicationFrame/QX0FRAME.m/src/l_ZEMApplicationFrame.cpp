@@ -59,6 +59,7 @@
 #include "ZEMObject.h"
 #include "ZEMPalette.h"
 #include "ZEMRedoHeader.h"
+#include "ZEMRedoOrRepeatHeader.h"
 #include "ZEMRscCatalog.h"
 #include "ZEMSettingRepository.h"
 #include "ZEMTrace.h"
@@ -793,9 +794,9 @@ ZEMCommandHeaderList* l_ZEMApplicationFrame::GetHeaderList(const ZEMString& work
 }
 
 namespace {
-// The undo and redo buttons of a list bound to no editor (after the last
-// document closed) show their headers' own titles: the text of a closed
-// document's last step would stay on them otherwise.
+// The undo, redo and repeat entries of a list bound to no editor (after the
+// last document closed) show their headers' own titles, helps and icons:
+// those of a closed document's last step or command would stay otherwise.
 void ShowTitlesOfUnboundUndoHeaders() {
   ZEMCommandHeader* undo = ZEMCommandHeader::GetHeaderFromList(ZEMString("Undo"), 0);
   ZEMCommandHeader* redo = ZEMCommandHeader::GetHeaderFromList(ZEMString("Redo"), 0);
@@ -805,6 +806,8 @@ void ShowTitlesOfUnboundUndoHeaders() {
                                    redoHeader && !redoHeader->GetNoEngine() ? redo : nullptr})
     if (ZEMCallbackManager* manager = header ? header->GetCallbackManager() : nullptr)
       manager->DispatchCallbacks(ZEMCommandHeader::SetTitleEvent(), nullptr, static_cast<ZEMEventSubscriber*>(header));
+  if (auto* repeat = dynamic_cast<ZEMRedoOrRepeatHeader*>(ZEMCommandHeader::GetHeaderFromList(ZEMString("RedoOrRepeat"), 0)))
+    repeat->ShowOwnHelpsAndIcons();
 }
 }  // namespace
 
