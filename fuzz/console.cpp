@@ -16,6 +16,7 @@
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Orvix.h"
@@ -179,19 +180,29 @@ extern "C" int LLVMFuzzerInitialize([[maybe_unused]] int* argc, [[maybe_unused]]
 }
 
 namespace {
+// The first word of an action and whether anything follows it.
+std::pair<std::string, bool> VerbOf(const std::string& line) {
+  const std::size_t first = line.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return {"", false};
+  const std::size_t end = line.find_first_of(" \t\r", first);
+  const std::string verb = line.substr(first, end == std::string::npos ? std::string::npos : end - first);
+  return {verb, end != std::string::npos && line.find_first_not_of(" \t\r", end) != std::string::npos};
+}
+
 // "quit" and "exit" end the session as the end of the input does: the
 // reset brings the application back, and the quit itself is the host's
 // tests' to try. FileExit from a menu or "run" still ends the application.
 bool AsksToQuit(const std::string& line) {
-  const std::size_t first = line.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return false;
-  const std::size_t end = line.find_first_of(" \t\r", first);
-  const std::string verb = line.substr(first, end == std::string::npos ? std::string::npos : end - first);
+  const std::string verb = VerbOf(line).first;
   return verb == "quit" || verb == "exit";
 }
 
-// One session on the live application, the console's output to out.
-void RunSession(const std::string& session, std::ostream& out) {
+// One session on the live application, the console's output to out. With
+// treeApart, what a bare "dump" prints (the main window's whole widget
+// tree) is left out: it holds the toolbars of every workshop met so far,
+// kept hidden for its next use, in the order they were made, which a reset
+// application and a new one cannot share.
+void RunSession(const std::string& session, std::ostream& out, bool treeApart = false) {
   if (application->HasEnded() || ZEMOrvixConsole::Ended()) return;
   std::istringstream in(session);
   ZEMOrvixConsole console(in, out);
@@ -199,8 +210,15 @@ void RunSession(const std::string& session, std::ostream& out) {
   console.Show();
   for (std::string line; !ZEMOrvixConsole::Ended() && std::getline(in, line);) {
     if (AsksToQuit(line)) break;
+    const auto [verb, more] = VerbOf(line);
+    std::ostringstream tree;
+    std::streambuf* const shown = treeApart && verb == "dump" && !more ? out.rdbuf(tree.rdbuf()) : nullptr;
     const bool goOn = console.Execute(line);
     ZEMOrvixConsole::Drain();
+    if (shown) {
+      out.rdbuf(shown);
+      out << "(the main window's widget tree)\n";
+    }
     if (!goOn || ZEMOrvixConsole::Ended()) break;
     console.Show();
   }
@@ -232,10 +250,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   std::ostringstream reset, fresh;
-  RunSession(session, reset);
+  RunSession(session, reset, true);
   End();
   Start();
-  RunSession(session, fresh);
+  RunSession(session, fresh, true);
   Settle();
   if (reset.str() != fresh.str()) {
     // The first line that differs, and the action before it (a line "> "
