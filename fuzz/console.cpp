@@ -8,10 +8,12 @@
 // sessions end it as the host ends a run; the next input starts a new one.
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -66,10 +68,11 @@ void RestartNumbering() {
 }
 
 // What is numbered from the start again, as in a new process: documents
-// from "Product1", editors from 0.
+// from "Product1", editors and windows from 0.
 void Renumber() {
   RestartNumbering();
   ZEMFrmEditor::ResetForTests();
+  ZEMFrmLayout::ResetForTests();
 }
 
 void Start() {
@@ -197,12 +200,42 @@ bool AsksToQuit(const std::string& line) {
   return verb == "quit" || verb == "exit";
 }
 
+// The toolbars of a new application, by name (filled by the fresh check).
+std::set<std::string> startToolbars;
+
+std::string ToolbarName(const std::string& line) {
+  static const std::string head = "  ZEMFrmToolBar \"";
+  if (line.rfind(head, 0) != 0) return "";
+  return line.substr(head.size(), line.find('"', head.size()) - head.size());
+}
+
+// The main window's widget tree as a bare "dump" prints it, without what a
+// reset application keeps and a new one cannot have: the toolbars of each
+// workshop met so far stay, hidden, for its next use, and the main
+// window's children come in the order they were made. Kept: every other
+// widget and what it shows; the children are sorted.
+std::string ComparableTree(const std::string& tree) {
+  std::vector<std::string> children;
+  std::string head;
+  std::istringstream lines(tree);
+  for (std::string line; std::getline(lines, line);) {
+    const bool child = line.rfind("  ", 0) == 0 && line.rfind("   ", 0) != 0;
+    if (child) children.push_back("");
+    (children.empty() ? head : children.back()) += line + "\n";
+  }
+  std::erase_if(children, [](const std::string& child) {
+    const std::string name = ToolbarName(child.substr(0, child.find('\n')));
+    return !name.empty() && child.substr(0, child.find('\n')).find(" hidden") != std::string::npos &&
+           !startToolbars.contains(name);
+  });
+  std::sort(children.begin(), children.end());
+  for (const std::string& child : children) head += child;
+  return head;
+}
+
 // One session on the live application, the console's output to out. With
-// treeApart, what a bare "dump" prints (the main window's whole widget
-// tree) is left out: it holds the toolbars of every workshop met so far,
-// kept hidden for its next use, in the order they were made, which a reset
-// application and a new one cannot share.
-void RunSession(const std::string& session, std::ostream& out, bool treeApart = false) {
+// comparable, what a bare "dump" prints goes through ComparableTree.
+void RunSession(const std::string& session, std::ostream& out, bool comparable = false) {
   if (application->HasEnded() || ZEMOrvixConsole::Ended()) return;
   std::istringstream in(session);
   ZEMOrvixConsole console(in, out);
@@ -212,16 +245,28 @@ void RunSession(const std::string& session, std::ostream& out, bool treeApart = 
     if (AsksToQuit(line)) break;
     const auto [verb, more] = VerbOf(line);
     std::ostringstream tree;
-    std::streambuf* const shown = treeApart && verb == "dump" && !more ? out.rdbuf(tree.rdbuf()) : nullptr;
+    std::streambuf* const shown = comparable && verb == "dump" && !more ? out.rdbuf(tree.rdbuf()) : nullptr;
     const bool goOn = console.Execute(line);
     ZEMOrvixConsole::Drain();
     if (shown) {
       out.rdbuf(shown);
-      out << "(the main window's widget tree)\n";
+      out << ComparableTree(tree.str());
     }
     if (!goOn || ZEMOrvixConsole::Ended()) break;
     console.Show();
   }
+}
+
+// The names of the toolbars a new application has, once.
+void NoteStartToolbars() {
+  if (!startToolbars.empty()) return;
+  std::istringstream none;
+  std::ostringstream said;
+  ZEMOrvixConsole console(none, said);
+  console.Execute("dump");
+  std::istringstream lines(said.str());
+  for (std::string line; std::getline(lines, line);)
+    if (const std::string name = ToolbarName(line); !name.empty()) startToolbars.insert(name);
 }
 
 // After a session the application is reset for the next one, or ended
@@ -249,6 +294,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Settle();
     return 0;
   }
+  NoteStartToolbars();
   std::ostringstream reset, fresh;
   RunSession(session, reset, true);
   End();
