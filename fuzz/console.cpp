@@ -39,6 +39,7 @@
 #include "ZEMModuleDictionary.h"
 #include "ZEMMsgCatalog.h"
 #include "ZEMOrvixConsole.h"
+#include "ZEMRedoOrRepeatHeader.h"
 #include "ZEMRscCatalog.h"
 #include "ZEMSettingRepository.h"
 #include "l_ZEMApplicationFrame.h"
@@ -67,12 +68,14 @@ void RestartNumbering() {
   if (restart) restart();
 }
 
-// What is numbered from the start again, as in a new process: documents
-// from "Product1", editors and windows from 0.
+// What a new process starts with again: documents numbered from
+// "Product1", editors and windows from 0, the repeat flags.
 void Renumber() {
   RestartNumbering();
   ZEMFrmEditor::ResetForTests();
   ZEMFrmLayout::ResetForTests();
+  // Repeating is offered again only after a first redo stack is emptied.
+  ZEMRedoOrRepeatHeader::ResetForTests();
 }
 
 void Start() {
