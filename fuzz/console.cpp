@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -106,7 +107,8 @@ std::string Answer(ZEMOrvixConsole& console, std::ostringstream& said, const cha
 }
 
 int EditorCount() {
-  ZEMListPtrZEMFrmEditor* editors = ZEMFrmContext::GetActiveEditorList();
+  // The list is the caller's.
+  const std::unique_ptr<ZEMListPtrZEMFrmEditor> editors(ZEMFrmContext::GetActiveEditorList());
   return editors ? editors->Size() : 0;
 }
 
