@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "Orvix.h"
+#include "ZEMCmdWorkshop.h"
 #include "ZEMCommandHeader.h"
 #include "ZEMCommandHeaderList.h"
 #include "ZEMDlgConstants.h"
@@ -59,6 +60,8 @@ protected:
 
 Orvix* application = nullptr;
 int sessions = 0;
+// The settings as the application had them once started.
+ZEMSettingRepository::SavedValues startSettings;
 
 // The next new document is "Product1" again, as on a new application.
 void RestartNumbering() {
@@ -93,6 +96,7 @@ void Start() {
   application->SetArgs(args);
   application->BeginApplication();
   ZEMOrvixConsole::Drain();
+  startSettings = ZEMSettingRepository::SaveValuesForTests();
   sessions = 0;
 }
 
@@ -141,7 +145,14 @@ bool Reset() {
     if (ZEMFrmMessageLog* log = letter->GetMessageLog()) log->ResetForTests();
   const bool reset = clear && !ZEMOrvixConsole::Ended() && WindowCount() == 0 && EditorCount() == 0 &&
                      Answer(console, said, "dialogs") == "no open dialog\n";
-  if (reset) Renumber();
+  if (reset) {
+    Renumber();
+    // What a session stored (the last workbench of a workshop, window
+    // states, ...) a new application has not: the settings as at the start,
+    // and the workshops read their last workbench from them again.
+    ZEMSettingRepository::RestoreForTests(startSettings);
+    ZEMCmdWorkshop::ReadLastWorkbenchesForTests();
+  }
   return reset;
 }
 }  // namespace
