@@ -762,9 +762,10 @@ ZEMSettingRepository::SavedValues ZEMSettingRepository::SaveValuesForTests() {
 }
 
 void ZEMSettingRepository::RestoreForTests(const SavedValues& saved) {
-  for (const auto& [name, repository] : TheRegistry().repositories) {
+  for (const auto& open : TheRegistry().repositories) {
+    const std::string& name = open.first;
     const auto it = std::find_if(saved.begin(), saved.end(), [&name](const auto& entry) { return entry.first == name; });
-    *repository = it != saved.end() ? it->second : ZEMSettingRepository();
+    *open.second = it != saved.end() ? it->second : ZEMSettingRepository();
   }
   TheRegistry().unsaved.clear();
   TheRegistry().reported.clear();
