@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <ostream>
 #include <sstream>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Orvix.h"
@@ -254,6 +256,18 @@ const char* Dock(unsigned long state) {
   if (state & ZEMDlgDockLeft) return "left";
   if (state & ZEMDlgDockRight) return "right";
   return "floating";
+}
+
+// "top", or "floating at 300, 200" once a floating toolbar has a place.
+std::string Where(const ZEMDlgToolBar* toolbar) {
+  const unsigned long state = toolbar->GetDockState();
+  std::string where = Dock(state);
+  if ((state & ZEMDlgDockFloating) && toolbar->HasPlace()) {
+    int x = 0, y = 0, dx = 0, dy = 0;
+    toolbar->GetRectangle(x, y, dx, dy);
+    where += " at " + std::to_string(x) + ", " + std::to_string(y);
+  }
+  return where;
 }
 
 // The document window of that title: exact first, then ignoring case.
@@ -827,6 +841,65 @@ ZEMDlgSpinner* FindSlider(ZEMDialog* main, const std::string& text) {
   return nullptr;
 }
 
+// A toolbar of the main window the person sees, by its title or name.
+ZEMDlgToolBar* ShownToolBar(const ZEMDialog* main, const std::string& label) {
+  for (bool ignoreCase : {false, true})
+    for (ZEMDialog* child : Children(main))
+      if (auto* toolbar = dynamic_cast<ZEMDlgToolBar*>(child); toolbar && !Hidden(toolbar) && Names(toolbar, label, ignoreCase))
+        return toolbar;
+  return nullptr;
+}
+
+// As the person's drag does on the desktop: the toolbar docks on a side,
+// or floats, where a place is given, at that place.
+bool DoDock(Call& call) {
+  std::vector<std::string> words = Words(call.rest);
+  bool placed = false;
+  int x = 0, y = 0;
+  if (words.size() >= 4 && Lower(words[words.size() - 3]) == "floating") {
+    char* end = nullptr;
+    const long a = std::strtol(words[words.size() - 2].c_str(), &end, 10);
+    const bool aOk = end != words[words.size() - 2].c_str() && !*end;
+    const long b = std::strtol(words.back().c_str(), &end, 10);
+    const bool bOk = end != words.back().c_str() && !*end;
+    if (!aOk || !bOk || a < INT_MIN || a > INT_MAX || b < INT_MIN || b > INT_MAX) {
+      call.out << "a place is two whole numbers\n";
+      return true;
+    }
+    x = static_cast<int>(a);
+    y = static_cast<int>(b);
+    placed = true;
+    words.resize(words.size() - 2);
+  }
+  static const std::pair<const char*, unsigned long> kSides[] = {{"top", ZEMDlgDockTop},
+                                                                 {"bottom", ZEMDlgDockBottom},
+                                                                 {"left", ZEMDlgDockLeft},
+                                                                 {"right", ZEMDlgDockRight},
+                                                                 {"floating", ZEMDlgDockFloating}};
+  unsigned long side = 0;
+  if (words.size() >= 2)
+    for (const auto& [word, state] : kSides)
+      if (Lower(words.back()) == word) side = state;
+  if (!side) {
+    call.out << "dock needs a toolbar and top, bottom, left, right or floating [x y]\n";
+    return true;
+  }
+  const std::string name = Join(words, 0, words.size() - 1);
+  ZEMDlgToolBar* toolbar = call.main ? ShownToolBar(call.main, name) : nullptr;
+  if (!toolbar) {
+    call.out << "no toolbar " << name << " shown\n";
+    return true;
+  }
+  ZEMWeakRef<ZEMDlgToolBar> held(toolbar);
+  HRESULT hr = S_OK;
+  if (toolbar->GetDockState() != side) hr = InTurn([&] { return ZEMDialogDriver::DockToolBar(toolbar, side); });
+  if (hr == S_OK && placed && held.Get()) hr = InTurn([&] { return ZEMDialogDriver::PlaceToolBar(held.Get(), x, y); });
+  call.out << Verdict(hr);
+  if (held.Get()) call.out << " (" << Label(held.Get()) << " " << Where(held.Get()) << ")";
+  call.out << "\n";
+  return true;
+}
+
 bool DoSlide(Call& call) {
   std::vector<std::string> words = Words(call.rest);
   if (words.size() < 2) {
@@ -1219,6 +1292,8 @@ const Verb kVerbs[] = {
     {"choose", "choose <radio button>", DoChoose, "choose a radio button of an open dialog"},
     {"check", "check <check button>", DoCheck, "tick or untick a check button of an open dialog"},
     {"slide", "slide <slider> <value>", DoSlide, "move a slider of a toolbar or an open dialog to that value"},
+    {"dock", "dock <toolbar> <side> [x y]", DoDock,
+     "dock a toolbar on the top, bottom, left or right, or float it (floating, at x, y when given)"},
     {"tab", "tab <page>", DoTab, "show that tab page of an open dialog"},
     {"folder", "folder <path>", DoFolder, "choose that folder in the open folder box"},
     {"file", "file <path>", DoFolder, "choose that file in the open file box"},
@@ -1385,7 +1460,7 @@ void ZEMOrvixConsole::Show() {
       if (Hidden(toolbar)) {
         if (!PutAside(toolbar)) hidden.push_back(Label(toolbar));
       }
-      else _out << "toolbar " << Label(toolbar) << " (" << Dock(toolbar->GetDockState()) << "): " << Items(toolbar) << "\n";
+      else _out << "toolbar " << Label(toolbar) << " (" << Where(toolbar) << "): " << Items(toolbar) << "\n";
     }
   }
   if (!hidden.empty()) {

@@ -695,7 +695,7 @@ const std::string kMainWindow =
     "toolbar View (bottom): Fly | Fit All In | Pan | Rotate | Zoom In | Zoom Out | Normal View | "
     "Quick View [QuickView1 | QuickView2 | QuickView3 | QuickView4 | QuickView5 | QuickView6 | QuickView7 | "
     "QuickView8] | View Mode [ViewModeOption1 | ViewModeOption2 | ViewModeOption3 | ViewModeOption4 | "
-    "ViewModeOption5 | ViewModeOption6 | ViewModeOption7] | Swap Visible Space | Swap Visible Space\n"
+    "ViewModeOption5 | ViewModeOption6 | ViewModeOption7] | Swap Hide Show | Swap Visible Space\n"
     "toolbar ProductStructureToolbar (top): ProductInsertComponent\n"
     "hidden toolbars: Graphic Properties, 3D Mouse, Workbenches\n"
     // A first start offers the favourite workbenches.
@@ -720,6 +720,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {"> done\n", "windows: none\n", "> not possible now (hidden or disabled)\n",
                      "> not possible now (hidden or disabled)\n", "> done\n", "windows: *Product2\n", "> done\n",
                      "windows: Product2:1 *Product2:2\n"}},
+        SessionCase{"ToolbarDockedFloatedAndPlaced",
+                    "dock view left\ndock View floating\ndock View floating 300 200\ndock View top\n",
+                    {"> done (View left)\n", "toolbar View (left): Fly", "> done (View floating)\n",
+                     "> done (View floating at 300, 200)\n", "toolbar View (floating at 300, 200): Fly",
+                     "> done (View top)\n", "toolbar View (top): Fly"}},
+        SessionCase{"ToolbarDockRefused",
+                    "dock View\ndock View sideways\ndock Nowhere top\ndock View floating 1 x\n"
+                    "dock View floating 1 99999999999\ndock 3D Mouse left\n",
+                    {"> dock needs a toolbar and top, bottom, left, right or floating [x y]\n",
+                     "> dock needs a toolbar and top, bottom, left, right or floating [x y]\n",
+                     "> no toolbar Nowhere shown\n", "> a place is two whole numbers\n",
+                     "> a place is two whole numbers\n", "> no toolbar 3D Mouse shown\n"}},
         SessionCase{"ToolbarButtonByTitle", "press New...\n", {"> done\n", "windows: Product1 *Product2\n"}},
         SessionCase{"ToolbarButtonByName", "press Open\n",
                     {"> done\n", "windows: *Product1\n", "Cannot open \"\": no such file\n"}},

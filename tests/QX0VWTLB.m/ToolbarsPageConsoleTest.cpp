@@ -64,9 +64,9 @@ TEST_F(ToolbarsPageConsoleTest, AUserEditsToolbarsAndTheChangesKeptComeBack) {
   ASSERT_EQ(code, 0) << ZEMReadTestFile(io / "err");
   ExpectInOrder(first, {"toolbar ProductStructureToolbar (top): ProductInsertComponent | ProductMeasure | Zoom In\n",
                         "toolbar ProductStructureToolbar (top): ProductInsertComponent | Zoom In\n",
-                        "toolbar Toolbar001 (floating): No Command\n", "dialog New Toolbar: OK | Cancel\n",
-                        "toolbar My Tools (floating): No Command\n", "dialog Rename My Tools: OK | Cancel\n",
-                        "toolbar Structure Tools (floating): No Command\n",
+                        "toolbar Toolbar001 (floating at 600, 233): No Command\n", "dialog New Toolbar: OK | Cancel\n",
+                        "toolbar My Tools (floating at 600, 233): No Command\n", "dialog Rename My Tools: OK | Cancel\n",
+                        "toolbar Structure Tools (floating at 600, 233): No Command\n",
                         "dialog Restore Toolbar: OK",
                         "toolbar ProductStructureToolbar (top): ProductInsertComponent\n",
                         "dialog Restore All: OK",
@@ -137,7 +137,14 @@ TEST_F(ToolbarsPageConsoleTest, AFloatingToolbarFloatsAgainUntilThePositionsAreR
   const std::string second = Orvix("quit\n", &code);
   ASSERT_EQ(code, 0) << ZEMReadTestFile(io / "err");
   EXPECT_NE(second.find("toolbar View (floating): Fly | Fit All In"), std::string::npos) << second;
-  EXPECT_NE(second.find("toolbar My Tools (floating): No Command"), std::string::npos) << second;
+  EXPECT_NE(second.find("toolbar My Tools (floating at 600, 233): No Command"), std::string::npos) << second;
+
+  // Moved while floating, it comes back at that place.
+  Orvix("dock View floating 300 200\nquit\n", &code);
+  ASSERT_EQ(code, 0) << ZEMReadTestFile(io / "err");
+  const std::string moved = Orvix("quit\n", &code);
+  ASSERT_EQ(code, 0) << ZEMReadTestFile(io / "err");
+  EXPECT_NE(moved.find("toolbar View (floating at 300, 200): Fly | Fit All In"), std::string::npos) << moved;
 
   Orvix("press Close\nmenu Tools/Customize...\ntab Toolbars\npress Restore position...\nok RestoreAll\nok\nquit\n",
         &code);
@@ -145,7 +152,7 @@ TEST_F(ToolbarsPageConsoleTest, AFloatingToolbarFloatsAgainUntilThePositionsAreR
   const std::string fourth = Orvix("quit\n", &code);
   ASSERT_EQ(code, 0) << ZEMReadTestFile(io / "err");
   EXPECT_NE(fourth.find("toolbar View (bottom): Fly | Fit All In"), std::string::npos) << fourth;
-  EXPECT_EQ(fourth.find("(floating): No Command"), std::string::npos) << fourth;
+  EXPECT_EQ(fourth.find("(floating"), std::string::npos) << fourth;
 
   ZEMWriteTestFile(settings / "DialogWindows.ZEMSettings", "ZEMSettingRepository 1\nint \"VIEW\" 2097152 0\n\x01\xff");
   const std::string corrupt = Orvix("quit\n", &code);
