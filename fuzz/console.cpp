@@ -8,17 +8,22 @@
 // sessions end it as the host ends a run; the next input starts a new one.
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Orvix.h"
+#include "ZEMCmdWorkshop.h"
 #include "ZEMCommandHeader.h"
 #include "ZEMCommandHeaderList.h"
 #include "ZEMDlgConstants.h"
@@ -27,13 +32,16 @@
 #include "ZEMExternalObject.h"
 #include "ZEMFile.h"
 #include "ZEMFrmContext.h"
+#include "ZEMFrmEditor.h"
 #include "ZEMFrmLayout.h"
+#include "ZEMFrmMessageLog.h"
 #include "ZEMFuzzOrvix.h"
 #include "ZEMFuzzSupport.h"
 #include "ZEMInteractiveApplication.h"
 #include "ZEMModuleDictionary.h"
 #include "ZEMMsgCatalog.h"
 #include "ZEMOrvixConsole.h"
+#include "ZEMRedoOrRepeatHeader.h"
 #include "ZEMRscCatalog.h"
 #include "ZEMSettingRepository.h"
 #include "l_ZEMApplicationFrame.h"
@@ -52,6 +60,8 @@ protected:
 
 Orvix* application = nullptr;
 int sessions = 0;
+// The settings as the application had them once started.
+ZEMSettingRepository::SavedValues startSettings;
 
 // The next new document is "Product1" again, as on a new application.
 void RestartNumbering() {
@@ -62,6 +72,16 @@ void RestartNumbering() {
   if (restart) restart();
 }
 
+// What a new process starts with again: documents numbered from
+// "Product1", editors and windows from 0, the repeat flags.
+void Renumber() {
+  RestartNumbering();
+  ZEMFrmEditor::ResetForTests();
+  ZEMFrmLayout::ResetForTests();
+  // Repeating is offered again only after a first redo stack is emptied.
+  ZEMRedoOrRepeatHeader::ResetForTests();
+}
+
 void Start() {
   ZEMFuzzFreshDir("settings");
   ZEMSettingRepository::ResetForTests();
@@ -69,13 +89,14 @@ void Start() {
   ZEMRscCatalog::ResetForTests();
   ZEMInteractiveApplication::ClearMessageBoxRecords();
   ZEMInteractiveApplication::ClearMessageBoxAnswers();
-  RestartNumbering();
+  Renumber();
   application = new Orvix();
   ZEMListValZEMString args;
   args.Append(ZEMString("orvix"));
   application->SetArgs(args);
   application->BeginApplication();
   ZEMOrvixConsole::Drain();
+  startSettings = ZEMSettingRepository::SaveValuesForTests();
   sessions = 0;
 }
 
@@ -87,6 +108,12 @@ std::string Answer(ZEMOrvixConsole& console, std::ostringstream& said, const cha
   console.Execute(action);
   ZEMOrvixConsole::Drain();
   return said.str();
+}
+
+int EditorCount() {
+  // The list is the caller's.
+  const std::unique_ptr<ZEMListPtrZEMFrmEditor> editors(ZEMFrmContext::GetActiveEditorList());
+  return editors ? editors->Size() : 0;
 }
 
 int WindowCount() {
@@ -112,9 +139,20 @@ bool Reset() {
   }
   ZEMCommandHeader::LastCommandName = ZEMString("");
   ZEMCommandHeader::LastCommandArgument = ZEMString("");
-  const bool reset = clear && !ZEMOrvixConsole::Ended() && WindowCount() == 0 &&
+  // A new application's log is empty; this one keeps what the sessions and
+  // the reset's own closing told.
+  if (l_ZEMApplicationFrame* letter = l_ZEMApplicationFrame::GetFrame())
+    if (ZEMFrmMessageLog* log = letter->GetMessageLog()) log->ResetForTests();
+  const bool reset = clear && !ZEMOrvixConsole::Ended() && WindowCount() == 0 && EditorCount() == 0 &&
                      Answer(console, said, "dialogs") == "no open dialog\n";
-  if (reset) RestartNumbering();
+  if (reset) {
+    Renumber();
+    // What a session stored (the last workbench of a workshop, window
+    // states, ...) a new application has not: the settings as at the start,
+    // and the workshops read their last workbench from them again.
+    ZEMSettingRepository::RestoreForTests(startSettings);
+    ZEMCmdWorkshop::ReadLastWorkbenchesForTests();
+  }
   return reset;
 }
 }  // namespace
@@ -161,19 +199,59 @@ extern "C" int LLVMFuzzerInitialize([[maybe_unused]] int* argc, [[maybe_unused]]
 }
 
 namespace {
+// The first word of an action and whether anything follows it.
+std::pair<std::string, bool> VerbOf(const std::string& line) {
+  const std::size_t first = line.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return {"", false};
+  const std::size_t end = line.find_first_of(" \t\r", first);
+  const std::string verb = line.substr(first, end == std::string::npos ? std::string::npos : end - first);
+  return {verb, end != std::string::npos && line.find_first_not_of(" \t\r", end) != std::string::npos};
+}
+
 // "quit" and "exit" end the session as the end of the input does: the
 // reset brings the application back, and the quit itself is the host's
 // tests' to try. FileExit from a menu or "run" still ends the application.
 bool AsksToQuit(const std::string& line) {
-  const std::size_t first = line.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return false;
-  const std::size_t end = line.find_first_of(" \t\r", first);
-  const std::string verb = line.substr(first, end == std::string::npos ? std::string::npos : end - first);
+  const std::string verb = VerbOf(line).first;
   return verb == "quit" || verb == "exit";
 }
 
-// One session on the live application, the console's output to out.
-void RunSession(const std::string& session, std::ostream& out) {
+// The toolbars of a new application, by name (filled by the fresh check).
+std::set<std::string> startToolbars;
+
+std::string ToolbarName(const std::string& line) {
+  static const std::string head = "  ZEMFrmToolBar \"";
+  if (line.rfind(head, 0) != 0) return "";
+  return line.substr(head.size(), line.find('"', head.size()) - head.size());
+}
+
+// The main window's widget tree as a bare "dump" prints it, without what a
+// reset application keeps and a new one cannot have: the toolbars of each
+// workshop met so far stay, hidden, for its next use, and the main
+// window's children come in the order they were made. Kept: every other
+// widget and what it shows; the children are sorted.
+std::string ComparableTree(const std::string& tree) {
+  std::vector<std::string> children;
+  std::string head;
+  std::istringstream lines(tree);
+  for (std::string line; std::getline(lines, line);) {
+    const bool child = line.rfind("  ", 0) == 0 && line.rfind("   ", 0) != 0;
+    if (child) children.push_back("");
+    (children.empty() ? head : children.back()) += line + "\n";
+  }
+  std::erase_if(children, [](const std::string& child) {
+    const std::string name = ToolbarName(child.substr(0, child.find('\n')));
+    return !name.empty() && child.substr(0, child.find('\n')).find(" hidden") != std::string::npos &&
+           !startToolbars.contains(name);
+  });
+  std::sort(children.begin(), children.end());
+  for (const std::string& child : children) head += child;
+  return head;
+}
+
+// One session on the live application, the console's output to out. With
+// comparable, what a bare "dump" prints goes through ComparableTree.
+void RunSession(const std::string& session, std::ostream& out, bool comparable = false) {
   if (application->HasEnded() || ZEMOrvixConsole::Ended()) return;
   std::istringstream in(session);
   ZEMOrvixConsole console(in, out);
@@ -181,11 +259,30 @@ void RunSession(const std::string& session, std::ostream& out) {
   console.Show();
   for (std::string line; !ZEMOrvixConsole::Ended() && std::getline(in, line);) {
     if (AsksToQuit(line)) break;
+    const auto [verb, more] = VerbOf(line);
+    std::ostringstream tree;
+    std::streambuf* const shown = comparable && verb == "dump" && !more ? out.rdbuf(tree.rdbuf()) : nullptr;
     const bool goOn = console.Execute(line);
     ZEMOrvixConsole::Drain();
+    if (shown) {
+      out.rdbuf(shown);
+      out << ComparableTree(tree.str());
+    }
     if (!goOn || ZEMOrvixConsole::Ended()) break;
     console.Show();
   }
+}
+
+// The names of the toolbars a new application has, once.
+void NoteStartToolbars() {
+  if (!startToolbars.empty()) return;
+  std::istringstream none;
+  std::ostringstream said;
+  ZEMOrvixConsole console(none, said);
+  console.Execute("dump");
+  std::istringstream lines(said.str());
+  for (std::string line; std::getline(lines, line);)
+    if (const std::string name = ToolbarName(line); !name.empty()) startToolbars.insert(name);
 }
 
 // After a session the application is reset for the next one, or ended
@@ -213,19 +310,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Settle();
     return 0;
   }
+  NoteStartToolbars();
   std::ostringstream reset, fresh;
-  RunSession(session, reset);
+  RunSession(session, reset, true);
   End();
   Start();
-  RunSession(session, fresh);
+  RunSession(session, fresh, true);
   Settle();
   if (reset.str() != fresh.str()) {
-    const std::string a = reset.str(), b = fresh.str();
-    std::size_t at = 0;
-    while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
-    const std::size_t from = a.rfind('\n', at) == std::string::npos ? 0 : a.rfind('\n', at) + 1;
-    std::fprintf(stderr, "after the reset:\n%s\non a new application:\n%s\n", a.substr(from, 400).c_str(),
-                 b.substr(from, 400).c_str());
+    // The first line that differs, and the action before it (a line "> "
+    // is the prompt, then what the action printed).
+    std::istringstream a(reset.str()), b(fresh.str()), lines(session);
+    std::string x, y, action = "(the start)";
+    while (true) {
+      const bool moreA = static_cast<bool>(std::getline(a, x)), moreB = static_cast<bool>(std::getline(b, y));
+      if (!moreA) x = "(nothing)";
+      if (!moreB) y = "(nothing)";
+      if (moreA && x.rfind("> ", 0) == 0 && !std::getline(lines, action)) action = "(the end)";
+      if (x != y || !moreA || !moreB) break;
+    }
+    std::fprintf(stderr, "after \"%s\", the reset application printed:\n%s\na new one:\n%s\n",
+                 action.c_str(), x.c_str(), y.c_str());
   }
   ZEM_FUZZ_CHECK(reset.str() == fresh.str());
   return 0;

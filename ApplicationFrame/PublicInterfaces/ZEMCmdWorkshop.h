@@ -25,6 +25,10 @@ public:
   // "FrameGeneral" by the first workshop of the process; null when that
   // repository cannot be opened.
   static ZEMSettingRepository* GetWorkshopConfiguration();
+  // The frame's workshops read the workbench to offer at their next entry
+  // from the settings again, as new ones do (for a host that puts the
+  // settings back between sessions of one application).
+  static void ReadLastWorkbenchesForTests();
 
   // The first workbench; the others follow through the next links.
   ZEMCmdWorkbench* GetWorkbench() const { return _workbenches; }

@@ -79,6 +79,9 @@ public:
   // 1 just before an OLE document builds its editor: that editor makes no
   // OLE document of its own. Cleared by the next editor built.
   static void SetInitByOleDocument(int on);
+  // The next editor is numbered 0 again, as in a new process: only once
+  // every editor has gone.
+  static void ResetForTests();
 
   // --- event names --------------------------------------------------------
   static const char* EDITOR_ACTIVATED();

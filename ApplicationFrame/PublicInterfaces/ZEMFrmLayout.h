@@ -35,6 +35,9 @@ public:
   // Adds 1 to the window counter and answers it while counting is on (from
   // the start), else answers it unchanged. Set to 0 by each layout made.
   static int GetWindowIDCount();
+  // Windows are numbered from the start again, as in a new layout: only
+  // once no window is left.
+  static void ResetForTests();
   static void SetWindowCounting(int on);
   // 1 while ActivateEditor gives an editor its active path back.
   static int IsActivatingEditor();

@@ -22,8 +22,9 @@ class ZEMXSO;
 //
 // The layout makes one manager: it runs the frame's "AutoInit" header once
 // (leaving the last command as it was), refreshes the view headers for the
-// viewer that becomes current and has the "WindowList" headers rebuild their
-// items and move their check mark.
+// viewer that becomes current, puts them back as before any viewer (and the
+// fly entry off "VIEW") once the last editor has closed, and has the
+// "WindowList" headers rebuild their items and move their check mark.
 class ExportedByZEMApplicationFrame ZEMFrmMenuManager : public ZEMCommand {
   ZEMDeclareClass;
 

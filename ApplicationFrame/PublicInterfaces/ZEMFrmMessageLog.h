@@ -27,6 +27,10 @@ public:
   // shown; the header "MessageLog" follows, without being started.
   void Toggle();
 
+  // Hidden and empty again, as a new log: for a host that keeps one
+  // application from session to session.
+  void ResetForTests();
+
   int GetLineLimit() const { return _lineLimit; }
   int GetLineCount() const { return _lineCount; }
   // Null once the editor is gone.

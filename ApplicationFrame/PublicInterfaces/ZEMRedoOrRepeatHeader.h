@@ -38,6 +38,9 @@ public:
                             int cookie);
   void UpdateAvailability();
   void UpdateTitleAndHelps();
+  // Bound to no editor (the last document closed): its own resources' helps
+  // and icons again, not those of a closed document's last command.
+  void ShowOwnHelpsAndIcons();
   // The engine's redo callbacks.
   void StackRedoCB(const char* event, void* sender, ZEMNotification* notification, void* data, int cookie);
   void UnstackRedoCB(const char* event, void* sender, ZEMNotification* notification, void* data, int cookie);

@@ -1,5 +1,7 @@
 #include "ZEMSettingRepository.h"
 
+#include <algorithm>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -751,6 +753,22 @@ std::vector<void (*)()>& ResetListeners() {
 
 void ZEMSettingRepository::AddResetListener(void (*listener)()) {
   if (listener) ResetListeners().push_back(listener);
+}
+
+ZEMSettingRepository::SavedValues ZEMSettingRepository::SaveValuesForTests() {
+  SavedValues saved;
+  for (const auto& [name, repository] : TheRegistry().repositories) saved.emplace_back(name, *repository);
+  return saved;
+}
+
+void ZEMSettingRepository::RestoreForTests(const SavedValues& saved) {
+  for (const auto& open : TheRegistry().repositories) {
+    const std::string& name = open.first;
+    const auto it = std::find_if(saved.begin(), saved.end(), [&name](const auto& entry) { return entry.first == name; });
+    *open.second = it != saved.end() ? it->second : ZEMSettingRepository();
+  }
+  TheRegistry().unsaved.clear();
+  TheRegistry().reported.clear();
 }
 
 void ZEMSettingRepository::ResetForTests() {

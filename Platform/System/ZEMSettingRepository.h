@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ZEMResult.h"
@@ -52,6 +53,14 @@ public:
   // Called by ResetForTests, so that what was read from the settings is
   // forgotten with them.
   static void AddResetListener(void (*listener)());
+  // The values of every open repository, by name. RestoreForTests gives each
+  // open repository those values again (none when it was not open then) in
+  // place, so that the pointers held to it stay good, and forgets the failed
+  // saves; what callers read from them before is theirs to read again. For
+  // a host that keeps one application from session to session.
+  using SavedValues = std::vector<std::pair<std::string, ZEMSettingRepository>>;
+  static SavedValues SaveValuesForTests();
+  static void RestoreForTests(const SavedValues& saved);
 
   // 'a' when the application was started with "-admin", 'u' otherwise.
   static char GetMode();

@@ -328,11 +328,22 @@ TEST_F(OrvixProcessTest, TheViewToolbarShowsEachCommandOnceAcrossWindowsAndWorkb
   for (std::size_t at = outcome.out.find(head); at != std::string::npos; at = outcome.out.find(head, at + 1))
     shown.push_back(outcome.out.substr(at + head.size(), outcome.out.find('\n', at) - at - head.size()));
   ASSERT_FALSE(shown.empty()) << outcome.out;
-  const std::string window = shown.front(), frame = "Fly | Fit All In";
-  ASSERT_EQ(window.rfind(frame + " | Pan | Rotate | ", 0), 0u) << window;
+  // With no window the frame's own entry is left, greyed.
+  const std::string window = shown.front(), frame = "Fit All In (disabled)";
+  ASSERT_EQ(window.rfind("Fly | Fit All In | Pan | Rotate | ", 0), 0u) << window;
   const std::vector<std::string> expected{window, frame,  window, window, window,
                                           frame,  window, window, window, window, window};
   EXPECT_EQ(shown, expected) << outcome.out;
+}
+
+// The About entry reads the same once the last document is closed as it
+// does at a start without one.
+TEST_F(OrvixProcessTest, TheAboutEntryKeepsItsTitleOnceTheLastDocumentIsClosed) {
+  const Outcome outcome = Run({}, "press Close\nmenu Help\nclose\nmenu Help\n");
+  EXPECT_EQ(outcome.code, 0) << outcome.err;
+  const std::string entries = "> Help: Orvix Help on the Current Command | Learning... | - | Help Topics | "
+                              "What's This? | - | ";
+  ExpectInOrder(outcome.out, {entries + "About Orvix\n", "windows: none\n", entries + "About Orvix\n"});
 }
 
 // The run loads the test module that gives the sample workshop a
@@ -454,6 +465,19 @@ TEST_F(OrvixUndoTest, EachWindowUndoesItsOwnSteps) {
                               "windows: *Product1 Product2\n",
                               "Undo [Undo Add 1 | Undo with History...] | Redo [Redo  (disabled) |",
                               "windows: Product1 *Product2\n"});
+}
+
+// Once the last document is closed, the Undo, Redo and repeat entries read
+// as at a start without a document: no step or command of the closed one is
+// left on them.
+TEST_F(OrvixUndoTest, TheLastDocumentClosedLeavesNoStepOnTheUndoEntries) {
+  const Outcome outcome =
+      Run({}, "press Close\nrun TstChange\nrun TstChange\npress Undo\nrun TstChange\nclose\nmenu Edit\ndump\n");
+  EXPECT_EQ(outcome.code, 0) << outcome.err;
+  ExpectInOrder(outcome.out, {"Undo [Undo Add 1 | Undo with History...] | Redo [Redo Add 2 |",
+                              "Undo [Undo (disabled) | Undo with History... (disabled)] | "
+                              "Redo [Redo (disabled) | Redo with History... (disabled)]",
+                              "windows: none\n", "ZEMDlgPushItem \"Redo\" title=\"Redo\" disabled icon=\"I_RedoOrRepeat\"\n"});
 }
 
 // In a development stage the load measurement records the workshop, the

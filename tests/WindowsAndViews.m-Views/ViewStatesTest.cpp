@@ -332,7 +332,8 @@ TEST_F(ViewStatesTest, TheManagerStartsAutoInitQuietlyAndKeepsTheLastCommand) {
   auto* manager = new ZEMFrmMenuManager();
   EXPECT_EQ(ZEMCommandHeader::LastCommandName, ZEMString("ZoomIn"));
   EXPECT_EQ(ZEMCommandHeader::LastCommandArgument, ZEMString("ZoomIn"));
-  EXPECT_EQ(Layout()->GetCallbackManager()->GetCallbackCount(), before + 2);
+  // The viewer's and the active object's changes, and an editor's close.
+  EXPECT_EQ(Layout()->GetCallbackManager()->GetCallbackCount(), before + 3);
   manager->RemoveCB();
   EXPECT_EQ(Layout()->GetCallbackManager()->GetCallbackCount(), before);
   ZEMCommandDeletion(manager);

@@ -88,9 +88,9 @@ TEST_F(ViewsEndToEndTest, TheStartDocumentsViewEntriesActOnItsViewer) {
   EXPECT_EQ(toolbars.front().rfind("toolbar View (bottom): Fly | Fit All In | Pan | Rotate | Zoom In | Zoom Out", 0),
             0u)
       << toolbars.front();
-  // After the close only the navigation switch stays, for the next
-  // navigation viewer.
-  EXPECT_EQ(toolbars.back(), "toolbar View (bottom): Fly | Fit All In");
+  // After the close nothing is left to fly or fit: the toolbar is as at a
+  // start without a document (the next navigation viewer brings Fly back).
+  EXPECT_EQ(toolbars.back(), "toolbar View (bottom): Fit All In (disabled)");
   // Zoom In brought the viewpoint closer.
   const std::vector<std::string> viewers = SurfaceLinesHolding(run.out, "ZEMNavigation3DViewer \"ProductViewer\"");
   ASSERT_EQ(viewers.size(), 2u) << run.out;
@@ -105,6 +105,21 @@ TEST_F(ViewsEndToEndTest, TheStartDocumentsViewEntriesActOnItsViewer) {
   EXPECT_EQ(magnifiers.size(), 1u) << run.out;
   EXPECT_NE(run.out.find("> no open dialog"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find(">   ViewManagerPanel"), std::string::npos) << run.out;
+}
+
+// The view commands a viewer made available go with the last window, and
+// come back with the next one.
+TEST_F(ViewsEndToEndTest, TheLastWindowClosedTakesTheViewCommandsWithIt) {
+  const SurfaceOutcome run =
+      RunOrvix("press Close\nclose\nrun Reframe\nrun Fly\nrun Rotate\nmenu File > New\nrun Reframe\nquit\n");
+  ASSERT_EQ(run.code, 0) << run.err;
+  for (const char* refused : {"> Fit All In is not available now", "> Fly is not available now",
+                              "> Rotate is not available now"})
+    EXPECT_NE(run.out.find(refused), std::string::npos) << refused << "\n" << run.out;
+  const std::vector<std::string> toolbars = SurfaceLinesHolding(run.out, "toolbar View (bottom): ");
+  ASSERT_FALSE(toolbars.empty());
+  EXPECT_EQ(toolbars.back().rfind("toolbar View (bottom): Fly | Fit All In | Pan | Rotate", 0), 0u) << toolbars.back();
+  EXPECT_EQ(run.out.find(" is not available now", run.out.find("windows: *Product2")), std::string::npos) << run.out;
 }
 
 }  // namespace

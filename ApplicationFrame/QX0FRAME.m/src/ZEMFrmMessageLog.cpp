@@ -56,3 +56,12 @@ void ZEMFrmMessageLog::Toggle() {
     if (header) header->SetCheck(0, 0);
   }
 }
+
+void ZEMFrmMessageLog::ResetForTests() {
+  if (GetVisibility() == ZEMDlgShow) Toggle();
+  if (ZEMDlgEditor* editor = _editor.Get()) {
+    editor->SetText(ZEMUnicodeString());
+    editor->SetFirstLine(0);
+  }
+  _lineCount = 0;
+}

@@ -58,9 +58,12 @@
 #include "ZEMMarshallableCmdAccess.h"
 #include "ZEMObject.h"
 #include "ZEMPalette.h"
+#include "ZEMRedoHeader.h"
+#include "ZEMRedoOrRepeatHeader.h"
 #include "ZEMRscCatalog.h"
 #include "ZEMSettingRepository.h"
 #include "ZEMTrace.h"
+#include "ZEMUndoHeader.h"
 #include "ZEMVisLayoutManager.h"
 #include "ZEMWorkbench.h"
 
@@ -790,6 +793,24 @@ ZEMCommandHeaderList* l_ZEMApplicationFrame::GetHeaderList(const ZEMString& work
   return nullptr;
 }
 
+namespace {
+// The undo, redo and repeat entries of a list bound to no editor (after the
+// last document closed) show their headers' own titles, helps and icons:
+// those of a closed document's last step or command would stay otherwise.
+void ShowTitlesOfUnboundUndoHeaders() {
+  ZEMCommandHeader* undo = ZEMCommandHeader::GetHeaderFromList(ZEMString("Undo"), 0);
+  ZEMCommandHeader* redo = ZEMCommandHeader::GetHeaderFromList(ZEMString("Redo"), 0);
+  auto* undoHeader = dynamic_cast<ZEMUndoHeader*>(undo);
+  auto* redoHeader = dynamic_cast<ZEMRedoHeader*>(redo);
+  for (ZEMCommandHeader* header : {undoHeader && !undoHeader->GetNoEngine() ? undo : nullptr,
+                                   redoHeader && !redoHeader->GetNoEngine() ? redo : nullptr})
+    if (ZEMCallbackManager* manager = header ? header->GetCallbackManager() : nullptr)
+      manager->DispatchCallbacks(ZEMCommandHeader::SetTitleEvent(), nullptr, static_cast<ZEMEventSubscriber*>(header));
+  if (auto* repeat = dynamic_cast<ZEMRedoOrRepeatHeader*>(ZEMCommandHeader::GetHeaderFromList(ZEMString("RedoOrRepeat"), 0)))
+    repeat->ShowOwnHelpsAndIcons();
+}
+}  // namespace
+
 void l_ZEMApplicationFrame::SetCurrentWorkshopFromContext(ZEMCmdWorkshop* workshop, int mode) {
   ZEMHandle<l_ZEMApplicationFrame> hold(this);
   ZEMApplicationFrame::SetBusyCursor();
@@ -816,6 +837,7 @@ void l_ZEMApplicationFrame::SetCurrentWorkshopFromContext(ZEMCmdWorkshop* worksh
   }
   // The undo titles may name the workshop's commands.
   if (ZEMDiaNoEngine* engine = ZEMDiaNoEngine::GetNoEngine()) engine->ChangeUndoRedoTitle();
+  ShowTitlesOfUnboundUndoHeaders();
   ZEMCmdWorkshopSwitch::AfterWorkshopChange(this, workshop);
   if (ZEMDnDCustomize* dialog = ZEMCurrentCustomizeDialog) dialog->UpdatePages();
 }

@@ -181,6 +181,21 @@ void ZEMRedoOrRepeatHeader::UpdateTitleAndHelps() {
   ZEMAfrShowDisplayedTitle(this, _displayedTitle);
 }
 
+void ZEMRedoOrRepeatHeader::ShowOwnHelpsAndIcons() {
+  if (GetNoEngine()) return;
+  ZEMUnicodeString text;
+  if (GetResourceValue(ZEMString("Help"), text) == 0) SetHelp(text);
+  if (GetResourceValue(ZEMString("ShortHelp"), text) == 0) SetShortHelp(text);
+  ZEMString normal;
+  if (GetResourceValue(ZEMString("Icon.Normal"), normal) != 0 || normal == GetIconName(0)) return;
+  ZEMString focused, pressed;
+  SetIconName(normal, 0);
+  SetIconName(GetResourceValue(ZEMString("Icon.Focused"), focused) == 0 ? focused : ZEMAfrFocusedIconName(normal), 4);
+  SetIconName(GetResourceValue(ZEMString("Icon.Pressed"), pressed) == 0 ? pressed
+                                                                         : ZEMAfrPressedIconName(GetIconName(4)),
+              2);
+}
+
 ZEMCommand* ZEMRedoOrRepeatHeader::StartCommand() {
   if (!GetCallbackManager()) return nullptr;
   if (!IsAvailable()) {

@@ -126,6 +126,11 @@ ZEMImplementClass(ZEMFrmCmdKiller, Component, ZEMCommand, "ApplicationFrame");
 
 // ---------------------------------------------------------------- life
 
+void ZEMFrmEditor::ResetForTests() {
+  creationCounter = 0;
+  selectorCounter = 0;
+}
+
 ZEMFrmEditor::ZEMFrmEditor() : ZEMCommand(ZEMString("ZEMFrmEditor")) { _layout = ZEMFrmLayout::GetCurrentLayout(); }
 
 ZEMFrmEditor::ZEMFrmEditor(ZEMDocument* document, ZEMFrmEditor* parent)

@@ -125,6 +125,8 @@ ZEMFrmLayout* ZEMFrmLayout::GetCurrentLayout() {
   return currentLayout;
 }
 
+void ZEMFrmLayout::ResetForTests() { windowIDCount = 0; }
+
 int ZEMFrmLayout::GetWindowIDCount() {
   if (windowCounting) ++windowIDCount;
   return windowIDCount;

@@ -17,6 +17,7 @@
 #include "ZEMCmdStarter.h"
 #include "ZEMCmdWorkshop.h"
 #include "ZEMCommandHeader.h"
+#include "ZEMCommandHeaderWithEditor.h"
 #include "ZEMFrmCheckHeader.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMFrmFlyNotifyPanel.h"
@@ -47,6 +48,7 @@
 #include "ZEMViewpointEditor.h"
 #include "ZEMVisuSwitches.h"
 #include "ZEMWindowChooserHeader.h"
+#include "l_ZEMCmdHeader.h"
 
 ZEMImplementClass(ZEMFrmMenuManager, Component, ZEMCommand, "ApplicationFrame");
 
@@ -727,6 +729,33 @@ void ZEMFrmMenuManager::UpdateCommand(ZEMViewer* viewer) {
   }
 }
 
+namespace {
+// What UpdateCommand sets beyond the headers freed when nothing is locked.
+const char* const kSetForAViewer[] = {"ProjectionType", "ViewModeOption", "Ground", "NavigationMode",
+                                      "SeeShown", "LessSpeed", "MoreSpeed", "Lighting"};
+
+// With no editor left the view headers are again as before any viewer: an
+// editor's header as its check finds it now, any other as declared.
+void BackToDeclared(const char* id) {
+  ZEMCommandHeader* header = Header(id);
+  if (auto* withEditor = dynamic_cast<ZEMCommandHeaderWithEditor*>(header)) {
+    withEditor->CheckEditor();
+  } else if (header) {
+    l_ZEMCmdHeader* letter = header->GetCmdLetterObject();
+    const bool declared = !letter || letter->GetInitialState() != 0;
+    if (declared != (header->GetAvailability(1) != 0)) declared ? header->BecomeAvailable() : header->BecomeUnavailable();
+  }
+}
+
+void NoViewerLeft() {
+  for (const char* id : kFreedWhenUnlocked) BackToDeclared(id);
+  for (const char* id : kSetForAViewer) BackToDeclared(id);
+  ZEMCmdWorkshop* global = ZEMCmdWorkshop::GetGlobal();
+  if (ZEMCmdContainer* view = global ? global->GetContainer(ZEMString("VIEW")) : nullptr)
+    view->RemoveChild(ZEMString("NavigSwitch"));
+}
+}  // namespace
+
 // --- the manager ---------------------------------------------------------------------
 
 namespace {
@@ -775,6 +804,11 @@ void ZEMFrmMenuManager::AddCB() {
   AddCallback(_callbackManager, ZEMFrmWindow::VIEWER_ACTIVATED(), ZEMSubscriberMethodCast(&ZEMFrmMenuManager::WindowCB));
   AddCallback(_callbackManager, ZEMFrmEditor::UIACTIVEOBJECT_CHANGED(),
               ZEMSubscriberMethodCast(&ZEMFrmMenuManager::WindowCB));
+  // The last editor closed: the view headers a viewer freed, and the fly
+  // entry it put on "VIEW", would stay offered with no viewer to act on.
+  AddCallback(_callbackManager, ZEMFrmEditor::EDITOR_CLOSE_ENDED(), [](const char*, void*, ZEMNotification*, void*, int) {
+    if (!ZEMFrmEditor::GetCurrentEditor()) NoViewerLeft();
+  });
 }
 
 void ZEMFrmMenuManager::RemoveCB() {

@@ -96,6 +96,16 @@ ZEMSettingRepository* ZEMCmdWorkshop::GetWorkshopConfiguration() {
   return configuration.usable ? &configuration.values : nullptr;
 }
 
+void ZEMCmdWorkshop::ReadLastWorkbenchesForTests() {
+  TheConfiguration() = WorkshopConfiguration{};
+  l_ZEMApplicationFrame* frame = l_ZEMApplicationFrame::GetFrame();
+  for (ZEMCmdAccess* access = frame ? frame->GetFirstWorkshop() : nullptr; access; access = access->GetNext())
+    if (auto* workshop = dynamic_cast<ZEMCmdWorkshop*>(access)) {
+      workshop->_lastWorkbenchName = ZEMString("");
+      workshop->ReadLastWorkbench();
+    }
+}
+
 ZEMCmdWorkshop::ZEMCmdWorkshop(const ZEMString& name, Persistence persistence)
     : ZEMCmdWorkbench(name, persistence), _lastWorkbenchName("") {
   ReadLastWorkbench();
