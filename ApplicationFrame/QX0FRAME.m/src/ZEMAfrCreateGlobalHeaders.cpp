@@ -810,22 +810,23 @@ void MakeDisplayGroups(const RecordState& record) {
     Make(R("ZEMFrmNavigHeader", id, kIAFrame, "ZEMFrmStWinCmd", std::string(id) == "Stereoscopic" ? G : GH,
            Arg::Identifier));
   // How deep the feature tree is shown, for the whole tree or from the
-  // selected node.
+  // selected node. Identifiers and command classes are the feature
+  // modules' names, kept as they are: customisations and -e refer to them.
   static constexpr Row levels[] = {
-      R("ZEMFrmCmdHeader", "FeatureTreeLevel1", kIAFrame, "ZEMZafFeatureTreeLevelCmd", G, Arg::Int, "1"),
-      R("ZEMFrmCmdHeader", "FeatureTreeLevel2", kIAFrame, "ZEMZafFeatureTreeLevelCmd", G, Arg::Int, "2"),
-      R("ZEMFrmCmdHeader", "FeatureTreeLevel3", kIAFrame, "ZEMZafFeatureTreeLevelCmd", G, Arg::Int, "3"),
-      R("ZEMFrmCmdHeader", "FeatureTreeLevelAll", kIAFrame, "ZEMZafFeatureTreeLevelCmd", G, Arg::Int, "0"),
-      R("ZEMCommandHeaderWithCSO", "FeatureTreeLevelSelect", kIAFrame, "ZEMZafFeatureTreeLevelCmd", G),
-      R("ZEMFrmCmdHeader", "FeatureTreeLevelOnNode1", kIAFrame, "ZEMZafFeatureTreeLevelOnNodeCmd", G, Arg::Text,
+      R("ZEMFrmCmdHeader", "SpecificationsLevel1", kIAFrame, "ZEMZafSpecificationsLevelCmd", G, Arg::Int, "1"),
+      R("ZEMFrmCmdHeader", "SpecificationsLevel2", kIAFrame, "ZEMZafSpecificationsLevelCmd", G, Arg::Int, "2"),
+      R("ZEMFrmCmdHeader", "SpecificationsLevel3", kIAFrame, "ZEMZafSpecificationsLevelCmd", G, Arg::Int, "3"),
+      R("ZEMFrmCmdHeader", "SpecificationsLevelAll", kIAFrame, "ZEMZafSpecificationsLevelCmd", G, Arg::Int, "0"),
+      R("ZEMCommandHeaderWithCSO", "SpecificationsLevelSelect", kIAFrame, "ZEMZafSpecificationsLevelCmd", G),
+      R("ZEMFrmCmdHeader", "SpecificationsLevelOnNode1", kIAFrame, "ZEMZafSpecificationsLevelOnNodeCmd", G, Arg::Text,
         "vNULL"),
-      R("ZEMFrmCmdHeader", "FeatureTreeLevelOnNode2", kIAFrame, "ZEMZafFeatureTreeLevelOnNodeCmd", G, Arg::Text,
+      R("ZEMFrmCmdHeader", "SpecificationsLevelOnNode2", kIAFrame, "ZEMZafSpecificationsLevelOnNodeCmd", G, Arg::Text,
         "vNULL"),
-      R("ZEMFrmCmdHeader", "FeatureTreeLevelOnNode3", kIAFrame, "ZEMZafFeatureTreeLevelOnNodeCmd", G, Arg::Text,
+      R("ZEMFrmCmdHeader", "SpecificationsLevelOnNode3", kIAFrame, "ZEMZafSpecificationsLevelOnNodeCmd", G, Arg::Text,
         "vNULL"),
-      R("ZEMFrmCmdHeader", "FeatureTreeLevelOnNodeAll", kIAFrame, "ZEMZafFeatureTreeLevelOnNodeCmd", G,
+      R("ZEMFrmCmdHeader", "SpecificationsLevelOnNodeAll", kIAFrame, "ZEMZafSpecificationsLevelOnNodeCmd", G,
         Arg::Text, "vNULL"),
-      R("ZEMFrmCmdHeader", "FeatureTreeLevelOnNodeSelect", kIAFrame, "ZEMZafFeatureTreeLevelOnNodeCmd", G,
+      R("ZEMFrmCmdHeader", "SpecificationsLevelOnNodeSelect", kIAFrame, "ZEMZafSpecificationsLevelOnNodeCmd", G,
         Arg::Text, "vNULL"),
       R("ZEMCommandHeaderWithCSOSimple", "ReorderChildren", kIAFrame, "ZEMReorderChildrenGraphCmd", G),
       R("ZEMFrmCmdHeader", "ReorderElement", kIAFrame, "ZEMReorderElementGraphCmd", G),
