@@ -342,6 +342,48 @@ TEST_F(RedoOrRepeatTest, InReplayTheRepeatIsAllowedAtOnce) {
   ZEMRecord::SetMain(nullptr);
 }
 
+// The frame's headers as start-up makes them, with no document open; each
+// document gets its copy of the workshop's list. The frame makes that list
+// again while the second document is current, and keeps it.
+class RepeatAfterCloseTest : public UndoHeadersTest {
+protected:
+  RepeatAfterCloseTest() {
+    frame.Letter();
+    new ZEMLastCommandHeader(ZEMString("LastCommand"), ZEMString("ZEMApplicationFrame"), ZEMString("ZEMLastCommand"),
+                             nullptr);
+    for (const auto& [id, cls] : {std::pair{"TstChange", "TstUndoChangeCmd"}, std::pair{"TstShow", "TstUndoShowCmd"}})
+      new ZEMCommandHeader(ZEMString(id), ZEMString("ZEMUndoTestCommands"), ZEMString(cls), nullptr, 1);
+    new ZEMRedoHeader(ZEMString("Redo"));
+    new ZEMRedoOrRepeatHeader(ZEMString("RedoOrRepeat"));
+  }
+  ZEMFrmEditor* Open(const char* name) {
+    ZEMFrmEditor* editor = Current(name);
+    frame.Envelope()->SetCurrentWorkshop(ZEMString("TstRepeatWs"));
+    return editor;
+  }
+  // The current document's repeat entry.
+  static int RepeatOffered() {
+    ZEMCommandHeader* repeat = ZEMCommandHeader::GetHeaderFromList(ZEMString("RedoOrRepeat"), 0);
+    return repeat ? repeat->GetAvailability(1) : -1;
+  }
+};
+
+// A closed document's emptied stacks are no step of the next one: whichever
+// close it is, the next document repeats nothing before its first step.
+TEST_F(RepeatAfterCloseTest, EveryCloseLeavesTheRepeatAsTheFirstDoes) {
+  for (const char* name : {"opened first", "after one close", "after two closes", "after three closes"}) {
+    ZEMFrmEditor* editor = Open(name);
+    Run("TstShow");
+    ASSERT_EQ(ZEMCommandHeader::LastCommandName.str(), "TstShow") << name;
+    EXPECT_EQ(RepeatOffered(), 0) << name;
+    editor->Close();
+    ZEMEventLoop::Get().RunUntilIdle(200);
+  }
+  Open("after a step");
+  Run("TstChange");
+  EXPECT_EQ(RepeatOffered(), 1) << "a step empties the redo stack";
+}
+
 // ---------------------------------------------------------------- history headers
 
 TEST_F(UndoHeadersTest, TheHistoryHeadersCountTheirStacks) {

@@ -14,14 +14,17 @@ class ZEMFrmEditor;
 
 // The editor current when a header is made and that editor's engine. Both
 // are followed, not held: the engine goes with its editor, and a header left
-// behind then changes no more, as one made with no current editor.
+// behind then changes no more, as one made with no current editor. The
+// engine ends while its editor is destroyed, after the editor's own
+// headers: a header outside them (the frame's copy of a workshop's list)
+// no longer hears it then.
 class ZEMAfrUndoBinding {
 public:
   ZEMAfrUndoBinding();
   ZEMAfrUndoBinding(const ZEMAfrUndoBinding&) = delete;
   ZEMAfrUndoBinding& operator=(const ZEMAfrUndoBinding&) = delete;
 
-  ZEMDiaNoEngine* Engine() const { return _engine.Get(); }
+  ZEMDiaNoEngine* Engine() const { return _editor.Get() ? _engine.Get() : nullptr; }
   ZEMFrmEditor* Editor() const { return _editor.Get(); }
 
 private:

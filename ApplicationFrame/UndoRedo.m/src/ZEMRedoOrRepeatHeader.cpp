@@ -116,6 +116,9 @@ void ZEMRedoOrRepeatHeader::UnstackRedoCB(const char*, void*, ZEMNotification*, 
 }
 
 void ZEMRedoOrRepeatHeader::DeleteAllRedoCB(const char*, void*, ZEMNotification*, void*, int) {
+  // Without an engine nothing: a closed editor's engine empties its stacks
+  // as it ends, and that allows no repeat in the next document.
+  if (!GetNoEngine()) return;
   repeatAllowed = true;
   UpdateAvailability();
 }
