@@ -212,6 +212,23 @@ int OpenAtOrBelow(int n) {
   return found;
 }
 
+// OpenAtOrBelow(top - 1) for the top transaction: in a run of undos or
+// redos the answer is the undo stack top's transaction, the gap reaching
+// down to it past the one undone last (or from it, after a redo).
+int OpenBelowTop(int top) {
+  State& s = S();
+  ZEMAfrTransactionList* transactions = s.transactions;
+  if (const ZEMUndoRequest* last = s.undo.View().Top()) {
+    const int p = last->GetFirstTransaction();
+    if (p >= 1 && p < top && s.gapHigh >= top - 1 && transactions->IsOpen(p) &&
+        (p >= s.gapLow || (p + 1 == s.gapLow && !transactions->IsOpen(s.gapLow)))) {
+      s.gapLow = p;
+      return p;
+    }
+  }
+  return OpenAtOrBelow(top - 1);
+}
+
 int OpenAbove(int n) {
   ZEMAfrTransactionList* transactions = S().transactions;
   if (!transactions) return 0;
@@ -668,12 +685,35 @@ namespace {
 // The unbound transactions at the top, settled before an undo or a redo
 // (redo set) whose stack holds a request.
 void SettleTop(bool redo) {
-  for (int k = S().transactions->FilledAtOrBelow(S().transactions->Count()); k >= 1;
-       k = S().transactions ? S().transactions->FilledAtOrBelow(k - 1) : 0) {
+  ZEMAfrTransactionList* transactions = S().transactions;
+  int start = transactions->FilledAtOrBelow(transactions->Count());
+  // The top one's answer when the usual shape below asked it already.
+  int asked = 0;
+  // The usual shape: one unbound, unchanged transaction on top over an
+  // alive one (the redo stack's between passed over), merged into it as
+  // CommitAt does, without walking the scan's gap.
+  if (ZEMFrmTransaction* top = transactions->Top();
+      top && !top->_busy && !top->_aborted && start == transactions->TopNumber() && transactions->IsOpen(start) &&
+      !AfrUndoTrace().IsActive())
+    if (ZEMFrmTransaction* below = transactions->At(OpenBelowTop(start)); below && !below->_aborted) {
+      if (top->IsEmpty(0, 0)) {
+        if (top->Commit(below)) {
+          ClearSlot(start);
+          DropTransaction(top);
+        }
+        if (!S().transactions) return;
+        // Emptied, the top one's number joins the gap.
+        if (S().gapHigh == start - 1 && !S().transactions->At(start)) S().gapHigh = start;
+        start = S().transactions->FilledAtOrBelow(start - 1);
+      } else {
+        asked = start;
+      }
+    }
+  for (int k = start; k >= 1; k = S().transactions ? S().transactions->FilledAtOrBelow(k - 1) : 0) {
     ZEMFrmTransaction* transaction = S().transactions->At(k);
     if (!transaction) continue;
     if (transaction->_busy) break;
-    const bool changed = !transaction->_aborted && !transaction->IsEmpty(1, 1);
+    const bool changed = k == asked || (!transaction->_aborted && !transaction->IsEmpty(1, 1));
     if (changed) Engine::DeleteAllRedo();
     // Each alone, as a commit of k .. k would: the checks that one makes
     // first hold here but for what the redo stack's emptying may change.
