@@ -319,32 +319,6 @@ TEST_F(UndoRedoStepTest, TitlesAndAvailability) {
 
 
 // Exclusive steps in a frame, on the current editor's engine.
-// A number that logs what the engine asks of it, but for the emptiness
-// questions (a trace's dumps ask those too).
-class LoggedCounter : public UndoCounter {
-public:
-  LoggedCounter(const char* name, Lines* log) : name(name), log(log) {}
-  int NewTransaction() override {
-    const int local = UndoCounter::NewTransaction();
-    log->push_back(name + " New " + std::to_string(local));
-    return local;
-  }
-  void AbortTransaction(int local) override {
-    log->push_back(name + " Abort " + std::to_string(local));
-    UndoCounter::AbortTransaction(local);
-  }
-  void RedoTransaction(int local) override {
-    log->push_back(name + " Redo " + std::to_string(local));
-    UndoCounter::RedoTransaction(local);
-  }
-  void CommitTransaction(int local) override {
-    log->push_back(name + " Commit " + std::to_string(local));
-    UndoCounter::CommitTransaction(local);
-  }
-  std::string name;
-  Lines* log;
-};
-
 // One session of steps, changes without a step, undos (keeping the redo
 // stack or not), redos and forced openings, drawn from seed; each line of
 // the answer is a participant call, a notification or the state after an
