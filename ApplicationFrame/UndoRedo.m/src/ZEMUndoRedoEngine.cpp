@@ -513,7 +513,7 @@ int ZEMUndoRedoEngine::NewTransaction(const ZEMUnicodeString& name, unsigned cha
   if (AfrUndoTrace().IsActive())
     AfrUndoTrace().Trace(" **************************** NEW TRANSACTION %s%s\n", name.ToUTF8().c_str(),
                          forced ? ", forced if empty" : "");
-  Subscribe();
+  if (!S().subscribed) Subscribe();
   if (S().participants->IsEmpty()) return 0;
   const int n = S().transactions->Count();
   if (!forced)
@@ -686,27 +686,33 @@ namespace {
 // (redo set) whose stack holds a request.
 void SettleTop(bool redo) {
   ZEMAfrTransactionList* transactions = S().transactions;
-  int start = transactions->FilledAtOrBelow(transactions->Count());
+  // Nothing is filled above the top one.
+  int start = transactions->TopNumber();
   // The top one's answer when the usual shape below asked it already.
   int asked = 0;
   // The usual shape: one unbound, unchanged transaction on top over an
   // alive one (the redo stack's between passed over), merged into it as
   // CommitAt does, without walking the scan's gap.
   if (ZEMFrmTransaction* top = transactions->Top();
-      top && !top->_busy && !top->_aborted && start == transactions->TopNumber() && transactions->IsOpen(start) &&
-      !AfrUndoTrace().IsActive())
+      top && !top->_busy && !top->_aborted && transactions->IsOpen(start) && !AfrUndoTrace().IsActive())
     if (ZEMFrmTransaction* below = transactions->At(OpenBelowTop(start)); below && !below->_aborted) {
-      if (top->IsEmpty(0, 0)) {
+      if (!top->IsEmpty(0, 0)) {
+        asked = start;
+      } else {
+        // The commit's calls may end the engine: its list is asked again.
         if (top->Commit(below)) {
           ClearSlot(start);
           DropTransaction(top);
         }
-        if (!S().transactions) return;
+        if (!(transactions = S().transactions)) return;
         // Emptied, the top one's number joins the gap.
-        if (S().gapHigh == start - 1 && !S().transactions->At(start)) S().gapHigh = start;
-        start = S().transactions->FilledAtOrBelow(start - 1);
-      } else {
-        asked = start;
+        if (S().gapHigh == start - 1 && !transactions->At(start)) S().gapHigh = start;
+        start = transactions->FilledAtOrBelow(start - 1);
+        // A bound one next ends the settle, as the walk below would.
+        if (const ZEMFrmTransaction* next = transactions->At(start); next && next->_busy) {
+          Trace("  Transactions cleaned.");
+          return;
+        }
       }
     }
   for (int k = start; k >= 1; k = S().transactions ? S().transactions->FilledAtOrBelow(k - 1) : 0) {
