@@ -88,6 +88,9 @@ struct State {
   // those not undone and bound stops at (see OpenAtOrBelow).
   int gapLow = 0;
   int gapHigh = 0;
+  // The storage of the transaction a step let go last, for the one it
+  // opens next.
+  ZEMFrmTransaction* spare = nullptr;
 };
 
 // Made before any code runs, so that reaching it costs no guard.
@@ -241,8 +244,9 @@ void DropTransaction(ZEMFrmTransaction* transaction) {
   // Closing may call participants, and they may end the engine: the list
   // is asked for only afterwards.
   transaction->Close();
-  if (S().transactions) S().transactions->Recycle(transaction);
-  else delete transaction;
+  if (!S().transactions) delete transaction;
+  else if (!S().spare) S().spare = transaction;
+  else S().transactions->Recycle(transaction);
 }
 
 // Commits transaction n for good and clears its slot; true when done.
@@ -392,6 +396,7 @@ void ZEMUndoRedoEngine::Clean() {
     delete transactions;
   }
   ForgetGap();
+  delete std::exchange(s.spare, nullptr);
   delete std::exchange(s.engines, nullptr);
   s.undo.Reset(0);
   s.redo.Reset(0);
@@ -497,7 +502,9 @@ int ZEMUndoRedoEngine::Open(const ZEMListValZEMBaseUnknown_var& participants, co
   const int n = S().transactions->Count();
   // The transaction copies the list before its opening may take
   // participants out of the engine's.
-  ZEMFrmTransaction* transaction = S().transactions->Make(nullptr, participants, n + 1, name);
+  ZEMFrmTransaction* transaction = std::exchange(S().spare, nullptr);
+  if (transaction) transaction->Reopen(nullptr, participants, n + 1, name);
+  else transaction = S().transactions->Make(nullptr, participants, n + 1, name);
   if (!S().transactions) {
     delete transaction;
     return 0;
