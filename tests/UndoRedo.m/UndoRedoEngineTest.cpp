@@ -24,7 +24,6 @@
 #include "ZEMSettingRepository.h"
 #include "ZEMSysWeakRef.h"
 #include "ZEMTestMainFrame.h"
-#include "ZEMTrace.h"
 #include "ZEMUndoRedoEngine.h"
 #include "ZEMUndoRequest.h"
 #include "ZEMUndoTempCommand.h"
@@ -632,18 +631,7 @@ TEST_F(GlobalEngineTest, AnUntracedSessionCallsAndTellsWhatATracedOneDoes) {
   };
   for (const Case& c : {Case{1, 1000}, Case{5, 1000}, Case{9, 3}, Case{13, 0}}) {
     SCOPED_TRACE(testing::Message() << "seed " << c.seed << " limit " << c.limit);
-    Lines traced;
-    {
-      ZEMScopedEnv trace("ZEM_TRACE", "AfrUndo");
-      ZEMTrace::ResetActivation();
-      testing::internal::CaptureStdout();
-      traced = GlobalSession(c.seed, c.limit);
-      testing::internal::GetCapturedStdout();
-    }
-    ZEMTrace::ResetActivation();
-    const Lines untraced = GlobalSession(c.seed, c.limit);
-    ASSERT_EQ(traced.size(), untraced.size());
-    for (std::size_t line = 0; line < traced.size(); ++line) ASSERT_EQ(traced[line], untraced[line]) << "line " << line;
+    ExpectUntracedAsTraced([&] { return GlobalSession(c.seed, c.limit); });
   }
 }
 

@@ -371,18 +371,7 @@ TEST_F(UndoRedoStepTest, AnUntracedSessionCallsAndTellsWhatATracedOneDoes) {
   };
   for (const Case& c : {Case{1, 1000}, Case{7, 1000}, Case{3, 4}, Case{11, 0}}) {
     SCOPED_TRACE(testing::Message() << "seed " << c.seed << " limit " << c.limit);
-    Lines traced;
-    {
-      ZEMScopedEnv trace("ZEM_TRACE", "AfrUndo");
-      ZEMTrace::ResetActivation();
-      testing::internal::CaptureStdout();
-      traced = Session(c.seed, c.limit);
-      testing::internal::GetCapturedStdout();
-    }
-    ZEMTrace::ResetActivation();
-    const Lines untraced = Session(c.seed, c.limit);
-    ASSERT_EQ(traced.size(), untraced.size());
-    for (std::size_t line = 0; line < traced.size(); ++line) ASSERT_EQ(traced[line], untraced[line]) << "line " << line;
+    ExpectUntracedAsTraced([&] { return Session(c.seed, c.limit); });
   }
   ZEMDiaNoEngine::ResetForTests();
 }
