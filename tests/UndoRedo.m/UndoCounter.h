@@ -3,6 +3,7 @@
 // takes back and brings again, as a document's data does.
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "ZEMIUndoTransaction.h"
@@ -59,4 +60,30 @@ public:
   int last = 0;
   std::map<int, std::vector<int>> changes;
   std::set<int> aborted;
+};
+
+// A number that logs what the engine asks of it, but for the emptiness
+// questions (a trace's dumps ask those too).
+class LoggedCounter : public UndoCounter {
+public:
+  LoggedCounter(const char* name, std::vector<std::string>* log) : name(name), log(log) {}
+  int NewTransaction() override {
+    const int local = UndoCounter::NewTransaction();
+    log->push_back(name + " New " + std::to_string(local));
+    return local;
+  }
+  void AbortTransaction(int local) override {
+    log->push_back(name + " Abort " + std::to_string(local));
+    UndoCounter::AbortTransaction(local);
+  }
+  void RedoTransaction(int local) override {
+    log->push_back(name + " Redo " + std::to_string(local));
+    UndoCounter::RedoTransaction(local);
+  }
+  void CommitTransaction(int local) override {
+    log->push_back(name + " Commit " + std::to_string(local));
+    UndoCounter::CommitTransaction(local);
+  }
+  std::string name;
+  std::vector<std::string>* log;
 };

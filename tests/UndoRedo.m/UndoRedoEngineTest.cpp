@@ -564,6 +564,77 @@ TEST_F(GlobalEngineTest, ARandomSessionUndoesAndRedoesWhatAPlainHistoryWould) {
   }
 }
 
+// One session over two per-editor engines on the one history: steps of
+// either engine, changes without a step, undos (keeping the redo stack or
+// not), redos, forced openings and a second participant joining and
+// leaving, drawn from seed; each line of the answer is a participant call,
+// a notification of the engine object or the state after an action.
+Lines GlobalSession(unsigned seed, int limit) {
+  Lines log;
+  Engine::ResetForTests();
+  ZEMGlobalUndo = 1;
+  ZEMDiaNoEngine::SetCmdUndoMax(limit, 0);
+  auto data = ZEMHandle<LoggedCounter>::Take(new LoggedCounter("d", &log));
+  auto other = ZEMHandle<LoggedCounter>::Take(new LoggedCounter("o", &log));
+  ZEMHandle<ZEMDiaNoEngine> engines[2] = {ZEMHandle<ZEMDiaNoEngine>::Take(new ZEMDiaNoEngine(nullptr)),
+                                          ZEMHandle<ZEMDiaNoEngine>::Take(new ZEMDiaNoEngine(nullptr))};
+  engines[0]->AddIUndoTransaction(data.get(), 0, 0);
+  engines[0]->NewTransaction(0);
+  EngineLogHandle heard = EngineLogHandle::Take(new EngineLog());
+  heard->Listen(Engine::GetUndoRedoEngine());
+  bool otherIn = false;
+  unsigned state = seed;
+  const auto draw = [&state](unsigned range) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) % range;
+  };
+  const ZEMUnicodeString title = ZEMUnicodeString::FromUTF8("step");
+  for (int action = 0; action < 300; ++action) {
+    const unsigned what = draw(12);
+    ZEMDiaNoEngine* engine = engines[draw(4) ? 0 : 1].get();
+    if (what < 3) {
+      data->Add(1 + static_cast<int>(draw(5)));
+      if (otherIn && draw(2)) other->Add(1);
+      if (draw(4)) new ZEMUndoRequest(title, title, engine, 1);
+    } else if (what < 6) {
+      engine->HandleNo(0, draw(6) ? 1 : 0);
+    } else if (what < 9) {
+      engine->HandleRedo();
+    } else if (what < 10) {
+      engine->NewTransaction(1);
+    } else if (what < 11 && otherIn) {
+      otherIn = !engine->RemoveIUndoTransaction(other.get());
+    } else if (what < 11) {
+      otherIn = engine->AddIUndoTransaction(other.get(), 0, draw(2)) == 1;
+    } else {
+      data->Add(1);
+    }
+    for (std::string& line : heard->Take()) log.push_back(std::move(line));
+    log.push_back("after " + std::to_string(what) + ": current " + std::to_string(Engine::GetCurrentTransaction()) +
+                  " of " + std::to_string(Engine::GetTransactionCount()) + " undo " +
+                  std::to_string(Engine::GetUndoCount()) + " redo " + std::to_string(Engine::GetRedoStackSize()) +
+                  " values " + std::to_string(data->value) + " " + std::to_string(other->value));
+  }
+  for (auto& engine : engines) engine->End();
+  Engine::ResetForTests();
+  ZEMGlobalUndo = 0;
+  ZEMDiaNoEngine::SetCmdUndoMax(10, 0);
+  return log;
+}
+
+TEST_F(GlobalEngineTest, AnUntracedSessionCallsAndTellsWhatATracedOneDoes) {
+  // Untraced, the usual shapes of a step take shorter ways than the traced
+  // engine; what participants and listeners see is the same.
+  struct Case {
+    unsigned seed;
+    int limit;
+  };
+  for (const Case& c : {Case{1, 1000}, Case{5, 1000}, Case{9, 3}, Case{13, 0}}) {
+    SCOPED_TRACE(testing::Message() << "seed " << c.seed << " limit " << c.limit);
+    ExpectUntracedAsTraced([&] { return GlobalSession(c.seed, c.limit); });
+  }
+}
+
 TEST_F(GlobalEngineTest, EmptySendsTwoNotificationsAndNumberingStartsAgain) {
   TwoEngines();
   Change(first, "a", 1);

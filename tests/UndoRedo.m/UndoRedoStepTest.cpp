@@ -319,32 +319,6 @@ TEST_F(UndoRedoStepTest, TitlesAndAvailability) {
 
 
 // Exclusive steps in a frame, on the current editor's engine.
-// A number that logs what the engine asks of it, but for the emptiness
-// questions (a trace's dumps ask those too).
-class LoggedCounter : public UndoCounter {
-public:
-  LoggedCounter(const char* name, Lines* log) : name(name), log(log) {}
-  int NewTransaction() override {
-    const int local = UndoCounter::NewTransaction();
-    log->push_back(name + " New " + std::to_string(local));
-    return local;
-  }
-  void AbortTransaction(int local) override {
-    log->push_back(name + " Abort " + std::to_string(local));
-    UndoCounter::AbortTransaction(local);
-  }
-  void RedoTransaction(int local) override {
-    log->push_back(name + " Redo " + std::to_string(local));
-    UndoCounter::RedoTransaction(local);
-  }
-  void CommitTransaction(int local) override {
-    log->push_back(name + " Commit " + std::to_string(local));
-    UndoCounter::CommitTransaction(local);
-  }
-  std::string name;
-  Lines* log;
-};
-
 // One session of steps, changes without a step, undos (keeping the redo
 // stack or not), redos and forced openings, drawn from seed; each line of
 // the answer is a participant call, a notification or the state after an
@@ -397,18 +371,7 @@ TEST_F(UndoRedoStepTest, AnUntracedSessionCallsAndTellsWhatATracedOneDoes) {
   };
   for (const Case& c : {Case{1, 1000}, Case{7, 1000}, Case{3, 4}, Case{11, 0}}) {
     SCOPED_TRACE(testing::Message() << "seed " << c.seed << " limit " << c.limit);
-    Lines traced;
-    {
-      ZEMScopedEnv trace("ZEM_TRACE", "AfrUndo");
-      ZEMTrace::ResetActivation();
-      testing::internal::CaptureStdout();
-      traced = Session(c.seed, c.limit);
-      testing::internal::GetCapturedStdout();
-    }
-    ZEMTrace::ResetActivation();
-    const Lines untraced = Session(c.seed, c.limit);
-    ASSERT_EQ(traced.size(), untraced.size());
-    for (std::size_t line = 0; line < traced.size(); ++line) ASSERT_EQ(traced[line], untraced[line]) << "line " << line;
+    ExpectUntracedAsTraced([&] { return Session(c.seed, c.limit); });
   }
   ZEMDiaNoEngine::ResetForTests();
 }

@@ -1,5 +1,7 @@
 #include "UndoTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include "UndoCounter.h"
 
 #include "ZEMChangeStackStatusNotif.h"
@@ -7,6 +9,7 @@
 #include "ZEMNewTransactionNotif.h"
 #include "ZEMOmbUndoRedoManagementPH1.h"
 #include "ZEMStackUndoNotif.h"
+#include "ZEMTrace.h"
 #include "ZEMUndoRequest.h"
 #include "ZEMUnstackUndoNotif.h"
 #include "ZEMUndoRedoEngine.h"
@@ -105,4 +108,19 @@ void EngineTest::OpenUpTo(int n) {
     if (!engine->NewTransaction(ZEMUnicodeString::FromUTF8("step"), 1)) return;
   heard->Take();
   log.clear();
+}
+
+void ExpectUntracedAsTraced(const std::function<std::vector<std::string>()>& session) {
+  std::vector<std::string> traced;
+  {
+    ZEMScopedEnv trace("ZEM_TRACE", "AfrUndo");
+    ZEMTrace::ResetActivation();
+    testing::internal::CaptureStdout();
+    traced = session();
+    testing::internal::GetCapturedStdout();
+  }
+  ZEMTrace::ResetActivation();
+  const std::vector<std::string> untraced = session();
+  ASSERT_EQ(traced.size(), untraced.size());
+  for (std::size_t line = 0; line < traced.size(); ++line) ASSERT_EQ(traced[line], untraced[line]) << "line " << line;
 }

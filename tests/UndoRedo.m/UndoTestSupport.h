@@ -1,5 +1,6 @@
 #pragma once
 // Participants that log what the undo machinery asks of them.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,3 +91,8 @@ protected:
   ZEMHandle<ZEMDiaNoEngine> engine;
   EngineLogHandle heard = EngineLogHandle::Take(new EngineLog());
 };
+
+// Runs session with the undo trace on (its output swallowed), then off:
+// the short ways an untraced engine takes must call and tell what the
+// traced one does, line for line.
+void ExpectUntracedAsTraced(const std::function<std::vector<std::string>()>& session);

@@ -88,6 +88,9 @@ struct State {
   // those not undone and bound stops at (see OpenAtOrBelow).
   int gapLow = 0;
   int gapHigh = 0;
+  // The storage of the transaction a step let go last, for the one it
+  // opens next.
+  ZEMFrmTransaction* spare = nullptr;
 };
 
 // Made before any code runs, so that reaching it costs no guard.
@@ -212,6 +215,23 @@ int OpenAtOrBelow(int n) {
   return found;
 }
 
+// OpenAtOrBelow(top - 1) for the top transaction: in a run of undos or
+// redos the answer is the undo stack top's transaction, the gap reaching
+// down to it past the one undone last (or from it, after a redo).
+int OpenBelowTop(int top) {
+  State& s = S();
+  ZEMAfrTransactionList* transactions = s.transactions;
+  if (const ZEMUndoRequest* last = s.undo.View().Top()) {
+    const int p = last->GetFirstTransaction();
+    if (p >= 1 && p < top && s.gapHigh >= top - 1 && transactions->IsOpen(p) &&
+        (p >= s.gapLow || (p + 1 == s.gapLow && !transactions->IsOpen(s.gapLow)))) {
+      s.gapLow = p;
+      return p;
+    }
+  }
+  return OpenAtOrBelow(top - 1);
+}
+
 int OpenAbove(int n) {
   ZEMAfrTransactionList* transactions = S().transactions;
   if (!transactions) return 0;
@@ -224,8 +244,9 @@ void DropTransaction(ZEMFrmTransaction* transaction) {
   // Closing may call participants, and they may end the engine: the list
   // is asked for only afterwards.
   transaction->Close();
-  if (S().transactions) S().transactions->Recycle(transaction);
-  else delete transaction;
+  if (!S().transactions) delete transaction;
+  else if (!S().spare) S().spare = transaction;
+  else S().transactions->Recycle(transaction);
 }
 
 // Commits transaction n for good and clears its slot; true when done.
@@ -375,6 +396,7 @@ void ZEMUndoRedoEngine::Clean() {
     delete transactions;
   }
   ForgetGap();
+  delete std::exchange(s.spare, nullptr);
   delete std::exchange(s.engines, nullptr);
   s.undo.Reset(0);
   s.redo.Reset(0);
@@ -480,7 +502,9 @@ int ZEMUndoRedoEngine::Open(const ZEMListValZEMBaseUnknown_var& participants, co
   const int n = S().transactions->Count();
   // The transaction copies the list before its opening may take
   // participants out of the engine's.
-  ZEMFrmTransaction* transaction = S().transactions->Make(nullptr, participants, n + 1, name);
+  ZEMFrmTransaction* transaction = std::exchange(S().spare, nullptr);
+  if (transaction) transaction->Reopen(nullptr, participants, n + 1, name);
+  else transaction = S().transactions->Make(nullptr, participants, n + 1, name);
   if (!S().transactions) {
     delete transaction;
     return 0;
@@ -496,7 +520,7 @@ int ZEMUndoRedoEngine::NewTransaction(const ZEMUnicodeString& name, unsigned cha
   if (AfrUndoTrace().IsActive())
     AfrUndoTrace().Trace(" **************************** NEW TRANSACTION %s%s\n", name.ToUTF8().c_str(),
                          forced ? ", forced if empty" : "");
-  Subscribe();
+  if (!S().subscribed) Subscribe();
   if (S().participants->IsEmpty()) return 0;
   const int n = S().transactions->Count();
   if (!forced)
@@ -668,12 +692,41 @@ namespace {
 // The unbound transactions at the top, settled before an undo or a redo
 // (redo set) whose stack holds a request.
 void SettleTop(bool redo) {
-  for (int k = S().transactions->FilledAtOrBelow(S().transactions->Count()); k >= 1;
-       k = S().transactions ? S().transactions->FilledAtOrBelow(k - 1) : 0) {
+  ZEMAfrTransactionList* transactions = S().transactions;
+  // Nothing is filled above the top one.
+  int start = transactions->TopNumber();
+  // The top one's answer when the usual shape below asked it already.
+  int asked = 0;
+  // The usual shape: one unbound, unchanged transaction on top over an
+  // alive one (the redo stack's between passed over), merged into it as
+  // CommitAt does, without walking the scan's gap.
+  if (ZEMFrmTransaction* top = transactions->Top();
+      top && !top->_busy && !top->_aborted && transactions->IsOpen(start) && !AfrUndoTrace().IsActive())
+    if (ZEMFrmTransaction* below = transactions->At(OpenBelowTop(start)); below && !below->_aborted) {
+      if (!top->IsEmpty(0, 0)) {
+        asked = start;
+      } else {
+        // The commit's calls may end the engine: its list is asked again.
+        if (top->Commit(below)) {
+          ClearSlot(start);
+          DropTransaction(top);
+        }
+        if (!(transactions = S().transactions)) return;
+        // Emptied, the top one's number joins the gap.
+        if (S().gapHigh == start - 1 && !transactions->At(start)) S().gapHigh = start;
+        start = transactions->FilledAtOrBelow(start - 1);
+        // A bound one next ends the settle, as the walk below would.
+        if (const ZEMFrmTransaction* next = transactions->At(start); next && next->_busy) {
+          Trace("  Transactions cleaned.");
+          return;
+        }
+      }
+    }
+  for (int k = start; k >= 1; k = S().transactions ? S().transactions->FilledAtOrBelow(k - 1) : 0) {
     ZEMFrmTransaction* transaction = S().transactions->At(k);
     if (!transaction) continue;
     if (transaction->_busy) break;
-    const bool changed = !transaction->_aborted && !transaction->IsEmpty(1, 1);
+    const bool changed = k == asked || (!transaction->_aborted && !transaction->IsEmpty(1, 1));
     if (changed) Engine::DeleteAllRedo();
     // Each alone, as a commit of k .. k would: the checks that one makes
     // first hold here but for what the redo stack's emptying may change.
