@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "ZEMFrmTransaction.h"
 
@@ -123,11 +124,29 @@ void ZEMAfrTransactionList::Bits::Rebuild() {
 // --- the list -----------------------------------------------------------
 
 ZEMAfrTransactionList::~ZEMAfrTransactionList() {
+  delete std::exchange(_parked, nullptr);
   for (ZEMFrmTransaction* spare : _spares) delete spare;
+}
+
+void ZEMAfrTransactionList::Park(ZEMFrmTransaction* transaction) {
+  Unpark();
+  _parked = transaction;
+}
+
+void ZEMAfrTransactionList::Unpark() {
+  if (ZEMFrmTransaction* parked = std::exchange(_parked, nullptr)) {
+    parked->Close();
+    Recycle(parked);
+  }
 }
 
 ZEMFrmTransaction* ZEMAfrTransactionList::Make(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants,
                                                int number, const ZEMUnicodeString& name) {
+  if (ZEMFrmTransaction* parked = std::exchange(_parked, nullptr)) {
+    if (parked->ReopenKept(engine, participants, number, name)) return parked;
+    parked->Close();
+    Recycle(parked);
+  }
   if (_spares.empty()) return new ZEMFrmTransaction(engine, participants, number, name);
   ZEMFrmTransaction* transaction = _spares.back();
   _spares.pop_back();

@@ -38,6 +38,12 @@ public:
   // Keeps the storage of a closed transaction (ZEMFrmTransaction::Close)
   // for a later Make.
   void Recycle(ZEMFrmTransaction* transaction);
+  // Holds a transaction taken out of the list and committed with its
+  // participants kept (ZEMFrmTransaction::Commit with keep): the next Make
+  // over the same participants opens it again in place. Any other Make,
+  // and Unpark, close and recycle it.
+  void Park(ZEMFrmTransaction* transaction);
+  void Unpark();
 
   int Count() const { return _count; }
   // The highest filled number (0 when none) and its transaction.
@@ -200,6 +206,7 @@ private:
   // The highest filled number, 0 when none.
   int _top = 0;
   std::vector<ZEMFrmTransaction*> _spares;
+  ZEMFrmTransaction* _parked = nullptr;
   Bits _filled;
   Bits _open;
   // Every slot in (low, high] is empty and low is filled (0: none at or
