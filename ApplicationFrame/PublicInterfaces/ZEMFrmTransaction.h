@@ -88,8 +88,8 @@ private:
   // Resets what an opening sets but the participants.
   void Restart(ZEMDiaNoEngine* engine, int number, const ZEMUnicodeString& name);
   void TraceLocals() const;
-  // Each participant has its interface kept, in order.
-  bool AllKept() const;
+  // The participants are those given, each with its interface kept, in order.
+  bool KeptFor(const ZEMListValZEMBaseUnknown_var& participants) const;
   // IsEmpty with its trace line.
   int TracedIsEmpty(int detailed);
   // Participant position as a transaction participant: the one asked for at

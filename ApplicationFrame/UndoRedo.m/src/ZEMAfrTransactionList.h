@@ -49,6 +49,8 @@ public:
   // The highest filled number (0 when none) and its transaction.
   int TopNumber() const { return _top; }
   ZEMFrmTransaction* Top() const { return _top ? SlotOf(_top).transaction : nullptr; }
+  // The filled number below the top one, 0 when none.
+  int BelowTop() const { return _top ? SlotOf(_top).below : 0; }
   // Transaction n, null for an empty slot or a number out of 1..Count.
   ZEMFrmTransaction* At(int n) const {
     return n > _base && n <= _count ? _slots[static_cast<std::size_t>(n - _base - 1)].transaction : nullptr;

@@ -1169,8 +1169,8 @@ void ZEMDiaNoEngine::CleanCurrentTransaction(int redo) {
 
 void ZEMDiaNoEngine::CommitTop(int k, ZEMFrmTransaction* top, ZEMFrmTransaction* below, bool park) {
   // What the emptiness test called may have changed: then the whole commit.
-  if (Refuses() || !_transactionList || At(_transactionList, k) != top || top->_aborted ||
-      At(_transactionList, FilledAtOrBelow(k - 1)) != below || !below->_busy)
+  if (Refuses() || !_transactionList || _transactionList->TopNumber() != k || _transactionList->Top() != top ||
+      top->_aborted || At(_transactionList, _transactionList->BelowTop()) != below || !below->_busy)
     return CommitTransaction(k, k, 0);
   if (top->Commit(below->_aborted ? nullptr : below, park)) {
     ClearSlot(k);
@@ -1187,7 +1187,7 @@ void ZEMDiaNoEngine::SettleUnbound(int redo, bool park) {
       top && !top->_busy && !top->_aborted && !AfrUndoTrace().IsActive() &&
       (redo || _transactionList->IsOpen(_transactionList->TopNumber()))) {
     const int k = _transactionList->TopNumber();
-    ZEMFrmTransaction* below = At(_transactionList, _transactionList->FilledAtOrBelow(k - 1));
+    ZEMFrmTransaction* below = At(_transactionList, _transactionList->BelowTop());
     if (below && below->_busy) {
       if (top->IsEmpty(0, 0)) {
         CommitTop(k, top, below, park);

@@ -155,17 +155,22 @@ int ZEMFrmTransaction::Commit(ZEMFrmTransaction* previous, bool keep) {
   if (previous) previous->_abortEditor = _abortEditor;
   _committed = 1;
   _localNumbers.RemoveAll();
-  _kept = keep && !moved && !_aborted && AllKept();
+  // Whether each interface is still there for it is seen at the reopening.
+  _kept = keep && !moved && !_aborted && !_participants.IsEmpty();
   if (_kept) return 1;
   _participants.RemoveAll();
   _asked.clear();
   return 1;
 }
 
-bool ZEMFrmTransaction::AllKept() const {
-  if (_participants.IsEmpty() || _asked.size() != static_cast<std::size_t>(_participants.Size())) return false;
-  for (std::size_t index = 0; index < _asked.size(); ++index)
-    if (!_asked[index].second || _asked[index].first != _participants.begin()[static_cast<std::ptrdiff_t>(index)].get())
+bool ZEMFrmTransaction::KeptFor(const ZEMListValZEMBaseUnknown_var& participants) const {
+  const std::size_t count = _asked.size();
+  if (count != static_cast<std::size_t>(_participants.Size()) || count != static_cast<std::size_t>(participants.Size()))
+    return false;
+  const ZEMBaseUnknown_var* own = count ? &*_participants.begin() : nullptr;
+  const ZEMBaseUnknown_var* given = count ? &*participants.begin() : nullptr;
+  for (std::size_t index = 0; index < count; ++index)
+    if (own[index].get() != given[index].get() || _asked[index].first != own[index].get() || !_asked[index].second)
       return false;
   return true;
 }
@@ -299,7 +304,7 @@ void ZEMFrmTransaction::Reopen(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUn
 
 bool ZEMFrmTransaction::ReopenKept(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants,
                                    int number, const ZEMUnicodeString& name) {
-  if (!IsKept() || _aborted || !(participants == _participants)) return false;
+  if (!IsKept() || _aborted || !KeptFor(participants)) return false;
   _kept = false;
   Restart(engine, number, name);
   for (std::size_t index = 0; index < _asked.size(); ++index) {
