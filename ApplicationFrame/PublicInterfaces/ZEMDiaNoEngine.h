@@ -217,7 +217,11 @@ private:
   int FilledAbove(int n) const;
   // CleanCurrentTransaction once its checks are done: from the top, or
   // from below from with what was seen above it.
-  void SettleUnbound(int redo);
+  // With park, a step follows that opens the next transaction: the top one
+  // settled keeps its record and participants for that opening.
+  void SettleUnbound(int redo, bool park);
+  // CommitTransaction(k, k, 0) of the unbound top over below, which is busy.
+  void CommitTop(int k, ZEMFrmTransaction* top, ZEMFrmTransaction* below, bool park);
   void SettleBelow(int redo, int from, bool allAlive);
   int OpenTransaction(ZEMListValZEMBaseUnknown_var* given, const ZEMUnicodeString& name, unsigned char forced);
   // Answers 1 when this engine was emptied by the data model's report.

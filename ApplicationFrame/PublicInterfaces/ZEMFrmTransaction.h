@@ -34,6 +34,11 @@ public:
   int Redo();
   // Merges into previous, or commits for good when previous is null; 1 done.
   int Commit(ZEMFrmTransaction* previous);
+  // The same; with keep, a transaction whose participants are all merged or
+  // committed keeps them and their interfaces for ReopenKept (answered by
+  // IsKept), the next transaction a step opens over the same participants.
+  int Commit(ZEMFrmTransaction* previous, bool keep);
+  bool IsKept() const { return _kept && _committed; }
   // 1 when no participant holds a change.
   int IsEmpty(int trace, int detailed);
   // 1 when the engine may keep using it rather than open a new one.
@@ -51,6 +56,11 @@ public:
   // Opens again as a new transaction, as the constructor does.
   void Reopen(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants, int number,
               const ZEMUnicodeString& name);
+  // Reopen of a kept transaction (Commit with keep) over the very
+  // participants it kept: each kept interface is asked for a new local
+  // transaction. false, with nothing done, when the participants differ.
+  bool ReopenKept(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants, int number,
+                  const ZEMUnicodeString& name);
 
   // The transaction opened last (see the rules in Abort, Commit and the
   // destructor), or null.
@@ -62,6 +72,8 @@ public:
   std::int32_t _number;
   unsigned char _committed = 0;
   unsigned char _participantRemoved = 0;
+  // Committed with its participants and their interfaces kept, in order.
+  bool _kept = false;
   ZEMListValZEMBaseUnknown_var _participants;
   ZEMListValInt _localNumbers;
   ZEMDiaNoEngine* _engine;
@@ -71,7 +83,13 @@ public:
   ZEMUnicodeString _name;
 
 private:
-  void Open();
+  // Asks the participants from position on (those below it were asked).
+  void Open(int position = 1);
+  // Resets what an opening sets but the participants.
+  void Restart(ZEMDiaNoEngine* engine, int number, const ZEMUnicodeString& name);
+  void TraceLocals() const;
+  // The participants are those given, each with its interface kept, in order.
+  bool KeptFor(const ZEMListValZEMBaseUnknown_var& participants) const;
   // IsEmpty with its trace line.
   int TracedIsEmpty(int detailed);
   // Participant position as a transaction participant: the one asked for at

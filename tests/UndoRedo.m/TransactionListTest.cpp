@@ -140,11 +140,13 @@ TEST_F(TransactionListTest, AnUpwardSearchEndsAtTheEmptiedLastWord) {
 
 // Sessions of steps, each emptying the top and appending above it (short,
 // and long enough for the index's upper level), one whose oldest steps go
-// (the bottom given back), and one of anything anywhere.
+// (the bottom given back), both at once (the empty run under the top and
+// the bottom given back), and one of anything anywhere.
 INSTANTIATE_TEST_SUITE_P(Sessions, TransactionListTest,
                          ::testing::Values(Case{"StepsAtTheTop", 50, 40, 2, false, 1500},
                                            Case{"ALongSession", 50, 46, 1, false, 20000},
                                            Case{"OldestGoFirst", 48, 2, 45, true, 3000},
+                                           Case{"StepsAtTheTopAsTheOldestGo", 45, 30, 20, true, 6000},
                                            Case{"Anywhere", 35, 15, 20, false, 1500}),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 

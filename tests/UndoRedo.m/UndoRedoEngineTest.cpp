@@ -399,6 +399,35 @@ TEST_F(GlobalEngineTest, TheLimitPurgesAroundKeptStepsAndSendsNoStackStatus) {
   }
 }
 
+// Undos and redos over a deep history each empty the top transaction and
+// open the next one: the slots of that empty run are not kept, in either
+// engine; numbers go on and every step still undoes.
+TEST_F(GlobalEngineTest, UndoingAndRedoingOverADeepHistoryKeepsTheSlotsOfItsSteps) {
+  const ZEMUnicodeString title = ZEMUnicodeString::FromUTF8("step");
+  for (const int global : {0, 1}) {
+    SCOPED_TRACE(global ? "global engine" : "per-editor engine");
+    auto participant = ZEMHandle<UndoCounter>::Take(new UndoCounter());
+    auto engine = EngineOver(global, participant.get(), 5000);
+    const int steps = 1000;
+    for (int step = 1; step <= steps; ++step) {
+      participant->Add(1);
+      new ZEMUndoRequest(title, title, engine.get(), 1);
+    }
+    const int before = engine->GetTransactionCount();
+    for (int round = 0; round < 50; ++round) {
+      for (int i = 0; i < 100; ++i) engine->HandleNo(0, 1);
+      ASSERT_EQ(participant->value, steps - 100);
+      for (int i = 0; i < 100; ++i) engine->HandleRedo();
+      ASSERT_EQ(participant->value, steps);
+    }
+    EXPECT_EQ(engine->GetTransactionCount(), before + 10000) << "numbers only grow";
+    EXPECT_LE(engine->GetTransactionSlotCount(), steps + 64) << "the steps' slots, not one per undo and redo";
+    for (int i = 0; i < steps; ++i) engine->HandleNo(0, 1);
+    EXPECT_EQ(participant->value, 0);
+    engine->End();
+  }
+}
+
 // A long session at the limit 10 keeps a few transaction slots, not one
 // for every step it made, in either engine; numbers and positions go on.
 TEST_F(GlobalEngineTest, ALongSessionAtTheLimitKeepsAFewTransactionSlots) {

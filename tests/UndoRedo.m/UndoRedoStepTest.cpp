@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "ZEMEventLoop.h"
 #include "ZEMFrmContext.h"
 #include "ZEMFrmEditor.h"
+#include "ZEMFrmTransaction.h"
 #include "ZEMInteractiveApplication.h"
 #include "ZEMSysWeakRef.h"
 #include "ZEMTestMainFrame.h"
@@ -374,6 +376,106 @@ TEST_F(UndoRedoStepTest, AnUntracedSessionCallsAndTellsWhatATracedOneDoes) {
     ExpectUntracedAsTraced([&] { return Session(c.seed, c.limit); });
   }
   ZEMDiaNoEngine::ResetForTests();
+}
+
+// A participant that changes the engine's participants while a step
+// undoes or redoes its changes.
+class Rearranging : public Spy {
+public:
+  using Spy::Spy;
+  void AbortTransaction(int local) override {
+    Spy::AbortTransaction(local);
+    if (onStep) onStep();
+  }
+  void RedoTransaction(int local) override {
+    Spy::RedoTransaction(local);
+    if (onStep) onStep();
+  }
+  // Only its first local transaction holds a change.
+  int IsEmptyTransaction(int local) override {
+    Spy::IsEmptyTransaction(local);
+    return local == 1 ? 0 : 1;
+  }
+  std::function<void()> onStep;
+};
+
+class StepParticipantsTest : public EngineTest {
+protected:
+  // What the transaction opened by the step asked, and of whom.
+  Lines Opened() const {
+    Lines opened;
+    for (const std::string& line : log)
+      if (line.find(" New ") != std::string::npos) opened.push_back(line);
+    return opened;
+  }
+  ZEMHandle<Rearranging> b = ZEMHandle<Rearranging>::Take(new Rearranging("b", &log));
+  SpyHandle c = NewSpy("c", &log);
+};
+
+TEST_F(StepParticipantsTest, TheTransactionAStepOpensHoldsTheParticipantsOfThatMoment) {
+  // The transaction settled before a step is opened again after it: over
+  // the participants there are then, whatever the step changed.
+  struct Case {
+    const char* what;
+    bool redo;
+    std::function<void()> arrange;
+    Lines opened;
+    bool bTakesPart;
+    bool cTakesPart;
+  };
+  const Case cases[] = {
+      {"unchanged", false, [] {}, {"a New 3", "b New 3"}, true, false},
+      {"one leaves in the undo", false,
+       [this] { b->onStep = [this] { engine->RemoveIUndoTransaction(b.get()); }; },
+       {"a New 3"}, false, false},
+      {"one joins in the undo", false,
+       [this] { b->onStep = [this] { engine->AddIUndoTransaction(c.get(), 0, 0); }; },
+       {"a New 3", "b New 3", "c New 1"}, true, true},
+      {"one declines the next transaction", false, [this] { b->answers = {0}; },
+       {"a New 3", "b New 0"}, false, false},
+      {"one leaves in the redo", true,
+       [this] { b->onStep = [this] { engine->RemoveIUndoTransaction(b.get()); }; },
+       {"a New 4"}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A fresh engine over a and b, one step stacked.
+    engine->End();
+    engine = ZEMHandle<ZEMDiaNoEngine>::Take(new ZEMDiaNoEngine(nullptr));
+    engine->AddIUndoTransaction(a.get(), 0, 0);
+    a->last = 0;
+    b = ZEMHandle<Rearranging>::Take(new Rearranging("b", &log));
+    c.arrange();
+    const std::function<void()> onStep = std::move(b->onStep);
+    const std::vector<int> answers = std::exchange(b->answers, {});
+    engine->AddIUndoTransaction(b.get(), 0, 0);
+    engine->NewTransaction(ZEMUnicodeString::FromUTF8("start"), 0);
+    NewRequest(engine.get(), "s");
+    if (c.redo) engine->HandleNo(0, 1);
+    b->onStep = onStep;
+    b->answers = answers;
+    log.clear();
+    const int before = engine->GetTransactionCount();
+    if (c.redo) engine->HandleRedo();
+    else engine->HandleNo(0, 1);
+    EXPECT_EQ(Opened(), c.opened);
+    const int current = engine->GetCurrentTransaction();
+    EXPECT_EQ(current, before + 1);
+    ZEMFrmTransaction* opened = engine->GetTransaction(current);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_NE(opened->GetLocalNumber(a.get()), 0);
+    EXPECT_EQ(opened->GetLocalNumber(b.get()) != 0, c.bTakesPart);
+    EXPECT_EQ(opened->GetLocalNumber(this->c.get()) != 0, c.cTakesPart);
+    b->onStep = nullptr;
+    if (!c.bTakesPart) {
+      // Nothing the step left behind holds a participant that is gone.
+      ZEMSysWeakRef left(b.get());
+      b = nullptr;
+      EXPECT_FALSE(left.IsAlive());
+      b = ZEMHandle<Rearranging>::Take(new Rearranging("b", &log));
+    }
+    engine->RemoveIUndoTransaction(this->c.get());
+  }
 }
 
 class ExclusiveStepTest : public ZEMIsolatedTest {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "ZEMFrmTransaction.h"
 
@@ -123,11 +124,29 @@ void ZEMAfrTransactionList::Bits::Rebuild() {
 // --- the list -----------------------------------------------------------
 
 ZEMAfrTransactionList::~ZEMAfrTransactionList() {
+  delete std::exchange(_parked, nullptr);
   for (ZEMFrmTransaction* spare : _spares) delete spare;
+}
+
+void ZEMAfrTransactionList::Park(ZEMFrmTransaction* transaction) {
+  Unpark();
+  _parked = transaction;
+}
+
+void ZEMAfrTransactionList::Unpark() {
+  if (ZEMFrmTransaction* parked = std::exchange(_parked, nullptr)) {
+    parked->Close();
+    Recycle(parked);
+  }
 }
 
 ZEMFrmTransaction* ZEMAfrTransactionList::Make(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants,
                                                int number, const ZEMUnicodeString& name) {
+  if (ZEMFrmTransaction* parked = std::exchange(_parked, nullptr)) {
+    if (parked->ReopenKept(engine, participants, number, name)) return parked;
+    parked->Close();
+    Recycle(parked);
+  }
   if (_spares.empty()) return new ZEMFrmTransaction(engine, participants, number, name);
   ZEMFrmTransaction* transaction = _spares.back();
   _spares.pop_back();
@@ -150,7 +169,18 @@ int ZEMAfrTransactionList::FilledFarBelow(int n) const {
   return found;
 }
 
+void ZEMAfrTransactionList::GapAboveTop() {
+  // A gap under the top one stays as it is: there is one gap only.
+  if (_top <= _base || _top >= _count || (_gap && _top > _gapEnd)) return;
+  // Every slot kept above the top one is empty (their bits are clear); the
+  // top one is below any gap, so its slot is its number's.
+  _slots.resize(static_cast<std::size_t>(_top - _base));
+  _gap = _count - _top;
+  _gapEnd = _count;
+}
+
 int ZEMAfrTransactionList::Append(ZEMFrmTransaction* transaction) {
+  GapAboveTop();
   const int n = ++_count;
   _slots.push_back({transaction, transaction ? _top : 0, 0});
   const std::size_t slot = _slots.size() - 1;
@@ -170,7 +200,7 @@ int ZEMAfrTransactionList::Append(ZEMFrmTransaction* transaction) {
 
 void ZEMAfrTransactionList::Clear(int n) {
   if (!At(n)) return;
-  const auto slot = static_cast<std::size_t>(n - _base - 1);
+  const std::size_t slot = Index(n);
   Slot& cleared = _slots[slot];
   const int below = cleared.below;
   const int above = cleared.above;
@@ -188,7 +218,7 @@ void ZEMAfrTransactionList::Clear(int n) {
 void ZEMAfrTransactionList::Noted(int n) {
   const ZEMFrmTransaction* transaction = At(n);
   if (!transaction) return;
-  const auto slot = static_cast<std::size_t>(n - _base - 1);
+  const std::size_t slot = Index(n);
   if (Passed(transaction)) {
     _open.Reset(slot);
   } else {
@@ -199,7 +229,7 @@ void ZEMAfrTransactionList::Noted(int n) {
 
 void ZEMAfrTransactionList::RemoveAll() {
   std::vector<Slot>().swap(_slots);
-  _base = _count = _top = _openBound = 0;
+  _base = _count = _top = _openBound = _gapEnd = _gap = 0;
   _lastFilledHigh = -1;
   _filled.Clear();
   _open.Clear();
@@ -211,7 +241,8 @@ void ZEMAfrTransactionList::DropEmptyBottom() {
   const long lowest = _filled.First(0);
   if (lowest < 0) {
     // None left: nothing below the next number is kept.
-    _base = _count;
+    _base = _gapEnd = _count;
+    _gap = 0;
     _slots.clear();
     if (_slots.capacity() > 4 * kWord) std::vector<Slot>().swap(_slots);
     _filled.Clear();
@@ -223,7 +254,14 @@ void ZEMAfrTransactionList::DropEmptyBottom() {
   const std::size_t empty = words * kWord;
   if (words == 0 || empty * 2 < _slots.size()) return;
   _slots.erase(_slots.begin(), _slots.begin() + static_cast<std::ptrdiff_t>(empty));
-  _base += static_cast<int>(empty);
+  // A gap within what goes is gone with it.
+  if (_gap && static_cast<int>(empty) >= _gapEnd - _gap - _base) {
+    _base += static_cast<int>(empty) + _gap;
+    _gap = 0;
+  } else {
+    _base += static_cast<int>(empty);
+  }
+  if (!_gap) _gapEnd = _base;
   _filled.DropWords(words);
   _open.DropWords(words);
 }

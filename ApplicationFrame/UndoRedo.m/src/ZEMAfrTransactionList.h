@@ -15,7 +15,9 @@ class ZEMFrmTransaction;
 // RemoveAll: transaction n is the n-th opened, and Count is the list's
 // length. A slot once emptied is never filled again, so the slots below
 // the lowest filled one are not kept: a long session whose oldest steps
-// are committed keeps only the slots from its oldest live step up.
+// are committed keeps only the slots from its oldest live step up. Nor are
+// those of the empty run under the top one that undos and redos leave
+// over a deep history (each step empties the top and opens the next).
 //
 // The filled slots are indexed so that scans step over empty ones, and so
 // are those not known to be undone and bound to a request (normally the
@@ -38,14 +40,23 @@ public:
   // Keeps the storage of a closed transaction (ZEMFrmTransaction::Close)
   // for a later Make.
   void Recycle(ZEMFrmTransaction* transaction);
+  // Holds a transaction taken out of the list and committed with its
+  // participants kept (ZEMFrmTransaction::Commit with keep): the next Make
+  // over the same participants opens it again in place. Any other Make,
+  // and Unpark, close and recycle it.
+  void Park(ZEMFrmTransaction* transaction);
+  void Unpark();
 
   int Count() const { return _count; }
   // The highest filled number (0 when none) and its transaction.
   int TopNumber() const { return _top; }
   ZEMFrmTransaction* Top() const { return _top ? SlotOf(_top).transaction : nullptr; }
+  // The filled number below the top one, 0 when none.
+  int BelowTop() const { return _top ? SlotOf(_top).below : 0; }
   // Transaction n, null for an empty slot or a number out of 1..Count.
   ZEMFrmTransaction* At(int n) const {
-    return n > _base && n <= _count ? _slots[static_cast<std::size_t>(n - _base - 1)].transaction : nullptr;
+    if (n > _gapEnd) return n <= _count ? _slots[static_cast<std::size_t>(n - _base - 1 - _gap)].transaction : nullptr;
+    return n <= _base || n > _gapEnd - _gap ? nullptr : _slots[static_cast<std::size_t>(n - _base - 1)].transaction;
   }
   // Appends transaction Count + 1 and answers its number.
   int Append(ZEMFrmTransaction* transaction);
@@ -68,14 +79,13 @@ public:
   int FilledAtOrBelow(int n) const {
     if (n >= _top) return _top;
     if (n <= _base) return 0;
-    if (const Slot& at = SlotOf(n); at.transaction) return n;
-    if (const Slot& next = SlotOf(n + 1); next.transaction) return next.below;
+    if (At(n)) return n;
+    if (At(n + 1)) return SlotOf(n + 1).below;
     return FilledFarBelow(n);
   }
   int FilledAbove(int n) const {
     if (n >= _top) return 0;
-    if (n > _base)
-      if (const Slot& at = SlotOf(n); at.transaction) return at.above;
+    if (At(n)) return SlotOf(n).above;
     return Above(_filled, n);
   }
   // The same over the transactions not known to be undone and bound (each
@@ -89,7 +99,7 @@ public:
   void NoneOpenAbove(int n) { _openBound = std::min(_openBound, n); }
   // Whether a scan over those not undone and bound stops at filled slot n.
   bool IsOpen(int n) const {
-    return n > _base && n <= _count && _open.Test(static_cast<std::size_t>(n - _base - 1));
+    return n > _base && n <= _count && !InGap(n) && _open.Test(Index(n));
   }
 
   // The slots kept (filled or not).
@@ -167,15 +177,30 @@ private:
     void Rebuild();
   };
   int Below(const Bits& bits, int n) const {
+    n = std::min(n, _count);
+    if (InGap(n)) n = _gapEnd - _gap;
     if (n <= _base) return 0;
-    const long slot = bits.Last(static_cast<long>(std::min(n, _count) - _base - 1));
-    return slot < 0 ? 0 : _base + 1 + static_cast<int>(slot);
+    const long slot = bits.Last(static_cast<long>(Index(n)));
+    return slot < 0 ? 0 : NumberOf(slot);
   }
   int Above(const Bits& bits, int n) const {
+    n = std::max(n, _base);
+    if (InGap(n + 1)) n = _gapEnd;
     if (n >= _count) return 0;
-    const long slot = bits.First(static_cast<long>(std::max(n, _base) - _base));
-    return slot < 0 ? 0 : _base + 1 + static_cast<int>(slot);
+    const long slot = bits.First(static_cast<long>(Index(n + 1)));
+    return slot < 0 ? 0 : NumberOf(slot);
   }
+  // The empty run under the top one: its numbers are not kept.
+  bool InGap(int n) const { return n <= _gapEnd && n > _gapEnd - _gap; }
+  // The slot of number n (kept: not in the gap), and the number of a slot.
+  std::size_t Index(int n) const { return static_cast<std::size_t>(n - _base - 1 - (n > _gapEnd ? _gap : 0)); }
+  int NumberOf(long slot) const {
+    const int number = _base + 1 + static_cast<int>(slot);
+    return number > _gapEnd - _gap ? number + _gap : number;
+  }
+  // Before an append: an empty run under the count that lies right above
+  // the top one becomes the gap, or the gap is widened to it.
+  void GapAboveTop();
   // FilledAtOrBelow past a gap under n.
   int FilledFarBelow(int n) const;
   // Gives back the empty slots below the lowest filled one once they are
@@ -190,16 +215,21 @@ private:
     int above;
   };
   // Number n in _base + 1 .. _count.
-  const Slot& SlotOf(int n) const { return _slots[static_cast<std::size_t>(n - _base - 1)]; }
-  Slot& SlotOf(int n) { return _slots[static_cast<std::size_t>(n - _base - 1)]; }
+  const Slot& SlotOf(int n) const { return _slots[Index(n)]; }
+  Slot& SlotOf(int n) { return _slots[Index(n)]; }
 
-  // Slot i holds number _base + 1 + i; every number up to _base is empty.
+  // Slot i holds number _base + 1 + i, or _gap more from the gap up; every
+  // number up to _base is empty, and so is every one in the gap
+  // (_gapEnd - _gap, _gapEnd]; without a gap _gapEnd is _base.
   std::vector<Slot> _slots;
   int _base = 0;
+  int _gapEnd = 0;
+  int _gap = 0;
   int _count = 0;
   // The highest filled number, 0 when none.
   int _top = 0;
   std::vector<ZEMFrmTransaction*> _spares;
+  ZEMFrmTransaction* _parked = nullptr;
   Bits _filled;
   Bits _open;
   // Every slot in (low, high] is empty and low is filled (0: none at or

@@ -1061,6 +1061,12 @@ struct ZEMDiaNoEngine::TopSteps {
     return name;
   }
   explicit TopSteps(ZEMDiaNoEngine& engine) : engine(engine), hold(&engine) {}
+  // A settled transaction no opening took is let go with the step.
+  ~TopSteps() {
+    if (engine._transactionList) engine._transactionList->Unpark();
+  }
+  TopSteps(const TopSteps&) = delete;
+  TopSteps& operator=(const TopSteps&) = delete;
   bool Refuses() const { return engine.Refuses() || engine._undoRedoMode != NoUndoRedo; }
   void Dump() {
     if (!AfrUndoTrace().IsActive()) return;
@@ -1072,7 +1078,7 @@ struct ZEMDiaNoEngine::TopSteps {
   ZEMUndoRequest* UnstackUndo() { return engine.UnstackUndo(); }
   ZEMUndoRequest* UnstackRedo() { return engine.UnstackRedo(); }
   // The checks of CleanCurrentTransaction are done: the top request was found.
-  void Settle(int redo) { engine.SettleUnbound(redo); }
+  void Settle(int redo) { engine.SettleUnbound(redo, true); }
   void UndoStep(ZEMUndoRequest* request, int keepRedo) {
     engine.UndoStep(request, keepRedo, request->GetUndoTitle(), false);
   }
@@ -1158,23 +1164,38 @@ void ZEMDiaNoEngine::CleanCurrentTransaction(int redo) {
   if (Refuses()) return;
   if (!(redo ? GetLastRedoRequest() : GetLastUndoRequest())) return;
   ZEMHandle<ZEMDiaNoEngine> hold(this);
-  SettleUnbound(redo);
+  SettleUnbound(redo, false);
 }
 
-void ZEMDiaNoEngine::SettleUnbound(int redo) {
+void ZEMDiaNoEngine::CommitTop(int k, ZEMFrmTransaction* top, ZEMFrmTransaction* below, bool park) {
+  // What the emptiness test called may have changed: then the whole commit.
+  if (Refuses() || !_transactionList || _transactionList->TopNumber() != k || _transactionList->Top() != top ||
+      top->_aborted || At(_transactionList, _transactionList->BelowTop()) != below || !below->_busy)
+    return CommitTransaction(k, k, 0);
+  if (top->Commit(below->_aborted ? nullptr : below, park)) {
+    ClearSlot(k);
+    if (park && top->IsKept() && _transactionList) _transactionList->Park(top);
+    else Drop(top);
+  }
+  if (k == _oldestTransaction) _oldestTransaction = k + 1;
+}
+
+void ZEMDiaNoEngine::SettleUnbound(int redo, bool park) {
   // The usual shape: one unbound transaction on top, over the one of the
   // last step (bound, undone or not). It is the only one visited.
   if (ZEMFrmTransaction* top = _transactionList->Top();
       top && !top->_busy && !top->_aborted && !AfrUndoTrace().IsActive() &&
       (redo || _transactionList->IsOpen(_transactionList->TopNumber()))) {
     const int k = _transactionList->TopNumber();
-    const ZEMFrmTransaction* below = At(_transactionList, _transactionList->FilledAtOrBelow(k - 1));
+    ZEMFrmTransaction* below = At(_transactionList, _transactionList->BelowTop());
     if (below && below->_busy) {
-      if (!top->IsEmpty(0, 0)) {
+      if (top->IsEmpty(0, 0)) {
+        CommitTop(k, top, below, park);
+      } else {
         DeleteAllRedo();
         if (redo) return;
+        CommitTransaction(k, k, 0);
       }
-      CommitTransaction(k, k, 0);
       // Unless the redo stack's drop changed what lies below.
       const int next = FilledAtOrBelow(k - 1);
       if (At(_transactionList, next) != below) return SettleBelow(redo, next + 1, true);

@@ -1,5 +1,6 @@
 #include "ZEMFrmTransaction.h"
 
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -44,9 +45,8 @@ ZEMFrmTransaction::ZEMFrmTransaction(ZEMDiaNoEngine* engine, const ZEMListValZEM
   latest = this;
 }
 
-void ZEMFrmTransaction::Open() {
-  _asked.clear();
-  int position = 1;
+void ZEMFrmTransaction::Open(int position) {
+  if (position == 1) _asked.clear();
   while (position <= _participants.Size()) {
     // The interface holds the participant while it is asked.
     ZEMBaseUnknown* participant = _participants[position].get();
@@ -69,11 +69,7 @@ void ZEMFrmTransaction::Open() {
     // Its removal may have reached this transaction's lists.
     _asked.clear();
   }
-  if (AfrUndoTrace().IsActive()) {
-    std::string line = "  Transaction numbers are";
-    for (int local : _localNumbers) line += " " + std::to_string(local);
-    AfrUndoTrace().Trace("%s in IUndo customers.\n", line.c_str());
-  }
+  TraceLocals();
 }
 
 int ZEMFrmTransaction::Abort() {
@@ -83,11 +79,13 @@ int ZEMFrmTransaction::Abort() {
   // The undo happens in the window where the changes were made. Empty
   // transactions merged into this one may have made it the latest, so an
   // opening editor that is not the current one is made current too.
-  ZEMFrmEditor* current = ZEMFrmEditor::GetCurrentEditor();
-  ZEMFrmEditor* opening = _openingEditor.Get();
-  if (!_engine && (!wasLatest || (opening && opening != current))) {
-    _abortEditor = current;
-    if (opening) opening->ActivateByWindow();
+  if (!_engine) {
+    ZEMFrmEditor* current = ZEMFrmEditor::GetCurrentEditor();
+    ZEMFrmEditor* opening = _openingEditor.Get();
+    if (!wasLatest || (opening && opening != current)) {
+      _abortEditor = current;
+      if (opening) opening->ActivateByWindow();
+    }
   }
   if (_committed || _aborted) return 0;
   _aborted = 1;
@@ -126,14 +124,25 @@ int ZEMFrmTransaction::Redo() {
   return 1;
 }
 
-int ZEMFrmTransaction::Commit(ZEMFrmTransaction* previous) {
+int ZEMFrmTransaction::Commit(ZEMFrmTransaction* previous) { return Commit(previous, false); }
+
+int ZEMFrmTransaction::Commit(ZEMFrmTransaction* previous, bool keep) {
   if (_committed || (_aborted && _busy) || !Consistent()) return 0;
   if (previous && !previous->Consistent()) return 0;
   if (latest == this) latest = previous;
+  bool moved = false;
   for (std::size_t index = 0; index < static_cast<std::size_t>(_participants.Size()); ++index) {
     const ZEMBaseUnknown_var& participant = _participants.begin()[static_cast<std::ptrdiff_t>(index)];
     const int local = _localNumbers[static_cast<int>(index) + 1];
-    if (previous && !previous->Holds(participant.get())) {
+    // The same participant at the same place below is held there: the
+    // search is for the lists that differ.
+    const bool held = !previous || (index < static_cast<std::size_t>(previous->_participants.Size()) &&
+                                    previous->Consistent() &&
+                                    previous->_participants.begin()[static_cast<std::ptrdiff_t>(index)].get() ==
+                                        participant.get()) ||
+                      previous->Holds(participant.get());
+    if (!held) {
+      moved = true;
       previous->_participants.Append(participant);
       previous->_localNumbers.Append(local);
       if (ZEMIUndoTransaction_var undo = Calling(index);
@@ -145,10 +154,25 @@ int ZEMFrmTransaction::Commit(ZEMFrmTransaction* previous) {
   }
   if (previous) previous->_abortEditor = _abortEditor;
   _committed = 1;
-  _participants.RemoveAll();
   _localNumbers.RemoveAll();
+  // Whether each interface is still there for it is seen at the reopening.
+  _kept = keep && !moved && !_aborted && !_participants.IsEmpty();
+  if (_kept) return 1;
+  _participants.RemoveAll();
   _asked.clear();
   return 1;
+}
+
+bool ZEMFrmTransaction::KeptFor(const ZEMListValZEMBaseUnknown_var& participants) const {
+  const std::size_t count = _asked.size();
+  if (count != static_cast<std::size_t>(_participants.Size()) || count != static_cast<std::size_t>(participants.Size()))
+    return false;
+  const ZEMBaseUnknown_var* own = count ? &*_participants.begin() : nullptr;
+  const ZEMBaseUnknown_var* given = count ? &*participants.begin() : nullptr;
+  for (std::size_t index = 0; index < count; ++index)
+    if (own[index].get() != given[index].get() || _asked[index].first != own[index].get() || !_asked[index].second)
+      return false;
+  return true;
 }
 
 int ZEMFrmTransaction::IsEmpty(int trace, int detailed) {
@@ -246,25 +270,67 @@ void ZEMFrmTransaction::Close() {
   _participants.RemoveAll();
   _localNumbers.RemoveAll();
   _asked.clear();
+  _kept = false;
   _engine = nullptr;
   _aborted = 0;
   if (latest == this) latest = nullptr;
+}
+
+void ZEMFrmTransaction::Restart(ZEMDiaNoEngine* engine, int number, const ZEMUnicodeString& name) {
+  _busy = 0;
+  _className = "ZEMFrmTransaction";
+  _number = number;
+  _committed = 0;
+  _participantRemoved = 0;
+  _engine = engine;
+  if (ZEMFrmEditor* current = ZEMFrmEditor::GetCurrentEditor(); !current) _openingEditor.Reset();
+  else if (_openingEditor.Get() != current) _openingEditor = current;
+  _abortEditor.Reset();
+  // A step opens its next transaction under the name it had.
+  if (const std::u16string& own = _name.u16(), &given = name.u16();
+      own.size() != given.size() || std::memcmp(own.data(), given.data(), own.size() * sizeof(char16_t)) != 0)
+    _name = name;
 }
 
 void ZEMFrmTransaction::Reopen(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants, int number,
                                const ZEMUnicodeString& name) {
   // A recycled one was closed already.
   if (_aborted || !_participants.IsEmpty() || !_localNumbers.IsEmpty() || !_asked.empty()) Close();
-  _busy = 0;
-  _className = "ZEMFrmTransaction";
-  _number = number;
-  _committed = 0;
-  _participantRemoved = 0;
   _participants = participants;
-  _engine = engine;
-  _openingEditor = ZEMFrmEditor::GetCurrentEditor();
-  _abortEditor.Reset();
-  _name = name;
+  Restart(engine, number, name);
   Open();
   latest = this;
+}
+
+bool ZEMFrmTransaction::ReopenKept(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants,
+                                   int number, const ZEMUnicodeString& name) {
+  if (!IsKept() || _aborted || !KeptFor(participants)) return false;
+  _kept = false;
+  Restart(engine, number, name);
+  for (std::size_t index = 0; index < _asked.size(); ++index) {
+    const int local = _asked[index].second->NewTransaction();
+    if (local >= 1) {
+      _localNumbers.Append(local);
+      continue;
+    }
+    // It takes part no more: from here on as a first opening goes.
+    const ZEMIUndoTransaction_var undo = _asked[index].second;
+    if (_engine) _engine->RemoveIUndoTransaction(undo.get());
+    else ZEMUndoRedoEngine::RemoveIUndoTransaction(undo.get());
+    _participants.RemovePosition(static_cast<int>(index) + 1);
+    _asked.clear();
+    Open(static_cast<int>(index) + 1);
+    latest = this;
+    return true;
+  }
+  TraceLocals();
+  latest = this;
+  return true;
+}
+
+void ZEMFrmTransaction::TraceLocals() const {
+  if (!AfrUndoTrace().IsActive()) return;
+  std::string line = "  Transaction numbers are";
+  for (int local : _localNumbers) line += " " + std::to_string(local);
+  AfrUndoTrace().Trace("%s in IUndo customers.\n", line.c_str());
 }
