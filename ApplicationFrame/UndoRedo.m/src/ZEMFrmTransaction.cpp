@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ZEMAfrUndoTrace.h"
+#include "ZEMCSO.h"
 #include "ZEMDiaNoEngine.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMIUndoTransaction.h"
@@ -97,19 +98,21 @@ int ZEMFrmTransaction::Abort() {
     return 1;
   }
   // The selections stand first; they are put back after everything else.
-  int selections = 0;
-  while (selections < count) {
-    ZEMBaseUnknown* participant = _participants[selections + 1].get();
+  static ZEMMetaClass* const selection = ZEMCSO::MetaObject();
+  std::size_t selections = 0;
+  while (selections < static_cast<std::size_t>(count)) {
+    ZEMBaseUnknown* participant = _participants.begin()[static_cast<std::ptrdiff_t>(selections)].get();
     ZEMBaseUnknown* impl = participant ? participant->GetImpl() : nullptr;
-    if (!impl || !impl->IsAKindOf("ZEMCSO")) break;
+    ZEMMetaClass* kind = impl ? impl->GetMetaObject() : nullptr;
+    if (!kind || !kind->IsAKindOf(selection)) break;
     ++selections;
   }
-  for (int position = selections + 1; position <= count; ++position)
-    if (ZEMIUndoTransaction_var undo = Participant(position))
-      undo->AbortTransaction(_localNumbers[position]);
-  for (int position = selections; position >= 1; --position)
-    if (ZEMIUndoTransaction_var undo = Participant(position))
-      undo->AbortTransaction(_localNumbers[position]);
+  // A call that shortened the lists ends a walk where they end.
+  for (std::size_t index = selections; index < static_cast<std::size_t>(count) && index < Callable(); ++index)
+    if (ZEMIUndoTransaction_var undo = Calling(index)) undo->AbortTransaction(LocalAt(index));
+  for (std::size_t index = selections; index-- > 0;)
+    if (index < Callable())
+      if (ZEMIUndoTransaction_var undo = Calling(index)) undo->AbortTransaction(LocalAt(index));
   return 1;
 }
 

@@ -76,21 +76,23 @@ void ZEMUndoRequest::Init() {
   else AddTransaction(after);
 }
 
+// While the global engine is in use the request's engine would only pass
+// the call on to it.
 void ZEMUndoRequest::Undo() {
   BeforeUndoCommand();
-  if (ZEMDiaNoEngine* engine = _NoEngine.Get(); engine && _firstTransaction > 0)
-    engine->AbortTransaction(_firstTransaction);
-  else if (OnGlobal(engine) && _firstTransaction > 0)
-    ZEMUndoRedoEngine::AbortTransaction(_firstTransaction);
+  if (_firstTransaction > 0) {
+    if (ZEMUndoRedoEngine::IsActive()) ZEMUndoRedoEngine::AbortTransaction(_firstTransaction);
+    else if (ZEMDiaNoEngine* engine = _NoEngine.Get()) engine->AbortTransaction(_firstTransaction);
+  }
   AfterUndoCommand();
 }
 
 void ZEMUndoRequest::Redo() {
   BeforeRedoCommand();
-  if (ZEMDiaNoEngine* engine = _NoEngine.Get(); engine && _firstTransaction > 0)
-    engine->RedoTransaction(_firstTransaction);
-  else if (OnGlobal(engine) && _firstTransaction > 0)
-    ZEMUndoRedoEngine::RedoTransaction(_firstTransaction);
+  if (_firstTransaction > 0) {
+    if (ZEMUndoRedoEngine::IsActive()) ZEMUndoRedoEngine::RedoTransaction(_firstTransaction);
+    else if (ZEMDiaNoEngine* engine = _NoEngine.Get()) engine->RedoTransaction(_firstTransaction);
+  }
   AfterRedoCommand();
 }
 
@@ -122,8 +124,9 @@ void ZEMUndoRequest::AfterRedoUntilNum() {
 int ZEMUndoRequest::RedoRegistered() {
   // The title first: the environment is searched only for a macro's step.
   if (_UndoTitle.u16().size() >= 9 && _UndoTitle.u16().find(u"VB Macro ") != std::u16string::npos && std::getenv("UNDO_MACRO_TMC")) return 1;
+  if (_firstTransaction && ZEMUndoRedoEngine::IsActive())
+    return ZEMUndoRedoEngine::IsEmptyTransaction(_firstTransaction) ? 0 : 1;
   ZEMDiaNoEngine* engine = _NoEngine.Get();
-  if (_firstTransaction && OnGlobal(engine)) return ZEMUndoRedoEngine::IsEmptyTransaction(_firstTransaction) ? 0 : 1;
   if (!_firstTransaction || !engine) return 0;
   return engine->IsEmptyTransaction(_firstTransaction) ? 0 : 1;
 }
