@@ -224,8 +224,9 @@ private:
   void CommitTop(int k, ZEMFrmTransaction* top, ZEMFrmTransaction* below, bool park);
   void SettleBelow(int redo, int from, bool allAlive);
   int OpenTransaction(ZEMListValZEMBaseUnknown_var* given, const ZEMUnicodeString& name, unsigned char forced);
-  // Answers 1 when this engine was emptied by the data model's report.
-  int CheckIntegrity(int warn);
+  // The data model's report of identifier (not 0) handled; answers 1 when
+  // this engine was emptied by it.
+  int CheckIntegrity(int identifier, int warn);
   void WarnIntegrity(int identifier, int everyTime);
   int CountPurgeable() const;
   void LimitReached();

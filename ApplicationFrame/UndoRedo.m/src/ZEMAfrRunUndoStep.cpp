@@ -4,23 +4,13 @@
 #include "ZEMUndoRedoEngine.h"
 #include "ZEMUndoRequest.h"
 
-namespace {
-ZEMAfrStepWatch* innermost = nullptr;
-}  // namespace
-
 ZEMAfrStepWatch::ZEMAfrStepWatch(ZEMUndoRequest* request)
-    : _request(request), _gone(!request || request->IsBeingDestroyed()), _outer(innermost) {
-  innermost = this;
+    : _request(request), _gone(!request || request->IsBeingDestroyed()), _outer(_innermost) {
+  _innermost = this;
 }
 
-ZEMAfrStepWatch::~ZEMAfrStepWatch() {
-  // Watches end in the reverse order of their making; one that did not is
-  // taken out where it stands.
-  if (innermost == this) {
-    innermost = _outer;
-    return;
-  }
-  for (ZEMAfrStepWatch* watch = innermost; watch; watch = watch->_outer)
+void ZEMAfrStepWatch::Unlink() {
+  for (ZEMAfrStepWatch* watch = _innermost; watch; watch = watch->_outer)
     if (watch->_outer == this) {
       watch->_outer = _outer;
       return;
@@ -28,7 +18,7 @@ ZEMAfrStepWatch::~ZEMAfrStepWatch() {
 }
 
 void ZEMAfrStepWatch::Gone(ZEMUndoRequest* request) {
-  for (ZEMAfrStepWatch* watch = innermost; watch; watch = watch->_outer)
+  for (ZEMAfrStepWatch* watch = _innermost; watch; watch = watch->_outer)
     if (watch->_request == request) watch->_gone = true;
 }
 

@@ -10,7 +10,12 @@ class ZEMUndoRequest;
 class ZEMAfrStepWatch {
 public:
   explicit ZEMAfrStepWatch(ZEMUndoRequest* request);
-  ~ZEMAfrStepWatch();
+  // Watches end in the reverse order of their making; one that did not is
+  // taken out where it stands.
+  ~ZEMAfrStepWatch() {
+    if (_innermost == this) _innermost = _outer;
+    else Unlink();
+  }
   ZEMAfrStepWatch(const ZEMAfrStepWatch&) = delete;
   ZEMAfrStepWatch& operator=(const ZEMAfrStepWatch&) = delete;
 
@@ -20,6 +25,9 @@ public:
   static void Gone(ZEMUndoRequest* request);
 
 private:
+  void Unlink();
+  // The watch made last that is still there.
+  static inline ZEMAfrStepWatch* _innermost = nullptr;
   ZEMUndoRequest* _request;
   bool _gone;
   ZEMAfrStepWatch* _outer;

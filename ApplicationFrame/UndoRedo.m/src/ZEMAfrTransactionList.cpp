@@ -128,12 +128,7 @@ ZEMAfrTransactionList::~ZEMAfrTransactionList() {
   for (ZEMFrmTransaction* spare : _spares) delete spare;
 }
 
-void ZEMAfrTransactionList::Park(ZEMFrmTransaction* transaction) {
-  Unpark();
-  _parked = transaction;
-}
-
-void ZEMAfrTransactionList::Unpark() {
+void ZEMAfrTransactionList::LetParkedGo() {
   if (ZEMFrmTransaction* parked = std::exchange(_parked, nullptr)) {
     parked->Close();
     Recycle(parked);

@@ -44,8 +44,14 @@ public:
   // participants kept (ZEMFrmTransaction::Commit with keep): the next Make
   // over the same participants opens it again in place. Any other Make,
   // and Unpark, close and recycle it.
-  void Park(ZEMFrmTransaction* transaction);
-  void Unpark();
+  void Park(ZEMFrmTransaction* transaction) {
+    if (_parked) Unpark();
+    _parked = transaction;
+  }
+  // Asked after every step: nearly always with nothing parked.
+  void Unpark() {
+    if (_parked) LetParkedGo();
+  }
 
   int Count() const { return _count; }
   // The highest filled number (0 when none) and its transaction.
@@ -201,6 +207,7 @@ private:
   // Before an append: an empty run under the count that lies right above
   // the top one becomes the gap, or the gap is widened to it.
   void GapAboveTop();
+  void LetParkedGo();
   // FilledAtOrBelow past a gap under n.
   int FilledFarBelow(int n) const;
   // Gives back the empty slots below the lowest filled one once they are

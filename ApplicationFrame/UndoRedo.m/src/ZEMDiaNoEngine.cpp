@@ -373,7 +373,9 @@ int ZEMDiaNoEngine::OpenTransaction(ZEMListValZEMBaseUnknown_var* given, const Z
   // participants out of the engine's.
   _transactionList->Append(_transactionList->Make(this, participants, n + 1, name));
   int number = n + 1;
-  if (CheckIntegrity(!given)) {
+  // Asked at every opening: nearly always without an error to handle.
+  static ZEMOmbUndoRedoManagementPH1* const management = OmbUndoManagementPH1();
+  if (const ZEMOmbUndoErrorId identifier = management->GetCurrentError(); identifier && CheckIntegrity(identifier, !given)) {
     ZEMCheckReturn(_transactionList && _IUndoTransactionCustomerList, 0);
     const ZEMListValZEMBaseUnknown_var own = *_IUndoTransactionCustomerList;
     number = _transactionList->Append(_transactionList->Make(this, own, _transactionList->Count() + 1, name));
@@ -386,10 +388,8 @@ int ZEMDiaNoEngine::OpenTransaction(ZEMListValZEMBaseUnknown_var* given, const Z
   return number;
 }
 
-int ZEMDiaNoEngine::CheckIntegrity(int warn) {
+int ZEMDiaNoEngine::CheckIntegrity(int identifier, int warn) {
   ZEMOmbUndoRedoManagementPH1* management = OmbUndoManagementPH1();
-  const ZEMOmbUndoErrorId identifier = management->GetCurrentError();
-  if (!identifier) return 0;
   if (warn) {
     ProcessOnce& once = Once();
     if (!once.warningSwitchesRead) {

@@ -326,7 +326,7 @@ bool ZEMFrmTransaction::ReopenKept(ZEMDiaNoEngine* engine, const ZEMListValZEMBa
     latest = this;
     return true;
   }
-  TraceLocals();
+  if (AfrUndoTrace().IsActive()) TraceLocals();
   latest = this;
   return true;
 }
