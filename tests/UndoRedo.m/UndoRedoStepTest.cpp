@@ -24,6 +24,8 @@
 #include "ZEMSysWeakRef.h"
 #include "ZEMTestMainFrame.h"
 #include "ZEMTrace.h"
+#include "ZEMGlobalUndo.h"
+#include "ZEMUndoRedoEngine.h"
 #include "ZEMUndoRequest.h"
 #include "ZEMUndoTempCommand.h"
 
@@ -437,14 +439,20 @@ TEST_F(StepParticipantsTest, TheTransactionAStepOpensHoldsTheParticipantsOfThatM
        [this] { b->onStep = [this] { engine->RemoveIUndoTransaction(b.get()); }; },
        {"a New 4"}, false, false},
   };
+  // The per-editor engine, then the global one behind it.
+  for (const int global : {0, 1})
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+    SCOPED_TRACE(std::string(c.what) + (global ? ", global engine" : ""));
     // A fresh engine over a and b, one step stacked.
     engine->End();
+    engine = nullptr;
+    ZEMUndoRedoEngine::ResetForTests();
+    ZEMGlobalUndo = global;
     engine = ZEMHandle<ZEMDiaNoEngine>::Take(new ZEMDiaNoEngine(nullptr));
     engine->AddIUndoTransaction(a.get(), 0, 0);
     a->last = 0;
     b = ZEMHandle<Rearranging>::Take(new Rearranging("b", &log));
+    this->c = NewSpy("c", &log);
     c.arrange();
     const std::function<void()> onStep = std::move(b->onStep);
     const std::vector<int> answers = std::exchange(b->answers, {});
@@ -476,6 +484,10 @@ TEST_F(StepParticipantsTest, TheTransactionAStepOpensHoldsTheParticipantsOfThatM
     }
     engine->RemoveIUndoTransaction(this->c.get());
   }
+  engine->End();
+  engine = ZEMHandle<ZEMDiaNoEngine>::Take(new ZEMDiaNoEngine(nullptr));
+  ZEMUndoRedoEngine::ResetForTests();
+  ZEMGlobalUndo = 0;
 }
 
 class ExclusiveStepTest : public ZEMIsolatedTest {

@@ -52,6 +52,7 @@ public:
   void Unpark() {
     if (_parked) LetParkedGo();
   }
+  bool HoldsParked() const { return _parked != nullptr; }
 
   int Count() const { return _count; }
   // The highest filled number (0 when none) and its transaction.

@@ -502,7 +502,8 @@ int ZEMUndoRedoEngine::Open(const ZEMListValZEMBaseUnknown_var& participants, co
   const int n = S().transactions->Count();
   // The transaction copies the list before its opening may take
   // participants out of the engine's.
-  ZEMFrmTransaction* transaction = std::exchange(S().spare, nullptr);
+  // The one a step settled, parked, is opened again in place when it can be.
+  ZEMFrmTransaction* transaction = S().transactions->HoldsParked() ? nullptr : std::exchange(S().spare, nullptr);
   if (transaction) transaction->Reopen(nullptr, participants, n + 1, name);
   else transaction = S().transactions->Make(nullptr, participants, n + 1, name);
   if (!S().transactions) {
@@ -690,8 +691,10 @@ void ZEMUndoRedoEngine::CommitTransaction(int from, int to) {
 namespace {
 
 // The unbound transactions at the top, settled before an undo or a redo
-// (redo set) whose stack holds a request.
-void SettleTop(bool redo) {
+// (redo set) whose stack holds a request. With park, a step follows that
+// opens the next transaction: the top one merged keeps its record and
+// participants for that opening.
+void SettleTop(bool redo, bool park) {
   ZEMAfrTransactionList* transactions = S().transactions;
   // Nothing is filled above the top one.
   int start = transactions->TopNumber();
@@ -707,9 +710,10 @@ void SettleTop(bool redo) {
         asked = start;
       } else {
         // The commit's calls may end the engine: its list is asked again.
-        if (top->Commit(below)) {
+        if (top->Commit(below, park)) {
           ClearSlot(start);
-          DropTransaction(top);
+          if (park && top->IsKept() && S().transactions) S().transactions->Park(top);
+          else DropTransaction(top);
         }
         if (!(transactions = S().transactions)) return;
         // Emptied, the top one's number joins the gap.
@@ -742,7 +746,7 @@ void SettleTop(bool redo) {
 void ZEMUndoRedoEngine::CommitLastTransactions(int mode) {
   if (!Works() || !S().transactions) return;
   if (mode == RedoRunning ? !GetLastRedoRequest() : !GetLastUndoRequest()) return;
-  SettleTop(mode == RedoRunning);
+  SettleTop(mode == RedoRunning, false);
 }
 
 void ZEMUndoRedoEngine::DeleteTransaction(int n) {
@@ -959,6 +963,13 @@ unsigned char ZEMUndoRedoEngine::IsLocked() { return S().undoLocked; }
 
 // What the shared undo and redo of the top request ask of this engine.
 struct ZEMUndoRedoEngine::TopSteps {
+  TopSteps() = default;
+  // A settled transaction no opening took is let go with the step.
+  ~TopSteps() {
+    if (S().transactions) S().transactions->Unpark();
+  }
+  TopSteps(const TopSteps&) = delete;
+  TopSteps& operator=(const TopSteps&) = delete;
   static const ZEMUnicodeString& UndoName() {
     static const ZEMUnicodeString name = ZEMUnicodeString::FromUTF8("ZEMUndoRedoEngine::ExecuteUndo");
     return name;
@@ -983,7 +994,7 @@ struct ZEMUndoRedoEngine::TopSteps {
   ZEMUndoRequest* UnstackRedo() { return Engine::UnstackRedo(); }
   // The stack's top request was found just before.
   void Settle(int redo) {
-    if (Works() && S().transactions) SettleTop(redo);
+    if (Works() && S().transactions) SettleTop(redo, true);
   }
   void UndoStep(ZEMUndoRequest* request, int keepRedo) {
     Engine::UndoStep(request, keepRedo, request->GetUndoTitle(), false);
