@@ -37,18 +37,27 @@
 #include "ZEMDlgDialog.h"
 #include "ZEMDlgConstants.h"
 #include "ZEMDlgEditor.h"
+#include "ZEMDlgFile.h"
+#include "ZEMDlgIconBox.h"
+#include "ZEMDlgMDIChild.h"
 #include "ZEMDlgMultiList.h"
+#include "ZEMDlgNotify.h"
 #include "ZEMDlgRadioButton.h"
 #include "ZEMDlgSelectorList.h"
+#include "ZEMDlgSeparator.h"
+#include "ZEMDlgSeparatorItem.h"
 #include "ZEMDlgSpinner.h"
 #include "ZEMDlgStatusBar.h"
+#include "ZEMDlgSubMenu.h"
 #include "ZEMDlgTabContainer.h"
 #include "ZEMDlgTabPage.h"
 #include "ZEMDlgToolBar.h"
 #include "ZEMEventLoop.h"
+#include "ZEMFrmBarMenu.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMFrmLayout.h"
 #include "ZEMInit.h"
+#include "ZEMMetaClass.h"
 #include "ZEMPathElement.h"
 #include "ZEMFrmMessageLog.h"
 #include "ZEMFrmToolBar.h"
@@ -77,6 +86,10 @@ std::string Lower(std::string text) {
 }
 
 bool Live(const ZEMDialog* widget) { return widget && !widget->IsDestroyed(); }
+
+// The kinds asked of every widget each time the window is printed, by
+// metaobject: the class chain is walked without comparing names.
+bool Is(const ZEMDialog* widget, const ZEMMetaClass* kind) { return widget->GetMetaObject()->IsAKindOf(kind) != 0; }
 
 // What the person reads on a widget: its title, else its name.
 std::string Label(const ZEMDialog* widget) {
@@ -167,15 +180,17 @@ bool PutAside(const ZEMDlgToolBar* toolbar) {
 }
 
 // " (disabled)" for a widget the person cannot use.
-std::string Marks(const ZEMDialog* widget) {
+const char* Marks(const ZEMDialog* widget) {
   return (widget->GetSensitivity() & ZEMDlgDisable) ? " (disabled)" : "";
 }
 
 // The slider a widget is, or holds among its children.
 ZEMDlgSpinner* SpinnerIn(ZEMDialog* widget) {
-  if (auto* spinner = dynamic_cast<ZEMDlgSpinner*>(widget)) return spinner;
-  for (ZEMDialog* child : Children(widget))
-    if (auto* spinner = dynamic_cast<ZEMDlgSpinner*>(child)) return spinner;
+  const ZEMMetaClass* spinner = ZEMDlgSpinner::MetaObject();
+  if (Is(widget, spinner)) return static_cast<ZEMDlgSpinner*>(widget);
+  for (int i = 1; i <= widget->GetChildCount(); ++i)
+    if (ZEMDialog* child = widget->GetChildFromChildNumber(i); Live(child) && Is(child, spinner))
+      return static_cast<ZEMDlgSpinner*>(child);
   return nullptr;
 }
 
@@ -202,20 +217,43 @@ std::string CheckMark(const ZEMDialog* widget) {
 // submenu followed by ">" (unless on the menu bar), an icon box with its
 // buttons in brackets (those pressed in marked), a slider as its label and
 // the value it shows.
+// Printed after every action, for every item of every menu and toolbar:
+// appended in place.
+void AppendItems(std::string& line, const ZEMDialog* container, bool submenuMarks = true, bool inBox = false) {
+  const std::size_t start = line.size();
+  for (int i = 1; i <= container->GetChildCount(); ++i) {
+    ZEMDialog* child = container->GetChildFromChildNumber(i);
+    if (!Live(child) || Is(child, ZEMDlgContextualMenu::MetaObject())) continue;
+    if (line.size() != start) line += " | ";
+    if (Is(child, ZEMDlgSeparatorItem::MetaObject()) || Is(child, ZEMDlgSeparator::MetaObject())) {
+      line += '-';
+    } else if (Is(child, ZEMDlgIconBox::MetaObject())) {
+      line += Label(child);
+      line += " [";
+      AppendItems(line, child, true, true);
+      line += ']';
+    } else if (ZEMDlgSpinner* slider = SpinnerIn(child)) {
+      line += SliderLabel(slider);
+      line += " = ";
+      line += Trim(slider->GetValueText());
+      line += Marks(slider);
+    } else if (Is(child, ZEMDlgEditor::MetaObject())) {
+      line += Label(child);
+      line += " \"";
+      line += static_cast<const ZEMDlgEditor*>(child)->GetText().ToUTF8();
+      line += '"';
+    } else {
+      line += Label(child);
+      if (submenuMarks && Is(child, ZEMDlgSubMenu::MetaObject())) line += " >";
+    }
+    if (inBox) line += CheckMark(child);
+    line += Marks(child);
+  }
+}
+
 std::string Items(const ZEMDialog* container, bool submenuMarks = true, bool inBox = false) {
   std::string line;
-  for (ZEMDialog* child : Children(container)) {
-    if (child->IsAKindOf("ZEMDlgContextualMenu")) continue;
-    std::string item;
-    if (child->IsAKindOf("ZEMDlgSeparatorItem") || child->IsAKindOf("ZEMDlgSeparator")) item = "-";
-    else if (child->IsAKindOf("ZEMDlgIconBox")) item = Label(child) + " [" + Items(child, true, true) + "]";
-    else if (ZEMDlgSpinner* slider = SpinnerIn(child)) item = SliderLabel(slider) + " = " + Trim(slider->GetValueText()) + Marks(slider);
-    else if (auto* field = dynamic_cast<const ZEMDlgEditor*>(child))
-      item = Label(child) + " \"" + field->GetText().ToUTF8() + "\"";
-    else item = Label(child) + (submenuMarks && child->IsAKindOf("ZEMDlgSubMenu") ? " >" : "");
-    if (!line.empty()) line += " | ";
-    line += item + (inBox ? CheckMark(child) : "") + Marks(child);
-  }
+  AppendItems(line, container, submenuMarks, inBox);
   return line;
 }
 
@@ -282,12 +320,12 @@ ZEMFrmWindow* FindWindow(const std::string& title) {
   return nullptr;
 }
 
-bool IsFileBox(const ZEMDialog* widget) { return widget->IsAKindOf("ZEMDlgFile"); }
+bool IsFileBox(const ZEMDialog* widget) { return Is(widget, ZEMDlgFile::MetaObject()); }
 
 bool IsDialog(const ZEMDialog* widget) {
   // A warning box left on screen waits for its OK like a dialog.
-  if (widget->IsAKindOf("ZEMDlgNotify")) return widget->GetVisibility() == ZEMDlgShow;
-  return (widget->IsAKindOf("ZEMDlgDialog") && !widget->IsAKindOf("ZEMDlgMDIChild")) || IsFileBox(widget);
+  if (Is(widget, ZEMDlgNotify::MetaObject())) return widget->GetVisibility() == ZEMDlgShow;
+  return (Is(widget, ZEMDlgDialog::MetaObject()) && !Is(widget, ZEMDlgMDIChild::MetaObject())) || IsFileBox(widget);
 }
 
 // The dialog boxes open in the main window, on it or on a document window.
@@ -1451,56 +1489,72 @@ void ZEMOrvixConsole::Show() {
     _out << "(no main window)\n> " << std::flush;
     return;
   }
-  _out << "== " << Label(main) << " ==\n";
+  // The whole window is one text, written once.
+  std::string text = "== " + Label(main) + " ==\n";
   std::vector<std::string> hidden;
-  for (ZEMDialog* child : Children(main)) {
-    if (child->IsAKindOf("ZEMFrmBarMenu")) {
-      _out << "menu bar: " << Items(child, false) << "\n";
-    } else if (auto* toolbar = dynamic_cast<ZEMDlgToolBar*>(child)) {
+  for (int i = 1; i <= main->GetChildCount(); ++i) {
+    ZEMDialog* child = main->GetChildFromChildNumber(i);
+    if (!Live(child)) continue;
+    if (Is(child, ZEMFrmBarMenu::MetaObject())) {
+      text += "menu bar: ";
+      AppendItems(text, child, false);
+      text += '\n';
+    } else if (Is(child, ZEMDlgToolBar::MetaObject())) {
+      auto* toolbar = static_cast<ZEMDlgToolBar*>(child);
       if (Hidden(toolbar)) {
         if (!PutAside(toolbar)) hidden.push_back(Label(toolbar));
+        continue;
       }
-      else _out << "toolbar " << Label(toolbar) << " (" << Where(toolbar) << "): " << Items(toolbar) << "\n";
+      text += "toolbar ";
+      text += Label(toolbar);
+      text += " (";
+      text += Where(toolbar);
+      text += "): ";
+      AppendItems(text, toolbar);
+      text += '\n';
     }
   }
   if (!hidden.empty()) {
-    _out << "hidden toolbars:";
-    for (std::size_t i = 0; i < hidden.size(); ++i) _out << (i ? ", " : " ") << hidden[i];
-    _out << "\n";
+    text += "hidden toolbars:";
+    for (std::size_t i = 0; i < hidden.size(); ++i) (text += i ? ", " : " ") += hidden[i];
+    text += '\n';
   }
   for (ZEMDialog* dialog : OpenDialogs(main)) {
     std::string buttons;
     ListButtons(dialog, buttons);
     if (const std::string own = BoxButtons(dialog); !own.empty()) buttons += (buttons.empty() ? "" : " | ") + own;
-    _out << "dialog " << Label(dialog) << ": " << buttons << "\n";
+    text += "dialog " + Label(dialog) + ": " + buttons + "\n";
     std::vector<std::string> fields;
     ListFields(dialog, fields);
-    for (const std::string& field : fields) _out << "  " << field << "\n";
+    for (const std::string& field : fields) text += "  " + field + "\n";
   }
   if (ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout(); layout && layout->GetWindowCount() > 0) {
     ZEMFrmWindow* current = layout->GetCurrentWindow();
-    _out << "windows:";
-    for (ZEMFrmWindow* window : layout->GetWindowList(0, 0))
-      _out << " " << (window == current ? "*" : "") << window->GetTitle().ToUTF8();
-    _out << "\n";
+    text += "windows:";
+    for (ZEMFrmWindow* window : layout->GetWindowList(0, 0)) {
+      text += window == current ? " *" : " ";
+      text += window->GetTitle().ToUTF8();
+    }
+    text += '\n';
   } else {
-    _out << "windows: none\n";
+    text += "windows: none\n";
   }
   if (auto* bar = ChildOfKind<ZEMDlgStatusBar>(main, "StatusBar")) {
-    const ZEMUnicodeString& text = bar->GetTemporaryText().IsEmpty() ? bar->GetStatusText() : bar->GetTemporaryText();
-    _out << "status bar: " << bar->GetTitle().ToUTF8();
-    if (!text.IsEmpty()) _out << " | " << text.ToUTF8();
-    _out << "\n";
+    const ZEMUnicodeString& status = bar->GetTemporaryText().IsEmpty() ? bar->GetStatusText() : bar->GetTemporaryText();
+    text += "status bar: " + bar->GetTitle().ToUTF8();
+    if (!status.IsEmpty()) text += " | " + status.ToUTF8();
+    text += '\n';
   }
   if (auto* log = ChildOfKind<ZEMFrmMessageLog>(main, "MessageLog")) {
     ZEMDlgEditor* editor = log->GetEditor();
     const int lines = editor ? editor->GetLineCount() : 0;
-    _out << "message log (" << (Hidden(log) ? "hidden" : "shown") << ", " << lines << (lines == 1 ? " line" : " lines")
-         << ")" << (lines ? ":" : "") << "\n";
+    text += std::string("message log (") + (Hidden(log) ? "hidden" : "shown") + ", " + std::to_string(lines) +
+            (lines == 1 ? " line" : " lines") + ")" + (lines ? ":" : "") + "\n";
     for (int i = lines > kShownLogLines ? lines - kShownLogLines : 0; i < lines; ++i)
-      _out << "  " << editor->GetLine(i).ToUTF8() << "\n";
+      text += "  " + editor->GetLine(i).ToUTF8() + "\n";
   }
-  _out << "> " << std::flush;
+  text += "> ";
+  _out << text << std::flush;
 }
 
 void ZEMOrvixConsole::Quit() { QuitOrvix(); }
