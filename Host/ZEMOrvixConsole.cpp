@@ -12,6 +12,7 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <unordered_map>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -87,9 +88,42 @@ std::string Lower(std::string text) {
 
 bool Live(const ZEMDialog* widget) { return widget && !widget->IsDestroyed(); }
 
-// The kinds asked of every widget each time the window is printed, by
-// metaobject: the class chain is walked without comparing names.
-bool Is(const ZEMDialog* widget, const ZEMMetaClass* kind) { return widget->GetMetaObject()->IsAKindOf(kind) != 0; }
+// The kinds asked of every widget each time the window is printed: found
+// once per class (metaobjects live as long as the process).
+enum Kind : unsigned {
+  kWarningBox = 1u << 0,
+  kDialogBox = 1u << 1,
+  kDocumentWindow = 1u << 2,
+  kFileBox = 1u << 3,
+  kContextualMenu = 1u << 4,
+  kSeparator = 1u << 5,
+  kIconBox = 1u << 6,
+  kSlider = 1u << 7,
+  kField = 1u << 8,
+  kSubMenu = 1u << 9,
+  kMenuBar = 1u << 10,
+  kToolbar = 1u << 11,
+};
+
+unsigned KindsOf(const ZEMDialog* widget) {
+  static std::unordered_map<const ZEMMetaClass*, unsigned> known;
+  const ZEMMetaClass* meta = widget->GetMetaObject();
+  if (const auto it = known.find(meta); it != known.end()) return it->second;
+  const std::pair<ZEMMetaClass*, unsigned> kinds[] = {
+      {ZEMDlgNotify::MetaObject(), kWarningBox},        {ZEMDlgDialog::MetaObject(), kDialogBox},
+      {ZEMDlgMDIChild::MetaObject(), kDocumentWindow},  {ZEMDlgFile::MetaObject(), kFileBox},
+      {ZEMDlgContextualMenu::MetaObject(), kContextualMenu}, {ZEMDlgSeparatorItem::MetaObject(), kSeparator},
+      {ZEMDlgSeparator::MetaObject(), kSeparator},      {ZEMDlgIconBox::MetaObject(), kIconBox},
+      {ZEMDlgSpinner::MetaObject(), kSlider},           {ZEMDlgEditor::MetaObject(), kField},
+      {ZEMDlgSubMenu::MetaObject(), kSubMenu},          {ZEMFrmBarMenu::MetaObject(), kMenuBar},
+      {ZEMDlgToolBar::MetaObject(), kToolbar}};
+  unsigned found = 0;
+  for (const auto& [kind, bit] : kinds)
+    if (meta && meta->IsAKindOf(kind)) found |= bit;
+  return known.emplace(meta, found).first->second;
+}
+
+bool Is(const ZEMDialog* widget, unsigned kind) { return (KindsOf(widget) & kind) != 0; }
 
 // What the person reads on a widget: its title, else its name.
 std::string Label(const ZEMDialog* widget) {
@@ -186,10 +220,9 @@ const char* Marks(const ZEMDialog* widget) {
 
 // The slider a widget is, or holds among its children.
 ZEMDlgSpinner* SpinnerIn(ZEMDialog* widget) {
-  const ZEMMetaClass* spinner = ZEMDlgSpinner::MetaObject();
-  if (Is(widget, spinner)) return static_cast<ZEMDlgSpinner*>(widget);
+  if (Is(widget, kSlider)) return static_cast<ZEMDlgSpinner*>(widget);
   for (int i = 1; i <= widget->GetChildCount(); ++i)
-    if (ZEMDialog* child = widget->GetChildFromChildNumber(i); Live(child) && Is(child, spinner))
+    if (ZEMDialog* child = widget->GetChildFromChildNumber(i); Live(child) && Is(child, kSlider))
       return static_cast<ZEMDlgSpinner*>(child);
   return nullptr;
 }
@@ -216,18 +249,19 @@ std::string CheckMark(const ZEMDialog* widget) {
 // The items of a menu or toolbar on one line: separators as "-", a
 // submenu followed by ">" (unless on the menu bar), an icon box with its
 // buttons in brackets (those pressed in marked), a slider as its label and
-// the value it shows.
-// Printed after every action, for every item of every menu and toolbar:
-// appended in place.
+// the value it shows. Printed after every action for every item of every
+// menu and toolbar: appended in place.
 void AppendItems(std::string& line, const ZEMDialog* container, bool submenuMarks = true, bool inBox = false) {
   const std::size_t start = line.size();
   for (int i = 1; i <= container->GetChildCount(); ++i) {
     ZEMDialog* child = container->GetChildFromChildNumber(i);
-    if (!Live(child) || Is(child, ZEMDlgContextualMenu::MetaObject())) continue;
+    if (!Live(child)) continue;
+    const unsigned kinds = KindsOf(child);
+    if (kinds & kContextualMenu) continue;
     if (line.size() != start) line += " | ";
-    if (Is(child, ZEMDlgSeparatorItem::MetaObject()) || Is(child, ZEMDlgSeparator::MetaObject())) {
+    if (kinds & kSeparator) {
       line += '-';
-    } else if (Is(child, ZEMDlgIconBox::MetaObject())) {
+    } else if (kinds & kIconBox) {
       line += Label(child);
       line += " [";
       AppendItems(line, child, true, true);
@@ -237,14 +271,14 @@ void AppendItems(std::string& line, const ZEMDialog* container, bool submenuMark
       line += " = ";
       line += Trim(slider->GetValueText());
       line += Marks(slider);
-    } else if (Is(child, ZEMDlgEditor::MetaObject())) {
+    } else if (kinds & kField) {
       line += Label(child);
       line += " \"";
       line += static_cast<const ZEMDlgEditor*>(child)->GetText().ToUTF8();
       line += '"';
     } else {
       line += Label(child);
-      if (submenuMarks && Is(child, ZEMDlgSubMenu::MetaObject())) line += " >";
+      if (submenuMarks && (kinds & kSubMenu)) line += " >";
     }
     if (inBox) line += CheckMark(child);
     line += Marks(child);
@@ -320,12 +354,13 @@ ZEMFrmWindow* FindWindow(const std::string& title) {
   return nullptr;
 }
 
-bool IsFileBox(const ZEMDialog* widget) { return Is(widget, ZEMDlgFile::MetaObject()); }
+bool IsFileBox(const ZEMDialog* widget) { return Is(widget, kFileBox); }
 
 bool IsDialog(const ZEMDialog* widget) {
   // A warning box left on screen waits for its OK like a dialog.
-  if (Is(widget, ZEMDlgNotify::MetaObject())) return widget->GetVisibility() == ZEMDlgShow;
-  return (Is(widget, ZEMDlgDialog::MetaObject()) && !Is(widget, ZEMDlgMDIChild::MetaObject())) || IsFileBox(widget);
+  const unsigned kinds = KindsOf(widget);
+  if (kinds & kWarningBox) return widget->GetVisibility() == ZEMDlgShow;
+  return ((kinds & kDialogBox) && !(kinds & kDocumentWindow)) || (kinds & kFileBox);
 }
 
 // The dialog boxes open in the main window, on it or on a document window.
@@ -1495,11 +1530,11 @@ void ZEMOrvixConsole::Show() {
   for (int i = 1; i <= main->GetChildCount(); ++i) {
     ZEMDialog* child = main->GetChildFromChildNumber(i);
     if (!Live(child)) continue;
-    if (Is(child, ZEMFrmBarMenu::MetaObject())) {
+    if (Is(child, kMenuBar)) {
       text += "menu bar: ";
       AppendItems(text, child, false);
       text += '\n';
-    } else if (Is(child, ZEMDlgToolBar::MetaObject())) {
+    } else if (Is(child, kToolbar)) {
       auto* toolbar = static_cast<ZEMDlgToolBar*>(child);
       if (Hidden(toolbar)) {
         if (!PutAside(toolbar)) hidden.push_back(Label(toolbar));
