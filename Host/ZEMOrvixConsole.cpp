@@ -131,10 +131,15 @@ std::string Label(const ZEMDialog* widget) {
   return title.empty() ? std::string(widget->GetName().ConvertToChar()) : title;
 }
 
+// Asked of every widget a search passes: the name, read in place, before
+// the title; lowering keeps the size, so a size that differs says no before
+// anything is lowered.
 bool Names(const ZEMDialog* widget, const std::string& label, bool ignoreCase) {
-  const std::string title = widget->GetTitle().ToUTF8(), name = widget->GetName().ConvertToChar();
-  if (!ignoreCase) return title == label || name == label;
-  return Lower(title) == Lower(label) || Lower(name) == Lower(label);
+  const auto same = [&](std::string_view text) {
+    if (!ignoreCase) return text == label;
+    return text.size() == label.size() && Lower(std::string(text)) == Lower(label);
+  };
+  return same(widget->GetName().ConvertToChar()) || same(widget->GetTitle().ToUTF8());
 }
 
 std::vector<ZEMDialog*> Children(const ZEMDialog* widget) {
@@ -146,7 +151,9 @@ std::vector<ZEMDialog*> Children(const ZEMDialog* widget) {
 
 // The first widget under root (depth first) that label names.
 ZEMDialog* FindBelow(const ZEMDialog* root, const std::string& label, bool ignoreCase) {
-  for (ZEMDialog* child : Children(root)) {
+  for (int i = 1; root && i <= root->GetChildCount(); ++i) {
+    ZEMDialog* child = root->GetChildFromChildNumber(i);
+    if (!Live(child)) continue;
     if (Names(child, label, ignoreCase)) return child;
     if (ZEMDialog* below = FindBelow(child, label, ignoreCase)) return below;
   }
@@ -160,8 +167,9 @@ bool Hidden(const ZEMDialog* widget);
 // The first widget under root (depth first) that label names and that is on
 // screen: a control of another tab page of the same name comes second.
 ZEMDialog* FindShownBelow(const ZEMDialog* root, const std::string& label, bool ignoreCase) {
-  for (ZEMDialog* child : Children(root)) {
-    if (Hidden(child)) continue;
+  for (int i = 1; root && i <= root->GetChildCount(); ++i) {
+    ZEMDialog* child = root->GetChildFromChildNumber(i);
+    if (!Live(child) || Hidden(child)) continue;
     if (Names(child, label, ignoreCase)) return child;
     if (ZEMDialog* below = FindShownBelow(child, label, ignoreCase)) return below;
   }
@@ -368,7 +376,7 @@ bool IsDialog(const ZEMDialog* widget) {
 void CollectDialogs(const ZEMDialog* root, std::vector<ZEMDialog*>& dialogs) {
   // Every widget on screen is visited after each action: no copy of each
   // child list (nothing changes the tree meanwhile).
-  for (int i = 1; i <= root->GetChildCount(); ++i) {
+  for (int i = 1; root && i <= root->GetChildCount(); ++i) {
     ZEMDialog* child = root->GetChildFromChildNumber(i);
     if (!Live(child) || Hidden(child)) continue;
     if (IsDialog(child)) dialogs.push_back(child);
