@@ -1231,17 +1231,22 @@ bool DoDialogs(Call& call) {
 
 // The dump of a widget tree, each editor's text after its line (the
 // toolkit's dump counts its lines only).
-void DumpWithTexts(const ZEMDialog* widget, std::istream& lines, std::ostream& out) {
-  std::string line;
-  if (!std::getline(lines, line)) return;
-  out << line;
-  if (auto* editor = dynamic_cast<const ZEMDlgEditor*>(widget); editor && editor->GetLineCount() > 0) {
-    std::string text;
-    ZEMDialogDumpQuote(text, editor->GetText().ToUTF8());
-    out << " text=" << text;
+// The dump's lines (one a widget, in the order of the walk below) appended
+// to text, an editor's with its text.
+void DumpWithTexts(const ZEMDialog* widget, std::string_view& lines, std::string& text) {
+  if (lines.empty()) return;
+  const std::size_t end = lines.find('\n');
+  text += lines.substr(0, end);
+  lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
+  if (Is(widget, kField)) {
+    if (const auto* editor = static_cast<const ZEMDlgEditor*>(widget); editor->GetLineCount() > 0) {
+      text += " text=";
+      ZEMDialogDumpQuote(text, editor->GetText().ToUTF8());
+    }
   }
-  out << "\n";
-  for (ZEMDialog* child : Children(widget)) DumpWithTexts(child, lines, out);
+  text += '\n';
+  for (int i = 1; i <= widget->GetChildCount(); ++i)
+    if (const ZEMDialog* child = widget->GetChildFromChildNumber(i); Live(child)) DumpWithTexts(child, lines, text);
 }
 
 bool DoDump(Call& call) {
@@ -1254,8 +1259,11 @@ bool DoDump(Call& call) {
     call.out << "no dialog " << call.rest << " (dialogs lists them)\n";
     return true;
   }
-  std::stringstream lines(ZEMDialogDump(root));
-  DumpWithTexts(root, lines, call.out);
+  const std::string dump = ZEMDialogDump(root);
+  std::string_view lines(dump);
+  std::string text;
+  DumpWithTexts(root, lines, text);
+  call.out << text;
   return true;
 }
 
