@@ -142,18 +142,49 @@ bool Names(const ZEMDialog* widget, const std::string& label, bool ignoreCase) {
   return same(widget->GetName().ConvertToChar()) || same(widget->GetTitle().ToUTF8());
 }
 
+// The live children of a widget, read in place: the printing and the
+// searches walk every widget after each action, and nothing they call
+// changes the tree meanwhile.
+class LiveChildren {
+public:
+  explicit LiveChildren(const ZEMDialog* widget) : _widget(widget) {}
+
+  class Iterator {
+  public:
+    Iterator(const ZEMDialog* widget, int number) : _widget(widget), _number(number) { Skip(); }
+    ZEMDialog* operator*() const { return _widget->GetChildFromChildNumber(_number); }
+    Iterator& operator++() {
+      ++_number;
+      Skip();
+      return *this;
+    }
+    bool operator!=(const Iterator& other) const { return _number != other._number; }
+
+  private:
+    void Skip() {
+      while (_widget && _number <= _widget->GetChildCount() && !Live(_widget->GetChildFromChildNumber(_number))) ++_number;
+    }
+    const ZEMDialog* _widget;
+    int _number;
+  };
+
+  Iterator begin() const { return {_widget, 1}; }
+  Iterator end() const { return {_widget, _widget ? _widget->GetChildCount() + 1 : 1}; }
+
+private:
+  const ZEMDialog* _widget;
+};
+
+// A copy, for the walks whose actions may change the tree.
 std::vector<ZEMDialog*> Children(const ZEMDialog* widget) {
   std::vector<ZEMDialog*> children;
-  for (int i = 1; widget && i <= widget->GetChildCount(); ++i)
-    if (ZEMDialog* child = widget->GetChildFromChildNumber(i); Live(child)) children.push_back(child);
+  for (ZEMDialog* child : LiveChildren(widget)) children.push_back(child);
   return children;
 }
 
 // The first widget under root (depth first) that label names.
 ZEMDialog* FindBelow(const ZEMDialog* root, const std::string& label, bool ignoreCase) {
-  for (int i = 1; root && i <= root->GetChildCount(); ++i) {
-    ZEMDialog* child = root->GetChildFromChildNumber(i);
-    if (!Live(child)) continue;
+  for (ZEMDialog* child : LiveChildren(root)) {
     if (Names(child, label, ignoreCase)) return child;
     if (ZEMDialog* below = FindBelow(child, label, ignoreCase)) return below;
   }
@@ -167,9 +198,8 @@ bool Hidden(const ZEMDialog* widget);
 // The first widget under root (depth first) that label names and that is on
 // screen: a control of another tab page of the same name comes second.
 ZEMDialog* FindShownBelow(const ZEMDialog* root, const std::string& label, bool ignoreCase) {
-  for (int i = 1; root && i <= root->GetChildCount(); ++i) {
-    ZEMDialog* child = root->GetChildFromChildNumber(i);
-    if (!Live(child) || Hidden(child)) continue;
+  for (ZEMDialog* child : LiveChildren(root)) {
+    if (Hidden(child)) continue;
     if (Names(child, label, ignoreCase)) return child;
     if (ZEMDialog* below = FindShownBelow(child, label, ignoreCase)) return below;
   }
@@ -229,9 +259,8 @@ const char* Marks(const ZEMDialog* widget) {
 // The slider a widget is, or holds among its children.
 ZEMDlgSpinner* SpinnerIn(ZEMDialog* widget) {
   if (Is(widget, kSlider)) return static_cast<ZEMDlgSpinner*>(widget);
-  for (int i = 1; i <= widget->GetChildCount(); ++i)
-    if (ZEMDialog* child = widget->GetChildFromChildNumber(i); Live(child) && Is(child, kSlider))
-      return static_cast<ZEMDlgSpinner*>(child);
+  for (ZEMDialog* child : LiveChildren(widget))
+    if (Is(child, kSlider)) return static_cast<ZEMDlgSpinner*>(child);
   return nullptr;
 }
 
@@ -261,9 +290,7 @@ std::string CheckMark(const ZEMDialog* widget) {
 // menu and toolbar: appended in place.
 void AppendItems(std::string& line, const ZEMDialog* container, bool submenuMarks = true, bool inBox = false) {
   const std::size_t start = line.size();
-  for (int i = 1; i <= container->GetChildCount(); ++i) {
-    ZEMDialog* child = container->GetChildFromChildNumber(i);
-    if (!Live(child)) continue;
+  for (ZEMDialog* child : LiveChildren(container)) {
     const unsigned kinds = KindsOf(child);
     if (kinds & kContextualMenu) continue;
     if (line.size() != start) line += " | ";
@@ -374,11 +401,8 @@ bool IsDialog(const ZEMDialog* widget) {
 // The dialog boxes open in the main window, on it or on a document window.
 // A dialog opened from another one comes after it.
 void CollectDialogs(const ZEMDialog* root, std::vector<ZEMDialog*>& dialogs) {
-  // Every widget on screen is visited after each action: no copy of each
-  // child list (nothing changes the tree meanwhile).
-  for (int i = 1; root && i <= root->GetChildCount(); ++i) {
-    ZEMDialog* child = root->GetChildFromChildNumber(i);
-    if (!Live(child) || Hidden(child)) continue;
+  for (ZEMDialog* child : LiveChildren(root)) {
+    if (Hidden(child)) continue;
     if (IsDialog(child)) dialogs.push_back(child);
     CollectDialogs(child, dialogs);
   }
@@ -1245,8 +1269,7 @@ void DumpWithTexts(const ZEMDialog* widget, std::string_view& lines, std::string
     }
   }
   text += '\n';
-  for (int i = 1; i <= widget->GetChildCount(); ++i)
-    if (const ZEMDialog* child = widget->GetChildFromChildNumber(i); Live(child)) DumpWithTexts(child, lines, text);
+  for (const ZEMDialog* child : LiveChildren(widget)) DumpWithTexts(child, lines, text);
 }
 
 bool DoDump(Call& call) {
@@ -1543,9 +1566,7 @@ void ZEMOrvixConsole::Show() {
   // The whole window is one text, written once.
   std::string text = "== " + Label(main) + " ==\n";
   std::vector<std::string> hidden;
-  for (int i = 1; i <= main->GetChildCount(); ++i) {
-    ZEMDialog* child = main->GetChildFromChildNumber(i);
-    if (!Live(child)) continue;
+  for (ZEMDialog* child : LiveChildren(main)) {
     if (Is(child, kMenuBar)) {
       text += "menu bar: ";
       AppendItems(text, child, false);
