@@ -152,7 +152,7 @@ public:
   class Iterator {
   public:
     Iterator(const ZEMDialog* widget, int number) : _widget(widget), _number(number) { Skip(); }
-    ZEMDialog* operator*() const { return _widget->GetChildFromChildNumber(_number); }
+    ZEMDialog* operator*() const { return _child; }
     Iterator& operator++() {
       ++_number;
       Skip();
@@ -162,10 +162,12 @@ public:
 
   private:
     void Skip() {
-      while (_widget && _number <= _widget->GetChildCount() && !Live(_widget->GetChildFromChildNumber(_number))) ++_number;
+      const int count = _widget ? _widget->GetChildCount() : 0;
+      for (_child = nullptr; _number <= count && !Live(_child = _widget->GetChildFromChildNumber(_number));) ++_number;
     }
     const ZEMDialog* _widget;
     int _number;
+    ZEMDialog* _child = nullptr;
   };
 
   Iterator begin() const { return {_widget, 1}; }
