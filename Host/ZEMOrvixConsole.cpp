@@ -12,6 +12,7 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <unordered_map>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -37,18 +38,27 @@
 #include "ZEMDlgDialog.h"
 #include "ZEMDlgConstants.h"
 #include "ZEMDlgEditor.h"
+#include "ZEMDlgFile.h"
+#include "ZEMDlgIconBox.h"
+#include "ZEMDlgMDIChild.h"
 #include "ZEMDlgMultiList.h"
+#include "ZEMDlgNotify.h"
 #include "ZEMDlgRadioButton.h"
 #include "ZEMDlgSelectorList.h"
+#include "ZEMDlgSeparator.h"
+#include "ZEMDlgSeparatorItem.h"
 #include "ZEMDlgSpinner.h"
 #include "ZEMDlgStatusBar.h"
+#include "ZEMDlgSubMenu.h"
 #include "ZEMDlgTabContainer.h"
 #include "ZEMDlgTabPage.h"
 #include "ZEMDlgToolBar.h"
 #include "ZEMEventLoop.h"
+#include "ZEMFrmBarMenu.h"
 #include "ZEMFrmEditor.h"
 #include "ZEMFrmLayout.h"
 #include "ZEMInit.h"
+#include "ZEMMetaClass.h"
 #include "ZEMPathElement.h"
 #include "ZEMFrmMessageLog.h"
 #include "ZEMFrmToolBar.h"
@@ -78,28 +88,105 @@ std::string Lower(std::string text) {
 
 bool Live(const ZEMDialog* widget) { return widget && !widget->IsDestroyed(); }
 
+// The kinds asked of every widget each time the window is printed: found
+// once per class (metaobjects live as long as the process).
+enum Kind : unsigned {
+  kWarningBox = 1u << 0,
+  kDialogBox = 1u << 1,
+  kDocumentWindow = 1u << 2,
+  kFileBox = 1u << 3,
+  kContextualMenu = 1u << 4,
+  kSeparator = 1u << 5,
+  kIconBox = 1u << 6,
+  kSlider = 1u << 7,
+  kField = 1u << 8,
+  kSubMenu = 1u << 9,
+  kMenuBar = 1u << 10,
+  kToolbar = 1u << 11,
+};
+
+unsigned KindsOf(const ZEMDialog* widget) {
+  static std::unordered_map<const ZEMMetaClass*, unsigned> known;
+  const ZEMMetaClass* meta = widget->GetMetaObject();
+  if (const auto it = known.find(meta); it != known.end()) return it->second;
+  const std::pair<ZEMMetaClass*, unsigned> kinds[] = {
+      {ZEMDlgNotify::MetaObject(), kWarningBox},        {ZEMDlgDialog::MetaObject(), kDialogBox},
+      {ZEMDlgMDIChild::MetaObject(), kDocumentWindow},  {ZEMDlgFile::MetaObject(), kFileBox},
+      {ZEMDlgContextualMenu::MetaObject(), kContextualMenu}, {ZEMDlgSeparatorItem::MetaObject(), kSeparator},
+      {ZEMDlgSeparator::MetaObject(), kSeparator},      {ZEMDlgIconBox::MetaObject(), kIconBox},
+      {ZEMDlgSpinner::MetaObject(), kSlider},           {ZEMDlgEditor::MetaObject(), kField},
+      {ZEMDlgSubMenu::MetaObject(), kSubMenu},          {ZEMFrmBarMenu::MetaObject(), kMenuBar},
+      {ZEMDlgToolBar::MetaObject(), kToolbar}};
+  unsigned found = 0;
+  for (const auto& [kind, bit] : kinds)
+    if (meta && meta->IsAKindOf(kind)) found |= bit;
+  return known.emplace(meta, found).first->second;
+}
+
+bool Is(const ZEMDialog* widget, unsigned kind) { return (KindsOf(widget) & kind) != 0; }
+
 // What the person reads on a widget: its title, else its name.
 std::string Label(const ZEMDialog* widget) {
   const std::string title = widget->GetTitle().ToUTF8();
   return title.empty() ? std::string(widget->GetName().ConvertToChar()) : title;
 }
 
+// Asked of every widget a search passes: the name, read in place, before
+// the title; lowering keeps the size, so a size that differs says no before
+// anything is lowered.
 bool Names(const ZEMDialog* widget, const std::string& label, bool ignoreCase) {
-  const std::string title = widget->GetTitle().ToUTF8(), name = widget->GetName().ConvertToChar();
-  if (!ignoreCase) return title == label || name == label;
-  return Lower(title) == Lower(label) || Lower(name) == Lower(label);
+  const auto same = [&](std::string_view text) {
+    if (!ignoreCase) return text == label;
+    return text.size() == label.size() && Lower(std::string(text)) == Lower(label);
+  };
+  return same(widget->GetName().ConvertToChar()) || same(widget->GetTitle().ToUTF8());
 }
 
+// The live children of a widget, read in place: the printing and the
+// searches walk every widget after each action, and nothing they call
+// changes the tree meanwhile.
+class LiveChildren {
+public:
+  explicit LiveChildren(const ZEMDialog* widget) : _widget(widget) {}
+
+  class Iterator {
+  public:
+    Iterator(const ZEMDialog* widget, int number) : _widget(widget), _number(number) { Skip(); }
+    ZEMDialog* operator*() const { return _child; }
+    Iterator& operator++() {
+      ++_number;
+      Skip();
+      return *this;
+    }
+    bool operator!=(const Iterator& other) const { return _number != other._number; }
+
+  private:
+    void Skip() {
+      const int count = _widget ? _widget->GetChildCount() : 0;
+      for (_child = nullptr; _number <= count && !Live(_child = _widget->GetChildFromChildNumber(_number));) ++_number;
+    }
+    const ZEMDialog* _widget;
+    int _number;
+    ZEMDialog* _child = nullptr;
+  };
+
+  Iterator begin() const { return {_widget, 1}; }
+  Iterator end() const { return {_widget, _widget ? _widget->GetChildCount() + 1 : 1}; }
+
+private:
+  const ZEMDialog* _widget;
+};
+
+// A copy, for the walks whose actions may change the tree.
 std::vector<ZEMDialog*> Children(const ZEMDialog* widget) {
   std::vector<ZEMDialog*> children;
-  for (int i = 1; widget && i <= widget->GetChildCount(); ++i)
-    if (ZEMDialog* child = widget->GetChildFromChildNumber(i); Live(child)) children.push_back(child);
+  for (ZEMDialog* child : LiveChildren(widget)) children.push_back(child);
   return children;
 }
 
 // The first widget under root (depth first) that label names.
 ZEMDialog* FindBelow(const ZEMDialog* root, const std::string& label, bool ignoreCase) {
-  for (ZEMDialog* child : Children(root)) {
+  for (ZEMDialog* child : LiveChildren(root)) {
     if (Names(child, label, ignoreCase)) return child;
     if (ZEMDialog* below = FindBelow(child, label, ignoreCase)) return below;
   }
@@ -113,7 +200,7 @@ bool Hidden(const ZEMDialog* widget);
 // The first widget under root (depth first) that label names and that is on
 // screen: a control of another tab page of the same name comes second.
 ZEMDialog* FindShownBelow(const ZEMDialog* root, const std::string& label, bool ignoreCase) {
-  for (ZEMDialog* child : Children(root)) {
+  for (ZEMDialog* child : LiveChildren(root)) {
     if (Hidden(child)) continue;
     if (Names(child, label, ignoreCase)) return child;
     if (ZEMDialog* below = FindShownBelow(child, label, ignoreCase)) return below;
@@ -167,15 +254,15 @@ bool PutAside(const ZEMDlgToolBar* toolbar) {
 }
 
 // " (disabled)" for a widget the person cannot use.
-std::string Marks(const ZEMDialog* widget) {
+const char* Marks(const ZEMDialog* widget) {
   return (widget->GetSensitivity() & ZEMDlgDisable) ? " (disabled)" : "";
 }
 
 // The slider a widget is, or holds among its children.
 ZEMDlgSpinner* SpinnerIn(ZEMDialog* widget) {
-  if (auto* spinner = dynamic_cast<ZEMDlgSpinner*>(widget)) return spinner;
-  for (ZEMDialog* child : Children(widget))
-    if (auto* spinner = dynamic_cast<ZEMDlgSpinner*>(child)) return spinner;
+  if (Is(widget, kSlider)) return static_cast<ZEMDlgSpinner*>(widget);
+  for (ZEMDialog* child : LiveChildren(widget))
+    if (Is(child, kSlider)) return static_cast<ZEMDlgSpinner*>(child);
   return nullptr;
 }
 
@@ -201,21 +288,43 @@ std::string CheckMark(const ZEMDialog* widget) {
 // The items of a menu or toolbar on one line: separators as "-", a
 // submenu followed by ">" (unless on the menu bar), an icon box with its
 // buttons in brackets (those pressed in marked), a slider as its label and
-// the value it shows.
+// the value it shows. Printed after every action for every item of every
+// menu and toolbar: appended in place.
+void AppendItems(std::string& line, const ZEMDialog* container, bool submenuMarks = true, bool inBox = false) {
+  const std::size_t start = line.size();
+  for (ZEMDialog* child : LiveChildren(container)) {
+    const unsigned kinds = KindsOf(child);
+    if (kinds & kContextualMenu) continue;
+    if (line.size() != start) line += " | ";
+    if (kinds & kSeparator) {
+      line += '-';
+    } else if (kinds & kIconBox) {
+      line += Label(child);
+      line += " [";
+      AppendItems(line, child, true, true);
+      line += ']';
+    } else if (ZEMDlgSpinner* slider = SpinnerIn(child)) {
+      line += SliderLabel(slider);
+      line += " = ";
+      line += Trim(slider->GetValueText());
+      line += Marks(slider);
+    } else if (kinds & kField) {
+      line += Label(child);
+      line += " \"";
+      line += static_cast<const ZEMDlgEditor*>(child)->GetText().ToUTF8();
+      line += '"';
+    } else {
+      line += Label(child);
+      if (submenuMarks && (kinds & kSubMenu)) line += " >";
+    }
+    if (inBox) line += CheckMark(child);
+    line += Marks(child);
+  }
+}
+
 std::string Items(const ZEMDialog* container, bool submenuMarks = true, bool inBox = false) {
   std::string line;
-  for (ZEMDialog* child : Children(container)) {
-    if (child->IsAKindOf("ZEMDlgContextualMenu")) continue;
-    std::string item;
-    if (child->IsAKindOf("ZEMDlgSeparatorItem") || child->IsAKindOf("ZEMDlgSeparator")) item = "-";
-    else if (child->IsAKindOf("ZEMDlgIconBox")) item = Label(child) + " [" + Items(child, true, true) + "]";
-    else if (ZEMDlgSpinner* slider = SpinnerIn(child)) item = SliderLabel(slider) + " = " + Trim(slider->GetValueText()) + Marks(slider);
-    else if (auto* field = dynamic_cast<const ZEMDlgEditor*>(child))
-      item = Label(child) + " \"" + field->GetText().ToUTF8() + "\"";
-    else item = Label(child) + (submenuMarks && child->IsAKindOf("ZEMDlgSubMenu") ? " >" : "");
-    if (!line.empty()) line += " | ";
-    line += item + (inBox ? CheckMark(child) : "") + Marks(child);
-  }
+  AppendItems(line, container, submenuMarks, inBox);
   return line;
 }
 
@@ -282,22 +391,20 @@ ZEMFrmWindow* FindWindow(const std::string& title) {
   return nullptr;
 }
 
-bool IsFileBox(const ZEMDialog* widget) { return widget->IsAKindOf("ZEMDlgFile"); }
+bool IsFileBox(const ZEMDialog* widget) { return Is(widget, kFileBox); }
 
 bool IsDialog(const ZEMDialog* widget) {
   // A warning box left on screen waits for its OK like a dialog.
-  if (widget->IsAKindOf("ZEMDlgNotify")) return widget->GetVisibility() == ZEMDlgShow;
-  return (widget->IsAKindOf("ZEMDlgDialog") && !widget->IsAKindOf("ZEMDlgMDIChild")) || IsFileBox(widget);
+  const unsigned kinds = KindsOf(widget);
+  if (kinds & kWarningBox) return widget->GetVisibility() == ZEMDlgShow;
+  return ((kinds & kDialogBox) && !(kinds & kDocumentWindow)) || (kinds & kFileBox);
 }
 
 // The dialog boxes open in the main window, on it or on a document window.
 // A dialog opened from another one comes after it.
 void CollectDialogs(const ZEMDialog* root, std::vector<ZEMDialog*>& dialogs) {
-  // Every widget on screen is visited after each action: no copy of each
-  // child list (nothing changes the tree meanwhile).
-  for (int i = 1; i <= root->GetChildCount(); ++i) {
-    ZEMDialog* child = root->GetChildFromChildNumber(i);
-    if (!Live(child) || Hidden(child)) continue;
+  for (ZEMDialog* child : LiveChildren(root)) {
+    if (Hidden(child)) continue;
     if (IsDialog(child)) dialogs.push_back(child);
     CollectDialogs(child, dialogs);
   }
@@ -1150,17 +1257,21 @@ bool DoDialogs(Call& call) {
 
 // The dump of a widget tree, each editor's text after its line (the
 // toolkit's dump counts its lines only).
-void DumpWithTexts(const ZEMDialog* widget, std::istream& lines, std::ostream& out) {
-  std::string line;
-  if (!std::getline(lines, line)) return;
-  out << line;
-  if (auto* editor = dynamic_cast<const ZEMDlgEditor*>(widget); editor && editor->GetLineCount() > 0) {
-    std::string text;
-    ZEMDialogDumpQuote(text, editor->GetText().ToUTF8());
-    out << " text=" << text;
+// The dump's lines (one a widget, in the order of the walk below) appended
+// to text, an editor's with its text.
+void DumpWithTexts(const ZEMDialog* widget, std::string_view& lines, std::string& text) {
+  if (lines.empty()) return;
+  const std::size_t end = lines.find('\n');
+  text += lines.substr(0, end);
+  lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
+  if (Is(widget, kField)) {
+    if (const auto* editor = static_cast<const ZEMDlgEditor*>(widget); editor->GetLineCount() > 0) {
+      text += " text=";
+      ZEMDialogDumpQuote(text, editor->GetText().ToUTF8());
+    }
   }
-  out << "\n";
-  for (ZEMDialog* child : Children(widget)) DumpWithTexts(child, lines, out);
+  text += '\n';
+  for (const ZEMDialog* child : LiveChildren(widget)) DumpWithTexts(child, lines, text);
 }
 
 bool DoDump(Call& call) {
@@ -1173,8 +1284,11 @@ bool DoDump(Call& call) {
     call.out << "no dialog " << call.rest << " (dialogs lists them)\n";
     return true;
   }
-  std::stringstream lines(ZEMDialogDump(root));
-  DumpWithTexts(root, lines, call.out);
+  const std::string dump = ZEMDialogDump(root);
+  std::string_view lines(dump);
+  std::string text;
+  DumpWithTexts(root, lines, text);
+  call.out << text;
   return true;
 }
 
@@ -1451,56 +1565,70 @@ void ZEMOrvixConsole::Show() {
     _out << "(no main window)\n> " << std::flush;
     return;
   }
-  _out << "== " << Label(main) << " ==\n";
+  // The whole window is one text, written once.
+  std::string text = "== " + Label(main) + " ==\n";
   std::vector<std::string> hidden;
-  for (ZEMDialog* child : Children(main)) {
-    if (child->IsAKindOf("ZEMFrmBarMenu")) {
-      _out << "menu bar: " << Items(child, false) << "\n";
-    } else if (auto* toolbar = dynamic_cast<ZEMDlgToolBar*>(child)) {
+  for (ZEMDialog* child : LiveChildren(main)) {
+    if (Is(child, kMenuBar)) {
+      text += "menu bar: ";
+      AppendItems(text, child, false);
+      text += '\n';
+    } else if (Is(child, kToolbar)) {
+      auto* toolbar = static_cast<ZEMDlgToolBar*>(child);
       if (Hidden(toolbar)) {
         if (!PutAside(toolbar)) hidden.push_back(Label(toolbar));
+        continue;
       }
-      else _out << "toolbar " << Label(toolbar) << " (" << Where(toolbar) << "): " << Items(toolbar) << "\n";
+      text += "toolbar ";
+      text += Label(toolbar);
+      text += " (";
+      text += Where(toolbar);
+      text += "): ";
+      AppendItems(text, toolbar);
+      text += '\n';
     }
   }
   if (!hidden.empty()) {
-    _out << "hidden toolbars:";
-    for (std::size_t i = 0; i < hidden.size(); ++i) _out << (i ? ", " : " ") << hidden[i];
-    _out << "\n";
+    text += "hidden toolbars:";
+    for (std::size_t i = 0; i < hidden.size(); ++i) (text += i ? ", " : " ") += hidden[i];
+    text += '\n';
   }
   for (ZEMDialog* dialog : OpenDialogs(main)) {
     std::string buttons;
     ListButtons(dialog, buttons);
     if (const std::string own = BoxButtons(dialog); !own.empty()) buttons += (buttons.empty() ? "" : " | ") + own;
-    _out << "dialog " << Label(dialog) << ": " << buttons << "\n";
+    text += "dialog " + Label(dialog) + ": " + buttons + "\n";
     std::vector<std::string> fields;
     ListFields(dialog, fields);
-    for (const std::string& field : fields) _out << "  " << field << "\n";
+    for (const std::string& field : fields) text += "  " + field + "\n";
   }
   if (ZEMFrmLayout* layout = ZEMFrmLayout::GetCurrentLayout(); layout && layout->GetWindowCount() > 0) {
     ZEMFrmWindow* current = layout->GetCurrentWindow();
-    _out << "windows:";
-    for (ZEMFrmWindow* window : layout->GetWindowList(0, 0))
-      _out << " " << (window == current ? "*" : "") << window->GetTitle().ToUTF8();
-    _out << "\n";
+    text += "windows:";
+    for (ZEMFrmWindow* window : layout->GetWindowList(0, 0)) {
+      text += window == current ? " *" : " ";
+      text += window->GetTitle().ToUTF8();
+    }
+    text += '\n';
   } else {
-    _out << "windows: none\n";
+    text += "windows: none\n";
   }
   if (auto* bar = ChildOfKind<ZEMDlgStatusBar>(main, "StatusBar")) {
-    const ZEMUnicodeString& text = bar->GetTemporaryText().IsEmpty() ? bar->GetStatusText() : bar->GetTemporaryText();
-    _out << "status bar: " << bar->GetTitle().ToUTF8();
-    if (!text.IsEmpty()) _out << " | " << text.ToUTF8();
-    _out << "\n";
+    const ZEMUnicodeString& status = bar->GetTemporaryText().IsEmpty() ? bar->GetStatusText() : bar->GetTemporaryText();
+    text += "status bar: " + bar->GetTitle().ToUTF8();
+    if (!status.IsEmpty()) text += " | " + status.ToUTF8();
+    text += '\n';
   }
   if (auto* log = ChildOfKind<ZEMFrmMessageLog>(main, "MessageLog")) {
     ZEMDlgEditor* editor = log->GetEditor();
     const int lines = editor ? editor->GetLineCount() : 0;
-    _out << "message log (" << (Hidden(log) ? "hidden" : "shown") << ", " << lines << (lines == 1 ? " line" : " lines")
-         << ")" << (lines ? ":" : "") << "\n";
+    text += std::string("message log (") + (Hidden(log) ? "hidden" : "shown") + ", " + std::to_string(lines) +
+            (lines == 1 ? " line" : " lines") + ")" + (lines ? ":" : "") + "\n";
     for (int i = lines > kShownLogLines ? lines - kShownLogLines : 0; i < lines; ++i)
-      _out << "  " << editor->GetLine(i).ToUTF8() << "\n";
+      text += "  " + editor->GetLine(i).ToUTF8() + "\n";
   }
-  _out << "> " << std::flush;
+  text += "> ";
+  _out << text << std::flush;
 }
 
 void ZEMOrvixConsole::Quit() { QuitOrvix(); }

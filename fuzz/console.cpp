@@ -184,6 +184,15 @@ void DefaultFlags(int* argc, char*** argv) {
 }  // namespace
 #endif
 
+#ifdef ZEM_LIBFUZZER
+// ASan's defaults for this target, under what ASAN_OPTIONS names: a
+// session makes and frees thousands of blocks, and recording thirty frames
+// of each one's stack was a twentieth of the run. Ten frames still show who
+// made and who freed a block a finding reads; the faulting access keeps its
+// whole stack.
+extern "C" const char* __asan_default_options() { return "malloc_context_size=10"; }
+#endif
+
 extern "C" int LLVMFuzzerInitialize([[maybe_unused]] int* argc, [[maybe_unused]] char*** argv) {
 #ifdef ZEM_LIBFUZZER
   DefaultFlags(argc, argv);
