@@ -1,5 +1,6 @@
 #include "ZEMEventSubscriber.h"
 
+#include <algorithm>
 #include <vector>
 
 ZEMImplementClass(ZEMEventSubscriber, Component, ZEMBaseUnknown, "System");
@@ -62,12 +63,67 @@ int ZEMEventSubscriber::RemoveSubscriberCallbacks(ZEMCallbackManager* manager, c
 
 int ZEMEventSubscriber::RemoveAllSubscriptions() {
   int removed = 0;
-  while (!_subscriptions.empty()) {
-    ZEMCallbackManager* manager = _subscriptions.begin()->first;
+  while (!_subscriptions.Empty()) {
+    ZEMCallbackManager* manager = _subscriptions.First();
     const int n = manager->RemoveSubscriberCallbacks(this);
     removed += n;
     // Guard against a count that no longer matches the manager's entries.
-    if (n == 0) _subscriptions.erase(manager);
+    if (n == 0) _subscriptions.Forget(manager);
   }
   return removed;
+}
+
+// ---------------------------------------------------------------- index
+
+void ZEMEventSubscriber::Subscriptions::Add(ZEMCallbackManager* manager, int cookie) {
+  if (_mapped) {
+    _map[manager].push_back(cookie);
+    return;
+  }
+  if (_flat.size() < kFlat) {
+    // A representation subscribes to a few events of its header at once.
+    if (_flat.empty()) _flat.reserve(4);
+    _flat.emplace_back(manager, cookie);
+    return;
+  }
+  // Cookies grow: the flat list is in cookie order, so is each manager's.
+  for (const auto& [m, c] : _flat) _map[m].push_back(c);
+  _flat.clear();
+  _flat.shrink_to_fit();
+  _mapped = true;
+  _map[manager].push_back(cookie);
+}
+
+void ZEMEventSubscriber::Subscriptions::Withdraw(ZEMCallbackManager* manager, int cookie) {
+  if (!_mapped) {
+    auto it = std::find(_flat.begin(), _flat.end(), std::pair(manager, cookie));
+    if (it != _flat.end()) _flat.erase(it);
+    return;
+  }
+  auto m = _map.find(manager);
+  if (m == _map.end()) return;
+  std::vector<int>& cookies = m->second;
+  auto it = std::lower_bound(cookies.begin(), cookies.end(), cookie);
+  if (it != cookies.end() && *it == cookie) cookies.erase(it);
+  if (cookies.empty()) _map.erase(m);
+}
+
+void ZEMEventSubscriber::Subscriptions::Copy(ZEMCallbackManager* manager, ZEMCallbackManager::Cookies& cookies) const {
+  if (!_mapped) {
+    for (const auto& [m, c] : _flat)
+      if (m == manager) cookies.Push(c);
+    return;
+  }
+  if (auto m = _map.find(manager); m != _map.end())
+    for (int c : m->second) cookies.Push(c);
+}
+
+void ZEMEventSubscriber::Subscriptions::Take(ZEMCallbackManager* manager, ZEMCallbackManager::Cookies& cookies) {
+  Copy(manager, cookies);
+  Forget(manager);
+}
+
+void ZEMEventSubscriber::Subscriptions::Forget(ZEMCallbackManager* manager) {
+  if (_mapped) _map.erase(manager);
+  else std::erase_if(_flat, [manager](const auto& s) { return s.first == manager; });
 }

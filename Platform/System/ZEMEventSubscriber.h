@@ -68,8 +68,27 @@ public:
 
 private:
   friend class ZEMCallbackManager;
-  ZEMCallbackManager* _manager = nullptr;
   // Managers this object has callbacks on, with their cookies in cookie
-  // order: the one index of a subscriber's callbacks.
-  std::unordered_map<ZEMCallbackManager*, std::vector<int>> _subscriptions;
+  // order: the one index of a subscriber's callbacks. Most subscribers (a
+  // representation) have a few on one or two managers: a flat list, one
+  // allocation; past a few dozen, a map by manager.
+  class Subscriptions {
+  public:
+    bool Empty() const { return _mapped ? _map.empty() : _flat.empty(); }
+    ZEMCallbackManager* First() const { return _mapped ? _map.begin()->first : _flat.front().first; }
+    void Add(ZEMCallbackManager* manager, int cookie);
+    void Withdraw(ZEMCallbackManager* manager, int cookie);
+    // The manager's cookies; Take also forgets them.
+    void Copy(ZEMCallbackManager* manager, ZEMCallbackManager::Cookies& cookies) const;
+    void Take(ZEMCallbackManager* manager, ZEMCallbackManager::Cookies& cookies);
+    void Forget(ZEMCallbackManager* manager);
+
+  private:
+    static constexpr std::size_t kFlat = 32;
+    std::vector<std::pair<ZEMCallbackManager*, int>> _flat;
+    std::unordered_map<ZEMCallbackManager*, std::vector<int>> _map;
+    bool _mapped = false;
+  };
+  ZEMCallbackManager* _manager = nullptr;
+  Subscriptions _subscriptions;
 };
