@@ -105,6 +105,8 @@ int ZEMCallbackManager::Add(const char* eventName, ZEMEventSubscriber* subscribe
   if (_entries.size() - _live > _live && _entries.size() - _live > 32) Compact();
   const int cookie = NextCookie();
   const Name name = Intern(eventName);
+  // A representation subscribes to a few events of its header at once.
+  if (_entries.capacity() == 0) _entries.reserve(4);
   _entries.push_back(Entry{cookie, name, subscriber, method, std::move(function), data, true});
   ++_live;
   if (_indexed) {

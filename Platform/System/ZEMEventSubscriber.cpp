@@ -75,19 +75,29 @@ int ZEMEventSubscriber::RemoveAllSubscriptions() {
 
 // ---------------------------------------------------------------- index
 
+ZEMCallbackManager* ZEMEventSubscriber::Subscriptions::First() const {
+  if (_mapped) return _map.begin()->first;
+  return _held ? _inPlace[0].first : _flat.front().first;
+}
+
 void ZEMEventSubscriber::Subscriptions::Add(ZEMCallbackManager* manager, int cookie) {
   if (_mapped) {
     _map[manager].push_back(cookie);
     return;
   }
-  if (_flat.size() < kFlat) {
-    // A representation subscribes to a few events of its header at once.
-    if (_flat.empty()) _flat.reserve(4);
+  if (_held < kHeld && _flat.empty()) {
+    _inPlace[_held++] = Subscription(manager, cookie);
+    return;
+  }
+  if (_held + _flat.size() < kFlat) {
     _flat.emplace_back(manager, cookie);
     return;
   }
-  // Cookies grow: the flat list is in cookie order, so is each manager's.
+  // Cookies grow: the held and listed ones are in cookie order, so is each
+  // manager's.
+  for (std::size_t i = 0; i < _held; ++i) _map[_inPlace[i].first].push_back(_inPlace[i].second);
   for (const auto& [m, c] : _flat) _map[m].push_back(c);
+  _held = 0;
   _flat.clear();
   _flat.shrink_to_fit();
   _mapped = true;
@@ -96,8 +106,13 @@ void ZEMEventSubscriber::Subscriptions::Add(ZEMCallbackManager* manager, int coo
 
 void ZEMEventSubscriber::Subscriptions::Withdraw(ZEMCallbackManager* manager, int cookie) {
   if (!_mapped) {
-    auto it = std::find(_flat.begin(), _flat.end(), std::pair(manager, cookie));
-    if (it != _flat.end()) _flat.erase(it);
+    const Subscription gone(manager, cookie);
+    if (Subscription* held = std::find(_inPlace, _inPlace + _held, gone); held != _inPlace + _held) {
+      std::copy(held + 1, _inPlace + _held, held);
+      --_held;
+    } else if (auto it = std::find(_flat.begin(), _flat.end(), gone); it != _flat.end()) {
+      _flat.erase(it);
+    }
     return;
   }
   auto m = _map.find(manager);
@@ -110,6 +125,8 @@ void ZEMEventSubscriber::Subscriptions::Withdraw(ZEMCallbackManager* manager, in
 
 void ZEMEventSubscriber::Subscriptions::Copy(ZEMCallbackManager* manager, ZEMCallbackManager::Cookies& cookies) const {
   if (!_mapped) {
+    for (std::size_t i = 0; i < _held; ++i)
+      if (_inPlace[i].first == manager) cookies.Push(_inPlace[i].second);
     for (const auto& [m, c] : _flat)
       if (m == manager) cookies.Push(c);
     return;
@@ -124,6 +141,12 @@ void ZEMEventSubscriber::Subscriptions::Take(ZEMCallbackManager* manager, ZEMCal
 }
 
 void ZEMEventSubscriber::Subscriptions::Forget(ZEMCallbackManager* manager) {
-  if (_mapped) _map.erase(manager);
-  else std::erase_if(_flat, [manager](const auto& s) { return s.first == manager; });
+  if (_mapped) {
+    _map.erase(manager);
+    return;
+  }
+  _held = static_cast<std::size_t>(
+      std::remove_if(_inPlace, _inPlace + _held, [manager](const Subscription& s) { return s.first == manager; }) -
+      _inPlace);
+  std::erase_if(_flat, [manager](const Subscription& s) { return s.first == manager; });
 }

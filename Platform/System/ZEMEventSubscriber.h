@@ -70,12 +70,13 @@ private:
   friend class ZEMCallbackManager;
   // Managers this object has callbacks on, with their cookies in cookie
   // order: the one index of a subscriber's callbacks. Most subscribers (a
-  // representation) have a few on one or two managers: a flat list, one
-  // allocation; past a few dozen, a map by manager.
+  // representation) have a few on one or two managers: those are held in
+  // place, the next ones in a flat list, and past a few dozen in a map by
+  // manager. Every held one is older than every listed one.
   class Subscriptions {
   public:
-    bool Empty() const { return _mapped ? _map.empty() : _flat.empty(); }
-    ZEMCallbackManager* First() const { return _mapped ? _map.begin()->first : _flat.front().first; }
+    bool Empty() const { return _mapped ? _map.empty() : _held == 0 && _flat.empty(); }
+    ZEMCallbackManager* First() const;
     void Add(ZEMCallbackManager* manager, int cookie);
     void Withdraw(ZEMCallbackManager* manager, int cookie);
     // The manager's cookies; Take also forgets them.
@@ -84,8 +85,12 @@ private:
     void Forget(ZEMCallbackManager* manager);
 
   private:
+    using Subscription = std::pair<ZEMCallbackManager*, int>;
+    static constexpr std::size_t kHeld = 4;
     static constexpr std::size_t kFlat = 32;
-    std::vector<std::pair<ZEMCallbackManager*, int>> _flat;
+    Subscription _inPlace[kHeld];
+    std::size_t _held = 0;
+    std::vector<Subscription> _flat;
     std::unordered_map<ZEMCallbackManager*, std::vector<int>> _map;
     bool _mapped = false;
   };
