@@ -140,6 +140,19 @@ void ZEMCallbackManager::Reached(Name name, ZEMNotification* notification, Cooki
     return;
   }
   ZEMMetaClass* const meta = notification->GetMetaObject();
+  // The class names of the family that anyone subscribed to.
+  constexpr std::size_t kDepth = 16;
+  Name names[kDepth];
+  std::size_t count = 0;
+  bool deeper = false;
+  if (!_indexed)
+    for (ZEMMetaClass* m = meta; m && !deeper; m = m->GetBaseMeta())
+      if (Name known = Known(m->GetName())) {
+        if (count < kDepth) names[count++] = known;
+        else deeper = true;
+      }
+  // A family deeper than the walk keeps goes through the index.
+  if (deeper) Index();
   if (_indexed) {
     auto family = _byFamily.find(meta);
     if (family == _byFamily.end()) {
@@ -155,13 +168,7 @@ void ZEMCallbackManager::Reached(Name name, ZEMNotification* notification, Cooki
     for (int cookie : family->second) cookies.Push(cookie);
     return;
   }
-  // The class names of the family that anyone subscribed to; the entries
-  // are in cookie order already.
-  constexpr std::size_t kDepth = 16;
-  Name names[kDepth];
-  std::size_t count = 0;
-  for (ZEMMetaClass* m = meta; m && count < kDepth; m = m->GetBaseMeta())
-    if (Name known = Known(m->GetName())) names[count++] = known;
+  // The entries are in cookie order already.
   if (count == 0) return;
   for (const Entry& e : _entries)
     if (e.live && std::find(names, names + count, e.eventName) != names + count) cookies.Push(e.cookie);
