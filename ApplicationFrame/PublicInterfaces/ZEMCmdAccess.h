@@ -135,6 +135,8 @@ public:
   // 1 and the name when the node has an add-in, else 0.
   virtual int GetAddin(ZEMString& out) const;
   virtual int IsAddin() const { return _firstOfAddin; }
+  // The node as a workbench, without a cast asked of every node walked.
+  virtual const ZEMCmdWorkbench* AsWorkbench() const { return nullptr; }
 
   // Representations: made and destroyed for the node by its kind.
   virtual ZEMCmdRep* CreateMenuRep(ZEMDialog*) { return nullptr; }

@@ -27,6 +27,7 @@ public:
   ZEMCmdWorkbench(const ZEMString& name, ZEMCmdWorkshop* workshop);
   ~ZEMCmdWorkbench() override;
 
+  const ZEMCmdWorkbench* AsWorkbench() const override { return this; }
   // Null for a workbench built directly.
   ZEMCmdWorkbenchLoader* GetLoader() const { return _loader; }
   // Every activation declares the headers again and builds a new tree.

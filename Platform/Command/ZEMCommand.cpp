@@ -343,7 +343,8 @@ void ZEMCommand::DestroyNow() {
     SendLifeEvent(Delete());
   }
   LogicalDeath();
-  if (auto* selector = dynamic_cast<ZEMCommandSelector*>(this)) selector->ClearEntries();
+  if (_isSelector)
+    if (auto* selector = dynamic_cast<ZEMCommandSelector*>(this)) selector->ClearEntries();
   Bury();  // in case an override did not end with the base
   _analyse.clear();
   if (!_birthReleased) {

@@ -208,6 +208,9 @@ private:
   bool _dying = false;
   bool _deleteSent = false;
   bool _birthReleased = false;
+  // Set by a selector: its entries are cleared at its death (asked once
+  // per command otherwise, by a cast that fails for nearly all).
+  bool _isSelector = false;
   bool _canceled = false;
 };
 

@@ -31,7 +31,9 @@ ZEMCommandSelector* Living(const ZEMWeakRef<ZEMCommandSelector>& ref) {
 }  // namespace
 
 ZEMCommandSelector::ZEMCommandSelector(const ZEMString& name, ZEMCommand* father)
-    : ZEMCommand(father, name, ZEMCommandModeShared) {}
+    : ZEMCommand(father, name, ZEMCommandModeShared) {
+  _isSelector = true;
+}
 
 ZEMCommandSelector::~ZEMCommandSelector() { ClearEntries(); }
 

@@ -16,8 +16,22 @@ ZEMBaseUnknown::ZEMBaseUnknown(const ZEMBaseUnknown&) {}
 ZEMBaseUnknown::~ZEMBaseUnknown() {
   // Also reached by objects that were never released to 0 (members, stack).
   BeginDestruction();
-  delete _extras;
+  ZEMObjectExtras* extras = _extras;
   _extras = nullptr;
+  if (extras) ZEMObjectExtras::Drop(extras);
+}
+
+ZEMObjectExtras* ZEMObjectExtras::Make() {
+  auto block = std::make_shared<ZEMObjectExtras>();
+  block->self = block;
+  return block.get();
+}
+
+void ZEMObjectExtras::Drop(ZEMObjectExtras* extras) {
+  extras->extensions = {};
+  extras->weak.reset();
+  // The weak references still held keep the block, reading null.
+  const std::shared_ptr<ZEMObjectExtras> block = std::move(extras->self);
 }
 
 unsigned long ZEMBaseUnknown::AddRef() { return ++_refCount; }
@@ -85,6 +99,6 @@ int ZEMBaseUnknown::IsEqual(ZEMBaseUnknown* other) {
 }
 
 ZEMObjectExtras* ZEMBaseUnknown::GetExtras(bool create) {
-  if (!_extras && create) _extras = new ZEMObjectExtras;
+  if (!_extras && create) _extras = ZEMObjectExtras::Make();
   return _extras;
 }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <span>
+#include <unordered_set>
 #include <vector>
 
 #include "ZEMEventSubscriber.h"
@@ -17,12 +20,68 @@ int NextCookie() {
   if (last == INT_MAX) last = 0;  // not reached in practice; cookies stay positive
   return ++last;
 }
+
+// Looked up by the event's C text without making a string of it.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>()(name); }
+};
+// The event names of the process: a program has a few hundred, from its
+// code; their texts stay, so that entries compare names by address. The
+// callbacks live on the thread of the event loop.
+std::unordered_set<std::string, NameHash, std::equal_to<>>& Names() {
+  static auto* names = new std::unordered_set<std::string, NameHash, std::equal_to<>>();
+  return *names;
+}
+
+// Most names are the same few texts of the code, passed again and again:
+// the kept name last found for a text's address, checked against the text.
+struct Recent {
+  const char* text;
+  const std::string* name;
+};
+constexpr std::size_t kRecent = 256;
+Recent recent[kRecent];
+
+Recent& RecentOf(const char* text) {
+  return recent[(reinterpret_cast<std::uintptr_t>(text) >> 3) % kRecent];
+}
+
+bool Same(const char* text, const std::string& name) {
+  return std::strncmp(text, name.c_str(), name.size() + 1) == 0;
+}
+
+// Past this many entries a manager indexes its cookies by name.
+constexpr std::size_t kWalked = 24;
 }  // namespace
 
-ZEMCallbackManager::ZEMCallbackManager(void* sender) : _sender(sender), _alive(std::make_shared<bool>(true)) {}
+ZEMCallbackManager::Name ZEMCallbackManager::Intern(const char* text) {
+  Recent& last = RecentOf(text);
+  if (last.text == text && Same(text, *last.name)) return last.name;
+  auto& names = Names();
+  const std::string_view name(text);
+  // emplace would make the node before looking.
+  auto it = names.find(name);
+  if (it == names.end()) it = names.emplace(name).first;
+  last = Recent{text, &*it};
+  return &*it;
+}
+
+ZEMCallbackManager::Name ZEMCallbackManager::Known(const char* text) {
+  Recent& last = RecentOf(text);
+  if (last.text == text && Same(text, *last.name)) return last.name;
+  auto& names = Names();
+  auto it = names.find(std::string_view(text));
+  if (it == names.end()) return nullptr;
+  last = Recent{text, &*it};
+  return &*it;
+}
+
+ZEMCallbackManager::ZEMCallbackManager(void* sender) : _sender(sender) {}
 
 ZEMCallbackManager::~ZEMCallbackManager() {
-  *_alive = false;
+  for (Dispatch* dispatch = _dispatching; dispatch; dispatch = dispatch->outer) dispatch->alive = false;
+  _dispatching = nullptr;
   RemoveAllCallbacks();
 }
 
@@ -45,30 +104,83 @@ int ZEMCallbackManager::Add(const char* eventName, ZEMEventSubscriber* subscribe
   if (subscriber && subscriber->IsBeingDestroyed()) return 0;
   if (_entries.size() - _live > _live && _entries.size() - _live > 32) Compact();
   const int cookie = NextCookie();
-  auto name = _byName.find(std::string_view(eventName));
-  if (name == _byName.end()) name = _byName.emplace(std::string(eventName), std::vector<int>()).first;
-  name->second.push_back(cookie);
-  _entries.push_back(Entry{cookie, &name->first, &name->second, subscriber, method, std::move(function), data, true});
+  const Name name = Intern(eventName);
+  // A representation subscribes to a few events of its header at once.
+  if (_entries.capacity() == 0) _entries.reserve(4);
+  _entries.push_back(Entry{cookie, name, subscriber, method, std::move(function), data, true});
   ++_live;
-  // clear() wipes every bucket, even of an empty table.
-  if (!_byFamily.empty()) _byFamily.clear();
-  if (subscriber) {
-    std::vector<int>& cookies = subscriber->_subscriptions[this];
-    // A representation subscribes to a few events of its header at once.
-    if (cookies.empty()) cookies.reserve(4);
-    cookies.push_back(cookie);
+  if (_indexed) {
+    _byName[name].push_back(cookie);
+    // clear() wipes every bucket, even of an empty table.
+    if (!_byFamily.empty()) _byFamily.clear();
+  } else if (_live > kWalked) {
+    Index();
   }
+  if (subscriber) subscriber->_subscriptions.Add(this, cookie);
   return cookie;
+}
+
+void ZEMCallbackManager::Index() {
+  _indexed = true;
+  _byName.clear();
+  _byFamily.clear();
+  for (const Entry& e : _entries)
+    if (e.live) _byName[e.eventName].push_back(e.cookie);
+}
+
+void ZEMCallbackManager::Reached(Name name, ZEMNotification* notification, Cookies& cookies) {
+  if (name) {
+    if (_indexed) {
+      if (auto n = _byName.find(name); n != _byName.end())
+        for (int cookie : n->second) cookies.Push(cookie);
+      return;
+    }
+    for (const Entry& e : _entries)
+      if (e.live && e.eventName == name) cookies.Push(e.cookie);
+    return;
+  }
+  ZEMMetaClass* const meta = notification->GetMetaObject();
+  // The class names of the family that anyone subscribed to.
+  constexpr std::size_t kDepth = 16;
+  Name names[kDepth];
+  std::size_t count = 0;
+  bool deeper = false;
+  if (!_indexed)
+    for (ZEMMetaClass* m = meta; m && !deeper; m = m->GetBaseMeta())
+      if (Name known = Known(m->GetName())) {
+        if (count < kDepth) names[count++] = known;
+        else deeper = true;
+      }
+  // A family deeper than the walk keeps goes through the index.
+  if (deeper) Index();
+  if (_indexed) {
+    auto family = _byFamily.find(meta);
+    if (family == _byFamily.end()) {
+      std::vector<int> reached;
+      for (ZEMMetaClass* m = meta; m; m = m->GetBaseMeta())
+        if (Name known = Known(m->GetName()))
+          if (auto n = _byName.find(known); n != _byName.end())
+            reached.insert(reached.end(), n->second.begin(), n->second.end());
+      std::sort(reached.begin(), reached.end());
+      reached.erase(std::unique(reached.begin(), reached.end()), reached.end());
+      family = _byFamily.emplace(meta, std::move(reached)).first;
+    }
+    for (int cookie : family->second) cookies.Push(cookie);
+    return;
+  }
+  // The entries are in cookie order already.
+  if (count == 0) return;
+  for (const Entry& e : _entries)
+    if (e.live && std::find(names, names + count, e.eventName) != names + count) cookies.Push(e.cookie);
 }
 
 namespace {
 bool CookieBefore(const auto& entry, int cookie) { return entry.cookie < cookie; }
 
-// Takes cookie out of a list in cookie order; true when the list is then empty.
-bool Withdraw(std::vector<int>& cookies, int cookie) {
+// Takes cookie out of a list in cookie order.
+void Withdraw(std::vector<int>& cookies, int cookie) {
   auto it = std::lower_bound(cookies.begin(), cookies.end(), cookie);
   if (it != cookies.end() && *it == cookie) cookies.erase(it);
-  return cookies.empty();
 }
 }  // namespace
 
@@ -100,24 +212,22 @@ const ZEMCallbackManager::Entry* ZEMCallbackManager::Find(int cookie) const {
 // The entry stays as a hole: a dispatch under way keeps its place.
 void ZEMCallbackManager::Erase(Entry& e, bool withdraw) {
   const int cookie = e.cookie;
-  Withdraw(*e.nameCookies, cookie);
-  e.eventName = nullptr;
-  e.nameCookies = nullptr;
-  if (e.subscriber && withdraw) {
-    auto& subs = e.subscriber->_subscriptions;
-    if (auto m = subs.find(this); m != subs.end() && Withdraw(m->second, cookie)) subs.erase(m);
+  if (_indexed) {
+    if (auto n = _byName.find(e.eventName); n != _byName.end()) Withdraw(n->second, cookie);
+    if (!_byFamily.empty()) _byFamily.clear();
   }
+  e.eventName = nullptr;
+  if (e.subscriber && withdraw) e.subscriber->_subscriptions.Withdraw(this, cookie);
   e.live = false;
   e.subscriber = nullptr;
   e.function = nullptr;
   --_live;
-  if (!_byFamily.empty()) _byFamily.clear();
 }
 
 void ZEMCallbackManager::Compact() {
   _entries.erase(std::remove_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.live; }),
                  _entries.end());
-  std::erase_if(_byName, [](const NameMap::value_type& name) { return name.second.empty(); });
+  std::erase_if(_byName, [](const auto& name) { return name.second.empty(); });
   ++_layout;
 }
 
@@ -131,26 +241,23 @@ HRESULT ZEMCallbackManager::RemoveCallback(int cookie) {
 
 int ZEMCallbackManager::RemoveSubscriberCallbacks(ZEMEventSubscriber* subscriber, const char* eventName) {
   if (!subscriber) return 0;
-  auto& subs = subscriber->_subscriptions;
-  auto s = subs.find(this);
-  if (s == subs.end()) return 0;
+  Cookies cookies;
   int removed = 0;
   std::size_t from = 0;
   if (!eventName) {
     // All of them: the subscriber's list goes whole, before any callback
     // released may subscribe it again.
-    const std::vector<int> cookies = std::move(s->second);
-    subs.erase(s);
-    for (int cookie : cookies)
-      if (Entry* e = Find(cookie, from)) {
+    subscriber->_subscriptions.Take(this, cookies);
+    for (std::size_t i = 0; i < cookies.Size(); ++i)
+      if (Entry* e = Find(cookies[i], from)) {
         Erase(*e, false);
         ++removed;
       }
     return removed;
   }
-  const std::vector<int> cookies = s->second;
-  for (int cookie : cookies) {
-    Entry* e = Find(cookie, from);
+  subscriber->_subscriptions.Copy(this, cookies);
+  for (std::size_t i = 0; i < cookies.Size(); ++i) {
+    Entry* e = Find(cookies[i], from);
     if (!e || *e->eventName != eventName) continue;
     Erase(*e);
     ++removed;
@@ -167,12 +274,13 @@ void ZEMCallbackManager::RemoveAllCallbacks() {
   std::vector<ZEMCallbackFunction> functions;
   for (Entry& e : _entries) {
     if (!e.live) continue;
-    if (e.subscriber) e.subscriber->_subscriptions.erase(this);
+    if (e.subscriber) e.subscriber->_subscriptions.Forget(this);
     if (e.function) functions.push_back(std::move(e.function));
   }
   _entries.clear();
   _byName.clear();
   _byFamily.clear();
+  _indexed = false;
   _live = 0;
   ++_layout;
   // Released last: what they hold may call back into this manager.
@@ -181,49 +289,37 @@ void ZEMCallbackManager::RemoveAllCallbacks() {
 
 int ZEMCallbackManager::DispatchCallbacks(const char* eventName, ZEMNotification* notification, void* data) {
   if (_live == 0) return 0;
-  const std::vector<int>* reachedCookies = nullptr;
+  Name name = nullptr;
   if (eventName && *eventName) {
-    if (auto n = _byName.find(std::string_view(eventName)); n != _byName.end()) reachedCookies = &n->second;
-  } else if (notification) {
-    ZEMMetaClass* const meta = notification->GetMetaObject();
-    auto family = _byFamily.find(meta);
-    if (family == _byFamily.end()) {
-      std::vector<int> reached;
-      for (ZEMMetaClass* m = meta; m; m = m->GetBaseMeta())
-        if (auto n = _byName.find(std::string_view(m->GetName())); n != _byName.end())
-          reached.insert(reached.end(), n->second.begin(), n->second.end());
-      std::sort(reached.begin(), reached.end());
-      reached.erase(std::unique(reached.begin(), reached.end()), reached.end());
-      family = _byFamily.emplace(meta, std::move(reached)).first;
-    }
-    reachedCookies = &family->second;
+    // A name nobody ever subscribed to reaches nobody.
+    if (!(name = Known(eventName))) return 0;
+  } else if (!notification) {
+    return 0;
   }
-  if (!reachedCookies || reachedCookies->empty()) return 0;
-  // A copy: the callbacks may change the lists. Most publishers have a few
-  // subscribers (a header its representations), so no allocation for them.
-  constexpr std::size_t kFew = 16;
-  int few[kFew];
-  std::vector<int> many;
-  const int* first = few;
-  const std::size_t count = reachedCookies->size();
-  if (count <= kFew) {
-    std::copy(reachedCookies->begin(), reachedCookies->end(), few);
-  } else {
-    many = *reachedCookies;
-    first = many.data();
-  }
-  const std::span<const int> cookies(first, count);
+  // A copy: the callbacks may change the lists.
+  Cookies cookies;
+  Reached(name, notification, cookies);
+  if (cookies.Size() == 0) return 0;
 
   // Callbacks may destroy this manager, its publisher or any subscriber.
-  const std::shared_ptr<bool> alive = _alive;
+  Dispatch dispatch{true, _dispatching};
+  _dispatching = &dispatch;
+  struct Done {
+    Dispatch& dispatch;
+    ZEMCallbackManager* manager;
+    ~Done() {
+      if (dispatch.alive) manager->_dispatching = dispatch.outer;
+    }
+  } done{dispatch, this};
   const ZEMHandle<ZEMNotification> keep(notification);
   void* const sender = data ? data : GetSender();
-  const char* const name = eventName ? eventName : "";
+  const char* const text = eventName ? eventName : "";
   int called = 0;
   std::size_t from = 0;
   unsigned layout = _layout;
-  for (int cookie : cookies) {
-    if (!*alive) break;
+  for (std::size_t i = 0; i < cookies.Size(); ++i) {
+    const int cookie = cookies[i];
+    if (!dispatch.alive) break;
     if (layout != _layout) {
       layout = _layout;
       from = 0;
@@ -235,10 +331,10 @@ int ZEMCallbackManager::DispatchCallbacks(const char* eventName, ZEMNotification
     void* const subscriptionData = e->data;
     ++called;
     if (method) {
-      (subscriber->*method)(name, sender, notification, subscriptionData, cookie);
+      (subscriber->*method)(text, sender, notification, subscriptionData, cookie);
     } else {
       const ZEMCallbackFunction function = e->function;  // the entry may go during the call
-      function(name, sender, notification, subscriptionData, cookie);
+      function(text, sender, notification, subscriptionData, cookie);
     }
   }
   return called;
@@ -246,8 +342,14 @@ int ZEMCallbackManager::DispatchCallbacks(const char* eventName, ZEMNotification
 
 int ZEMCallbackManager::GetCallbackCount(const char* eventName) const {
   if (!eventName) return static_cast<int>(_live);
-  auto n = _byName.find(std::string_view(eventName));
-  return n == _byName.end() ? 0 : static_cast<int>(n->second.size());
+  const Name name = Known(eventName);
+  if (!name) return 0;
+  if (_indexed) {
+    auto n = _byName.find(name);
+    return n == _byName.end() ? 0 : static_cast<int>(n->second.size());
+  }
+  return static_cast<int>(
+      std::count_if(_entries.begin(), _entries.end(), [name](const Entry& e) { return e.live && e.eventName == name; }));
 }
 
 bool ZEMCallbackManager::HasCallback(int cookie) const { return Find(cookie) != nullptr; }

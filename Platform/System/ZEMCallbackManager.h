@@ -78,24 +78,43 @@ public:
 
 private:
   friend class ZEMEventSubscriber;
-  // Looked up by the event's C text without making a string of it.
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>()(name); }
+  // A few cookies without an allocation.
+  class Cookies {
+  public:
+    void Push(int cookie) {
+      if (_size < kFew) _few[_size] = cookie;
+      else _more.push_back(cookie);
+      ++_size;
+    }
+    std::size_t Size() const { return _size; }
+    int operator[](std::size_t i) const { return i < kFew ? _few[i] : _more[i - kFew]; }
+
+  private:
+    static constexpr std::size_t kFew = 16;
+    int _few[kFew];
+    std::vector<int> _more;
+    std::size_t _size = 0;
   };
-  // Each name's cookies, in cookie (subscription) order.
-  using NameMap = std::unordered_map<std::string, std::vector<int>, NameHash, std::equal_to<>>;
+  // An event name, kept once for the process: entries compare names by
+  // address.
+  using Name = const std::string*;
+  static Name Intern(const char* name);
+  // The name's kept text, or null when nobody ever subscribed to it.
+  static Name Known(const char* name);
   struct Entry {
     int cookie;
-    // The name's key in _byName and its cookies: they stay while the entry
-    // does.
-    const std::string* eventName;
-    std::vector<int>* nameCookies;
+    Name eventName;
     ZEMEventSubscriber* subscriber;
     ZEMSubscriberMethod method;
     ZEMCallbackFunction function;
     void* data;
     bool live;
+  };
+  // Marks the dispatches under way on this manager: its destruction clears
+  // them, so that none touches it again.
+  struct Dispatch {
+    bool alive;
+    Dispatch* outer;
   };
   int Add(const char* eventName, ZEMEventSubscriber* subscriber, ZEMSubscriberMethod method,
           ZEMCallbackFunction function, void* data);
@@ -107,6 +126,11 @@ private:
   // Drops the holes, and the names no callback uses any more.
   void Compact();
   void SubscriberGone(ZEMEventSubscriber* subscriber);
+  // The name index, made once the manager holds many callbacks.
+  void Index();
+  // The cookies reached by a dispatch of name (null: by the notification's
+  // class family), in cookie order, into cookies.
+  void Reached(Name name, ZEMNotification* notification, Cookies& cookies);
 
   void* _sender;
   // In cookie order, which is subscription order; an entry removed stays as
@@ -115,13 +139,16 @@ private:
   std::size_t _live = 0;
   // Bumped whenever _entries moves, so that a dispatch finds its place again.
   unsigned _layout = 0;
-  // A name stays once used, until the next compaction: the representations
-  // of a header come and go on the same few names.
-  NameMap _byName;
-  // The cookies a notification class reaches (its name and its bases'),
-  // made at its first dispatch and dropped at any change of the callbacks.
+  // Most publishers have a few callbacks (a header its representations'):
+  // their entries are walked. A publisher of many has each name's cookies,
+  // in cookie order; a name stays once used, until the next compaction.
+  bool _indexed = false;
+  std::unordered_map<Name, std::vector<int>> _byName;
+  // With the index: the cookies a notification class reaches (its name and
+  // its bases'), made at its first dispatch and dropped at any change of the
+  // callbacks.
   std::unordered_map<const void*, std::vector<int>> _byFamily;
-  std::shared_ptr<bool> _alive;
+  Dispatch* _dispatching = nullptr;
 };
 
 // The callback manager of obj: itself when it is a manager, its own when it

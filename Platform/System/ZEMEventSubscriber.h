@@ -68,8 +68,32 @@ public:
 
 private:
   friend class ZEMCallbackManager;
-  ZEMCallbackManager* _manager = nullptr;
   // Managers this object has callbacks on, with their cookies in cookie
-  // order: the one index of a subscriber's callbacks.
-  std::unordered_map<ZEMCallbackManager*, std::vector<int>> _subscriptions;
+  // order: the one index of a subscriber's callbacks. Most subscribers (a
+  // representation) have a few on one or two managers: those are held in
+  // place, the next ones in a flat list, and past a few dozen in a map by
+  // manager. Every held one is older than every listed one.
+  class Subscriptions {
+  public:
+    bool Empty() const { return _mapped ? _map.empty() : _held == 0 && _flat.empty(); }
+    ZEMCallbackManager* First() const;
+    void Add(ZEMCallbackManager* manager, int cookie);
+    void Withdraw(ZEMCallbackManager* manager, int cookie);
+    // The manager's cookies; Take also forgets them.
+    void Copy(ZEMCallbackManager* manager, ZEMCallbackManager::Cookies& cookies) const;
+    void Take(ZEMCallbackManager* manager, ZEMCallbackManager::Cookies& cookies);
+    void Forget(ZEMCallbackManager* manager);
+
+  private:
+    using Subscription = std::pair<ZEMCallbackManager*, int>;
+    static constexpr std::size_t kHeld = 4;
+    static constexpr std::size_t kFlat = 32;
+    Subscription _inPlace[kHeld];
+    std::size_t _held = 0;
+    std::vector<Subscription> _flat;
+    std::unordered_map<ZEMCallbackManager*, std::vector<int>> _map;
+    bool _mapped = false;
+  };
+  ZEMCallbackManager* _manager = nullptr;
+  Subscriptions _subscriptions;
 };

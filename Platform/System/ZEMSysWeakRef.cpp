@@ -11,7 +11,10 @@ void ZEMSysWeakRef::Set(ZEMBaseUnknown* object) {
     return;
   }
   ZEMObjectExtras* extras = object->GetExtras(true);
-  if (!extras->weak) extras->weak = std::make_shared<ZEMBaseUnknown*>(object);
+  if (!extras->weak) {
+    extras->target = object;
+    extras->weak = std::shared_ptr<ZEMBaseUnknown*>(extras->self, &extras->target);
+  }
   _control = extras->weak;
 }
 

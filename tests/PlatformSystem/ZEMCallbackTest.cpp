@@ -2,6 +2,7 @@
 // and the safety net when publishers or subscribers die.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -364,4 +365,77 @@ TEST_F(Callbacks, DefaultCallbackManager) {
   s->AddCallback(standalone.get(), "E", OnEvent);
   standalone->DispatchCallbacks("E", nullptr);
   EXPECT_EQ(s->lastSender, standalone.get());
+}
+
+// A subscriber's index and a publisher's lists change form as they grow:
+// the rules hold on either side of the change.
+TEST_F(Callbacks, SubscribersAndPublishersOfEverySize) {
+  for (const int size : {2, 16, 17, 24, 25, 40}) {
+    SCOPED_TRACE(size);
+    // One listener on `size` publishers, two events each.
+    auto listener = New(new ZEMTestListener("L"));
+    std::vector<ZEMHandle<ZEMTestListener>> publishers;
+    for (int i = 0; i < size; ++i) {
+      publishers.push_back(New(new ZEMTestListener("P" + std::to_string(i))));
+      listener->AddCallback(publishers.back().get(), "E", OnEvent);
+      listener->AddCallback(publishers.back().get(), "F", OnEvent);
+    }
+    for (int i = 0; i < size; i += 2) EXPECT_EQ(listener->RemoveSubscriberCallbacks(publishers[i].get(), "F"), 1);
+    for (int i = 0; i < size; ++i) {
+      ZEMCallbackManager* m = publishers[i]->GetCallbackManager();
+      EXPECT_EQ(m->DispatchCallbacks("E", nullptr), 1);
+      EXPECT_EQ(m->DispatchCallbacks("F", nullptr), i % 2);
+    }
+    publishers.erase(publishers.begin());
+    const int odd = size / 2;
+    EXPECT_EQ(listener->RemoveAllSubscriptions(), (size - 1) + odd);
+    for (auto& publisher : publishers) EXPECT_EQ(publisher->GetCallbackManager()->GetCallbackCount(), 0);
+
+    // One publisher heard by `size` listeners on two names and a class.
+    auto publisher = New(new ZEMTestListener("P"));
+    ZEMCallbackManager* m = publisher->GetCallbackManager();
+    std::vector<ZEMHandle<ZEMTestListener>> listeners;
+    std::vector<std::string> expected;
+    for (int i = 0; i < size; ++i) {
+      listeners.push_back(New(new ZEMTestListener("l" + std::to_string(i))));
+      const char* name = i % 3 == 0 ? "A" : i % 3 == 1 ? "ZEMTestNotif" : "ZEMNotification";
+      listeners.back()->AddCallback(publisher.get(), name, OnEvent);
+      if (i % 3 != 0) expected.push_back("l" + std::to_string(i) + ":/ZEMTestNotif");
+    }
+    EXPECT_EQ(m->GetCallbackCount("A"), (size + 2) / 3);
+    auto notification = New(new ZEMTestNotif);
+    g_calls.clear();
+    EXPECT_EQ(m->DispatchCallbacks(nullptr, notification.get()), static_cast<int>(expected.size()));
+    EXPECT_EQ(g_calls, expected);
+    // All but the last two go.
+    listeners.erase(listeners.begin(), listeners.end() - 2);
+    g_calls.clear();
+    m->DispatchCallbacks(nullptr, notification.get());
+    m->DispatchCallbacks("A", nullptr);
+    std::vector<std::string> left;
+    for (int i = size - 2; i < size; ++i)
+      if (i % 3 != 0) left.push_back("l" + std::to_string(i) + ":/ZEMTestNotif");
+    for (int i = size - 2; i < size; ++i)
+      if (i % 3 == 0) left.push_back("l" + std::to_string(i) + ":A");
+    EXPECT_EQ(g_calls, left);
+    EXPECT_EQ(m->GetCallbackCount(), 2);
+  }
+}
+
+// The same address may hold another event's name from one call to the next.
+TEST_F(Callbacks, ANameBufferWrittenAgainNamesTheNewEvent) {
+  auto publisher = New(new ZEMTestListener("P"));
+  ZEMCallbackManager* m = publisher->GetCallbackManager();
+  auto a = New(new ZEMTestListener("a")), b = New(new ZEMTestListener("b"));
+  char name[16] = "First";
+  a->AddCallback(publisher.get(), name, OnEvent);
+  EXPECT_EQ(m->DispatchCallbacks(name, nullptr), 1);
+  std::snprintf(name, sizeof name, "Second");
+  EXPECT_EQ(m->DispatchCallbacks(name, nullptr), 0);
+  b->AddCallback(publisher.get(), name, OnEvent);
+  std::snprintf(name, sizeof name, "First");
+  g_calls.clear();
+  EXPECT_EQ(m->DispatchCallbacks(name, nullptr), 1);
+  EXPECT_EQ(m->GetCallbackCount("Second"), 1);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a:First"}));
 }

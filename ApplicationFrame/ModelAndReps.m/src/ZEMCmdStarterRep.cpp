@@ -1,6 +1,8 @@
 #include "ZEMCmdStarterRep.h"
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "ZEMAfrCustomizeMarks.h"
@@ -116,14 +118,17 @@ void ZEMCmdStarterRep::SetMnemonic(char mnemonic) {
 
 ZEMUnicodeString ZEMCmdStarterRep::PowerInputHelp(ZEMCommandHeader* header, int useAlias) {
   static const ZEMUnicodeString prefix = ZEMGetCatalogMessage("KeyboardInput", "CommandShortcut", ZEMUStr("c"));
-  ZEMUnicodeString text;
+  // Made for every representation: one text, no copies on the way.
+  std::u16string_view body;
   if (header) {
-    if (useAlias) text = header->GetUserAlias();
-    if (text.u16().empty()) text = header->GetTitle();
+    if (useAlias) body = header->GetUserAlias().u16();
+    if (body.empty()) body = header->GetTitle().u16();
   }
-  std::u16string body = text.u16();
-  if (body.size() >= 3 && body.compare(body.size() - 3, 3, u"...") == 0) body.resize(body.size() - 3);
-  return prefix + ZEMUStr(":") + ZEMUnicodeString(body);
+  if (body.size() >= 3 && body.substr(body.size() - 3) == u"...") body.remove_suffix(3);
+  std::u16string text;
+  text.reserve(prefix.u16().size() + 1 + body.size());
+  text.append(prefix.u16()).append(1, u':').append(body);
+  return ZEMUnicodeString(std::move(text));
 }
 
 void ZEMCmdStarterRep::FollowHeader(ZEMDialog* widget, int withAccelerator, int withTexts) {

@@ -126,7 +126,7 @@ void ZEMAfrModuleServices::LoadWorkbenches(ZEMCmdContainer* workshop) {
 }
 
 ZEMCmdContainer* ZEMAfrModuleServices::GetLoadedWorkbench(const ZEMCmdAccess* node, bool load) {
-  auto* workbench = dynamic_cast<const ZEMCmdWorkbench*>(node);
+  const ZEMCmdWorkbench* workbench = node ? node->AsWorkbench() : nullptr;
   ZEMCmdWorkbenchLoader* loader = workbench ? workbench->GetLoader() : nullptr;
   if (!loader) return nullptr;
   if (load) {
@@ -137,7 +137,7 @@ ZEMCmdContainer* ZEMAfrModuleServices::GetLoadedWorkbench(const ZEMCmdAccess* no
 }
 
 ZEMCmdWorkbench* ZEMAfrModuleServices::GetLoadedWorkbenchOf(const ZEMCmdAccess* node) {
-  auto* workbench = dynamic_cast<const ZEMCmdWorkbench*>(node);
+  const ZEMCmdWorkbench* workbench = node ? node->AsWorkbench() : nullptr;
   ZEMCmdWorkbenchLoader* loader = workbench ? workbench->GetLoader() : nullptr;
   ZEMCmdWorkbench* loaded = loader ? loader->GetDelegate() : nullptr;
   return loaded == node ? nullptr : loaded;
