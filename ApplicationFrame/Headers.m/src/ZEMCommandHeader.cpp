@@ -192,7 +192,9 @@ ZEMCommandHeader::ZEMCommandHeader(const ZEMString& identifier, ZEMFrmState stat
 
 ZEMCommandHeader::ZEMCommandHeader() : _argument(""), _ownState(1), _ptrArgument(&_argument) {}
 
-ZEMCommandHeader::ZEMCommandHeader(ZEMCommandHeader* source) : _argument(""), _ptrArgument(&_argument) {
+ZEMCommandHeader::ZEMCommandHeader(ZEMCommandHeader* source)
+    : _argument(source && source->_letter ? source->_letter->GetArgument() : EmptyString()),
+      _ptrArgument(&_argument) {
   if (source) {
     _letter = source->_letter;
     _data = source->_data;
@@ -201,13 +203,12 @@ ZEMCommandHeader::ZEMCommandHeader(ZEMCommandHeader* source) : _argument(""), _p
     _origin = source->_origin;
   }
   if (_letter) {
-    _argument = _letter->GetArgument();
     // A pointer to the declaring header's own argument text would outlive
     // that header: a clone points at its own copy.
     _ptrArgument = _letter->IsOwnArgument() ? static_cast<void*>(&_argument) : _letter->GetPtrArgument();
     _ownState = _letter->GetInitialState();
   }
-  Init(ZEMString(""), ZEMString(""), ZEMString(""));
+  Init(EmptyString(), EmptyString(), EmptyString());
   SetAvailability(1, _ownState);
   const unsigned int sourceMask = source ? source->_availability : 0;
   for (unsigned int bit : {4u, 8u, 16u}) SetAvailability(bit, (sourceMask & bit) ? 1 : 0);
@@ -227,7 +228,7 @@ void ZEMCommandHeader::Initialize(const ZEMString& identifier, const ZEMString& 
 }
 
 void ZEMCommandHeader::Init(const ZEMString& identifier, const ZEMString& library, const ZEMString& className) {
-  const ZEMString id = identifier.IsNull() ? ZEMString("") : identifier;
+  const ZEMString id = identifier.IsNull() ? EmptyString() : identifier;
 
   const std::optional<std::string>& tracked = TrackedIdentifier();
   if (tracked && *tracked == id.str()) {
@@ -453,9 +454,10 @@ void ZEMCommandHeader::SetAvailability(unsigned int bit, ZEMFrmState state) {
       ZEMAfrEventNotification(ZEMMetaClass::Find(BecomeAvailableEvent()));
   static ZEMNotification* const unavailable =
       ZEMAfrEventNotification(ZEMMetaClass::Find(BecomeUnavailableEvent()));
-  ZEMNotification* const notification = IsAvailable() ? available : unavailable;
+  // A header nobody follows yet (every clone being made) asks nothing more.
   if (ZEMCallbackManager* manager = GetExistingCallbackManager())
-    manager->DispatchCallbacks(nullptr, notification, static_cast<ZEMEventSubscriber*>(this));
+    manager->DispatchCallbacks(nullptr, IsAvailable() ? available : unavailable,
+                               static_cast<ZEMEventSubscriber*>(this));
 }
 
 ZEMFrmState ZEMCommandHeader::GetAvailability(unsigned int bits) const { return (_availability & bits) ? 1 : 0; }

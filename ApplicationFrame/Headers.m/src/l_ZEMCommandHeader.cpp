@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "ZEMAfrCustomizeMarks.h"
@@ -99,7 +100,7 @@ l_ZEMCommandHeader::~l_ZEMCommandHeader() = default;
 void l_ZEMCommandHeader::AttachHeader(ZEMCommandHeader* header) {
   if (!header || _headers.Contains(header)) return;
   ZEMCommandHeader* first = GetFirstHeader();
-  if (first && std::string(first->IsA()) == "ZEMCommandHeader") {
+  if (first && std::string_view(first->IsA()) == "ZEMCommandHeader") {
     // A plain header gives way, so that the texts are read again through
     // the resource files of the newcomer.
     _headers.InsertFirst(header);

@@ -1,6 +1,7 @@
 #include "l_ZEMCommandHeaderTable.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ZEMAliasName.h"
@@ -82,11 +83,38 @@ HRESULT l_ZEMCommandHeaderTable::FindAliasTarget(const ZEMString& name, ZEMStrin
   return E_FAIL;
 }
 
+namespace {
+// name followed by suffix, NUL-terminated; on the stack when it fits.
+class JoinedName {
+public:
+  JoinedName(std::string_view name, std::string_view suffix) {
+    if (name.size() + suffix.size() < sizeof(_small)) {
+      name.copy(_small, name.size());
+      suffix.copy(_small + name.size(), suffix.size());
+      _small[name.size() + suffix.size()] = '\0';
+      _text = _small;
+    } else {
+      _large.assign(name).append(suffix);
+      _text = _large.c_str();
+    }
+  }
+  JoinedName(const JoinedName&) = delete;
+  JoinedName& operator=(const JoinedName&) = delete;
+  const char* c_str() const { return _text; }
+
+private:
+  char _small[128];
+  std::string _large;
+  const char* _text;
+};
+}  // namespace
+
 HRESULT l_ZEMCommandHeaderTable::ReadAlias(const ZEMString& origin, const ZEMString& identifier, ZEMString& result) {
-  const std::string catalogName = origin.str() + "Alias";
+  // Asked by every clone of every editor: the names are built on the stack.
+  const JoinedName catalogName(origin.view(), "Alias");
   const ZEMRscCatalog* catalog = ZEMRscCatalog::Get(catalogName.c_str());
   if (!catalog) return E_FAIL;
-  const std::string key = identifier.str() + ".Header";
+  const JoinedName key(identifier.view(), ".Header");
   ZEMString alias;
   if (catalog->GetResource(key.c_str(), alias) != 0) return E_FAIL;
   result = alias;
