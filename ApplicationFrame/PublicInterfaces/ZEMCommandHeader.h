@@ -211,7 +211,7 @@ public:
   static void StopCommand(const ZEMString& identifier);
   virtual void Repeat();
   // The commands started and not yet cancelled or deleted, oldest first.
-  const ZEMListPtrT<ZEMCommand>* GetRunningCommands() const { return _runningCommands; }
+  const ZEMListPtrT<ZEMCommand>* GetRunningCommands() const;
   // The usage-statistics record of the running command, -1 when none.
   int GetLastStatisticIdentifier() const { return _statisticRecord; }
   // The short help of the last header started.
@@ -326,7 +326,8 @@ private:
   std::string _key;
   ZEMString _argument;
   int _startMode = 3;
-  // The commands started and not yet cancelled or deleted.
+  // The commands started and not yet cancelled or deleted; made at the
+  // first start, as most clones never start anything.
   ZEMListPtrT<ZEMCommand>* _runningCommands = nullptr;
   ZEMWeakRef<ZEMFrmEditor> _editor;
   int (*_repEnabler)() = nullptr;

@@ -276,7 +276,6 @@ void ZEMCommandHeader::Init(const ZEMString& identifier, const ZEMString& librar
 
   _cmdState = 0;
   _startMode = 3;
-  if (!_runningCommands) _runningCommands = new ZEMListPtrT<ZEMCommand>;
 
   _repCount = 0;
   _letter->AddHeader(this);
@@ -345,6 +344,11 @@ void ZEMCommandHeader::TakeCommands(ZEMCommandHeader* old) {
   old->_cmdState = 0;
   old->_startMode = 3;
   old->_statisticRecord = -1;
+}
+
+const ZEMListPtrT<ZEMCommand>* ZEMCommandHeader::GetRunningCommands() const {
+  static const ZEMListPtrT<ZEMCommand> none;
+  return _runningCommands ? _runningCommands : &none;
 }
 
 void ZEMCommandHeader::FollowCommand(ZEMCommand* command) {
