@@ -359,8 +359,8 @@ TEST_F(GlobalViewHeadersTest, StatesAndArgumentsOfTheViewAndToolHeaders) {
     const char* id;
     int value;
   };
-  for (const Level& l : {Level{"SpecificationsLevel1", 1}, Level{"SpecificationsLevel2", 2},
-                         Level{"SpecificationsLevel3", 3}, Level{"SpecificationsLevelAll", 0},
+  for (const Level& l : {Level{"FeatureTreeLevel1", 1}, Level{"FeatureTreeLevel2", 2},
+                         Level{"FeatureTreeLevel3", 3}, Level{"FeatureTreeLevelAll", 0},
                          Level{"DragDropCustomizeDirectAccess", 1}}) {
     const auto* value = static_cast<const int*>(Header(l.id)->GetPtrArgument());
     ASSERT_NE(value, nullptr) << l.id;
