@@ -22,6 +22,19 @@ class ExportedByZEMApplicationFrame ZEMCmdContainerRep : public ZEMCmdRep {
   ZEMDeclareClass;
 
 public:
+  // While a hold lives (the outermost of nested ones), the representations
+  // of containers whose children change still destroy the representations
+  // of what left or moved, but make the new ones only once, at the end of
+  // the hold: a window's entries added or removed one by one just before a
+  // workshop switch remakes every menu would be made for nothing.
+  class ExportedByZEMApplicationFrame Hold {
+  public:
+    Hold();
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+  };
+
   // Subscribes the container and its children and makes each child's
   // parent the container. The widget comes with SetDialog.
   ZEMCmdContainerRep(ZEMCmdContainer* container, ZEMDialog* parent);
@@ -81,6 +94,12 @@ private:
   // Representations from access along the next links.
   void MakeFrom(ZEMCmdAccess* access);
   void UnmakeFrom(ZEMCmdAccess* access);
+  // MakeFrom now, or at the end of the running hold.
+  void RemakeFrom(ZEMCmdAccess* access);
+  // At the end of a hold: the children left without representation after
+  // the last one that has one get theirs, in model order.
+  void CatchUp();
+  static void EndHold();
   // A representation no access holds any more, with its widget.
   static void DestroyLoose(ZEMCmdRep* rep, ZEMDialog* widget);
   void DestroyDetached();

@@ -24,6 +24,7 @@
 #include "ZEMContainerDocument.h"
 #include "ZEMContainerObject.h"
 #include "ZEMPathElement.h"
+#include "ZEMCmdContainerRep.h"
 #include "ZEMCommand.h"
 #include "ZEMDocument.h"
 #include "ZEMExternalArgument.h"
@@ -210,6 +211,9 @@ public:
 // The document in an editor and a window made current, its workshop the
 // frame's current one.
 void OpenInWindow(ZEMFmuDocument* document, const ZEMString& windowName) {
+  // The window's entries join the menus just before the switch into its
+  // workshop remakes them all.
+  ZEMCmdContainerRep::Hold holdMenus;
   auto* editor = new ZEMFrmEditor(document);
   Session().push_back(SessionEntry{ZEMHandle<ZEMFmuDocument>(document), ZEMWeakRef<ZEMFrmEditor>(editor)});
   auto* window = new DocumentWindow(windowName, editor);

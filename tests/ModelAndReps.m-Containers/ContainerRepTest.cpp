@@ -200,4 +200,115 @@ TEST_F(ContainerRepTest, AButtonWhoseHeaderWentGoesWithItsRepresentation) {
   }
 }
 
+// Under a hold the edits destroy what they must at once and make the rest
+// at the hold's end: the widget then shows the model whole, in order, what
+// came before the first edit keeps its widget, and every header counts the
+// one representation shown. Nested holds make only at the outermost end.
+TEST_F(ContainerRepTest, EditsUnderAHoldShowTheModelWholeAtItsEnd) {
+  struct Case {
+    const char* what;
+    std::function<void(ZEMCmdContainer*)> edit;
+    const char* expected;
+  };
+  const ZEMString anchorB("B");
+  const ZEMString anchorA("A");
+  const Case cases[] = {
+      {"appends", [](ZEMCmdContainer* bar) {
+         bar->AddChild(NewStarter("X"));
+         bar->AddChild(NewStarter("Y"));
+       },
+       "A B C X Y"},
+      {"inserts before a middle child, then before the first",
+       [&](ZEMCmdContainer* bar) {
+         bar->AddChild(NewStarter("X"), &anchorB);
+         bar->AddChild(NewStarter("Y"), &anchorA);
+       },
+       "Y A X B C"},
+      {"a removal, then an append", [](ZEMCmdContainer* bar) {
+         bar->RemoveChild(ZEMString("B"));
+         bar->AddChild(NewStarter("X"));
+       },
+       "A C X"},
+      {"an append removed again", [](ZEMCmdContainer* bar) {
+         bar->AddChild(NewStarter("X"));
+         bar->RemoveChild(ZEMString("X"));
+       },
+       "A B C"},
+      {"every child removed", [](ZEMCmdContainer* bar) {
+         for (const char* name : {"A", "B", "C"}) bar->RemoveChild(ZEMString(name));
+       },
+       ""},
+      {"another command for the middle starter",
+       [](ZEMCmdContainer* bar) { StarterOf(bar, "B")->SetCommand(ZEMString("D"), 0); }, "A B C"},
+  };
+  Declare("D");
+  for (const bool menu : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(menu ? "menu: " : "toolbar: ") + c.what);
+      ZEMCmdContainer* edited = nullptr;
+      ZEMDialog* widget = nullptr;
+      if (menu) {
+        ZEMCmdContainer* menus = Tree((std::string("Menus ") + c.what).c_str(), {});
+        edited = new ZEMCmdContainer(ZEMString("File"), ZEMCmdAccess::Declared);
+        for (const char* id : {"A", "B", "C"}) edited->AddChild(NewStarter(id));
+        menus->AddChild(edited);
+        widget = MenuBar(menus)->FindChild(ZEMString("File"));
+      } else {
+        edited = Toolbar(c.what, {"A", "B", "C"});
+        widget = WindowOf(edited);
+      }
+      ASSERT_EQ(Shown(widget), "A B C");
+      ZEMDialog* first = widget->FindChild(ZEMString("A"));
+      {
+        ZEMCmdContainerRep::Hold outer;
+        {
+          ZEMCmdContainerRep::Hold inner;
+          c.edit(edited);
+        }
+        Turns();
+        EXPECT_EQ(widget->FindChild(ZEMString("X")), nullptr) << "nothing made before the outermost end";
+      }
+      Turns();
+      EXPECT_EQ(Model(edited), c.expected);
+      EXPECT_EQ(Shown(widget), c.expected);
+      const std::string shown = std::string(" ") + c.expected + " ";
+      if (shown.rfind(" A ", 0) == 0) {
+        EXPECT_EQ(widget->FindChild(ZEMString("A")), first) << "what comes before the edits stays";
+      }
+      for (ZEMCmdAccess* child = edited->GetChild(); child; child = child->GetNext())
+        EXPECT_NE(child->GetRep(), nullptr) << child->GetName().str();
+      for (const char* id : {"A", "C", "X", "Y"}) {
+        const bool inModel = shown.find(std::string(" ") + id + " ") != std::string::npos;
+        if (ZEMCommandHeader* header = ZEMCommandHeader::GetHeaderFromList(ZEMString(id), 0)) {
+          EXPECT_EQ(header->NbRep(), inModel ? 1 : 0) << id;
+        }
+      }
+      for (ZEMCmdAccess* child = edited->GetChild(); child;) {
+        ZEMCmdAccess* next = child->GetNext();
+        edited->RemoveChild(child->GetName());
+        child = next;
+      }
+      Turns();
+    }
+  }
+}
+
+// A representation that went during the hold (its menus made again by a
+// workshop switch) makes nothing at the end: the new one shows each entry
+// once.
+TEST_F(ContainerRepTest, ARepresentationRemadeDuringAHoldShowsEachChildOnce) {
+  ZEMCmdContainer* bar = Toolbar("Remade", {"A", "B"});
+  {
+    ZEMCmdContainerRep::Hold hold;
+    bar->AddChild(NewStarter("X"));
+    bar->ClearViews(0);
+    bar->FillViews(Window());
+    bar->AddChild(NewStarter("Y"), nullptr);
+  }
+  Turns();
+  EXPECT_EQ(Shown(WindowOf(bar)), "A B X Y");
+  for (const char* id : {"A", "B", "X", "Y"})
+    EXPECT_EQ(ZEMCommandHeader::GetHeaderFromList(ZEMString(id), 0)->NbRep(), 1) << id;
+}
+
 }  // namespace

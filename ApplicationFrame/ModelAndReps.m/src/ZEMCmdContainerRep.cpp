@@ -28,7 +28,52 @@ std::vector<ZEMHandle<ZEMCmdAccess>> ChainFrom(ZEMCmdAccess* first) {
 }
 
 ZEMCmdAccess* Publisher(void* sender) { return static_cast<ZEMCmdAccess*>(sender); }
+
+int holdDepth = 0;
+// The representations that put off their makes, in the order they did.
+std::vector<ZEMWeakRef<ZEMCmdContainerRep>>& Waiting() {
+  static std::vector<ZEMWeakRef<ZEMCmdContainerRep>> waiting;
+  return waiting;
+}
 }  // namespace
+
+ZEMCmdContainerRep::Hold::Hold() { ++holdDepth; }
+
+ZEMCmdContainerRep::Hold::~Hold() {
+  if (--holdDepth == 0) EndHold();
+}
+
+void ZEMCmdContainerRep::EndHold() {
+  std::vector<ZEMWeakRef<ZEMCmdContainerRep>> waiting;
+  waiting.swap(Waiting());
+  for (const ZEMWeakRef<ZEMCmdContainerRep>& each : waiting)
+    if (ZEMCmdContainerRep* rep = each.Get()) rep->CatchUp();
+}
+
+void ZEMCmdContainerRep::RemakeFrom(ZEMCmdAccess* access) {
+  if (!access) return;
+  if (holdDepth == 0) {
+    MakeFrom(access);
+    return;
+  }
+  std::vector<ZEMWeakRef<ZEMCmdContainerRep>>& waiting = Waiting();
+  for (const ZEMWeakRef<ZEMCmdContainerRep>& each : waiting)
+    if (each.Get() == this) return;
+  waiting.emplace_back(this);
+}
+
+void ZEMCmdContainerRep::CatchUp() {
+  ZEMCmdContainer* container = GetContainer();
+  // Gone with a switch that remade the menus, or set aside by a transaction.
+  if (!container || !_settled || !GetDialog() || container->GetRep() != this) return;
+  // What the destroys of the hold left: representations up to some child,
+  // none after it.
+  ZEMCmdAccess* first = nullptr;
+  for (ZEMCmdAccess* child = container->GetChild(); child; child = child->GetNext())
+    if (child->GetRep()) first = nullptr;
+    else if (!first) first = child;
+  if (first) MakeFrom(first);
+}
 
 ZEMCmdContainerRep::ZEMCmdContainerRep(ZEMCmdContainer* container, ZEMDialog* parent) : ZEMCmdRep(container, parent) {
   if (!container) return;
@@ -144,7 +189,7 @@ void ZEMCmdContainerRep::SetChildCB(const char*, void* sender, ZEMNotification*,
   ZEMCmdContainer* container = GetContainer();
   if (!container) return;
   ZEMAfrMoreFrameTrace().Trace("ZEMCmdContainerRep::SetChildCB %s\n", container->GetName().ConvertToChar());
-  MakeFrom(container->GetChild());
+  RemakeFrom(container->GetChild());
 }
 
 void ZEMCmdContainerRep::SetNextCB(const char*, void* sender, ZEMNotification*, void*, int) {
@@ -152,7 +197,7 @@ void ZEMCmdContainerRep::SetNextCB(const char*, void* sender, ZEMNotification*, 
   ZEMCheckReturnVoid(sender != nullptr);
   ZEMCmdAccess* from = Publisher(sender);
   ZEMAfrMoreFrameTrace().Trace("ZEMCmdContainerRep::SetNextCB %s\n", from->GetName().ConvertToChar());
-  MakeFrom(from->GetNext());
+  RemakeFrom(from->GetNext());
 }
 
 void ZEMCmdContainerRep::UnsetNextCB(const char*, void* sender, ZEMNotification*, void*, int) {
@@ -181,7 +226,7 @@ void ZEMCmdContainerRep::SetCommandCB(const char*, void* sender, ZEMNotification
   // The starter and every access after it, so that the order stays the
   // model's.
   UnmakeFrom(starter);
-  MakeFrom(starter);
+  RemakeFrom(starter);
 }
 
 // ---------------------------------------------------------------- transactions

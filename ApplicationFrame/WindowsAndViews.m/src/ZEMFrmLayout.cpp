@@ -244,6 +244,8 @@ void ZEMFrmLayout::MakeCurrent(ZEMFrmWindow* window) {
   }
   ZEMFrmWindow* chosen = ChooseWindow(window);
   ZEMFrmWindow* previous = _currentWindow;
+  // One window's entries out of the menus, the other's in: made once.
+  ZEMCmdContainerRep::Hold holdMenus;
   if (previous && previous != chosen) previous->Deactivate();
   _currentWindow = chosen;
   if (chosen) chosen->Activate();

@@ -11,6 +11,7 @@
 #include "ZEM3DViewpoint.h"
 #include "ZEMCameraTools.h"
 #include "ZEMCmdContainer.h"
+#include "ZEMCmdContainerRep.h"
 #include "ZEMCmdStarter.h"
 #include "ZEMCmdWorkshop.h"
 #include "ZEMCommandHeader.h"
@@ -582,6 +583,9 @@ void ZEMFrmWindow::DeleteWindow() {
     }
   }
   _deleted = 1;
+  // The last window's entries leave the menus just before the switch out
+  // of its workshop remakes them all.
+  ZEMCmdContainerRep::Hold holdMenus;
   // Its auxiliary windows go first.
   for (ZEMFrmAuxWindow* aux : GetAuxWindowList()) aux->DeleteWindow();
   if (_active) {
