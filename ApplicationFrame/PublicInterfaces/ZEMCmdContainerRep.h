@@ -49,6 +49,10 @@ public:
   // Representations set aside by the running transaction.
   int GetDetachedCount() const { return static_cast<int>(_detached.size()); }
 
+  // Representations made again from access along the next links, so that
+  // their widgets follow the ones before in model order.
+  void MakeFrom(ZEMCmdAccess* access);
+
   // A toolbar's window follows the toolbar lock events on the current
   // layout's callback manager (once per layout).
   void FollowToolbarLock();
@@ -91,8 +95,6 @@ private:
   // new widget takes its place at the end.
   void Rebuild(ZEMCmdAccess* access);
   void Destroy(ZEMCmdAccess* access);
-  // Representations from access along the next links.
-  void MakeFrom(ZEMCmdAccess* access);
   void UnmakeFrom(ZEMCmdAccess* access);
   // MakeFrom now, or at the end of the running hold.
   void RemakeFrom(ZEMCmdAccess* access);

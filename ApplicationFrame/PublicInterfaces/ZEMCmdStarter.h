@@ -33,6 +33,9 @@ public:
   // with the header the list answers now: then the command is only kept,
   // without rebuilding the representations from this starter on.
   void RepointCommand(const ZEMString& command);
+  // The menu item shown follows the header the list answers now, in the
+  // same widget; 0, with nothing changed, when it must be made again.
+  int FollowCurrentHeader();
   // Stores the command alone: no header is looked up or made, so that a
   // node whose header is missing shows nothing.
   void SetCommandOnly(const ZEMString& command) { _command = command.IsNull() ? ZEMString("") : command; }

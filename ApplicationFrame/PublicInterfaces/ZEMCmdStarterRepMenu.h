@@ -15,4 +15,16 @@ public:
   // No drag handling; the item's menu-activate notification is the press.
   void SetDialog(ZEMDialog* item) override;
   int Pressed() override;
+
+  // Made by the plain header's maker: an item with its icon and shortcut.
+  void MarkPlain() { _plain = 1; }
+  // Whether the item can show header as an item made for it now would, in
+  // the same widget: not for another kind of header or item, another icon
+  // or shortcut, or a long help to take away.
+  int CanFollow(ZEMCommandHeader* header);
+  // Shows header so (CanFollow answered 1).
+  void Follow(ZEMCommandHeader* header);
+
+private:
+  int _plain = 0;
 };

@@ -311,4 +311,47 @@ TEST_F(ContainerRepTest, ARepresentationRemadeDuringAHoldShowsEachChildOnce) {
     EXPECT_EQ(ZEMCommandHeader::GetHeaderFromList(ZEMString(id), 0)->NbRep(), 1) << id;
 }
 
+// A plain menu item follows the header of another list (the list of the
+// document entered) in the same widget: its state, the counts and the
+// events become the new header's.
+TEST_F(ContainerRepTest, AMenuItemFollowsTheHeaderOfAnotherListInItsWidget) {
+  Declare("A");
+  ZEMCmdContainer* menus = Tree("Menus", {});
+  auto* file = new ZEMCmdContainer(ZEMString("File"), ZEMCmdAccess::Declared);
+  file->AddChild(new ZEMCmdStarter(ZEMString("A"), ZEMCmdAccess::Declared));
+  menus->AddChild(file);
+  ZEMDialog* shown = MenuBar(menus)->FindChild(ZEMString("File"));
+  ZEMDialog* item = shown->FindChild(ZEMString("A"));
+  ZEMCmdStarter* starter = StarterOf(file, "A");
+  ZEMCommandHeader* globalA = ZEMCommandHeader::GetHeaderFromList(ZEMString("A"), 0);
+  ZEMCommandHeaderList* global = ZEMCommandHeaderList::GetCurrentList();
+  auto* own = new ZEMCommandHeaderList(*global, 1);
+  ZEMCommandHeader* ownA = own->GetHeader(ZEMString("A"), 0);
+  ASSERT_NE(ownA, globalA);
+  ownA->BecomeUnavailable();
+  ZEMCommandHeaderList::SetCurrentList(own);
+
+  EXPECT_EQ(starter->FollowCurrentHeader(), 1);
+  EXPECT_EQ(shown->FindChild(ZEMString("A")), item) << "the same widget";
+  EXPECT_EQ(RepOf(starter)->GetHeader(), ownA);
+  EXPECT_EQ(item->GetSensitivity(), ZEMDlgDisable);
+  EXPECT_EQ(ownA->NbRep(), 1);
+  EXPECT_EQ(globalA->NbRep(), 0);
+  globalA->BecomeUnavailable();
+  globalA->BecomeAvailable();
+  EXPECT_EQ(item->GetSensitivity(), ZEMDlgDisable) << "the former header is no longer heard";
+  ownA->BecomeAvailable();
+  EXPECT_EQ(item->GetSensitivity(), ZEMDlgEnable) << "the new one is";
+
+  // Back to the first list: the same widget again, as its header stands.
+  ownA->BecomeUnavailable();
+  ZEMCommandHeaderList::SetCurrentList(global);
+  EXPECT_EQ(starter->FollowCurrentHeader(), 1);
+  EXPECT_EQ(shown->FindChild(ZEMString("A")), item);
+  EXPECT_EQ(item->GetSensitivity(), ZEMDlgEnable);
+  EXPECT_EQ(ownA->NbRep(), 0);
+  EXPECT_EQ(globalA->NbRep(), 1);
+  delete own;
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // error and exit code.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -344,6 +345,43 @@ TEST_F(OrvixProcessTest, TheAboutEntryKeepsItsTitleOnceTheLastDocumentIsClosed) 
   const std::string entries = "> Help: Orvix Help on the Current Command | Learning... | - | Help Topics | "
                               "What's This? | - | ";
   ExpectInOrder(outcome.out, {entries + "About Orvix\n", "windows: none\n", entries + "About Orvix\n"});
+}
+
+// A first window and a last close read the same each time: the menu bar's
+// whole tree (each entry with its state) with a document open, and again
+// with none, whatever came before (the window left after another closed
+// shows its View entries in another order, and is not compared). The
+// documents' own names are left out.
+TEST_F(OrvixProcessTest, TheMenusReadTheSameAtEveryFirstWindowAndLastClose) {
+  const Outcome outcome = Run({}, "press Close\ndump\nclose\ndump\nrun FileNew\ndump\nmenu Start/Product Review\n"
+                                  "menu Start/Product Structure\nclose\ndump\nrun FileNew\nrun FileNew\nclose\n"
+                                  "dump\nclose\ndump\n");
+  EXPECT_EQ(outcome.code, 0) << outcome.err;
+  std::vector<std::string> dumps;
+  const std::string head = "\n  ZEMFrmBarMenu ";
+  for (std::size_t at = outcome.out.find(head); at != std::string::npos; at = outcome.out.find(head, at + 1)) {
+    // Up to the next widget of the main window itself.
+    std::size_t end = at + 1;
+    do end = outcome.out.find('\n', end) + 1;
+    while (end > 0 && outcome.out.compare(end, 3, "   ") == 0);
+    std::string tree = outcome.out.substr(at + 1, end - at - 1);
+    // Product1, Product2...: the number alone differs between documents.
+    for (std::size_t name = tree.find("Product"); name != std::string::npos; name = tree.find("Product", name + 1)) {
+      std::size_t digits = name + 7;
+      while (digits < tree.size() && std::isdigit(static_cast<unsigned char>(tree[digits]))) ++digits;
+      if (digits > name + 7) tree.replace(name + 7, digits - name - 7, "N");
+    }
+    dumps.push_back(tree);
+  }
+  ASSERT_EQ(dumps.size(), 6u) << outcome.out;
+  const std::string& open = dumps[0];
+  const std::string& none = dumps[1];
+  ASSERT_NE(open, none);
+  EXPECT_NE(none.find("\"FileSave\" title=\"Save\" disabled"), std::string::npos) << none;
+  EXPECT_EQ(open.find("\"FileSave\" title=\"Save\" disabled"), std::string::npos) << open;
+  EXPECT_EQ(dumps[2], open) << "the next first window";
+  EXPECT_EQ(dumps[3], none) << "the next last close";
+  EXPECT_EQ(dumps[5], none) << "the last close after two windows";
 }
 
 // The run loads the test module that gives the sample workshop a

@@ -694,6 +694,7 @@ ZEMCmdRep* ZEMCommandHeader::CreateMenuRep(ZEMCmdStarter* starter, ZEMDialog* pa
   if (!GetAccelerator().u16().empty()) item->SetAcceleratorString(GetAccelerator());
   rep->SetEventType(item->GetMenuIActivateNotification());
   rep->SetDialog(item);
+  rep->MarkPlain();
   return rep;
 }
 

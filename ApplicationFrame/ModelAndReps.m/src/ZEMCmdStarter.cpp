@@ -11,6 +11,7 @@
 #include "ZEMPalette.h"
 #include "ZEMCmdRep.h"
 #include "ZEMCmdStarterRep.h"
+#include "ZEMCmdStarterRepMenu.h"
 #include "ZEMCommandHeader.h"
 #include "ZEMHandle.h"
 #include "ZEMMetaClass.h"
@@ -98,6 +99,29 @@ void ZEMCmdStarter::RepointCommand(const ZEMString& command) {
   }
   SetCommandOnly(command);
   _headerOrigin = shown->GetOrigin();
+}
+
+int ZEMCmdStarter::FollowCurrentHeader() {
+  auto* rep = dynamic_cast<ZEMCmdStarterRepMenu*>(GetRep());
+  ZEMCommandHeader* shown = rep ? rep->GetHeader() : nullptr;
+  // Counted on another header than the one shown: made again, which gives
+  // both counts back.
+  if (!shown || !_repCounted || _countedOn.Get() != shown) return 0;
+  // Bound only once it is sure to be followed: the representation made
+  // by the header bound is destroyed by it.
+  ZEMCommandHeader* header = GetHeader(1);
+  if (!header || !header->CanCreateRep() || !rep->CanFollow(header)) return 0;
+  ZEMHandle<ZEMCmdStarter> hold(this);
+  ZEMHandle<ZEMCommandHeader> holdHeader(header);
+  ZEMHandle<ZEMCommandHeader> holdShown(shown);
+  if (header != _header.Get()) SetHeaderBis(header);
+  rep->Follow(header);
+  if (header != shown) {
+    header->AddRep();
+    _countedOn = header;
+    shown->ReleaseRep();
+  }
+  return 1;
 }
 
 void ZEMCmdStarter::CreateOwnHeader() {

@@ -1,6 +1,7 @@
 #include "ZEMCmdStarterRepMenu.h"
 
 #include <cstdio>
+#include <typeinfo>
 
 #include "ZEMAfrCustomizeMarks.h"
 #include "ZEMCmdAccess.h"
@@ -32,6 +33,28 @@ void ZEMCmdStarterRepMenu::SetDialog(ZEMDialog* item) {
   item->SetFather(this);
   if (!GetEventType().empty())
     AddAnalyseNotificationCB(item, GetEventType().c_str(), ZEMCommandMethodCast(&ZEMCmdStarterRep::ActivateCommandCB));
+}
+
+int ZEMCmdStarterRepMenu::CanFollow(ZEMCommandHeader* header) {
+  ZEMCommandHeader* shown = GetHeader();
+  if (!_plain || typeid(*this) != typeid(ZEMCmdStarterRepMenu) || !header || !shown || !GetDialog() || !GetAccess() ||
+      typeid(*header) != typeid(*shown))
+    return 0;
+  if (header->GetIconName(0).str() != shown->GetIconName(0).str()) return 0;
+  if (header->GetAccelerator().u16() != shown->GetAccelerator().u16()) return 0;
+  return header->GetDialogLongHelp().u16().empty() && !shown->GetDialogLongHelp().u16().empty() ? 0 : 1;
+}
+
+void ZEMCmdStarterRepMenu::Follow(ZEMCommandHeader* header) {
+  ZEMDialog* item = GetDialog();
+  if (!header || !item) return;
+  if (header != GetHeader()) SetHeader(header);
+  item->SetTitle(header->GetTitle());
+  item->SetHelp(header->GetHelp());
+  item->SetPowerInputHelp(PowerInputHelp(header, 0));
+  if (!header->GetDialogLongHelp().u16().empty()) item->SetLongHelp(header->GetDialogLongHelp());
+  if (header->GetCmdState() == 2 || (!header->IsAvailable() && !ZEMCustomizeMode)) Freeze();
+  else Free();
 }
 
 int ZEMCmdStarterRepMenu::Pressed() {

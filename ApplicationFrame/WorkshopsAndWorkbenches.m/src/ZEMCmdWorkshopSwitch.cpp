@@ -1,5 +1,6 @@
 #include "ZEMCmdWorkshopSwitch.h"
 
+#include <typeinfo>
 #include <vector>
 
 #include "ZEMAfrCommandModelFunctions.h"
@@ -7,11 +8,15 @@
 #include "ZEMCmdContainer.h"
 #include "ZEMCmdContainerRep.h"
 #include "ZEMCmdRep.h"
+#include "ZEMCmdSeparator.h"
+#include "ZEMCmdStarter.h"
 #include "ZEMCmdWorkshop.h"
 #include "ZEMCommandHeader.h"
 #include "ZEMCommandHeaderList.h"
 #include "ZEMDnDCustomize.h"
+#include "ZEMAfrRepCreation.h"
 #include "ZEMFrmBarMenu.h"
+#include "ZEMFrmSubMenu.h"
 #include "ZEMFrmAbendInfo.h"
 #include "ZEMHandle.h"
 #include "ZEMIWorkbenchInitialization.h"
@@ -44,6 +49,74 @@ void CallInitialization(const ZEMString& workbenchName, bool enter) {
   initialization->Release();
 }
 
+// The menus shown stay through a switch that remakes them (representations
+// made, a main window, no customisation under way): their entries follow
+// the edits and the headers of the list entered instead of being destroyed
+// and made again.
+bool menusKept = false;
+
+bool KeepsMenus(l_ZEMApplicationFrame* frame, int mode) {
+  if (mode != 0 || ZEMCustomizeMode || ZEMCurrentCustomizeDialog || ZEMAfrMainWindowClosing ||
+      !ZEMAfrIsRepCreationOn() || frame->IsDestroying())
+    return false;
+  ZEMFrmBarMenu* bar = frame->GetMainMenu();
+  ZEMCmdContainer* menu = l_ZEMApplicationFrame::GetFrameMenu();
+  auto* rep = dynamic_cast<ZEMCmdContainerRep*>(menu ? menu->GetRep() : nullptr);
+  return bar && frame->GetApplicationDocument() && rep && rep->GetDialog() == bar && rep->IsSettled();
+}
+
+// Each entry shown below container follows the header the list answers
+// now. From the first that cannot (another kind of representation, one
+// made now where there was none), the entries are destroyed and made again
+// as a switch that remakes the menus does, so that the order stays the
+// model's and each header forgets what it made.
+void FollowHeaders(ZEMCmdContainer* container) {
+  auto* rep = dynamic_cast<ZEMCmdContainerRep*>(container->GetRep());
+  ZEMDialog* widget = rep ? rep->GetDialog() : nullptr;
+  if (!widget) return;
+  ZEMHandle<ZEMCmdContainer> hold(container);
+  ZEMHandle<ZEMCmdContainerRep> holdRep(rep);
+  auto remakeFrom = [rep](ZEMCmdAccess* from) {
+    for (ZEMCmdAccess* node = from; node; node = node->GetNext()) node->DestroyMenuRep();
+    rep->MakeFrom(from);
+  };
+  for (ZEMCmdAccess* child = container->GetChild(); child; child = child->GetNext()) {
+    ZEMCmdRep* shown = child->GetRep();
+    if (auto* starter = dynamic_cast<ZEMCmdStarter*>(child)) {
+      if (shown) {
+        if (starter->FollowCurrentHeader()) continue;
+      } else {
+        // Asked again as the switch asks every entry; a widget made now
+        // lands last, in its place only for the last entry.
+        child->DestroyMenuRep();
+        if (!child->CreateMenuRep(widget) || !child->GetNext()) continue;
+      }
+    } else if (auto* inner = dynamic_cast<ZEMCmdContainer*>(child)) {
+      auto* innerRep = dynamic_cast<ZEMCmdContainerRep*>(shown);
+      if (innerRep && typeid(*innerRep) == typeid(ZEMCmdContainerRep) && innerRep->IsSettled() &&
+          dynamic_cast<ZEMFrmSubMenu*>(innerRep->GetDialog())) {
+        FollowHeaders(inner);
+        continue;
+      }
+    } else if (shown && dynamic_cast<ZEMCmdSeparator*>(child)) {
+      continue;
+    }
+    remakeFrom(child);
+    return;
+  }
+}
+
+void ClearViewsOf(l_ZEMApplicationFrame* frame, ZEMCmdWorkshop* workshop, int mode) {
+  if (workshop) {
+    workshop->ClearViews(mode);
+    if (workshop != frame) frame->ClearViews(mode);
+    workshop->ClearVisViews();
+  } else {
+    frame->ClearViews(mode);
+  }
+  frame->ClearVisViews();
+}
+
 void DumpMenu(const char* what, ZEMCmdContainer* menu) {
   ZEMTrace trace("FRAME");
   if (!trace.IsActive()) return;
@@ -70,9 +143,19 @@ void ZEMCmdWorkshopSwitch::BeforeWorkshopChange(l_ZEMApplicationFrame*, ZEMCmdWo
 void ZEMCmdWorkshopSwitch::SwapWorkshopMenus(l_ZEMApplicationFrame* frame, ZEMCmdWorkshop* previous,
                                              ZEMCmdWorkshop* target, int mode) {
   if (!frame) return;
-  DestroyReps(frame, previous, mode);
+  menusKept = KeepsMenus(frame, mode);
+  if (menusKept) {
+    repsCreated = 0;
+    ZEMHandle<l_ZEMApplicationFrame> holdFrame(frame);
+    ZEMHandle<ZEMCmdWorkshop> hold(previous);
+    ClearViewsOf(frame, previous, mode);
+  } else {
+    DestroyReps(frame, previous, mode);
+  }
   if (ZEMCmdContainer* bar = l_ZEMApplicationFrame::GetFrameMenu()) {
     ZEMHandle<ZEMCmdContainer> hold(bar);
+    // Kept menus make the entries the workshops bring once, at the end.
+    ZEMCmdContainerRep::Hold holdMenus;
     if (previous) {
       DumpMenu("Extract menus of the workshop left", previous->GetMenu());
       previous->ExtractMenus(bar, ZEMCmdAccess::Workshop);
@@ -103,6 +186,7 @@ void ZEMCmdWorkshopSwitch::AfterWorkshopChange(l_ZEMApplicationFrame*, ZEMCmdWor
 
 void ZEMCmdWorkshopSwitch::DestroyReps(l_ZEMApplicationFrame* frame, ZEMCmdWorkshop* workshop, int mode) {
   repsCreated = 0;
+  menusKept = false;
   if (!frame || !frame->GetApplicationDocument()) return;
   ZEMHandle<l_ZEMApplicationFrame> holdFrame(frame);
   ZEMHandle<ZEMCmdWorkshop> hold(workshop);
@@ -115,14 +199,7 @@ void ZEMCmdWorkshopSwitch::DestroyReps(l_ZEMApplicationFrame* frame, ZEMCmdWorks
     }
     for (ZEMCmdAccess* child = menu->GetChild(); child; child = child->GetNext()) child->DestroyMenuRep();
   }
-  if (workshop) {
-    workshop->ClearViews(mode);
-    if (workshop != frame) frame->ClearViews(mode);
-    workshop->ClearVisViews();
-  } else {
-    frame->ClearViews(mode);
-  }
-  frame->ClearVisViews();
+  ClearViewsOf(frame, workshop, mode);
 }
 
 void ZEMCmdWorkshopSwitch::CreateReps(l_ZEMApplicationFrame* frame, ZEMCmdWorkshop* workshop) {
@@ -134,7 +211,13 @@ void ZEMCmdWorkshopSwitch::CreateReps(l_ZEMApplicationFrame* frame, ZEMCmdWorksh
   ZEMHandle<l_ZEMApplicationFrame> holdFrame(frame);
   ZEMHandle<ZEMCmdWorkshop> hold(workshop);
   ZEMFrmBarMenu* bar = frame->GetMainMenu();
-  if (ZEMCmdContainer* menu = l_ZEMApplicationFrame::GetFrameMenu(); menu && bar) {
+  ZEMCmdContainer* menu = l_ZEMApplicationFrame::GetFrameMenu();
+  auto* kept = dynamic_cast<ZEMCmdContainerRep*>(menusKept && menu ? menu->GetRep() : nullptr);
+  menusKept = false;
+  if (kept && bar && kept->GetDialog() == bar) {
+    ZEMHandle<ZEMCmdContainer> holdMenu(menu);
+    FollowHeaders(menu);
+  } else if (menu && bar) {
     ZEMHandle<ZEMCmdContainer> holdMenu(menu);
     ZEMTrace("FRAME").Trace("on re-affiche le menu sauf si...\n");
     for (ZEMCmdAccess* child = menu->GetChild(); child; child = child->GetNext())
