@@ -118,6 +118,14 @@ private:
     return static_cast<std::size_t>(std::min(_participants.Size(), _localNumbers.Size()));
   }
   bool Consistent() const { return _participants.Size() == _localNumbers.Size(); }
+  // The interface of the one participant, when there is exactly one and
+  // its interface was kept at the opening (the lists in step); else null.
+  ZEMIUndoTransaction* Single() const {
+    return _asked.size() == 1 && _participants.Size() == 1 && _localNumbers.Size() == 1 &&
+                   _asked.front().first == _participants.begin()->get()
+               ? _asked.front().second.get()
+               : nullptr;
+  }
 
   // Each participant with its interface, as asked at opening.
   std::vector<std::pair<ZEMBaseUnknown*, ZEMHandle<ZEMIUndoTransaction>>> _asked;

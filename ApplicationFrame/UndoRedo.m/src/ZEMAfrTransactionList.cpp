@@ -214,17 +214,28 @@ void ZEMAfrTransactionList::Noted(int n) {
   const ZEMFrmTransaction* transaction = At(n);
   if (!transaction) return;
   const std::size_t slot = Index(n);
+  const bool inRun = n > _passedLow && n <= _passedHigh;
   if (Passed(transaction)) {
     _open.Reset(slot);
+    // Next to the run it joins it, elsewhere it starts one of its own.
+    const int below = SlotOf(n).below;
+    if (n == _passedLow) {
+      _passedLow = below;
+    } else if (!inRun) {
+      if (below != _passedHigh || _passedHigh <= _passedLow) _passedLow = below;
+      _passedHigh = n;
+    }
   } else {
     _open.Set(slot);
     _openBound = std::max(_openBound, n);
+    // What lies above it in the run still is.
+    if (inRun) _passedLow = n;
   }
 }
 
 void ZEMAfrTransactionList::RemoveAll() {
   std::vector<Slot>().swap(_slots);
-  _base = _count = _top = _openBound = _gapEnd = _gap = 0;
+  _base = _count = _top = _openBound = _gapEnd = _gap = _passedLow = _passedHigh = 0;
   _lastFilledHigh = -1;
   _filled.Clear();
   _open.Clear();

@@ -97,11 +97,17 @@ public:
   }
   // The same over the transactions not known to be undone and bound (each
   // one filled).
+  // The run last told undone and bound is stepped over without a search.
   int OpenAtOrBelow(int n) const {
     n = std::min(n, _top);
+    if (n > _passedLow && n <= _passedHigh) n = _passedLow;
     return IsOpen(n) ? n : Below(_open, n);
   }
-  int OpenAbove(int n) const { return n >= _top || n >= _openBound ? 0 : Above(_open, n); }
+  int OpenAbove(int n) const {
+    if (n >= _top || n >= _openBound) return 0;
+    if (n >= _passedLow && n < _passedHigh) n = _passedHigh;
+    return Above(_open, n);
+  }
   // The caller's scan found none above n that is not undone and bound.
   void NoneOpenAbove(int n) { _openBound = std::min(_openBound, n); }
   // Whether a scan over those not undone and bound stops at filled slot n.
@@ -244,6 +250,11 @@ private:
   // below high); high below low when nothing is kept.
   // Nothing above it is counted among those not undone and bound.
   int _openBound = 0;
+  // Every filled number in (_passedLow, _passedHigh] is undone and bound:
+  // the run the undos of a session lay, kept as Noted tells of it (an
+  // undo lengthens it downwards, a redo shortens it from below).
+  int _passedLow = 0;
+  int _passedHigh = 0;
   mutable int _lastFilledLow = 0;
   mutable int _lastFilledHigh = -1;
 };

@@ -90,6 +90,13 @@ int ZEMFrmTransaction::Abort() {
   }
   if (_committed || _aborted) return 0;
   _aborted = 1;
+  if (_engine)
+    if (ZEMIUndoTransaction* one = Single()) {
+      // Held while it is called: the call may take it out of the lists.
+      const ZEMIUndoTransaction_var undo(one);
+      undo->AbortTransaction(LocalAt(0));
+      return 1;
+    }
   const int count = _participants.Size();
   if (_engine) {
     for (std::size_t index = static_cast<std::size_t>(count); index-- > 0;)
@@ -121,6 +128,11 @@ int ZEMFrmTransaction::Redo() {
   if (!_engine)
     if (ZEMFrmEditor* abortEditor = _abortEditor.Get()) abortEditor->ActivateByWindow();
   _aborted = 0;
+  if (ZEMIUndoTransaction* one = Single()) {
+    const ZEMIUndoTransaction_var undo(one);
+    undo->RedoTransaction(LocalAt(0));
+    return 1;
+  }
   for (std::size_t index = Callable(); index-- > 0;)
     if (index < Callable())
       if (ZEMIUndoTransaction_var undo = Calling(index)) undo->RedoTransaction(LocalAt(index));
@@ -133,6 +145,24 @@ int ZEMFrmTransaction::Commit(ZEMFrmTransaction* previous, bool keep) {
   if (_committed || (_aborted && _busy) || !Consistent()) return 0;
   if (previous && !previous->Consistent()) return 0;
   if (latest == this) latest = previous;
+  // One participant, held below at the same place or committed for good.
+  if (ZEMIUndoTransaction* one = Single();
+      one && (!previous || (previous->_participants.Size() >= 1 &&
+                            previous->_participants.begin()->get() == _participants.begin()->get()))) {
+    const int local = LocalAt(0);
+    {
+      const ZEMIUndoTransaction_var undo(one);
+      undo->CommitTransaction(local);
+    }
+    if (previous && (_abortEditor.Get() || previous->_abortEditor.Get())) previous->_abortEditor = _abortEditor;
+    _committed = 1;
+    _localNumbers.RemoveAll();
+    _kept = keep && !_aborted && !_participants.IsEmpty();
+    if (_kept) return 1;
+    _participants.RemoveAll();
+    _asked.clear();
+    return 1;
+  }
   bool moved = false;
   for (std::size_t index = 0; index < static_cast<std::size_t>(_participants.Size()); ++index) {
     const ZEMBaseUnknown_var& participant = _participants.begin()[static_cast<std::ptrdiff_t>(index)];
@@ -182,6 +212,7 @@ int ZEMFrmTransaction::IsEmpty(int trace, int detailed) {
   if (!Consistent()) return 0;
   // Only a trace shows the details: a step does not spell them out.
   if (trace && AfrUndoTrace().IsActive()) return TracedIsEmpty(detailed);
+  if (ZEMIUndoTransaction* one = Single()) return one->IsEmptyTransaction(LocalAt(0)) ? 1 : 0;
   for (std::size_t index = 0; index < Callable(); ++index) {
     // A question only: the kept interface is asked without a reference of
     // its own.
