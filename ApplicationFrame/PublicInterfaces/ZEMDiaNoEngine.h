@@ -222,6 +222,8 @@ private:
   void SettleUnbound(int redo, bool park);
   // CommitTransaction(k, k, 0) of the unbound top over below, which is busy.
   void CommitTop(int k, ZEMFrmTransaction* top, ZEMFrmTransaction* below, bool park);
+  // What follows the settle of the top transaction k over below.
+  void SettleAfterTop(int redo, int k, ZEMFrmTransaction* below);
   void SettleBelow(int redo, int from, bool allAlive);
   int OpenTransaction(ZEMListValZEMBaseUnknown_var* given, const ZEMUnicodeString& name, unsigned char forced);
   // The data model's report of identifier (not 0) handled; answers 1 when

@@ -175,6 +175,27 @@ void ZEMAfrTransactionList::GapAboveTop() {
 }
 
 int ZEMAfrTransactionList::Append(ZEMFrmTransaction* transaction) {
+  ++_changes;
+  // A step's next transaction over the slot its settle emptied, right
+  // above the top one or the gap over it: the gap grows by that number
+  // and the slot is filled again, as GapAboveTop and a new slot would.
+  if (transaction && _top > _base && !_slots.empty() && !_slots.back().transaction &&
+      Index(_top) + 2 == _slots.size() &&
+      (_gap ? _gapEnd == _count - 1 && _gapEnd - _gap == _top : _top == _count - 1)) {
+    const std::size_t slot = _slots.size() - 1;
+    _gap = _count - _top;
+    _gapEnd = _count;
+    const int n = ++_count;
+    _slots[slot] = {transaction, _top, 0};
+    SlotOf(_top).above = n;
+    _top = n;
+    _filled.Set(slot);
+    if (!Passed(transaction)) {
+      _open.Set(slot);
+      _openBound = n;
+    }
+    return n;
+  }
   GapAboveTop();
   const int n = ++_count;
   _slots.push_back({transaction, transaction ? _top : 0, 0});
@@ -195,6 +216,7 @@ int ZEMAfrTransactionList::Append(ZEMFrmTransaction* transaction) {
 
 void ZEMAfrTransactionList::Clear(int n) {
   if (!At(n)) return;
+  ++_changes;
   const std::size_t slot = Index(n);
   Slot& cleared = _slots[slot];
   const int below = cleared.below;
@@ -213,6 +235,7 @@ void ZEMAfrTransactionList::Clear(int n) {
 void ZEMAfrTransactionList::Noted(int n) {
   const ZEMFrmTransaction* transaction = At(n);
   if (!transaction) return;
+  ++_changes;
   const std::size_t slot = Index(n);
   const bool inRun = n > _passedLow && n <= _passedHigh;
   if (Passed(transaction)) {
@@ -234,6 +257,7 @@ void ZEMAfrTransactionList::Noted(int n) {
 }
 
 void ZEMAfrTransactionList::RemoveAll() {
+  ++_changes;
   std::vector<Slot>().swap(_slots);
   _base = _count = _top = _openBound = _gapEnd = _gap = _passedLow = _passedHigh = 0;
   _lastFilledHigh = -1;

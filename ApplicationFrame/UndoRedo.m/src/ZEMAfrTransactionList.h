@@ -115,6 +115,10 @@ public:
     return n > _base && n <= _count && !InGap(n) && _open.Test(Index(n));
   }
 
+  // Raised by every change of the slots or of what the list was told: a
+  // caller that asked others meanwhile sees whether its findings stand.
+  unsigned Changes() const { return _changes; }
+
   // The slots kept (filled or not).
   int SlotCount() const { return static_cast<int>(_slots.size()); }
 
@@ -255,6 +259,7 @@ private:
   // undo lengthens it downwards, a redo shortens it from below).
   int _passedLow = 0;
   int _passedHigh = 0;
+  unsigned _changes = 0;
   mutable int _lastFilledLow = 0;
   mutable int _lastFilledHigh = -1;
 };

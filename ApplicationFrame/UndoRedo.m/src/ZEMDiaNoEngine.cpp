@@ -510,6 +510,15 @@ int ZEMDiaNoEngine::AbortTransaction(int n) {
     NoteSlot(n);
     return aborted;
   }
+  // Nothing above it but the redo stack's run under an undone top: the
+  // fold of those above would stop at once (only a trace would tell).
+  if (_transactionList->OpenAbove(n) == 0 && !AfrUndoTrace().IsActive())
+    if (const ZEMFrmTransaction* highest = _transactionList->Top();
+        highest && highest != transaction && highest->_aborted && highest->_busy) {
+      const int aborted = transaction->Abort();
+      NoteSlot(n);
+      return aborted;
+    }
   int bound = Count(_transactionList) + 1;
   for (int above = _transactionList->OpenAbove(n); above >= 1; above = _transactionList->OpenAbove(above))
     if (const ZEMFrmTransaction* t = At(_transactionList, above); t && t->_busy && !t->_aborted) {
@@ -1183,35 +1192,71 @@ void ZEMDiaNoEngine::CommitTop(int k, ZEMFrmTransaction* top, ZEMFrmTransaction*
 void ZEMDiaNoEngine::SettleUnbound(int redo, bool park) {
   // The usual shape: one unbound transaction on top, over the one of the
   // last step (bound, undone or not). It is the only one visited.
-  if (ZEMFrmTransaction* top = _transactionList->Top();
-      top && !top->_busy && !top->_aborted && !AfrUndoTrace().IsActive() &&
-      (redo || _transactionList->IsOpen(_transactionList->TopNumber()))) {
-    const int k = _transactionList->TopNumber();
-    ZEMFrmTransaction* below = At(_transactionList, _transactionList->BelowTop());
+  ZEMAfrTransactionList* list = _transactionList;
+  if (ZEMFrmTransaction* top = list->Top();
+      top && !top->_busy && !top->_aborted && !AfrUndoTrace().IsActive() && (redo || list->IsOpen(list->TopNumber()))) {
+    const int k = list->TopNumber();
+    const int b = list->BelowTop();
+    ZEMFrmTransaction* below = list->At(b);
     if (below && below->_busy) {
-      if (top->IsEmpty(0, 0)) {
-        CommitTop(k, top, below, park);
-      } else {
+      // Where an undo's scan ends below the top is known before the
+      // participants are asked; what they do meanwhile shows in the list.
+      int open = b;
+      bool known = park && (redo || (!below->_aborted && list->IsOpen(b)));
+      if (park && !known && !redo && below->_aborted && !list->IsOpen(b)) {
+        open = list->OpenAtOrBelow(b - 1);
+        const ZEMFrmTransaction* last = list->At(open);
+        known = !open || (last && last->_busy && !last->_aborted);
+      }
+      const unsigned changes = list->Changes();
+      if (!top->IsEmpty(0, 0)) {
         DeleteAllRedo();
         if (redo) return;
         CommitTransaction(k, k, 0);
+        return SettleAfterTop(redo, k, below);
       }
-      // Unless the redo stack's drop changed what lies below.
-      const int next = FilledAtOrBelow(k - 1);
-      if (At(_transactionList, next) != below) return SettleBelow(redo, next + 1, true);
-      if (redo || (!below->_aborted && _transactionList->IsOpen(next))) return;
-      if (_transactionList->IsOpen(next)) return SettleBelow(redo, next + 1, true);
-      // Undone and bound (an undo after an undo): passed over to the one
-      // below them, where the scan stops when it is bound and alive.
-      const int open = _transactionList->OpenAtOrBelow(next - 1);
-      // Then nothing above that one is, which the undo's abort asks next.
-      if (_transactionList->TopNumber() == next) _transactionList->NoneOpenAbove(open);
-      if (const ZEMFrmTransaction* last = At(_transactionList, open); !open || (last && last->_busy && !last->_aborted))
-        return;
-      return SettleBelow(redo, open + 1, false);
+      if (!known || Refuses() || list != _transactionList || list->Changes() != changes || top->_aborted ||
+          !below->_busy) {
+        CommitTop(k, top, below, park);
+        return SettleAfterTop(redo, k, below);
+      }
+      if (top->Commit(below->_aborted ? nullptr : below, true)) {
+        if (Refuses() || list != _transactionList || list->Changes() != changes) {
+          if (_transactionList && _transactionList->At(k) == top) ClearSlot(k);
+          if (top->IsKept() && _transactionList) _transactionList->Park(top);
+          else Drop(top);
+          if (k == _oldestTransaction) _oldestTransaction = k + 1;
+          if (_transactionList) SettleAfterTop(redo, k, below);
+          return;
+        }
+        list->Clear(k);
+        if (top->IsKept()) list->Park(top);
+        else Drop(top);
+      }
+      if (k == _oldestTransaction) _oldestTransaction = k + 1;
+      // The abort that follows asks what lies above the one found.
+      if (!redo && below->_aborted && list->TopNumber() == b) list->NoneOpenAbove(open);
+      return;
     }
   }
   SettleBelow(redo, Count(_transactionList) + 1, true);
+}
+
+void ZEMDiaNoEngine::SettleAfterTop(int redo, int k, ZEMFrmTransaction* below) {
+  if (Refuses() || !_transactionList) return;
+  // Unless the redo stack's drop changed what lies below.
+  const int next = FilledAtOrBelow(k - 1);
+  if (At(_transactionList, next) != below) return SettleBelow(redo, next + 1, true);
+  if (redo || (!below->_aborted && _transactionList->IsOpen(next))) return;
+  if (_transactionList->IsOpen(next)) return SettleBelow(redo, next + 1, true);
+  // Undone and bound (an undo after an undo): passed over to the one
+  // below them, where the scan stops when it is bound and alive.
+  const int open = _transactionList->OpenAtOrBelow(next - 1);
+  // Then nothing above that one is, which the undo's abort asks next.
+  if (_transactionList->TopNumber() == next) _transactionList->NoneOpenAbove(open);
+  if (const ZEMFrmTransaction* last = At(_transactionList, open); !open || (last && last->_busy && !last->_aborted))
+    return;
+  return SettleBelow(redo, open + 1, false);
 }
 
 void ZEMDiaNoEngine::SettleBelow(int redo, int from, bool allAlive) {

@@ -338,7 +338,29 @@ void ZEMFrmTransaction::Reopen(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUn
 
 bool ZEMFrmTransaction::ReopenKept(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants,
                                    int number, const ZEMUnicodeString& name) {
-  if (!IsKept() || _aborted || !KeptFor(participants)) return false;
+  if (!IsKept() || _aborted) return false;
+  // One participant kept: asked again without the walks.
+  if (_asked.size() == 1 && _participants.Size() == 1 && participants.Size() == 1 &&
+      _participants.begin()->get() == participants.begin()->get() && _asked.front().first == participants.begin()->get() &&
+      _asked.front().second) {
+    _kept = false;
+    Restart(engine, number, name);
+    if (const int local = _asked.front().second->NewTransaction(); local >= 1) {
+      _localNumbers.Append(local);
+      if (AfrUndoTrace().IsActive()) TraceLocals();
+      latest = this;
+      return true;
+    }
+    const ZEMIUndoTransaction_var undo = _asked.front().second;
+    if (_engine) _engine->RemoveIUndoTransaction(undo.get());
+    else ZEMUndoRedoEngine::RemoveIUndoTransaction(undo.get());
+    _participants.RemovePosition(1);
+    _asked.clear();
+    Open(1);
+    latest = this;
+    return true;
+  }
+  if (!KeptFor(participants)) return false;
   _kept = false;
   Restart(engine, number, name);
   for (std::size_t index = 0; index < _asked.size(); ++index) {
