@@ -62,6 +62,16 @@ public:
   bool ReopenKept(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants, int number,
                   const ZEMUnicodeString& name);
 
+  // The interface of the one participant, when there is exactly one and
+  // its interface was kept at the opening (the lists in step); else null.
+  // Asked without a reference of its own: a question only.
+  ZEMIUndoTransaction* Single() const {
+    return _asked.size() == 1 && _participants.Size() == 1 && _localNumbers.Size() == 1 &&
+                   _asked.front().first == _participants.begin()->get()
+               ? _asked.front().second.get()
+               : nullptr;
+  }
+
   // The transaction opened last (see the rules in Abort, Commit and the
   // destructor), or null.
   static ZEMFrmTransaction* GetLatest();
@@ -118,14 +128,6 @@ private:
     return static_cast<std::size_t>(std::min(_participants.Size(), _localNumbers.Size()));
   }
   bool Consistent() const { return _participants.Size() == _localNumbers.Size(); }
-  // The interface of the one participant, when there is exactly one and
-  // its interface was kept at the opening (the lists in step); else null.
-  ZEMIUndoTransaction* Single() const {
-    return _asked.size() == 1 && _participants.Size() == 1 && _localNumbers.Size() == 1 &&
-                   _asked.front().first == _participants.begin()->get()
-               ? _asked.front().second.get()
-               : nullptr;
-  }
 
   // Each participant with its interface, as asked at opening.
   std::vector<std::pair<ZEMBaseUnknown*, ZEMHandle<ZEMIUndoTransaction>>> _asked;

@@ -136,19 +136,21 @@ private:
       if (levels.empty() || levels[0].size() * 64 < bits) GrowLevels(bits);
     }
     void Set(std::size_t bit) {
-      std::uint64_t& word = levels[0][bit / 64];
+      std::uint64_t& word = levels.front()[bit / 64];
       const bool wasEmpty = word == 0;
       word |= std::uint64_t{1} << (bit % 64);
       // Marked already when it is the empty last word.
-      if (wasEmpty && levels.size() > 1 && !((levels[1][bit / 4096] >> (bit / 64 % 64)) & 1)) SetAbove(bit / 64);
+      if (wasEmpty && levels.begin() + 1 < levels.end() && !((levels[1][bit / 4096] >> (bit / 64 % 64)) & 1))
+        SetAbove(bit / 64);
     }
     // The last word stays marked above while it is empty (a step empties
     // it and fills it again): a search upwards ends there.
     void Reset(std::size_t bit) {
-      std::uint64_t& word = levels[0][bit / 64];
+      std::uint64_t& word = levels.front()[bit / 64];
       if (!word) return;
       word &= ~(std::uint64_t{1} << (bit % 64));
-      if (!word && levels.size() > 1 && bit / 64 + 1 < levels[0].size()) ResetAbove(bit / 64);
+      if (!word && levels.begin() + 1 < levels.end() && &word + 1 < levels.front().data() + levels.front().size())
+        ResetAbove(bit / 64);
     }
     bool Test(std::size_t bit) const {
       return !levels.empty() && bit / 64 < levels[0].size() && (levels[0][bit / 64] >> (bit % 64)) & 1;

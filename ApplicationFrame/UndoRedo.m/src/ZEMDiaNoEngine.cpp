@@ -460,7 +460,10 @@ int ZEMDiaNoEngine::IsAvailableTransaction(int n) {
 int ZEMDiaNoEngine::IsEmptyTransaction(int n) {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::IsEmptyTransaction(n);
   if (Refuses() || !(Within(_transactionList, n) || InRange(n, "IsEmptyTransaction"))) return 1;
-  ZEMFrmTransaction* transaction = At(_transactionList, n);
+  ZEMFrmTransaction* transaction = _transactionList->At(n);
+  // One participant, untraced: asked straight.
+  if (ZEMIUndoTransaction* one = transaction ? transaction->Single() : nullptr; one && !AfrUndoTrace().IsActive())
+    return one->IsEmptyTransaction(transaction->_localNumbers.begin()[0]) ? 1 : 0;
   return transaction ? transaction->IsEmpty(1, 1) : 1;
 }
 
@@ -772,7 +775,11 @@ void ZEMDiaNoEngine::CheckStackSize() {
   if (_undoNumber < _cmdUndoMax) {
     const SlotsView undo = UndoSlots();
     for (int slot = _stackUndoSize - 1; slot >= undo.low && !count; --slot)
-      if (ZEMUndoRequest* request = undo.At(slot); request && request->IsPurgeable()) count = 1;
+      if (ZEMUndoRequest* request = undo.At(slot)) {
+        // Nothing hidden: a request of this engine is purgeable as it says.
+        if (!_firstHiddenUndo && request->_UndoList && request->_NoEngine.Get() == this) count = request->_purgeable ? 1 : 0;
+        else if (request->IsPurgeable()) count = 1;
+      }
   } else {
     count = CountPurgeable();
   }

@@ -319,7 +319,8 @@ void ZEMFrmTransaction::Restart(ZEMDiaNoEngine* engine, int number, const ZEMUni
   _engine = engine;
   if (ZEMFrmEditor* current = ZEMFrmEditor::GetCurrentEditor(); !current) _openingEditor.Reset();
   else if (_openingEditor.Get() != current) _openingEditor = current;
-  _abortEditor.Reset();
+  // Set only by an abort from another editor.
+  if (_abortEditor.Get()) _abortEditor.Reset();
   // A step opens its next transaction under the name it had.
   if (const std::u16string& own = _name.u16(), &given = name.u16();
       own.size() != given.size() || std::memcmp(own.data(), given.data(), own.size() * sizeof(char16_t)) != 0)
