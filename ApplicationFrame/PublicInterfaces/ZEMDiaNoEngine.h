@@ -251,6 +251,21 @@ private:
   // redo, always empties the redo stack; otherwise only a request that
   // changed something does.
   void UndoStep(ZEMUndoRequest* request, int keepRedo, const ZEMUnicodeString& message, bool temporary);
+  // The rest of UndoStep once the message is shown and the request has
+  // told whether it wants redo.
+  void UndoRegistered(ZEMUndoRequest* request, int keepRedo, int registered, bool temporary);
+  // The request's RedoRegistered, asked straight for a plain one.
+  int AskRedoRegistered(ZEMUndoRequest& request);
+  // The undo of the usual shape (see the source); false, with nothing
+  // done, for any other.
+  bool StraightUndo(int clean, int keepRedo);
+  // Whether nothing the straight steps rely on changed since the list told
+  // of changes.
+  bool Intact(const ZEMAfrTransactionList* list, unsigned changes) const;
+  // The general undo from the unstacking on, and from what follows the
+  // request's step on.
+  void UndoAfterSettle(int keepRedo);
+  void UndoAfterStep();
   // The redo of request, taken off the redo stack; back on the undo stack
   // when it lives on.
   void RedoStep(ZEMUndoRequest* request, const ZEMUnicodeString& message, bool temporary);

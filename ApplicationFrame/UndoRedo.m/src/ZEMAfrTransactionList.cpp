@@ -233,15 +233,17 @@ void ZEMAfrTransactionList::Clear(int n) {
 }
 
 void ZEMAfrTransactionList::Noted(int n) {
-  const ZEMFrmTransaction* transaction = At(n);
+  if (n <= _base || n > _count || InGap(n)) return;
+  const std::size_t slot = Index(n);
+  const Slot& noted = _slots[slot];
+  const ZEMFrmTransaction* transaction = noted.transaction;
   if (!transaction) return;
   ++_changes;
-  const std::size_t slot = Index(n);
   const bool inRun = n > _passedLow && n <= _passedHigh;
   if (Passed(transaction)) {
     _open.Reset(slot);
     // Next to the run it joins it, elsewhere it starts one of its own.
-    const int below = SlotOf(n).below;
+    const int below = noted.below;
     if (n == _passedLow) {
       _passedLow = below;
     } else if (!inRun) {

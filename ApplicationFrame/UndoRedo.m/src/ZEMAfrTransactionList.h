@@ -118,6 +118,8 @@ public:
   // Raised by every change of the slots or of what the list was told: a
   // caller that asked others meanwhile sees whether its findings stand.
   unsigned Changes() const { return _changes; }
+  // A change the list cannot see (the engine's participants).
+  void Touch() { ++_changes; }
 
   // The slots kept (filled or not).
   int SlotCount() const { return static_cast<int>(_slots.size()); }

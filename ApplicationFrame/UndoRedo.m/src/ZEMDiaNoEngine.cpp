@@ -8,6 +8,7 @@
 #include <exception>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 #include "ZEMAfrDropRedoSteps.h"
@@ -244,6 +245,8 @@ int ZEMDiaNoEngine::AddIUndoTransaction(ZEMIUndoTransaction* participant, int is
     if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  Already in list\n");
     return 0;
   }
+  // The straight steps see it in the list's changes.
+  if (_transactionList) _transactionList->Touch();
   if (isSelection) {
     _IUndoTransactionCustomerList->InsertAt(1, unknown);
     _selectionFirst = 1;
@@ -263,6 +266,7 @@ int ZEMDiaNoEngine::RemoveIUndoTransaction(ZEMIUndoTransaction* participant) {
   // Held until the list and the transactions no longer name it.
   ZEMBaseUnknown_var removed = (*_IUndoTransactionCustomerList)[position];
   _IUndoTransactionCustomerList->RemovePosition(position);
+  if (_transactionList) _transactionList->Touch();
   if (_transactionList)
     for (int n = FilledAbove(0); n; n = FilledAbove(n)) _transactionList->At(n)->RemoveParticipant(removed.get());
   if (ZEMBaseUnknown* impl = participant->GetImpl(); impl && impl->IsAKindOf("ZEMDocument"))
@@ -544,13 +548,14 @@ int ZEMDiaNoEngine::AbortTransaction(int n) {
 int ZEMDiaNoEngine::RedoTransaction(int n) {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::RedoTransaction(n);
   if (Refuses() || !(Within(_transactionList, n) || InRange(n, "RedoTransaction"))) return 0;
-  ZEMFrmTransaction* transaction = At(_transactionList, n);
+  ZEMFrmTransaction* transaction = _transactionList->At(n);
   if (!transaction) {
     if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  !!! ZEMDiaNoEngine::RedoTransaction : NULL transaction\n");
     return 0;
   }
   const int redone = transaction->_aborted ? transaction->Redo() : 0;
-  NoteSlot(n);
+  // Redoing may end the engine.
+  if (_transactionList) _transactionList->Noted(n);
   return redone;
 }
 
@@ -1114,12 +1119,181 @@ struct ZEMDiaNoEngine::TopSteps {
 void ZEMDiaNoEngine::HandleNo(int clean, int keepRedo) {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::ExecuteUndo(clean ? 1 : 0, keepRedo ? 1 : 0);
   TopSteps steps(*this);
+  if (StraightUndo(clean, keepRedo)) return;
   ZEMAfrUndoTop(steps, clean, keepRedo);
+}
+
+inline bool ZEMDiaNoEngine::Intact(const ZEMAfrTransactionList* list, unsigned changes) const {
+  return !_ended && !_locked && _transactionList == list && list->Changes() == changes && !AfrUndoTrace().IsActive();
+}
+
+// The usual undo: one participant, nothing traced or locked, the open top
+// transaction over the top request's (bound and alive, or under the redo
+// stack's run), a plain request on top. The participant calls,
+// notifications, numbers and positions are those of the general path,
+// without its searches and checks; after each call out of the engine what
+// the path relies on is checked again (the list tells of any change), and
+// the general path takes over from there. false, with nothing done, for
+// any other shape.
+bool ZEMDiaNoEngine::StraightUndo(int clean, int keepRedo) {
+  ZEMAfrTransactionList* const list = _transactionList;
+  const ZEMListValZEMBaseUnknown_var* const participants = _IUndoTransactionCustomerList;
+  if (_ended || _locked || _undoRedoMode != NoUndoRedo || !keepRedo || _postponeDeleteAllRedo || !list ||
+      !participants || participants->Size() != 1 || list->HoldsParked() || AfrUndoTrace().IsActive() ||
+      _stackUndoSize <= _stackUndoLow)
+    return false;
+  ZEMUndoRequest* const request = _stackUndoInteractions[static_cast<std::size_t>(_stackUndoSize - 1 - _stackUndoBase)];
+  if (!request || (clean && request->_exclusive) || typeid(*request) != typeid(ZEMUndoRequest) || !request->_UndoList ||
+      !request->_UndoList->IsEmpty() || request->_NoEngine.Get() != this)
+    return false;
+  if (const std::u16string& title = request->_UndoTitle.u16(); title.size() >= 9 && title.find(u"VB Macro ") != std::u16string::npos)
+    return false;
+  const int t = request->_firstTransaction;
+  ZEMFrmTransaction* const bound = t > 0 && t <= list->Count() ? list->At(t) : nullptr;
+  ZEMIUndoTransaction* const boundOne = bound ? bound->Single() : nullptr;
+  if (!boundOne || bound->_aborted || !bound->_busy) return false;
+  ZEMFrmTransaction* const top = list->Top();
+  const int k = list->TopNumber();
+  ZEMIUndoTransaction* const topOne = top ? top->Single() : nullptr;
+  if (!topOne || top == bound || top->_busy || top->_aborted || top->_participantRemoved ||
+      top->_participants.begin()->get() != participants->begin()->get())
+    return false;
+  const int b = list->BelowTop();
+  ZEMFrmTransaction* const below = list->At(b);
+  // Merged into the request's transaction, or committed for good over the
+  // redo stack's run, at the end of which the settle's scan stops.
+  const bool merge = below == bound;
+  if (merge ? bound->_participants.begin()->get() != top->_participants.begin()->get()
+            : !below || !below->_busy || !below->_aborted || list->OpenAtOrBelow(b - 1) != t)
+    return false;
+
+  // The settle of the top transaction.
+  unsigned changes = list->Changes();
+  const int empty = topOne->IsEmptyTransaction(top->_localNumbers.begin()[0]);
+  if (!empty || !Intact(list, changes) || top->_aborted || !below->_busy) {
+    if (empty) {
+      CommitTop(k, top, below, true);
+    } else {
+      DeleteAllRedo();
+      CommitTransaction(k, k, 0);
+    }
+    SettleAfterTop(0, k, below);
+    UndoAfterSettle(keepRedo);
+    return true;
+  }
+  if (top->Commit(merge ? below : nullptr, true)) {
+    if (!Intact(list, changes)) {
+      if (_transactionList && _transactionList->At(k) == top) ClearSlot(k);
+      if (top->IsKept() && _transactionList) _transactionList->Park(top);
+      else Drop(top);
+      if (k == _oldestTransaction) _oldestTransaction = k + 1;
+      SettleAfterTop(0, k, below);
+      UndoAfterSettle(keepRedo);
+      return true;
+    }
+    list->Clear(k);
+    if (top->IsKept()) list->Park(top);
+    else Drop(top);
+  }
+  if (k == _oldestTransaction) _oldestTransaction = k + 1;
+  if (!merge) list->NoneOpenAbove(t);
+
+  // The request off the undo stack, unless the participant moved it.
+  if (_stackUndoSize <= _stackUndoLow ||
+      _stackUndoInteractions[static_cast<std::size_t>(_stackUndoSize - 1 - _stackUndoBase)] != request) {
+    UndoAfterSettle(keepRedo);
+    return true;
+  }
+  UndoSlots().TakeTop();
+  request->ResetNumInStack();
+  --_undoNumber;
+  Send<ZEMUnstackUndoNotif>(this, request);
+  ShowMessage(request->GetUndoTitle());
+  changes = list->Changes();
+  if (!Intact(list, changes) || request->_firstTransaction != t) {
+    UndoRegistered(request, keepRedo, AskRedoRegistered(*request), false);
+    UndoAfterStep();
+    return true;
+  }
+  // What RedoRegistered asks of a plain request's transaction.
+  const int registered = boundOne->IsEmptyTransaction(bound->_localNumbers.begin()[0]) ? 0 : 1;
+  if (!registered || !Intact(list, changes) || _stackRedoInteractions.empty()) {
+    UndoRegistered(request, keepRedo, registered, false);
+    UndoAfterStep();
+    return true;
+  }
+  const int redoPosition = RedoSlots().Push(request);
+  request->InRedoStack(redoPosition);
+  Send<ZEMStackRedoNotif>(this);
+  const int transaction = request->_firstTransaction;
+  std::exception_ptr failure;
+  {
+    ZEMAfrStepWatch alive(request);
+    _undoRedoMode = UndoRunning;
+    Send<ZEMBeforeUndoNotif>(this, request);
+    request->AddRef();
+    try {
+      // A plain request's undo is the abort of its transaction, with nothing
+      // above it but the redo stack's run (or nothing at all).
+      if (Intact(list, changes) && transaction == t && request->_UndoList->IsEmpty() && !bound->_aborted &&
+          list->At(t) == bound) {
+        if (list->TopNumber() == t && list->Count() > t && t + 1 == _oldestTransaction)
+          _oldestTransaction = list->Count() + 1;
+        bound->Abort();
+        if (_transactionList) _transactionList->Noted(t);
+        if (alive.Get() && request->_UndoList && !request->_UndoList->IsEmpty()) request->AfterUndoCommand();
+      } else {
+        request->Undo();
+      }
+    } catch (ZEMError* error) {
+      ZEMUndoRedoEngine::ManageUndoErrorCaught(error);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (alive.Get()) request->Release();
+    if (!alive.Get()) {
+      if (transaction) DeleteTransaction(transaction);
+      if (GetRedoByNum(redoPosition) == request) RemoveRedo(redoPosition);
+    }
+    _undoRedoMode = NoUndoRedo;
+    Send<ZEMAfterUndoNotif>(this);
+  }
+  if (failure) std::rethrow_exception(failure);
+  UndoAfterStep();
+  return true;
+}
+
+void ZEMDiaNoEngine::UndoAfterSettle(int keepRedo) {
+  if (ZEMUndoRequest* request = UnstackUndo()) UndoStep(request, keepRedo, request->GetUndoTitle(), false);
+  else ZEMAfrUndoWarn("  !!! Undo is not allowed");
+  UndoAfterStep();
+}
+
+void ZEMDiaNoEngine::UndoAfterStep() {
+  if (_postponeDeleteAllRedo) DeleteAllRedo();
+  NewTransaction(TopSteps::UndoName(), 0);
+  CheckStackSize();
+}
+
+int ZEMDiaNoEngine::AskRedoRegistered(ZEMUndoRequest& request) {
+  // A plain request's answer is its transaction's emptiness: a transaction
+  // of one participant asks it straight, as the request would.
+  if (typeid(request) == typeid(ZEMUndoRequest) && request._firstTransaction > 0 && !Refuses() && _transactionList &&
+      request._firstTransaction <= _transactionList->Count() && !AfrUndoTrace().IsActive() &&
+      !ZEMUndoRedoEngine::IsActive() && request._NoEngine.Get() == this)
+    if (const std::u16string& title = request._UndoTitle.u16(); title.size() < 9 || title.find(u"VB Macro ") == std::u16string::npos)
+      if (const ZEMFrmTransaction* transaction = _transactionList->At(request._firstTransaction))
+        if (ZEMIUndoTransaction* one = transaction->Single())
+          return one->IsEmptyTransaction(transaction->_localNumbers.begin()[0]) ? 0 : 1;
+  return request.RedoRegistered();
 }
 
 void ZEMDiaNoEngine::UndoStep(ZEMUndoRequest* request, int keepRedo, const ZEMUnicodeString& message, bool temporary) {
   ShowMessage(message);
-  const int registered = request->RedoRegistered();
+  UndoRegistered(request, keepRedo, AskRedoRegistered(*request), temporary);
+}
+
+void ZEMDiaNoEngine::UndoRegistered(ZEMUndoRequest* request, int keepRedo, int registered, bool temporary) {
   const int redoPosition = registered && keepRedo ? StackRedo(request) : -1;
   if (temporary)
     if (ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor())
