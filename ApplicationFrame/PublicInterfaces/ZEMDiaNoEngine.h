@@ -211,6 +211,9 @@ private:
   void Drop(ZEMFrmTransaction* transaction);
   // Transaction n was undone, redone, bound or let go.
   void NoteSlot(int n);
+  // Clears slot n and lets the transaction go, when the slot still holds
+  // it committed.
+  void DropCommitted(int n, ZEMFrmTransaction* transaction);
   // The highest filled transaction slot at or below n, 0 when none.
   int FilledAtOrBelow(int n) const;
   // The lowest filled transaction slot above n, 0 when none.
@@ -222,6 +225,9 @@ private:
   void SettleUnbound(int redo, bool park);
   // CommitTransaction(k, k, 0) of the unbound top over below, which is busy.
   void CommitTop(int k, ZEMFrmTransaction* top, ZEMFrmTransaction* below, bool park);
+  // Takes the committed top transaction k out of the list: parked for the
+  // step's next opening, or let go; nothing when it is no longer there.
+  void LetSettledGo(int k, ZEMFrmTransaction* top, bool park);
   // What follows the settle of the top transaction k over below.
   void SettleAfterTop(int redo, int k, ZEMFrmTransaction* below);
   void SettleBelow(int redo, int from, bool allAlive);
@@ -269,6 +275,12 @@ private:
   // The redo of request, taken off the redo stack; back on the undo stack
   // when it lives on.
   void RedoStep(ZEMUndoRequest* request, const ZEMUnicodeString& message, bool temporary);
+  // RedoStep once the message is shown; straight, when given, is the
+  // request's transaction, redone without the request's own Redo while
+  // nothing changed since.
+  void RedoShown(ZEMUndoRequest* request, bool temporary, ZEMFrmTransaction* straight);
+  bool StraightRedo();
+  void RedoAfterSettle();
   void OnGetStartSaveNotification(const char*, void*, ZEMNotification*, void*, int);
 
   ZEMWeakRef<ZEMFrmEditor> _editor;

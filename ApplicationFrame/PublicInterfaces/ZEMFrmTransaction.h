@@ -65,7 +65,7 @@ public:
   // The interface of the one participant, when there is exactly one and
   // its interface was kept at the opening (the lists in step); else null.
   // Asked without a reference of its own: a question only.
-  ZEMIUndoTransaction* Single() const {
+  [[gnu::always_inline]] ZEMIUndoTransaction* Single() const {
     return _asked.size() == 1 && _participants.Size() == 1 && _localNumbers.Size() == 1 &&
                    _asked.front().first == _participants.begin()->get()
                ? _asked.front().second.get()

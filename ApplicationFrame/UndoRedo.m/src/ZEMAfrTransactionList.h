@@ -54,14 +54,14 @@ public:
   }
   bool HoldsParked() const { return _parked != nullptr; }
 
-  int Count() const { return _count; }
+  [[gnu::always_inline]] int Count() const { return _count; }
   // The highest filled number (0 when none) and its transaction.
-  int TopNumber() const { return _top; }
-  ZEMFrmTransaction* Top() const { return _top ? SlotOf(_top).transaction : nullptr; }
+  [[gnu::always_inline]] int TopNumber() const { return _top; }
+  [[gnu::always_inline]] ZEMFrmTransaction* Top() const { return _top ? SlotOf(_top).transaction : nullptr; }
   // The filled number below the top one, 0 when none.
-  int BelowTop() const { return _top ? SlotOf(_top).below : 0; }
+  [[gnu::always_inline]] int BelowTop() const { return _top ? SlotOf(_top).below : 0; }
   // Transaction n, null for an empty slot or a number out of 1..Count.
-  ZEMFrmTransaction* At(int n) const {
+  [[gnu::always_inline]] ZEMFrmTransaction* At(int n) const {
     if (n > _gapEnd) return n <= _count ? _slots[static_cast<std::size_t>(n - _base - 1 - _gap)].transaction : nullptr;
     return n <= _base || n > _gapEnd - _gap ? nullptr : _slots[static_cast<std::size_t>(n - _base - 1)].transaction;
   }
@@ -98,7 +98,7 @@ public:
   // The same over the transactions not known to be undone and bound (each
   // one filled).
   // The run last told undone and bound is stepped over without a search.
-  int OpenAtOrBelow(int n) const {
+  [[gnu::always_inline]] int OpenAtOrBelow(int n) const {
     n = std::min(n, _top);
     if (n > _passedLow && n <= _passedHigh) n = _passedLow;
     return IsOpen(n) ? n : Below(_open, n);
@@ -111,13 +111,13 @@ public:
   // The caller's scan found none above n that is not undone and bound.
   void NoneOpenAbove(int n) { _openBound = std::min(_openBound, n); }
   // Whether a scan over those not undone and bound stops at filled slot n.
-  bool IsOpen(int n) const {
+  [[gnu::always_inline]] bool IsOpen(int n) const {
     return n > _base && n <= _count && !InGap(n) && _open.Test(Index(n));
   }
 
   // Raised by every change of the slots or of what the list was told: a
   // caller that asked others meanwhile sees whether its findings stand.
-  unsigned Changes() const { return _changes; }
+  [[gnu::always_inline]] unsigned Changes() const { return _changes; }
   // A change the list cannot see (the engine's participants).
   void Touch() { ++_changes; }
 

@@ -299,6 +299,14 @@ void ZEMDiaNoEngine::Drop(ZEMFrmTransaction* transaction) {
   else delete transaction;
 }
 
+void ZEMDiaNoEngine::DropCommitted(int n, ZEMFrmTransaction* transaction) {
+  // A participant that emptied the engine from within the commit let it go
+  // already (a transaction made since is not committed).
+  if (!_transactionList || _transactionList->At(n) != transaction || !transaction->_committed) return;
+  ClearSlot(n);
+  Drop(transaction);
+}
+
 void ZEMDiaNoEngine::NoteSlot(int n) {
   if (_transactionList) _transactionList->Noted(n);
 }
@@ -566,10 +574,7 @@ void ZEMDiaNoEngine::CommitTransaction(int from, int to, unsigned char keepBusy)
   // Commits a died transaction for good and clears its slot.
   const auto dropDied = [this](int n) {
     ZEMFrmTransaction* died = At(_transactionList, n);
-    if (died->Commit(nullptr)) {
-      ClearSlot(n);
-      Drop(died);
-    }
+    if (died->Commit(nullptr)) DropCommitted(n, died);
   };
   // One alive transaction over an alive one, or over one undone and bound
   // or none: merged into it, or committed for good.
@@ -579,10 +584,7 @@ void ZEMDiaNoEngine::CommitTransaction(int from, int to, unsigned char keepBusy)
       if (!below || !below->_aborted || below->_busy) {
         ZEMFrmTransaction* previous = below && !below->_aborted ? below : nullptr;
         const bool keep = previous && keepBusy && transaction->_busy && !transaction->IsEmpty(0, 0);
-        if (!keep && transaction->Commit(previous)) {
-          ClearSlot(to);
-          Drop(transaction);
-        }
+        if (!keep && transaction->Commit(previous)) DropCommitted(to, transaction);
         if (from == _oldestTransaction) _oldestTransaction = to + 1;
         return;
       }
@@ -610,17 +612,13 @@ void ZEMDiaNoEngine::CommitTransaction(int from, int to, unsigned char keepBusy)
       dropDied(p);
     }
     if (!previous) {
-      if (transaction->Commit(nullptr)) {
-        ClearSlot(k);
-        Drop(transaction);
-      }
+      if (transaction->Commit(nullptr)) DropCommitted(k, transaction);
       break;
     }
     const bool keep = keepBusy && transaction->_busy && !transaction->IsEmpty(0, 0);
-    if (!keep && transaction->Commit(At(_transactionList, previous))) {
-      ClearSlot(k);
-      Drop(transaction);
-    }
+    if (!keep && transaction->Commit(At(_transactionList, previous))) DropCommitted(k, transaction);
+    // A participant that emptied the engine meanwhile ended the commit.
+    if (Refuses() || !_transactionList || previous > Count(_transactionList)) return;
     k = previous;
   }
   if (from == _oldestTransaction) _oldestTransaction = to + 1;
@@ -694,10 +692,8 @@ void ZEMDiaNoEngine::CommitUpTo(int t) {
   // From the lowest one in use: a purge at every push of a long session
   // does not walk the slots earlier purges emptied.
   for (int n = FilledAbove(0); n >= 1 && n <= t; n = FilledAbove(n))
-    if (ZEMFrmTransaction* transaction = At(_transactionList, n); transaction && !transaction->_busy && transaction->Commit(nullptr)) {
-      ClearSlot(n);
-      Drop(transaction);
-    }
+    if (ZEMFrmTransaction* transaction = At(_transactionList, n); transaction && !transaction->_busy && transaction->Commit(nullptr))
+      DropCommitted(n, transaction);
   _oldestTransaction = t + 1;
 }
 
@@ -1123,7 +1119,7 @@ void ZEMDiaNoEngine::HandleNo(int clean, int keepRedo) {
   ZEMAfrUndoTop(steps, clean, keepRedo);
 }
 
-inline bool ZEMDiaNoEngine::Intact(const ZEMAfrTransactionList* list, unsigned changes) const {
+[[gnu::always_inline]] inline bool ZEMDiaNoEngine::Intact(const ZEMAfrTransactionList* list, unsigned changes) const {
   return !_ended && !_locked && _transactionList == list && list->Changes() == changes && !AfrUndoTrace().IsActive();
 }
 
@@ -1183,9 +1179,7 @@ bool ZEMDiaNoEngine::StraightUndo(int clean, int keepRedo) {
   }
   if (top->Commit(merge ? below : nullptr, true)) {
     if (!Intact(list, changes)) {
-      if (_transactionList && _transactionList->At(k) == top) ClearSlot(k);
-      if (top->IsKept() && _transactionList) _transactionList->Park(top);
-      else Drop(top);
+      LetSettledGo(k, top, true);
       if (k == _oldestTransaction) _oldestTransaction = k + 1;
       SettleAfterTop(0, k, below);
       UndoAfterSettle(keepRedo);
@@ -1326,18 +1320,118 @@ void ZEMDiaNoEngine::UndoRegistered(ZEMUndoRequest* request, int keepRedo, int r
 void ZEMDiaNoEngine::HandleRedo() {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::ExecuteRedo();
   TopSteps steps(*this);
+  if (StraightRedo()) return;
   ZEMAfrRedoTop(steps);
+}
+
+// The usual redo, as StraightUndo goes: one participant, nothing traced or
+// locked, the open top transaction over the last step's, a plain request
+// on top of the redo stack bound to an undone transaction.
+bool ZEMDiaNoEngine::StraightRedo() {
+  ZEMAfrTransactionList* const list = _transactionList;
+  const ZEMListValZEMBaseUnknown_var* const participants = _IUndoTransactionCustomerList;
+  if (_ended || _locked || _undoRedoMode != NoUndoRedo || !list || !participants || participants->Size() != 1 ||
+      list->HoldsParked() || AfrUndoTrace().IsActive() || _stackRedoSize <= _stackRedoLow)
+    return false;
+  ZEMUndoRequest* const request = _stackRedoInteractions[static_cast<std::size_t>(_stackRedoSize - 1 - _stackRedoBase)];
+  if (!request || request->_exclusive || typeid(*request) != typeid(ZEMUndoRequest) || !request->_UndoList ||
+      !request->_UndoList->IsEmpty() || request->_NoEngine.Get() != this)
+    return false;
+  const int t = request->_firstTransaction;
+  ZEMFrmTransaction* const bound = t > 0 && t <= list->Count() ? list->At(t) : nullptr;
+  if (!bound || !bound->_aborted || !bound->Single()) return false;
+  ZEMFrmTransaction* const top = list->Top();
+  const int k = list->TopNumber();
+  ZEMIUndoTransaction* const topOne = top ? top->Single() : nullptr;
+  if (!topOne || top == bound || top->_busy || top->_aborted || top->_participantRemoved ||
+      top->_participants.begin()->get() != participants->begin()->get())
+    return false;
+  ZEMFrmTransaction* const below = list->At(list->BelowTop());
+  if (!below || !below->_busy) return false;
+
+  // The settle of the top transaction: changes made since drop the redo
+  // stack, and nothing is redone.
+  unsigned changes = list->Changes();
+  const int empty = topOne->IsEmptyTransaction(top->_localNumbers.begin()[0]);
+  if (!empty) {
+    DeleteAllRedo();
+    RedoAfterSettle();
+    return true;
+  }
+  if (!Intact(list, changes) || top->_aborted || !below->_busy) {
+    CommitTop(k, top, below, true);
+    SettleAfterTop(1, k, below);
+    RedoAfterSettle();
+    return true;
+  }
+  if (top->Commit(below->_aborted ? nullptr : below, true)) {
+    if (!Intact(list, changes)) {
+      LetSettledGo(k, top, true);
+      if (k == _oldestTransaction) _oldestTransaction = k + 1;
+      SettleAfterTop(1, k, below);
+      RedoAfterSettle();
+      return true;
+    }
+    list->Clear(k);
+    if (top->IsKept()) list->Park(top);
+    else Drop(top);
+  }
+  if (k == _oldestTransaction) _oldestTransaction = k + 1;
+
+  // The request off the redo stack, unless the participant moved it.
+  if (_stackRedoSize <= _stackRedoLow ||
+      _stackRedoInteractions[static_cast<std::size_t>(_stackRedoSize - 1 - _stackRedoBase)] != request) {
+    RedoAfterSettle();
+    return true;
+  }
+  RedoSlots().TakeTop();
+  request->ResetNumInRedoStack();
+  Send<ZEMUnstackRedoNotif>(this);
+  ShowMessage(request->GetRedoTitle());
+  changes = list->Changes();
+  RedoShown(request, false, Intact(list, changes) && request->_firstTransaction == t ? bound : nullptr);
+  NewTransaction(TopSteps::RedoName(), 0);
+  return true;
+}
+
+void ZEMDiaNoEngine::RedoAfterSettle() {
+  if (ZEMUndoRequest* request = UnstackRedo()) RedoStep(request, request->GetRedoTitle(), false);
+  else ZEMAfrUndoWarn("  !!! Redo is not allowed");
+  NewTransaction(TopSteps::RedoName(), 0);
 }
 
 void ZEMDiaNoEngine::RedoStep(ZEMUndoRequest* request, const ZEMUnicodeString& message, bool temporary) {
   ShowMessage(message);
+  RedoShown(request, temporary, nullptr);
+}
+
+void ZEMDiaNoEngine::RedoShown(ZEMUndoRequest* request, bool temporary, ZEMFrmTransaction* straight) {
   if (temporary)
     if (ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor())
       if (ZEMCSO* selection = editor->GetCSO()) selection->Empty(1);
   ZEMAfrStepWatch alive(request);
   _undoRedoMode = RedoRunning;
+  const ZEMAfrTransactionList* const list = _transactionList;
+  const unsigned changes = list ? list->Changes() : 0;
   Send<ZEMBeforeRedoNotif>(this, request);
-  const std::exception_ptr failure = ZEMAfrRunUndoStep(*request, true, alive);
+  std::exception_ptr failure;
+  if (straight && Intact(list, changes) && request->_UndoList->IsEmpty() && straight->_aborted &&
+      list->At(request->_firstTransaction) == straight) {
+    // A plain request's redo is the redo of its transaction.
+    request->AddRef();
+    try {
+      straight->Redo();
+      if (_transactionList) _transactionList->Noted(request->_firstTransaction);
+      if (request->_UndoList && !request->_UndoList->IsEmpty()) request->AfterRedoCommand();
+    } catch (ZEMError* error) {
+      ZEMUndoRedoEngine::ManageRedoErrorCaught(error);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (alive.Get()) request->Release();
+  } else {
+    failure = ZEMAfrRunUndoStep(*request, true, alive);
+  }
   if (alive.Get()) {
     // The reference that came from the redo stack goes to the undo stack.
     const int position = StackUndo(request);
@@ -1362,12 +1456,17 @@ void ZEMDiaNoEngine::CommitTop(int k, ZEMFrmTransaction* top, ZEMFrmTransaction*
   if (Refuses() || !_transactionList || _transactionList->TopNumber() != k || _transactionList->Top() != top ||
       top->_aborted || At(_transactionList, _transactionList->BelowTop()) != below || !below->_busy)
     return CommitTransaction(k, k, 0);
-  if (top->Commit(below->_aborted ? nullptr : below, park)) {
-    ClearSlot(k);
-    if (park && top->IsKept() && _transactionList) _transactionList->Park(top);
-    else Drop(top);
-  }
+  if (top->Commit(below->_aborted ? nullptr : below, park)) LetSettledGo(k, top, park);
   if (k == _oldestTransaction) _oldestTransaction = k + 1;
+}
+
+void ZEMDiaNoEngine::LetSettledGo(int k, ZEMFrmTransaction* top, bool park) {
+  // A participant that emptied the engine from within the commit let it
+  // go already.
+  if (!_transactionList || _transactionList->At(k) != top || !top->_committed) return;
+  ClearSlot(k);
+  if (park && top->IsKept()) _transactionList->Park(top);
+  else Drop(top);
 }
 
 void ZEMDiaNoEngine::SettleUnbound(int redo, bool park) {
@@ -1403,11 +1502,9 @@ void ZEMDiaNoEngine::SettleUnbound(int redo, bool park) {
       }
       if (top->Commit(below->_aborted ? nullptr : below, true)) {
         if (Refuses() || list != _transactionList || list->Changes() != changes) {
-          if (_transactionList && _transactionList->At(k) == top) ClearSlot(k);
-          if (top->IsKept() && _transactionList) _transactionList->Park(top);
-          else Drop(top);
+          LetSettledGo(k, top, true);
           if (k == _oldestTransaction) _oldestTransaction = k + 1;
-          if (_transactionList) SettleAfterTop(redo, k, below);
+          SettleAfterTop(redo, k, below);
           return;
         }
         list->Clear(k);
