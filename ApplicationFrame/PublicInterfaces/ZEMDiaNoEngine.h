@@ -271,6 +271,12 @@ private:
   // The general undo from the unstacking on, and from what follows the
   // request's step on.
   void UndoAfterSettle(int keepRedo);
+  // What an opening that made transaction number does after it (the data
+  // model's integrity, the notification); its answer.
+  int Opened(bool given, const ZEMUnicodeString& name, unsigned char forced, int number);
+  // NewTransaction (name, 0) after a step, the parked top opened again in
+  // place when that is what it would do.
+  int ReopenAfterStep(const ZEMUnicodeString& name);
   void UndoAfterStep();
   // The redo of request, taken off the redo stack; back on the undo stack
   // when it lives on.

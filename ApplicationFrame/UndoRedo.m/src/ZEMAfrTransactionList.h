@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "ZEMHandle.h"
@@ -53,6 +54,8 @@ public:
     if (_parked) LetParkedGo();
   }
   bool HoldsParked() const { return _parked != nullptr; }
+  // The parked one, now the caller's.
+  ZEMFrmTransaction* TakeParked() { return std::exchange(_parked, nullptr); }
 
   [[gnu::always_inline]] int Count() const { return _count; }
   // The highest filled number (0 when none) and its transaction.

@@ -384,7 +384,10 @@ int ZEMDiaNoEngine::OpenTransaction(ZEMListValZEMBaseUnknown_var* given, const Z
   // The transaction copies the list before its opening may take
   // participants out of the engine's.
   _transactionList->Append(_transactionList->Make(this, participants, n + 1, name));
-  int number = n + 1;
+  return Opened(given != nullptr, name, forced, n + 1);
+}
+
+int ZEMDiaNoEngine::Opened(bool given, const ZEMUnicodeString& name, unsigned char forced, int number) {
   // Asked at every opening: nearly always without an error to handle.
   static ZEMOmbUndoRedoManagementPH1* const management = OmbUndoManagementPH1();
   if (const ZEMOmbUndoErrorId identifier = management->GetCurrentError(); identifier && CheckIntegrity(identifier, !given)) {
@@ -398,6 +401,28 @@ int ZEMDiaNoEngine::OpenTransaction(ZEMListValZEMBaseUnknown_var* given, const Z
     DumpUndoRequests();
   }
   return number;
+}
+
+int ZEMDiaNoEngine::ReopenAfterStep(const ZEMUnicodeString& name) {
+  // The top transaction the step's settle parked, opened again in place
+  // over the one participant as NewTransaction (name, 0) would open it.
+  ZEMAfrTransactionList* const list = _transactionList;
+  if (!list || _ended || _locked || _documentPending || _newTransactionDisabled || !list->HoldsParked() ||
+      !_IUndoTransactionCustomerList || _IUndoTransactionCustomerList->Size() != 1 || AfrUndoTrace().IsActive() ||
+      ZEMUndoRedoEngine::IsActive())
+    return NewTransaction(name, 0);
+  const int n = list->Count();
+  // One that could be reused would be asked first.
+  if (const ZEMFrmTransaction* current = list->At(n);
+      current && !current->_committed && !current->_busy && !current->_participantRemoved)
+    return NewTransaction(name, 0);
+  ZEMFrmTransaction* const parked = list->TakeParked();
+  if (!parked->ReopenKept(this, *_IUndoTransactionCustomerList, n + 1, name)) {
+    list->Park(parked);
+    return NewTransaction(name, 0);
+  }
+  list->Append(parked);
+  return Opened(false, name, 0, n + 1);
 }
 
 int ZEMDiaNoEngine::CheckIntegrity(int identifier, int warn) {
@@ -1265,7 +1290,7 @@ void ZEMDiaNoEngine::UndoAfterSettle(int keepRedo) {
 
 void ZEMDiaNoEngine::UndoAfterStep() {
   if (_postponeDeleteAllRedo) DeleteAllRedo();
-  NewTransaction(TopSteps::UndoName(), 0);
+  ReopenAfterStep(TopSteps::UndoName());
   CheckStackSize();
 }
 
@@ -1390,7 +1415,7 @@ bool ZEMDiaNoEngine::StraightRedo() {
   ShowMessage(request->GetRedoTitle());
   changes = list->Changes();
   RedoShown(request, false, Intact(list, changes) && request->_firstTransaction == t ? bound : nullptr);
-  NewTransaction(TopSteps::RedoName(), 0);
+  ReopenAfterStep(TopSteps::RedoName());
   return true;
 }
 
