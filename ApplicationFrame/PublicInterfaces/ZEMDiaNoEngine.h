@@ -265,6 +265,13 @@ private:
   // The undo of the usual shape (see the source); false, with nothing
   // done, for any other.
   bool StraightUndo(int clean, int keepRedo);
+  // A request of this engine of the base class without sub-requests: its
+  // steps are those of its transaction.
+  bool IsPlain(const ZEMUndoRequest& request) const;
+  // The top transaction when it is open, unbound and over the engine's one
+  // participant (not bound's), with that participant's interface; else null.
+  ZEMFrmTransaction* OpenTopOfOne(const ZEMAfrTransactionList& list, const ZEMFrmTransaction* bound,
+                                  ZEMIUndoTransaction*& one) const;
   // Whether nothing the straight steps rely on changed since the list told
   // of changes.
   bool Intact(const ZEMAfrTransactionList* list, unsigned changes) const;

@@ -176,32 +176,24 @@ void ZEMAfrTransactionList::GapAboveTop() {
 
 int ZEMAfrTransactionList::Append(ZEMFrmTransaction* transaction) {
   ++_changes;
+  std::size_t slot = _slots.size();
   // A step's next transaction over the slot its settle emptied, right
   // above the top one or the gap over it: the gap grows by that number
   // and the slot is filled again, as GapAboveTop and a new slot would.
-  if (transaction && _top > _base && !_slots.empty() && !_slots.back().transaction &&
-      Index(_top) + 2 == _slots.size() &&
+  if (transaction && _top > _base && slot && !_slots.back().transaction && Index(_top) + 2 == slot &&
       (_gap ? _gapEnd == _count - 1 && _gapEnd - _gap == _top : _top == _count - 1)) {
-    const std::size_t slot = _slots.size() - 1;
+    --slot;
     _gap = _count - _top;
     _gapEnd = _count;
-    const int n = ++_count;
     _slots[slot] = {transaction, _top, 0};
-    SlotOf(_top).above = n;
-    _top = n;
-    _filled.Set(slot);
-    if (!Passed(transaction)) {
-      _open.Set(slot);
-      _openBound = n;
-    }
-    return n;
+  } else {
+    GapAboveTop();
+    _slots.push_back({transaction, transaction ? _top : 0, 0});
+    slot = _slots.size() - 1;
+    _filled.Grow(_slots.size());
+    _open.Grow(_slots.size());
   }
-  GapAboveTop();
   const int n = ++_count;
-  _slots.push_back({transaction, transaction ? _top : 0, 0});
-  const std::size_t slot = _slots.size() - 1;
-  _filled.Grow(_slots.size());
-  _open.Grow(_slots.size());
   if (transaction) {
     if (_top) SlotOf(_top).above = n;
     _top = n;

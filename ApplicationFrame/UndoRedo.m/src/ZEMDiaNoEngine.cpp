@@ -1148,6 +1148,22 @@ void ZEMDiaNoEngine::HandleNo(int clean, int keepRedo) {
   return !_ended && !_locked && _transactionList == list && list->Changes() == changes && !AfrUndoTrace().IsActive();
 }
 
+[[gnu::always_inline]] inline bool ZEMDiaNoEngine::IsPlain(const ZEMUndoRequest& request) const {
+  return typeid(request) == typeid(ZEMUndoRequest) && request._UndoList && request._UndoList->IsEmpty() &&
+         request._NoEngine.Get() == this;
+}
+
+[[gnu::always_inline]] inline ZEMFrmTransaction* ZEMDiaNoEngine::OpenTopOfOne(const ZEMAfrTransactionList& list,
+                                                                             const ZEMFrmTransaction* bound,
+                                                                             ZEMIUndoTransaction*& one) const {
+  ZEMFrmTransaction* const top = list.Top();
+  one = top ? top->Single() : nullptr;
+  return one && top != bound && !top->_busy && !top->_aborted && !top->_participantRemoved &&
+                 top->_participants.begin()->get() == _IUndoTransactionCustomerList->begin()->get()
+             ? top
+             : nullptr;
+}
+
 // The usual undo: one participant, nothing traced or locked, the open top
 // transaction over the top request's (bound and alive, or under the redo
 // stack's run), a plain request on top. The participant calls,
@@ -1164,21 +1180,17 @@ bool ZEMDiaNoEngine::StraightUndo(int clean, int keepRedo) {
       _stackUndoSize <= _stackUndoLow)
     return false;
   ZEMUndoRequest* const request = _stackUndoInteractions[static_cast<std::size_t>(_stackUndoSize - 1 - _stackUndoBase)];
-  if (!request || (clean && request->_exclusive) || typeid(*request) != typeid(ZEMUndoRequest) || !request->_UndoList ||
-      !request->_UndoList->IsEmpty() || request->_NoEngine.Get() != this)
-    return false;
+  if (!request || (clean && request->_exclusive) || !IsPlain(*request)) return false;
   if (const std::u16string& title = request->_UndoTitle.u16(); title.size() >= 9 && title.find(u"VB Macro ") != std::u16string::npos)
     return false;
   const int t = request->_firstTransaction;
   ZEMFrmTransaction* const bound = t > 0 && t <= list->Count() ? list->At(t) : nullptr;
   ZEMIUndoTransaction* const boundOne = bound ? bound->Single() : nullptr;
   if (!boundOne || bound->_aborted || !bound->_busy) return false;
-  ZEMFrmTransaction* const top = list->Top();
+  ZEMIUndoTransaction* topOne = nullptr;
+  ZEMFrmTransaction* const top = OpenTopOfOne(*list, bound, topOne);
+  if (!top) return false;
   const int k = list->TopNumber();
-  ZEMIUndoTransaction* const topOne = top ? top->Single() : nullptr;
-  if (!topOne || top == bound || top->_busy || top->_aborted || top->_participantRemoved ||
-      top->_participants.begin()->get() != participants->begin()->get())
-    return false;
   const int b = list->BelowTop();
   ZEMFrmTransaction* const below = list->At(b);
   // Merged into the request's transaction, or committed for good over the
@@ -1359,18 +1371,14 @@ bool ZEMDiaNoEngine::StraightRedo() {
       list->HoldsParked() || AfrUndoTrace().IsActive() || _stackRedoSize <= _stackRedoLow)
     return false;
   ZEMUndoRequest* const request = _stackRedoInteractions[static_cast<std::size_t>(_stackRedoSize - 1 - _stackRedoBase)];
-  if (!request || request->_exclusive || typeid(*request) != typeid(ZEMUndoRequest) || !request->_UndoList ||
-      !request->_UndoList->IsEmpty() || request->_NoEngine.Get() != this)
-    return false;
+  if (!request || request->_exclusive || !IsPlain(*request)) return false;
   const int t = request->_firstTransaction;
   ZEMFrmTransaction* const bound = t > 0 && t <= list->Count() ? list->At(t) : nullptr;
   if (!bound || !bound->_aborted || !bound->Single()) return false;
-  ZEMFrmTransaction* const top = list->Top();
+  ZEMIUndoTransaction* topOne = nullptr;
+  ZEMFrmTransaction* const top = OpenTopOfOne(*list, bound, topOne);
+  if (!top) return false;
   const int k = list->TopNumber();
-  ZEMIUndoTransaction* const topOne = top ? top->Single() : nullptr;
-  if (!topOne || top == bound || top->_busy || top->_aborted || top->_participantRemoved ||
-      top->_participants.begin()->get() != participants->begin()->get())
-    return false;
   ZEMFrmTransaction* const below = list->At(list->BelowTop());
   if (!below || !below->_busy) return false;
 
