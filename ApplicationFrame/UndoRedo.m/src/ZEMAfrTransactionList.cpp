@@ -207,16 +207,27 @@ int ZEMAfrTransactionList::Append(ZEMFrmTransaction* transaction) {
 }
 
 void ZEMAfrTransactionList::Clear(int n) {
-  if (!At(n)) return;
+  std::size_t slot;
+  int below;
+  // The top one in the last slot, as a step's settle empties it.
+  if (n == _top && n == _count && n > _gapEnd) {
+    slot = _slots.size() - 1;
+    below = _slots[slot].below;
+    _slots[slot] = {nullptr, 0, 0};
+    if (below) SlotOf(below).above = 0;
+    _top = below;
+  } else {
+    if (!At(n)) return;
+    slot = Index(n);
+    Slot& cleared = _slots[slot];
+    below = cleared.below;
+    const int above = cleared.above;
+    cleared = {nullptr, 0, 0};
+    if (below) SlotOf(below).above = above;
+    if (above) SlotOf(above).below = below;
+    if (n == _top) _top = below;
+  }
   ++_changes;
-  const std::size_t slot = Index(n);
-  Slot& cleared = _slots[slot];
-  const int below = cleared.below;
-  const int above = cleared.above;
-  cleared = {nullptr, 0, 0};
-  if (below) SlotOf(below).above = above;
-  if (above) SlotOf(above).below = below;
-  if (n == _top) _top = below;
   if (n == _lastFilledLow) _lastFilledHigh = -1;
   _filled.Reset(slot);
   _open.Reset(slot);

@@ -106,6 +106,9 @@ public:
     if (n > _passedLow && n <= _passedHigh) n = _passedLow;
     return IsOpen(n) ? n : Below(_open, n);
   }
+  // The number under the run told undone and bound that n lies in, -1
+  // when n is not in it.
+  int RunBelow(int n) const { return n > _passedLow && n <= _passedHigh ? _passedLow : -1; }
   int OpenAbove(int n) const {
     if (n >= _top || n >= _openBound) return 0;
     if (n >= _passedLow && n < _passedHigh) n = _passedHigh;

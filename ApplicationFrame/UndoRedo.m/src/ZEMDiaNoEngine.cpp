@@ -1197,7 +1197,8 @@ bool ZEMDiaNoEngine::StraightUndo(int clean, int keepRedo) {
   // redo stack's run, at the end of which the settle's scan stops.
   const bool merge = below == bound;
   if (merge ? bound->_participants.begin()->get() != top->_participants.begin()->get()
-            : !below || !below->_busy || !below->_aborted || list->OpenAtOrBelow(b - 1) != t)
+            : !below || !below->_busy || !below->_aborted ||
+                  (list->RunBelow(b) == t ? false : list->OpenAtOrBelow(b - 1) != t))
     return false;
 
   // The settle of the top transaction.
