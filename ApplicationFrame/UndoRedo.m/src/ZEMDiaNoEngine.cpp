@@ -91,11 +91,16 @@ ProcessOnce& Once() {
 ZEMUnicodeString Message(const char* key, const char* fallback) { return ZEMAfrUndoMessage("UndoRedo", key, fallback); }
 
 template <class N, class... A>
-void Send(ZEMDiaNoEngine* engine, A... arguments) {
-  // Nobody listens: the notification is not even made.
-  if (!ZEMAfrUndoHeard(engine)) return;
+[[gnu::noinline]] void Dispatch(ZEMDiaNoEngine* engine, A... arguments) {
   ZEMHandle<N> notification = ZEMHandle<N>::Take(new N(arguments...));
   engine->DispatchNotification(notification.get());
+}
+
+// Nobody listens: the notification is not even made (asked where it is
+// sent, without a call).
+template <class N, class... A>
+[[gnu::always_inline]] inline void Send(ZEMDiaNoEngine* engine, A... arguments) {
+  if (ZEMAfrUndoHeard(engine)) Dispatch<N>(engine, arguments...);
 }
 
 int Notify(const char* name, unsigned long long style, const ZEMUnicodeString& text, const ZEMUnicodeString& title) {
