@@ -61,6 +61,8 @@ public:
   // transaction. false, with nothing done, when the participants differ.
   bool ReopenKept(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants, int number,
                   const ZEMUnicodeString& name);
+  // The same over the one participant given.
+  bool ReopenKeptOne(ZEMDiaNoEngine* engine, ZEMBaseUnknown* participant, int number, const ZEMUnicodeString& name);
 
   // The interface of the one participant, when there is exactly one and
   // its interface was kept at the opening (the lists in step); else null.
@@ -98,6 +100,9 @@ private:
   // Resets what an opening sets but the participants.
   void Restart(ZEMDiaNoEngine* engine, int number, const ZEMUnicodeString& name);
   void TraceLocals() const;
+  // ReopenKept over several participants.
+  bool ReopenKeptAll(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants, int number,
+                     const ZEMUnicodeString& name);
   // The participants are those given, each with its interface kept, in order.
   bool KeptFor(const ZEMListValZEMBaseUnknown_var& participants) const;
   // IsEmpty with its trace line.

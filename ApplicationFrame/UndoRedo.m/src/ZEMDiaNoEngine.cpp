@@ -422,7 +422,7 @@ int ZEMDiaNoEngine::ReopenAfterStep(const ZEMUnicodeString& name) {
       current && !current->_committed && !current->_busy && !current->_participantRemoved)
     return NewTransaction(name, 0);
   ZEMFrmTransaction* const parked = list->TakeParked();
-  if (!parked->ReopenKept(this, *_IUndoTransactionCustomerList, n + 1, name)) {
+  if (!parked->ReopenKeptOne(this, _IUndoTransactionCustomerList->begin()->get(), n + 1, name)) {
     list->Park(parked);
     return NewTransaction(name, 0);
   }
@@ -1099,14 +1099,11 @@ void ZEMDiaNoEngine::DumpUndoRequests() {
 
 // What the shared undo and redo of the top request ask of this engine.
 struct ZEMDiaNoEngine::TopSteps {
-  static const ZEMUnicodeString& UndoName() {
-    static const ZEMUnicodeString name = ZEMUnicodeString::FromUTF8("ZEMDiaNoEngine::HandleNo");
-    return name;
-  }
-  static const ZEMUnicodeString& RedoName() {
-    static const ZEMUnicodeString name = ZEMUnicodeString::FromUTF8("ZEMDiaNoEngine::HandleRedo");
-    return name;
-  }
+  // Made when the library loads: a step asks them without a guard.
+  static inline const ZEMUnicodeString undoName = ZEMUnicodeString::FromUTF8("ZEMDiaNoEngine::HandleNo");
+  static inline const ZEMUnicodeString redoName = ZEMUnicodeString::FromUTF8("ZEMDiaNoEngine::HandleRedo");
+  static const ZEMUnicodeString& UndoName() { return undoName; }
+  static const ZEMUnicodeString& RedoName() { return redoName; }
   explicit TopSteps(ZEMDiaNoEngine& engine) : engine(engine), hold(&engine) {}
   // A settled transaction no opening took is let go with the step.
   ~TopSteps() {

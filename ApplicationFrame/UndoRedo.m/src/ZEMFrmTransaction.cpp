@@ -339,11 +339,17 @@ void ZEMFrmTransaction::Reopen(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUn
 
 bool ZEMFrmTransaction::ReopenKept(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants,
                                    int number, const ZEMUnicodeString& name) {
+  if (participants.Size() == 1) return ReopenKeptOne(engine, participants.begin()->get(), number, name);
+  if (!IsKept() || _aborted) return false;
+  return ReopenKeptAll(engine, participants, number, name);
+}
+
+bool ZEMFrmTransaction::ReopenKeptOne(ZEMDiaNoEngine* engine, ZEMBaseUnknown* participant, int number,
+                                      const ZEMUnicodeString& name) {
   if (!IsKept() || _aborted) return false;
   // One participant kept: asked again without the walks.
-  if (_asked.size() == 1 && _participants.Size() == 1 && participants.Size() == 1 &&
-      _participants.begin()->get() == participants.begin()->get() && _asked.front().first == participants.begin()->get() &&
-      _asked.front().second) {
+  if (_asked.size() == 1 && _participants.Size() == 1 && _participants.begin()->get() == participant &&
+      _asked.front().first == participant && _asked.front().second) {
     _kept = false;
     Restart(engine, number, name);
     if (const int local = _asked.front().second->NewTransaction(); local >= 1) {
@@ -361,6 +367,12 @@ bool ZEMFrmTransaction::ReopenKept(ZEMDiaNoEngine* engine, const ZEMListValZEMBa
     latest = this;
     return true;
   }
+  const ZEMListValZEMBaseUnknown_var one(std::vector<ZEMBaseUnknown_var>{ZEMBaseUnknown_var(participant)});
+  return ReopenKeptAll(engine, one, number, name);
+}
+
+bool ZEMFrmTransaction::ReopenKeptAll(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants,
+                                      int number, const ZEMUnicodeString& name) {
   if (!KeptFor(participants)) return false;
   _kept = false;
   Restart(engine, number, name);
