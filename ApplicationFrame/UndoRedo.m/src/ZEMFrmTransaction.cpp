@@ -19,6 +19,22 @@ ZEMIUndoTransaction_var AsParticipant(const ZEMBaseUnknown_var& participant) {
   return participant ? ZEMIUndoTransaction_var(participant.get()) : ZEMIUndoTransaction_var();
 }
 
+// A reference held on a participant while it is called (the call may
+// take it out of the lists), without the handle's calls.
+class Held {
+public:
+  [[gnu::always_inline]] explicit Held(ZEMIUndoTransaction* participant) : _participant(participant) {
+    _participant->AddRef();
+  }
+  [[gnu::always_inline]] ~Held() { _participant->Release(); }
+  Held(const Held&) = delete;
+  Held& operator=(const Held&) = delete;
+  ZEMIUndoTransaction* operator->() const { return _participant; }
+
+private:
+  ZEMIUndoTransaction* _participant;
+};
+
 bool LocalTestRunning() { return ZEMDiaNoEngine::_EmptyLocalTrans || ZEMUndoRedoEngine::_EmptyLocalTrans; }
 
 }  // namespace
@@ -93,7 +109,7 @@ int ZEMFrmTransaction::Abort() {
   if (_engine)
     if (ZEMIUndoTransaction* one = Single()) {
       // Held while it is called: the call may take it out of the lists.
-      const ZEMIUndoTransaction_var undo(one);
+      const Held undo(one);
       undo->AbortTransaction(LocalAt(0));
       return 1;
     }
@@ -129,7 +145,7 @@ int ZEMFrmTransaction::Redo() {
     if (ZEMFrmEditor* abortEditor = _abortEditor.Get()) abortEditor->ActivateByWindow();
   _aborted = 0;
   if (ZEMIUndoTransaction* one = Single()) {
-    const ZEMIUndoTransaction_var undo(one);
+    const Held undo(one);
     undo->RedoTransaction(LocalAt(0));
     return 1;
   }
@@ -151,7 +167,7 @@ int ZEMFrmTransaction::Commit(ZEMFrmTransaction* previous, bool keep) {
                             previous->_participants.begin()->get() == _participants.begin()->get()))) {
     const int local = LocalAt(0);
     {
-      const ZEMIUndoTransaction_var undo(one);
+      const Held undo(one);
       undo->CommitTransaction(local);
     }
     if (previous && (_abortEditor.Get() || previous->_abortEditor.Get())) previous->_abortEditor = _abortEditor;
