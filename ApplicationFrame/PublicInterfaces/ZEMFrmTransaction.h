@@ -100,6 +100,10 @@ private:
   // Resets what an opening sets but the participants.
   void Restart(ZEMDiaNoEngine* engine, int number, const ZEMUnicodeString& name);
   void TraceLocals() const;
+  // Abort, Redo and Commit beyond a per-editor transaction of one participant.
+  int AbortAll();
+  int RedoAll();
+  int CommitAll(ZEMFrmTransaction* previous, bool keep);
   // ReopenKept over several participants.
   bool ReopenKeptAll(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants, int number,
                      const ZEMUnicodeString& name);

@@ -90,6 +90,20 @@ void ZEMFrmTransaction::Open(int position) {
 }
 
 int ZEMFrmTransaction::Abort() {
+  // A per-editor transaction of one participant, in a call of its own.
+  if (_engine && !_committed && !_aborted)
+    if (ZEMIUndoTransaction* one = Single()) {
+      if (latest == this) latest = nullptr;
+      _aborted = 1;
+      // Held while it is called: the call may take it out of the lists.
+      const Held undo(one);
+      undo->AbortTransaction(LocalAt(0));
+      return 1;
+    }
+  return AbortAll();
+}
+
+int ZEMFrmTransaction::AbortAll() {
   if (!Consistent()) return 0;
   const bool wasLatest = latest == this;
   if (wasLatest) latest = nullptr;
@@ -106,13 +120,6 @@ int ZEMFrmTransaction::Abort() {
   }
   if (_committed || _aborted) return 0;
   _aborted = 1;
-  if (_engine)
-    if (ZEMIUndoTransaction* one = Single()) {
-      // Held while it is called: the call may take it out of the lists.
-      const Held undo(one);
-      undo->AbortTransaction(LocalAt(0));
-      return 1;
-    }
   const int count = _participants.Size();
   if (_engine) {
     for (std::size_t index = static_cast<std::size_t>(count); index-- > 0;)
@@ -140,6 +147,17 @@ int ZEMFrmTransaction::Abort() {
 }
 
 int ZEMFrmTransaction::Redo() {
+  if (_engine && !_committed && _aborted)
+    if (ZEMIUndoTransaction* one = Single()) {
+      _aborted = 0;
+      const Held undo(one);
+      undo->RedoTransaction(LocalAt(0));
+      return 1;
+    }
+  return RedoAll();
+}
+
+int ZEMFrmTransaction::RedoAll() {
   if (!Consistent() || _committed || !_aborted) return 0;
   if (!_engine)
     if (ZEMFrmEditor* abortEditor = _abortEditor.Get()) abortEditor->ActivateByWindow();
@@ -158,13 +176,13 @@ int ZEMFrmTransaction::Redo() {
 int ZEMFrmTransaction::Commit(ZEMFrmTransaction* previous) { return Commit(previous, false); }
 
 int ZEMFrmTransaction::Commit(ZEMFrmTransaction* previous, bool keep) {
-  if (_committed || (_aborted && _busy) || !Consistent()) return 0;
-  if (previous && !previous->Consistent()) return 0;
-  if (latest == this) latest = previous;
-  // One participant, held below at the same place or committed for good.
-  if (ZEMIUndoTransaction* one = Single();
-      one && (!previous || (previous->_participants.Size() >= 1 &&
-                            previous->_participants.begin()->get() == _participants.begin()->get()))) {
+  // One participant, held below at the same place or committed for good,
+  // in a call of its own.
+  if (ZEMIUndoTransaction* one = Single(); one && !_committed && !(_aborted && _busy) &&
+                                           (!previous || (previous->Consistent() && previous->_participants.Size() >= 1 &&
+                                                          previous->_participants.begin()->get() ==
+                                                              _participants.begin()->get()))) {
+    if (latest == this) latest = previous;
     const int local = LocalAt(0);
     {
       const Held undo(one);
@@ -179,6 +197,13 @@ int ZEMFrmTransaction::Commit(ZEMFrmTransaction* previous, bool keep) {
     _asked.clear();
     return 1;
   }
+  return CommitAll(previous, keep);
+}
+
+int ZEMFrmTransaction::CommitAll(ZEMFrmTransaction* previous, bool keep) {
+  if (_committed || (_aborted && _busy) || !Consistent()) return 0;
+  if (previous && !previous->Consistent()) return 0;
+  if (latest == this) latest = previous;
   bool moved = false;
   for (std::size_t index = 0; index < static_cast<std::size_t>(_participants.Size()); ++index) {
     const ZEMBaseUnknown_var& participant = _participants.begin()[static_cast<std::ptrdiff_t>(index)];
