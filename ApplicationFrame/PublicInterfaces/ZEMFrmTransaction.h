@@ -104,6 +104,9 @@ private:
   int AbortAll();
   int RedoAll();
   int CommitAll(ZEMFrmTransaction* previous, bool keep);
+  // The one kept participant declined at the reopening: the opening goes
+  // on as a first one does.
+  void DeclinedAtReopen();
   // ReopenKept over several participants.
   bool ReopenKeptAll(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants, int number,
                      const ZEMUnicodeString& name);

@@ -399,17 +399,21 @@ bool ZEMFrmTransaction::ReopenKeptOne(ZEMDiaNoEngine* engine, ZEMBaseUnknown* pa
       latest = this;
       return true;
     }
-    const ZEMIUndoTransaction_var undo = _asked.front().second;
-    if (_engine) _engine->RemoveIUndoTransaction(undo.get());
-    else ZEMUndoRedoEngine::RemoveIUndoTransaction(undo.get());
-    _participants.RemovePosition(1);
-    _asked.clear();
-    Open(1);
-    latest = this;
+    DeclinedAtReopen();
     return true;
   }
-  const ZEMListValZEMBaseUnknown_var one(std::vector<ZEMBaseUnknown_var>{ZEMBaseUnknown_var(participant)});
-  return ReopenKeptAll(engine, one, number, name);
+  return ReopenKeptAll(engine, ZEMListValZEMBaseUnknown_var(std::vector<ZEMBaseUnknown_var>{ZEMBaseUnknown_var(participant)}),
+                       number, name);
+}
+
+void ZEMFrmTransaction::DeclinedAtReopen() {
+  const ZEMIUndoTransaction_var undo = _asked.front().second;
+  if (_engine) _engine->RemoveIUndoTransaction(undo.get());
+  else ZEMUndoRedoEngine::RemoveIUndoTransaction(undo.get());
+  _participants.RemovePosition(1);
+  _asked.clear();
+  Open(1);
+  latest = this;
 }
 
 bool ZEMFrmTransaction::ReopenKeptAll(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants,
