@@ -1238,7 +1238,7 @@ bool ZEMDiaNoEngine::StraightUndo(int clean, int keepRedo) {
     UndoAfterSettle(keepRedo);
     return true;
   }
-  UndoSlots().TakeTop();
+  UndoSlots().DropTop();
   request->ResetNumInStack();
   --_undoNumber;
   Send<ZEMUnstackUndoNotif>(this, request);
@@ -1420,7 +1420,7 @@ bool ZEMDiaNoEngine::StraightRedo() {
     RedoAfterSettle();
     return true;
   }
-  RedoSlots().TakeTop();
+  RedoSlots().DropTop();
   request->ResetNumInRedoStack();
   Send<ZEMUnstackRedoNotif>(this);
   ShowMessage(request->GetRedoTitle());
