@@ -756,6 +756,9 @@ int ZEMDiaNoEngine::StackUndo(ZEMUndoRequest* request) {
   int position = undo.Push(request);
   ++_undoNumber;
   if (!_infiniteStack && _undoNumber >= _cmdUndoMax && !_macroMode) {
+    // A participant may empty the engine from within the purge's commits,
+    // letting go the stack's reference: the request is held meanwhile.
+    request->AddRef();
     int count = CountPurgeable();
     if (count == _cmdUndoMax && count >= 1) {
       LimitReached();
@@ -792,6 +795,10 @@ int ZEMDiaNoEngine::StackUndo(ZEMUndoRequest* request) {
       }
       SendStackStatus();
     }
+    // Emptied away meanwhile: refused, the reference held here is the
+    // caller's, as a refused request's creation reference is.
+    if (UndoSlots().At(position) != request) return -1;
+    request->Release();
   }
   Send<ZEMStackUndoNotif>(this, request);
   return position;
