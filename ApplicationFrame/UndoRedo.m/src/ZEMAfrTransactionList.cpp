@@ -175,38 +175,33 @@ void ZEMAfrTransactionList::GapAboveTop() {
 }
 
 int ZEMAfrTransactionList::Append(ZEMFrmTransaction* transaction) {
+  ++_changes;
+  std::size_t slot = _slots.size();
   // A step's next transaction over the slot its settle emptied, right
   // above the top one or the gap over it: the gap grows by that number
   // and the slot is filled again, as GapAboveTop and a new slot would.
-  const std::size_t slots = _slots.size();
-  if (!transaction || _top <= _base || !slots || _slots.back().transaction || Index(_top) + 2 != slots ||
-      !(_gap ? _gapEnd == _count - 1 && _gapEnd - _gap == _top : _top == _count - 1))
-    return AppendSlot(transaction);
-  ++_changes;
-  _gap = _count - _top;
-  _gapEnd = _count;
-  _slots.back() = {transaction, _top, 0};
-  return Filled(slots - 1);
-}
-
-int ZEMAfrTransactionList::AppendSlot(ZEMFrmTransaction* transaction) {
-  ++_changes;
-  GapAboveTop();
-  _slots.push_back({transaction, transaction ? _top : 0, 0});
-  _filled.Grow(_slots.size());
-  _open.Grow(_slots.size());
-  if (!transaction) return ++_count;
-  return Filled(_slots.size() - 1);
-}
-
-int ZEMAfrTransactionList::Filled(std::size_t slot) {
+  if (transaction && _top > _base && slot && !_slots.back().transaction && Index(_top) + 2 == slot &&
+      (_gap ? _gapEnd == _count - 1 && _gapEnd - _gap == _top : _top == _count - 1)) {
+    --slot;
+    _gap = _count - _top;
+    _gapEnd = _count;
+    _slots[slot] = {transaction, _top, 0};
+  } else {
+    GapAboveTop();
+    _slots.push_back({transaction, transaction ? _top : 0, 0});
+    slot = _slots.size() - 1;
+    _filled.Grow(_slots.size());
+    _open.Grow(_slots.size());
+  }
   const int n = ++_count;
-  if (_top) SlotOf(_top).above = n;
-  _top = n;
-  _filled.Set(slot);
-  if (!Passed(_slots[slot].transaction)) {
-    _open.Set(slot);
-    _openBound = n;
+  if (transaction) {
+    if (_top) SlotOf(_top).above = n;
+    _top = n;
+    _filled.Set(slot);
+    if (!Passed(transaction)) {
+      _open.Set(slot);
+      _openBound = n;
+    }
   }
   return n;
 }

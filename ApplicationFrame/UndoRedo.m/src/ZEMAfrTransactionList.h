@@ -229,9 +229,6 @@ private:
   // the top one becomes the gap, or the gap is widened to it.
   void GapAboveTop();
   void LetParkedGo();
-  // Append into a new slot, and what both ways do for the slot filled.
-  int AppendSlot(ZEMFrmTransaction* transaction);
-  int Filled(std::size_t slot);
   // FilledAtOrBelow past a gap under n.
   int FilledFarBelow(int n) const;
   // Gives back the empty slots below the lowest filled one once they are
