@@ -50,6 +50,13 @@ struct ZEMUndoSlotsView {
     return request;
   }
 
+  // TakeTop when the top slot is known to hold a request.
+  [[gnu::always_inline]] void DropTop() {
+    Clear(size - 1);
+    --size;
+    if (low > size) low = base = size;
+  }
+
   ZEMUndoRequest* TakeAt(int position) {
     ZEMUndoRequest* request = At(position);
     if (!request) return nullptr;
