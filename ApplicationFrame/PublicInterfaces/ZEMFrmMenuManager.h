@@ -49,6 +49,9 @@ public:
   ZEMFrmWindow* GetCurrentWindow() const { return _window.Get(); }
 
 private:
+  // A workshop change: WindowCB, for the header list it made current.
+  void AccessChangedCB(const char* event, void* from, ZEMNotification* notification, void* data, int cookie);
+
   ZEMWeakRef<ZEMFrmLayout> _layout;
   ZEMWeakRef<ZEMFrmWindow> _window;
   ZEMApplicationFrame* _frame = nullptr;

@@ -81,8 +81,11 @@ TEST_F(ViewsEndToEndTest, TheStartDocumentsViewEntriesActOnItsViewer) {
   EXPECT_EQ(menus[1], "> View: Toolbars > | Commands List...") << "gone with the window";
   const std::vector<std::string> modify = SurfaceLinesHolding(run.out, "> Modify: ");
   ASSERT_EQ(modify.size(), 1u);
-  EXPECT_EQ(modify[0], "> Modify: Fly | Walk | Accelerate | Decelerate | Previous View | Next View | Look At | "
-                       "Turn Head | Zoom In | Zoom Out | Normal View");
+  // The start view is parallel and examined, with no viewpoint before it:
+  // nothing to fly, walk, speed up or step back to.
+  EXPECT_EQ(modify[0], "> Modify: Fly (disabled) | Walk (disabled) | Accelerate (disabled) | Decelerate (disabled) | "
+                       "Previous View (disabled) | Next View (disabled) | Look At | Turn Head | Zoom In | Zoom Out | "
+                       "Normal View");
   const std::vector<std::string> toolbars = SurfaceLinesHolding(run.out, "toolbar View (bottom): ");
   ASSERT_FALSE(toolbars.empty());
   EXPECT_EQ(toolbars.front().rfind("toolbar View (bottom): Fly | Fit All In | Pan | Rotate | Zoom In | Zoom Out", 0),
@@ -105,6 +108,38 @@ TEST_F(ViewsEndToEndTest, TheStartDocumentsViewEntriesActOnItsViewer) {
   EXPECT_EQ(magnifiers.size(), 1u) << run.out;
   EXPECT_NE(run.out.find("> no open dialog"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find(">   ViewManagerPanel"), std::string::npos) << run.out;
+}
+
+// A window's View menu shows its own viewer's state whatever windows came
+// and went before it: the same entries, in the same order and availability,
+// as the start window alone shows (its parallel view cannot walk or fly).
+TEST_F(ViewsEndToEndTest, AWindowsViewMenuDoesNotDependOnTheWindowsBeforeIt) {
+  const char* const menus[] = {"> View: ", "> Modify: ", "> Render Style: ", "> Navigation Mode: ", "> Hide Show: "};
+  auto viewMenus = [&](const std::string& before) {
+    const SurfaceOutcome run = RunOrvix("press Close\n" + before +
+                                        "menu View\nmenu View/Modify\nmenu View/Render Style\n"
+                                        "menu View/Navigation Mode\nmenu View/Hide Show\nquit\n");
+    EXPECT_EQ(run.code, 0) << run.err;
+    std::vector<std::string> shown;
+    for (const char* menu : menus) {
+      const std::vector<std::string> lines = SurfaceLinesHolding(run.out, menu);
+      shown.push_back(lines.empty() ? std::string("none: ") + menu : lines.back());
+    }
+    return shown;
+  };
+  const std::vector<std::string> alone = viewMenus("");
+  EXPECT_EQ(alone[3], "> Navigation Mode: Examine (disabled) | Walk (disabled) | Fly (disabled)");
+  const struct {
+    const char* what;
+    const char* before;
+  } cases[] = {
+      {"a second document's window, closed", "menu File/New\nclose\n"},
+      {"the first window closed under a second", "menu File/New\nwindow Product1\nclose\n"},
+      {"a second document's window, left current", "menu File/New\n"},
+      {"a second window on the document, closed", "menu Window/New Window\nclose\n"},
+      {"back to the first window and again to the second", "menu File/New\nwindow Product1\nwindow Product2\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(viewMenus(c.before), alone) << c.what;
 }
 
 // The view commands a viewer made available go with the last window, and

@@ -10,6 +10,7 @@
 #include "ZEM3DBoundingElementRender.h"
 #include "ZEM3DViewer.h"
 #include "ZEM3DViewpoint.h"
+#include "ZEMAfrAccessChangedNotification.h"
 #include "ZEMApplicationFrame.h"
 #include "ZEMCameraTools.h"
 #include "ZEMCheckHeader.h"
@@ -48,6 +49,7 @@
 #include "ZEMViewpointEditor.h"
 #include "ZEMVisuSwitches.h"
 #include "ZEMWindowChooserHeader.h"
+#include "l_ZEMApplicationFrame.h"
 #include "l_ZEMCmdHeader.h"
 
 ZEMImplementClass(ZEMFrmMenuManager, Component, ZEMCommand, "ApplicationFrame");
@@ -809,6 +811,19 @@ void ZEMFrmMenuManager::AddCB() {
   AddCallback(_callbackManager, ZEMFrmEditor::EDITOR_CLOSE_ENDED(), [](const char*, void*, ZEMNotification*, void*, int) {
     if (!ZEMFrmEditor::GetCurrentEditor()) NoViewerLeft();
   });
+  // A workshop switch makes another header list current: an editor's first
+  // one is copied from the declared headers after its window became current,
+  // and would show them so until another window came and went.
+  if (l_ZEMApplicationFrame* letter = l_ZEMApplicationFrame::GetFrame())
+    AddCallback(letter->GetDispatcher(), ZEMAfrAccessChangedNotification::ClassName(),
+                ZEMSubscriberMethodCast(&ZEMFrmMenuManager::AccessChangedCB));
+}
+
+void ZEMFrmMenuManager::AccessChangedCB(const char* event, void* from, ZEMNotification* notification, void* data,
+                                        int cookie) {
+  // A workbench of the same workshop keeps the list.
+  auto* change = dynamic_cast<ZEMAfrAccessChangedNotification*>(notification);
+  if (change && change->GetWorkshop()) WindowCB(event, from, notification, data, cookie);
 }
 
 void ZEMFrmMenuManager::RemoveCB() {
