@@ -172,7 +172,7 @@ void RemoveAt(int position) {
 
 // Asked at every step: only a number out of range pays for its trace.
 inline bool InRange(int n, const char* operation) {
-  return (n >= 1 && n <= Engine::GetTransactionCount()) || TraceOutOfRange(n, operation);
+  return (n >= 1 && S().transactions && n <= S().transactions->Count()) || TraceOutOfRange(n, operation);
 }
 
 void ClearSlot(int n) {
@@ -523,9 +523,11 @@ int ZEMUndoRedoEngine::NewTransaction(const ZEMUnicodeString& name, unsigned cha
                          forced ? ", forced if empty" : "");
   if (!S().subscribed) Subscribe();
   if (S().participants->IsEmpty()) return 0;
-  const int n = S().transactions->Count();
-  if (!forced)
-    if (ZEMFrmTransaction* current = GetTransaction(n); current && current->IsReusable(*S().participants)) {
+  ZEMAfrTransactionList* transactions = S().transactions;
+  const int n = transactions->Count();
+  // Slot n is filled only when it is the top one.
+  if (!forced && transactions->TopNumber() == n)
+    if (ZEMFrmTransaction* current = transactions->Top(); current && current->IsReusable(*S().participants)) {
       if (AfrUndoTrace().IsActive())
         AfrUndoTrace().Trace("  current transaction #%d is usable, no new transaction needed\n", n);
       return n;
@@ -568,9 +570,12 @@ int ZEMUndoRedoEngine::IsAvailableTransaction(int n) {
 }
 
 int ZEMUndoRedoEngine::IsEmptyTransaction(int n) {
-  if (!Works() || !InRange(n, "IsEmptyTransaction")) return 1;
-  ZEMFrmTransaction* transaction = GetTransaction(n);
-  return transaction ? transaction->IsEmpty(1, 1) : 1;
+  if (!Works()) return 1;
+  // Asked before every undo: a filled slot is in range.
+  if (ZEMFrmTransaction* transaction = S().transactions ? S().transactions->At(n) : nullptr)
+    return transaction->IsEmpty(1, 1);
+  InRange(n, "IsEmptyTransaction");
+  return 1;
 }
 
 int ZEMUndoRedoEngine::IsEmptyLocalTransaction(int n) {
@@ -601,7 +606,8 @@ void ZEMUndoRedoEngine::UnsetBusyTransaction(int n) {
 
 int ZEMUndoRedoEngine::AbortTransaction(int n) {
   if (!Works() || !InRange(n, "AbortTransaction")) return 0;
-  ZEMFrmTransaction* transaction = GetTransaction(n);
+  // In range: the list is there.
+  ZEMFrmTransaction* transaction = S().transactions->At(n);
   if (!transaction) {
     Trace("  !!! ZEMUndoRedoEngine::AbortTransaction : NULL transaction");
     return 0;
@@ -622,10 +628,14 @@ int ZEMUndoRedoEngine::AbortTransaction(int n) {
   // With none above n but the undone and bound (the redo stack's, as in an
   // undo after an undo), the commit would find nothing to commit.
   if (bound - 1 > n) {
-    if (firstOpen) CommitTransaction(n + 1, bound - 1);
-    else if (n + 1 == S().oldestTransaction) S().oldestTransaction = bound - 1;
+    if (firstOpen) {
+      CommitTransaction(n + 1, bound - 1);
+      // The commit's calls may have taken it away.
+      transaction = GetTransaction(n);
+    } else if (n + 1 == S().oldestTransaction) {
+      S().oldestTransaction = bound - 1;
+    }
   }
-  transaction = GetTransaction(n);
   const int aborted = transaction ? transaction->Abort() : 0;
   NoteSlot(n);
   return aborted;
@@ -633,7 +643,7 @@ int ZEMUndoRedoEngine::AbortTransaction(int n) {
 
 int ZEMUndoRedoEngine::RedoTransaction(int n) {
   if (!Works() || !InRange(n, "RedoTransaction")) return 0;
-  ZEMFrmTransaction* transaction = GetTransaction(n);
+  ZEMFrmTransaction* transaction = S().transactions->At(n);
   if (!transaction) {
     Trace("  !!! ZEMUndoRedoEngine::RedoTransaction : NULL transaction");
     return 0;
@@ -716,9 +726,15 @@ void SettleTop(bool redo, bool park) {
           else DropTransaction(top);
         }
         if (!(transactions = S().transactions)) return;
-        // Emptied, the top one's number joins the gap.
-        if (S().gapHigh == start - 1 && !transactions->At(start)) S().gapHigh = start;
-        start = transactions->FilledAtOrBelow(start - 1);
+        // Emptied, the top one's number joins the gap, and the one filled
+        // next below it is the list's top.
+        if (transactions->TopNumber() < start) {
+          if (S().gapHigh == start - 1) S().gapHigh = start;
+          start = transactions->TopNumber();
+        } else {
+          if (S().gapHigh == start - 1 && !transactions->At(start)) S().gapHigh = start;
+          start = transactions->FilledAtOrBelow(start - 1);
+        }
         // A bound one next ends the settle, as the walk below would.
         if (const ZEMFrmTransaction* next = transactions->At(start); next && next->_busy) {
           Trace("  Transactions cleaned.");
