@@ -115,8 +115,8 @@ bool Works() { return S().isActive && !S().undoLocked; }
 bool Listed() { return Works() && S().transactions && S().participants && S().origins; }
 
 // Whether a notification would reach anyone: the engine object's
-// subscribers or the current editor's engine's.
-bool Heard() {
+// subscribers or the current editor's engine's. Asked at every send.
+[[gnu::always_inline]] inline bool Heard() {
   if (S().object && ZEMAfrUndoHeard(S().object)) return true;
   ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor();
   ZEMDiaNoEngine* engine = editor ? editor->GetNoEngine() : nullptr;
