@@ -186,8 +186,11 @@ void NoteSlot(int n) {
   ZEMAfrTransactionList* transactions = S().transactions;
   if (!transactions) return;
   transactions->Noted(n);
-  // One a scan stops at again: the gap ends above it.
-  if (n > S().gapLow && n <= S().gapHigh && transactions->IsOpen(n)) S().gapLow = n;
+  // One a scan stops at again (as the list was just told: filled, and not
+  // undone and bound): the gap ends above it.
+  if (n > S().gapLow && n <= S().gapHigh)
+    if (const ZEMFrmTransaction* transaction = transactions->At(n); transaction && !(transaction->_aborted && transaction->_busy))
+      S().gapLow = n;
 }
 
 // The next number below n (above it when up) to visit, 0 when none: those
@@ -986,14 +989,11 @@ struct ZEMUndoRedoEngine::TopSteps {
   }
   TopSteps(const TopSteps&) = delete;
   TopSteps& operator=(const TopSteps&) = delete;
-  static const ZEMUnicodeString& UndoName() {
-    static const ZEMUnicodeString name = ZEMUnicodeString::FromUTF8("ZEMUndoRedoEngine::ExecuteUndo");
-    return name;
-  }
-  static const ZEMUnicodeString& RedoName() {
-    static const ZEMUnicodeString name = ZEMUnicodeString::FromUTF8("ZEMUndoRedoEngine::ExecuteRedo");
-    return name;
-  }
+  // Made when the library loads: a step asks them without a guard.
+  static inline const ZEMUnicodeString kUndoName = ZEMUnicodeString::FromUTF8("ZEMUndoRedoEngine::ExecuteUndo");
+  static inline const ZEMUnicodeString kRedoName = ZEMUnicodeString::FromUTF8("ZEMUndoRedoEngine::ExecuteRedo");
+  static const ZEMUnicodeString& UndoName() { return kUndoName; }
+  static const ZEMUnicodeString& RedoName() { return kRedoName; }
   bool Refuses() const {
     if (!IsActive() || S().undoLocked || S().mode != NoUndoRedo) return true;
     ZEMCheckReturn(S().redo.max > 0, true);
