@@ -124,11 +124,16 @@ bool Listed() { return Works() && S().transactions && S().participants && S().or
 }
 
 template <class N, class... A>
-void Send(A... arguments) {
-  // Nobody listens: the notification is not even made.
-  if (!Heard()) return;
+[[gnu::noinline]] void SendHeard(A... arguments) {
   ZEMHandle<N> notification = ZEMHandle<N>::Take(new N(arguments...));
   Engine::DispatchNotification(notification.get());
+}
+
+// Nobody listens: the notification is not even made, and the send costs
+// no call.
+template <class N, class... A>
+[[gnu::always_inline]] inline void Send(A... arguments) {
+  if (Heard()) SendHeard<N>(arguments...);
 }
 
 void Trace(const char* text) {
