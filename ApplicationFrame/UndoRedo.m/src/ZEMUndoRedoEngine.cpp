@@ -91,6 +91,11 @@ struct State {
   // The storage of the transaction a step let go last, for the one it
   // opens next.
   ZEMFrmTransaction* spare = nullptr;
+  // The top transaction a step's settle merged with its participants kept
+  // (ZEMFrmTransaction::Commit with keep): the step's next opening over
+  // the same participants opens it again in place; the step's end lets go
+  // one nothing took.
+  ZEMFrmTransaction* kept = nullptr;
 };
 
 // Made before any code runs, so that reaching it costs no guard.
@@ -257,6 +262,10 @@ void DropTransaction(ZEMFrmTransaction* transaction) {
   else S().transactions->Recycle(transaction);
 }
 
+void LetKeptGo() {
+  if (ZEMFrmTransaction* kept = std::exchange(S().kept, nullptr)) DropTransaction(kept);
+}
+
 // Commits transaction n for good and clears its slot; true when done.
 bool CommitForGood(int n) {
   ZEMFrmTransaction* transaction = Engine::GetTransaction(n);
@@ -405,6 +414,7 @@ void ZEMUndoRedoEngine::Clean() {
   }
   ForgetGap();
   delete std::exchange(s.spare, nullptr);
+  delete std::exchange(s.kept, nullptr);
   delete std::exchange(s.engines, nullptr);
   s.undo.Reset(0);
   s.redo.Reset(0);
@@ -510,10 +520,16 @@ int ZEMUndoRedoEngine::Open(const ZEMListValZEMBaseUnknown_var& participants, co
   const int n = S().transactions->Count();
   // The transaction copies the list before its opening may take
   // participants out of the engine's.
-  // The one a step settled, parked, is opened again in place when it can be.
-  ZEMFrmTransaction* transaction = S().transactions->HoldsParked() ? nullptr : std::exchange(S().spare, nullptr);
-  if (transaction) transaction->Reopen(nullptr, participants, n + 1, name);
-  else transaction = S().transactions->Make(nullptr, participants, n + 1, name);
+  // The one a step settled, kept, is opened again in place when it can be.
+  ZEMFrmTransaction* transaction = std::exchange(S().kept, nullptr);
+  if (transaction && !transaction->ReopenKept(nullptr, participants, n + 1, name)) {
+    DropTransaction(transaction);
+    transaction = nullptr;
+  }
+  if (!transaction && S().transactions) {
+    if ((transaction = std::exchange(S().spare, nullptr))) transaction->Reopen(nullptr, participants, n + 1, name);
+    else transaction = S().transactions->Make(nullptr, participants, n + 1, name);
+  }
   if (!S().transactions) {
     delete transaction;
     return 0;
@@ -730,8 +746,12 @@ void SettleTop(bool redo, bool park) {
         // The commit's calls may end the engine: its list is asked again.
         if (top->Commit(below, park)) {
           ClearSlot(start);
-          if (park && top->IsKept() && S().transactions) S().transactions->Park(top);
-          else DropTransaction(top);
+          if (park && top->IsKept() && S().transactions) {
+            LetKeptGo();
+            S().kept = top;
+          } else {
+            DropTransaction(top);
+          }
         }
         if (!(transactions = S().transactions)) return;
         // Emptied, the top one's number joins the gap, and the one filled
@@ -989,9 +1009,7 @@ unsigned char ZEMUndoRedoEngine::IsLocked() { return S().undoLocked; }
 struct ZEMUndoRedoEngine::TopSteps {
   TopSteps() = default;
   // A settled transaction no opening took is let go with the step.
-  ~TopSteps() {
-    if (S().transactions) S().transactions->Unpark();
-  }
+  ~TopSteps() { LetKeptGo(); }
   TopSteps(const TopSteps&) = delete;
   TopSteps& operator=(const TopSteps&) = delete;
   // Made when the library loads: a step asks them without a guard.
