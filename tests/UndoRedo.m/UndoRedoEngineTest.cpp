@@ -15,6 +15,7 @@
 #include "UndoTestSupport.h"
 #include "ZEMAfrUndoFunctions.h"
 #include "ZEMDiaNoEngine.h"
+#include "ZEMError.h"
 #include "ZEMEventLoop.h"
 #include "ZEMFrmTransaction.h"
 #include "ZEMGlobalUndo.h"
@@ -44,6 +45,28 @@ public:
   void Undo() override {
     ZEMUndoRequest::Undo();
     throw std::runtime_error("broken");
+  }
+};
+
+// A number whose undo or redo fails as the test asks, after its own part.
+class FailingCounter : public UndoCounter {
+public:
+  enum Fault { None, PlatformError, OtherException };
+  void AbortTransaction(int local) override {
+    UndoCounter::AbortTransaction(local);
+    Fail(onAbort);
+  }
+  void RedoTransaction(int local) override {
+    UndoCounter::RedoTransaction(local);
+    Fail(onRedo);
+  }
+  Fault onAbort = None;
+  Fault onRedo = None;
+
+private:
+  static void Fail(Fault fault) {
+    if (fault == PlatformError) throw new ZEMError(ZEMString("ZEMUndoFailed"), 12, ZEMUnicodeString());
+    if (fault == OtherException) throw std::runtime_error("broken");
   }
 };
 
@@ -732,6 +755,54 @@ TEST_F(GlobalEngineTest, AnExceptionOutOfAStepLeavesNoModeStuck) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "ZEMAfterUndoNotif"), lines.end());
   first->HandleNo(0, 1);
   EXPECT_EQ(counter->value, 0) << "the engine still works";
+}
+
+// A plain step's participant fails: a platform error is told and the step
+// completes; anything else passes on once the mode is back and the after
+// notification sent.
+TEST_F(GlobalEngineTest, APlainStepWhoseParticipantFailsIsToldOrPassedOn) {
+  struct Case {
+    const char* name;
+    bool redo;
+    FailingCounter::Fault fault;
+    const char* box;
+  };
+  for (const Case& c : {Case{"undo, platform error", false, FailingCounter::PlatformError, "UndoErrorNfy"},
+                        Case{"redo, platform error", true, FailingCounter::PlatformError, "RedoErrorNfy"},
+                        Case{"undo, other exception", false, FailingCounter::OtherException, nullptr},
+                        Case{"redo, other exception", true, FailingCounter::OtherException, nullptr}}) {
+    SCOPED_TRACE(c.name);
+    auto failing = ZEMHandle<FailingCounter>::Take(new FailingCounter());
+    ZEMHandle<ZEMDiaNoEngine> engine = EngineOver(1, failing.get(), 10);
+    heard->Listen(Engine::GetUndoRedoEngine());
+    failing->Add(2);
+    new ZEMUndoRequest(ZEMUnicodeString::FromUTF8("two"), ZEMUnicodeString::FromUTF8("two"), engine.get(), 1);
+    if (c.redo) engine->HandleNo(0, 1);
+    (c.redo ? failing->onRedo : failing->onAbort) = c.fault;
+    ZEMInteractiveApplication::ClearMessageBoxRecords();
+    heard->Take();
+    const int count = Engine::GetTransactionCount();
+    const auto step = [&] {
+      if (c.redo) Engine::ExecuteRedo();
+      else Engine::ExecuteUndo(0, 1);
+    };
+    if (c.box) EXPECT_NO_THROW(step());
+    else EXPECT_THROW(step(), std::runtime_error);
+    EXPECT_EQ(Engine::GetUndoRedoMode(), Engine::NoUndoRedo);
+    EXPECT_EQ(failing->value, c.redo ? 2 : 0) << "the participant's own part is done";
+    const Lines lines = heard->Take();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.redo ? "ZEMAfterRedoNotif" : "ZEMAfterUndoNotif"), lines.end());
+    const auto& boxes = ZEMInteractiveApplication::GetMessageBoxRecords();
+    if (c.box) {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].name.str(), c.box);
+      EXPECT_EQ(c.redo ? Top(Engine::GetLastUndoRequest()) : Top(Engine::GetLastRedoRequest()), "two");
+      EXPECT_EQ(Engine::GetTransactionCount(), count + 1) << "the next transaction opens";
+    } else {
+      EXPECT_TRUE(boxes.empty());
+    }
+    engine->End();
+  }
 }
 
 TEST_F(GlobalEngineTest, ExclusiveStepsGoThroughATemporaryCommand) {

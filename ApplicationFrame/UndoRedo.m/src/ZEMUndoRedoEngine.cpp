@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -322,6 +323,41 @@ int Purge(int& count, bool keepTop, bool commitEach) {
     if (commitEach && highest) CommitUpTo(highest);
   }
   return highest;
+}
+
+// The step of a request under a reference of its own, as
+// ZEMAfrRunUndoStep runs it. A plain request's undo is the abort of its
+// transaction (its redo the redo) with no sub-request to tell before or
+// after: asked straight, as its own Undo and Redo would ask it.
+std::exception_ptr RunStep(ZEMUndoRequest& request, bool redo, const ZEMAfrStepWatch& alive) {
+  const ZEMListPtrZEMUndoRequest* subs = request.GetUndoList();
+  if (typeid(request) != typeid(ZEMUndoRequest) || !subs || !subs->IsEmpty())
+    return ZEMAfrRunUndoStep(request, redo, alive);
+  std::exception_ptr failure;
+  request.AddRef();
+  try {
+    if (const int n = request.GetFirstTransaction(); n > 0) {
+      if (Engine::IsActive()) {
+        if (redo) Engine::RedoTransaction(n);
+        else Engine::AbortTransaction(n);
+      } else if (ZEMDiaNoEngine* engine = request.GetNoEngine()) {
+        if (redo) engine->RedoTransaction(n);
+        else engine->AbortTransaction(n);
+      }
+    }
+    // Sub-requests taken in meanwhile hear the end of the step.
+    if (const ZEMListPtrZEMUndoRequest* now = request.GetUndoList(); now && !now->IsEmpty()) {
+      if (redo) request.AfterRedoCommand();
+      else request.AfterUndoCommand();
+    }
+  } catch (ZEMError* error) {
+    if (redo) Engine::ManageRedoErrorCaught(error);
+    else Engine::ManageUndoErrorCaught(error);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (alive.Get()) request.Release();
+  return failure;
 }
 
 ZEMCSO* CurrentSelection() {
@@ -1065,7 +1101,7 @@ void ZEMUndoRedoEngine::UndoStep(ZEMUndoRequest* request, int keepRedo, const ZE
   Send<ZEMBeforeUndoNotif>(request);
   // Whatever leaves the undo, the mode comes back and the after
   // notification goes out before it passes on.
-  const std::exception_ptr failure = ZEMAfrRunUndoStep(*request, false, alive);
+  const std::exception_ptr failure = RunStep(*request, false, alive);
   const bool discarded = redoPosition < 0;
   if (discarded) {
     if (transaction) DeleteTransaction(transaction);
@@ -1096,7 +1132,7 @@ void ZEMUndoRedoEngine::RedoStep(ZEMUndoRequest* request, const ZEMUnicodeString
   ZEMAfrStepWatch alive(request);
   SetUndoRedoMode(RedoRunning);
   Send<ZEMBeforeRedoNotif>(request);
-  const std::exception_ptr failure = ZEMAfrRunUndoStep(*request, true, alive);
+  const std::exception_ptr failure = RunStep(*request, true, alive);
   if (alive.Get()) {
     // The reference that came from the redo stack goes to the undo stack.
     const int position = StackUndo(request);
