@@ -211,6 +211,9 @@ private:
   void Drop(ZEMFrmTransaction* transaction);
   // Transaction n was undone, redone, bound or let go.
   void NoteSlot(int n);
+  // Clears slot n and lets the transaction go, when the slot still holds
+  // it committed.
+  void DropCommitted(int n, ZEMFrmTransaction* transaction);
   // The highest filled transaction slot at or below n, 0 when none.
   int FilledAtOrBelow(int n) const;
   // The lowest filled transaction slot above n, 0 when none.
@@ -222,6 +225,11 @@ private:
   void SettleUnbound(int redo, bool park);
   // CommitTransaction(k, k, 0) of the unbound top over below, which is busy.
   void CommitTop(int k, ZEMFrmTransaction* top, ZEMFrmTransaction* below, bool park);
+  // Takes the committed top transaction k out of the list: parked for the
+  // step's next opening, or let go; nothing when it is no longer there.
+  void LetSettledGo(int k, ZEMFrmTransaction* top, bool park);
+  // What follows the settle of the top transaction k over below.
+  void SettleAfterTop(int redo, int k, ZEMFrmTransaction* below);
   void SettleBelow(int redo, int from, bool allAlive);
   int OpenTransaction(ZEMListValZEMBaseUnknown_var* given, const ZEMUnicodeString& name, unsigned char forced);
   // The data model's report of identifier (not 0) handled; answers 1 when
@@ -249,9 +257,43 @@ private:
   // redo, always empties the redo stack; otherwise only a request that
   // changed something does.
   void UndoStep(ZEMUndoRequest* request, int keepRedo, const ZEMUnicodeString& message, bool temporary);
+  // The rest of UndoStep once the message is shown and the request has
+  // told whether it wants redo.
+  void UndoRegistered(ZEMUndoRequest* request, int keepRedo, int registered, bool temporary);
+  // The request's RedoRegistered, asked straight for a plain one.
+  int AskRedoRegistered(ZEMUndoRequest& request);
+  // The undo of the usual shape (see the source); false, with nothing
+  // done, for any other.
+  bool StraightUndo(int clean, int keepRedo);
+  // A request of this engine of the base class without sub-requests: its
+  // steps are those of its transaction.
+  bool IsPlain(const ZEMUndoRequest& request) const;
+  // The top transaction when it is open, unbound and over the engine's one
+  // participant (not bound's), with that participant's interface; else null.
+  ZEMFrmTransaction* OpenTopOfOne(const ZEMAfrTransactionList& list, const ZEMFrmTransaction* bound,
+                                  ZEMIUndoTransaction*& one) const;
+  // Whether nothing the straight steps rely on changed since the list told
+  // of changes.
+  bool Intact(const ZEMAfrTransactionList* list, unsigned changes) const;
+  // The general undo from the unstacking on, and from what follows the
+  // request's step on.
+  void UndoAfterSettle(int keepRedo);
+  // What an opening that made transaction number does after it (the data
+  // model's integrity, the notification); its answer.
+  int Opened(bool given, const ZEMUnicodeString& name, unsigned char forced, int number);
+  // NewTransaction (name, 0) after a step, the parked top opened again in
+  // place when that is what it would do.
+  int ReopenAfterStep(const ZEMUnicodeString& name);
+  void UndoAfterStep();
   // The redo of request, taken off the redo stack; back on the undo stack
   // when it lives on.
   void RedoStep(ZEMUndoRequest* request, const ZEMUnicodeString& message, bool temporary);
+  // RedoStep once the message is shown; straight, when given, is the
+  // request's transaction, redone without the request's own Redo while
+  // nothing changed since.
+  void RedoShown(ZEMUndoRequest* request, bool temporary, ZEMFrmTransaction* straight);
+  bool StraightRedo();
+  void RedoAfterSettle();
   void OnGetStartSaveNotification(const char*, void*, ZEMNotification*, void*, int);
 
   ZEMWeakRef<ZEMFrmEditor> _editor;

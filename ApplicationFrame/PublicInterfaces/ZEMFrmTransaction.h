@@ -61,6 +61,18 @@ public:
   // transaction. false, with nothing done, when the participants differ.
   bool ReopenKept(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants, int number,
                   const ZEMUnicodeString& name);
+  // The same over the one participant given.
+  bool ReopenKeptOne(ZEMDiaNoEngine* engine, ZEMBaseUnknown* participant, int number, const ZEMUnicodeString& name);
+
+  // The interface of the one participant, when there is exactly one and
+  // its interface was kept at the opening (the lists in step); else null.
+  // Asked without a reference of its own: a question only.
+  [[gnu::always_inline]] ZEMIUndoTransaction* Single() const {
+    return _asked.size() == 1 && _participants.Size() == 1 && _localNumbers.Size() == 1 &&
+                   _asked.front().first == _participants.begin()->get()
+               ? _asked.front().second.get()
+               : nullptr;
+  }
 
   // The transaction opened last (see the rules in Abort, Commit and the
   // destructor), or null.
@@ -88,6 +100,13 @@ private:
   // Resets what an opening sets but the participants.
   void Restart(ZEMDiaNoEngine* engine, int number, const ZEMUnicodeString& name);
   void TraceLocals() const;
+  // Abort, Redo and Commit beyond a per-editor transaction of one participant.
+  int AbortAll();
+  int RedoAll();
+  int CommitAll(ZEMFrmTransaction* previous, bool keep);
+  // ReopenKept over several participants.
+  bool ReopenKeptAll(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants, int number,
+                     const ZEMUnicodeString& name);
   // The participants are those given, each with its interface kept, in order.
   bool KeptFor(const ZEMListValZEMBaseUnknown_var& participants) const;
   // IsEmpty with its trace line.

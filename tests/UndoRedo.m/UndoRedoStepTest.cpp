@@ -380,6 +380,120 @@ TEST_F(UndoRedoStepTest, AnUntracedSessionCallsAndTellsWhatATracedOneDoes) {
   ZEMDiaNoEngine::ResetForTests();
 }
 
+// A number that logs every question, and now and then reaches back into
+// the engine from within one: a forced opening, an emptied redo stack, a
+// step of its own, or a lock held through the call.
+class Meddling : public LoggedCounter {
+public:
+  Meddling(std::vector<std::string>* log, int every) : LoggedCounter("m", log), every(every) {}
+  int IsEmptyTransaction(int local) override {
+    const int empty = LoggedCounter::IsEmptyTransaction(local);
+    log->push_back(name + " Empty " + std::to_string(local) + " " + std::to_string(empty));
+    Meddle();
+    return empty;
+  }
+  void CommitTransaction(int local) override {
+    LoggedCounter::CommitTransaction(local);
+    Meddle();
+  }
+  void AbortTransaction(int local) override {
+    LoggedCounter::AbortTransaction(local);
+    Meddle();
+  }
+  void RedoTransaction(int local) override {
+    LoggedCounter::RedoTransaction(local);
+    Meddle();
+  }
+  ZEMDiaNoEngine* engine = nullptr;
+
+private:
+  void Meddle() {
+    if (!every || !engine || ++calls % every) return;
+    switch (calls / every % 4) {
+      case 0:
+        engine->NewTransaction(1);
+        break;
+      case 1:
+        engine->DeleteAllRedo();
+        break;
+      case 2:
+        Add(1);
+        break;
+      default:
+        engine->ManualCommand(-10);
+        engine->ManualCommand(10);
+        break;
+    }
+  }
+  int every;
+  int calls = 0;
+};
+
+// One participant's session of steps, undos and redos drawn from seed;
+// with silent, a second participant that never changes takes part too
+// (and the engine goes its general way). The log: the first one's calls
+// and questions, the notifications and the state after each action.
+Lines OneParticipantSession(unsigned seed, int limit, int meddleEvery, bool silent) {
+  Lines log;
+  ZEMDiaNoEngine::SetCmdUndoMax(limit, 0);
+  auto data = ZEMHandle<Meddling>::Take(new Meddling(&log, meddleEvery));
+  auto quiet = ZEMHandle<UndoCounter>::Take(new UndoCounter());
+  auto engine = ZEMHandle<ZEMDiaNoEngine>::Take(new ZEMDiaNoEngine(nullptr));
+  EngineLogHandle heard = EngineLogHandle::Take(new EngineLog());
+  heard->Listen(engine.get());
+  engine->AddIUndoTransaction(data.get(), 0, 0);
+  if (silent) engine->AddIUndoTransaction(quiet.get(), 0, 0);
+  engine->NewTransaction(0);
+  data->engine = engine.get();
+  unsigned state = seed;
+  const auto draw = [&state](unsigned range) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) % range;
+  };
+  for (int action = 0; action < 400; ++action) {
+    const unsigned what = draw(10);
+    if (what < 3) {
+      if (draw(5)) data->Add(1 + static_cast<int>(draw(5)));
+      if (draw(4)) new ZEMUndoRequest(ZEMUnicodeString::FromUTF8("step"), ZEMUnicodeString::FromUTF8("step"), engine.get(), 1);
+    } else if (what < 6) {
+      engine->HandleNo(0, draw(8) ? 1 : 0);
+    } else if (what < 9) {
+      engine->HandleRedo();
+    } else {
+      engine->NewTransaction(draw(2) ? 1 : 0);
+    }
+    for (std::string& line : heard->Take()) log.push_back(std::move(line));
+    log.push_back("after " + std::to_string(what) + ": current " + std::to_string(engine->GetCurrentTransaction()) +
+                  " of " + std::to_string(engine->GetTransactionCount()) + " undo " +
+                  std::to_string(engine->GetUndoNumber()) + " redo " + std::to_string(engine->GetRedoStackSize()) +
+                  " value " + std::to_string(data->value));
+  }
+  data->engine = nullptr;
+  engine->End();
+  return log;
+}
+
+TEST_F(UndoRedoStepTest, OneParticipantIsCalledAndToldAsAmongOthers) {
+  // Alone, a participant's steps take the engine's shortest way; beside a
+  // participant that never changes they take the general one. The first
+  // one sees the same calls and questions either way, also when it reaches
+  // back into the engine from within them.
+  struct Case {
+    unsigned seed;
+    int limit;
+    int meddleEvery;
+  };
+  for (const Case& c : {Case{1, 1000, 0}, Case{5, 1000, 0}, Case{9, 3, 0}, Case{2, 1000, 7}, Case{4, 1000, 3},
+                        Case{6, 5, 5}, Case{8, 0, 4}}) {
+    SCOPED_TRACE(testing::Message() << "seed " << c.seed << " limit " << c.limit << " meddling " << c.meddleEvery);
+    const Lines alone = OneParticipantSession(c.seed, c.limit, c.meddleEvery, false);
+    const Lines among = OneParticipantSession(c.seed, c.limit, c.meddleEvery, true);
+    ASSERT_EQ(alone.size(), among.size());
+    for (std::size_t line = 0; line < alone.size(); ++line) ASSERT_EQ(alone[line], among[line]) << "line " << line;
+  }
+  ZEMDiaNoEngine::ResetForTests();
+}
+
 // A participant that changes the engine's participants while a step
 // undoes or redoes its changes.
 class Rearranging : public Spy {

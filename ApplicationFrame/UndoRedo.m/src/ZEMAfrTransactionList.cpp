@@ -175,12 +175,25 @@ void ZEMAfrTransactionList::GapAboveTop() {
 }
 
 int ZEMAfrTransactionList::Append(ZEMFrmTransaction* transaction) {
-  GapAboveTop();
+  ++_changes;
+  std::size_t slot = _slots.size();
+  // A step's next transaction over the slot its settle emptied, right
+  // above the top one or the gap over it: the gap grows by that number
+  // and the slot is filled again, as GapAboveTop and a new slot would.
+  if (transaction && _top > _base && slot && !_slots.back().transaction && Index(_top) + 2 == slot &&
+      (_gap ? _gapEnd == _count - 1 && _gapEnd - _gap == _top : _top == _count - 1)) {
+    --slot;
+    _gap = _count - _top;
+    _gapEnd = _count;
+    _slots[slot] = {transaction, _top, 0};
+  } else {
+    GapAboveTop();
+    _slots.push_back({transaction, transaction ? _top : 0, 0});
+    slot = _slots.size() - 1;
+    _filled.Grow(_slots.size());
+    _open.Grow(_slots.size());
+  }
   const int n = ++_count;
-  _slots.push_back({transaction, transaction ? _top : 0, 0});
-  const std::size_t slot = _slots.size() - 1;
-  _filled.Grow(_slots.size());
-  _open.Grow(_slots.size());
   if (transaction) {
     if (_top) SlotOf(_top).above = n;
     _top = n;
@@ -194,15 +207,27 @@ int ZEMAfrTransactionList::Append(ZEMFrmTransaction* transaction) {
 }
 
 void ZEMAfrTransactionList::Clear(int n) {
-  if (!At(n)) return;
-  const std::size_t slot = Index(n);
-  Slot& cleared = _slots[slot];
-  const int below = cleared.below;
-  const int above = cleared.above;
-  cleared = {nullptr, 0, 0};
-  if (below) SlotOf(below).above = above;
-  if (above) SlotOf(above).below = below;
-  if (n == _top) _top = below;
+  std::size_t slot;
+  int below;
+  // The top one in the last slot, as a step's settle empties it.
+  if (n == _top && n == _count && n > _gapEnd) {
+    slot = _slots.size() - 1;
+    below = _slots[slot].below;
+    _slots[slot] = {nullptr, 0, 0};
+    if (below) SlotOf(below).above = 0;
+    _top = below;
+  } else {
+    if (!At(n)) return;
+    slot = Index(n);
+    Slot& cleared = _slots[slot];
+    below = cleared.below;
+    const int above = cleared.above;
+    cleared = {nullptr, 0, 0};
+    if (below) SlotOf(below).above = above;
+    if (above) SlotOf(above).below = below;
+    if (n == _top) _top = below;
+  }
+  ++_changes;
   if (n == _lastFilledLow) _lastFilledHigh = -1;
   _filled.Reset(slot);
   _open.Reset(slot);
@@ -211,20 +236,35 @@ void ZEMAfrTransactionList::Clear(int n) {
 }
 
 void ZEMAfrTransactionList::Noted(int n) {
-  const ZEMFrmTransaction* transaction = At(n);
-  if (!transaction) return;
+  if (n <= _base || n > _count || InGap(n)) return;
   const std::size_t slot = Index(n);
+  const Slot& noted = _slots[slot];
+  const ZEMFrmTransaction* transaction = noted.transaction;
+  if (!transaction) return;
+  ++_changes;
+  const bool inRun = n > _passedLow && n <= _passedHigh;
   if (Passed(transaction)) {
     _open.Reset(slot);
+    // Next to the run it joins it, elsewhere it starts one of its own.
+    const int below = noted.below;
+    if (n == _passedLow) {
+      _passedLow = below;
+    } else if (!inRun) {
+      if (below != _passedHigh || _passedHigh <= _passedLow) _passedLow = below;
+      _passedHigh = n;
+    }
   } else {
     _open.Set(slot);
     _openBound = std::max(_openBound, n);
+    // What lies above it in the run still is.
+    if (inRun) _passedLow = n;
   }
 }
 
 void ZEMAfrTransactionList::RemoveAll() {
+  ++_changes;
   std::vector<Slot>().swap(_slots);
-  _base = _count = _top = _openBound = _gapEnd = _gap = 0;
+  _base = _count = _top = _openBound = _gapEnd = _gap = _passedLow = _passedHigh = 0;
   _lastFilledHigh = -1;
   _filled.Clear();
   _open.Clear();

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "ZEMHandle.h"
@@ -53,15 +54,17 @@ public:
     if (_parked) LetParkedGo();
   }
   bool HoldsParked() const { return _parked != nullptr; }
+  // The parked one, now the caller's.
+  ZEMFrmTransaction* TakeParked() { return std::exchange(_parked, nullptr); }
 
-  int Count() const { return _count; }
+  [[gnu::always_inline]] int Count() const { return _count; }
   // The highest filled number (0 when none) and its transaction.
-  int TopNumber() const { return _top; }
-  ZEMFrmTransaction* Top() const { return _top ? SlotOf(_top).transaction : nullptr; }
+  [[gnu::always_inline]] int TopNumber() const { return _top; }
+  [[gnu::always_inline]] ZEMFrmTransaction* Top() const { return _top ? SlotOf(_top).transaction : nullptr; }
   // The filled number below the top one, 0 when none.
-  int BelowTop() const { return _top ? SlotOf(_top).below : 0; }
+  [[gnu::always_inline]] int BelowTop() const { return _top ? SlotOf(_top).below : 0; }
   // Transaction n, null for an empty slot or a number out of 1..Count.
-  ZEMFrmTransaction* At(int n) const {
+  [[gnu::always_inline]] ZEMFrmTransaction* At(int n) const {
     if (n > _gapEnd) return n <= _count ? _slots[static_cast<std::size_t>(n - _base - 1 - _gap)].transaction : nullptr;
     return n <= _base || n > _gapEnd - _gap ? nullptr : _slots[static_cast<std::size_t>(n - _base - 1)].transaction;
   }
@@ -97,17 +100,32 @@ public:
   }
   // The same over the transactions not known to be undone and bound (each
   // one filled).
-  int OpenAtOrBelow(int n) const {
+  // The run last told undone and bound is stepped over without a search.
+  [[gnu::always_inline]] int OpenAtOrBelow(int n) const {
     n = std::min(n, _top);
+    if (n > _passedLow && n <= _passedHigh) n = _passedLow;
     return IsOpen(n) ? n : Below(_open, n);
   }
-  int OpenAbove(int n) const { return n >= _top || n >= _openBound ? 0 : Above(_open, n); }
+  // The number under the run told undone and bound that n lies in, -1
+  // when n is not in it.
+  int RunBelow(int n) const { return n > _passedLow && n <= _passedHigh ? _passedLow : -1; }
+  int OpenAbove(int n) const {
+    if (n >= _top || n >= _openBound) return 0;
+    if (n >= _passedLow && n < _passedHigh) n = _passedHigh;
+    return Above(_open, n);
+  }
   // The caller's scan found none above n that is not undone and bound.
   void NoneOpenAbove(int n) { _openBound = std::min(_openBound, n); }
   // Whether a scan over those not undone and bound stops at filled slot n.
-  bool IsOpen(int n) const {
+  [[gnu::always_inline]] bool IsOpen(int n) const {
     return n > _base && n <= _count && !InGap(n) && _open.Test(Index(n));
   }
+
+  // Raised by every change of the slots or of what the list was told: a
+  // caller that asked others meanwhile sees whether its findings stand.
+  [[gnu::always_inline]] unsigned Changes() const { return _changes; }
+  // A change the list cannot see (the engine's participants).
+  void Touch() { ++_changes; }
 
   // The slots kept (filled or not).
   int SlotCount() const { return static_cast<int>(_slots.size()); }
@@ -126,19 +144,21 @@ private:
       if (levels.empty() || levels[0].size() * 64 < bits) GrowLevels(bits);
     }
     void Set(std::size_t bit) {
-      std::uint64_t& word = levels[0][bit / 64];
+      std::uint64_t& word = levels.front()[bit / 64];
       const bool wasEmpty = word == 0;
       word |= std::uint64_t{1} << (bit % 64);
       // Marked already when it is the empty last word.
-      if (wasEmpty && levels.size() > 1 && !((levels[1][bit / 4096] >> (bit / 64 % 64)) & 1)) SetAbove(bit / 64);
+      if (wasEmpty && levels.begin() + 1 < levels.end() && !((levels[1][bit / 4096] >> (bit / 64 % 64)) & 1))
+        SetAbove(bit / 64);
     }
     // The last word stays marked above while it is empty (a step empties
     // it and fills it again): a search upwards ends there.
     void Reset(std::size_t bit) {
-      std::uint64_t& word = levels[0][bit / 64];
+      std::uint64_t& word = levels.front()[bit / 64];
       if (!word) return;
       word &= ~(std::uint64_t{1} << (bit % 64));
-      if (!word && levels.size() > 1 && bit / 64 + 1 < levels[0].size()) ResetAbove(bit / 64);
+      if (!word && levels.begin() + 1 < levels.end() && &word + 1 < levels.front().data() + levels.front().size())
+        ResetAbove(bit / 64);
     }
     bool Test(std::size_t bit) const {
       return !levels.empty() && bit / 64 < levels[0].size() && (levels[0][bit / 64] >> (bit % 64)) & 1;
@@ -244,6 +264,12 @@ private:
   // below high); high below low when nothing is kept.
   // Nothing above it is counted among those not undone and bound.
   int _openBound = 0;
+  // Every filled number in (_passedLow, _passedHigh] is undone and bound:
+  // the run the undos of a session lay, kept as Noted tells of it (an
+  // undo lengthens it downwards, a redo shortens it from below).
+  int _passedLow = 0;
+  int _passedHigh = 0;
+  unsigned _changes = 0;
   mutable int _lastFilledLow = 0;
   mutable int _lastFilledHigh = -1;
 };

@@ -8,6 +8,7 @@
 #include <exception>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 #include "ZEMAfrDropRedoSteps.h"
@@ -90,11 +91,16 @@ ProcessOnce& Once() {
 ZEMUnicodeString Message(const char* key, const char* fallback) { return ZEMAfrUndoMessage("UndoRedo", key, fallback); }
 
 template <class N, class... A>
-void Send(ZEMDiaNoEngine* engine, A... arguments) {
-  // Nobody listens: the notification is not even made.
-  if (!ZEMAfrUndoHeard(engine)) return;
+[[gnu::noinline]] void Dispatch(ZEMDiaNoEngine* engine, A... arguments) {
   ZEMHandle<N> notification = ZEMHandle<N>::Take(new N(arguments...));
   engine->DispatchNotification(notification.get());
+}
+
+// Nobody listens: the notification is not even made (asked where it is
+// sent, without a call).
+template <class N, class... A>
+[[gnu::always_inline]] inline void Send(ZEMDiaNoEngine* engine, A... arguments) {
+  if (ZEMAfrUndoHeard(engine)) Dispatch<N>(engine, arguments...);
 }
 
 int Notify(const char* name, unsigned long long style, const ZEMUnicodeString& text, const ZEMUnicodeString& title) {
@@ -244,6 +250,8 @@ int ZEMDiaNoEngine::AddIUndoTransaction(ZEMIUndoTransaction* participant, int is
     if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  Already in list\n");
     return 0;
   }
+  // The straight steps see it in the list's changes.
+  if (_transactionList) _transactionList->Touch();
   if (isSelection) {
     _IUndoTransactionCustomerList->InsertAt(1, unknown);
     _selectionFirst = 1;
@@ -263,6 +271,7 @@ int ZEMDiaNoEngine::RemoveIUndoTransaction(ZEMIUndoTransaction* participant) {
   // Held until the list and the transactions no longer name it.
   ZEMBaseUnknown_var removed = (*_IUndoTransactionCustomerList)[position];
   _IUndoTransactionCustomerList->RemovePosition(position);
+  if (_transactionList) _transactionList->Touch();
   if (_transactionList)
     for (int n = FilledAbove(0); n; n = FilledAbove(n)) _transactionList->At(n)->RemoveParticipant(removed.get());
   if (ZEMBaseUnknown* impl = participant->GetImpl(); impl && impl->IsAKindOf("ZEMDocument"))
@@ -293,6 +302,14 @@ void ZEMDiaNoEngine::Drop(ZEMFrmTransaction* transaction) {
   transaction->Close();
   if (_transactionList) _transactionList->Recycle(transaction);
   else delete transaction;
+}
+
+void ZEMDiaNoEngine::DropCommitted(int n, ZEMFrmTransaction* transaction) {
+  // A participant that emptied the engine from within the commit let it go
+  // already (a transaction made since is not committed).
+  if (!_transactionList || _transactionList->At(n) != transaction || !transaction->_committed) return;
+  ClearSlot(n);
+  Drop(transaction);
 }
 
 void ZEMDiaNoEngine::NoteSlot(int n) {
@@ -372,7 +389,10 @@ int ZEMDiaNoEngine::OpenTransaction(ZEMListValZEMBaseUnknown_var* given, const Z
   // The transaction copies the list before its opening may take
   // participants out of the engine's.
   _transactionList->Append(_transactionList->Make(this, participants, n + 1, name));
-  int number = n + 1;
+  return Opened(given != nullptr, name, forced, n + 1);
+}
+
+int ZEMDiaNoEngine::Opened(bool given, const ZEMUnicodeString& name, unsigned char forced, int number) {
   // Asked at every opening: nearly always without an error to handle.
   static ZEMOmbUndoRedoManagementPH1* const management = OmbUndoManagementPH1();
   if (const ZEMOmbUndoErrorId identifier = management->GetCurrentError(); identifier && CheckIntegrity(identifier, !given)) {
@@ -386,6 +406,28 @@ int ZEMDiaNoEngine::OpenTransaction(ZEMListValZEMBaseUnknown_var* given, const Z
     DumpUndoRequests();
   }
   return number;
+}
+
+int ZEMDiaNoEngine::ReopenAfterStep(const ZEMUnicodeString& name) {
+  // The top transaction the step's settle parked, opened again in place
+  // over the one participant as NewTransaction (name, 0) would open it.
+  ZEMAfrTransactionList* const list = _transactionList;
+  if (!list || _ended || _locked || _documentPending || _newTransactionDisabled || !list->HoldsParked() ||
+      !_IUndoTransactionCustomerList || _IUndoTransactionCustomerList->Size() != 1 || AfrUndoTrace().IsActive() ||
+      ZEMUndoRedoEngine::IsActive())
+    return NewTransaction(name, 0);
+  const int n = list->Count();
+  // One that could be reused would be asked first.
+  if (const ZEMFrmTransaction* current = list->At(n);
+      current && !current->_committed && !current->_busy && !current->_participantRemoved)
+    return NewTransaction(name, 0);
+  ZEMFrmTransaction* const parked = list->TakeParked();
+  if (!parked->ReopenKeptOne(this, _IUndoTransactionCustomerList->begin()->get(), n + 1, name)) {
+    list->Park(parked);
+    return NewTransaction(name, 0);
+  }
+  list->Append(parked);
+  return Opened(false, name, 0, n + 1);
 }
 
 int ZEMDiaNoEngine::CheckIntegrity(int identifier, int warn) {
@@ -460,7 +502,10 @@ int ZEMDiaNoEngine::IsAvailableTransaction(int n) {
 int ZEMDiaNoEngine::IsEmptyTransaction(int n) {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::IsEmptyTransaction(n);
   if (Refuses() || !(Within(_transactionList, n) || InRange(n, "IsEmptyTransaction"))) return 1;
-  ZEMFrmTransaction* transaction = At(_transactionList, n);
+  ZEMFrmTransaction* transaction = _transactionList->At(n);
+  // One participant, untraced: asked straight.
+  if (ZEMIUndoTransaction* one = transaction ? transaction->Single() : nullptr; one && !AfrUndoTrace().IsActive())
+    return one->IsEmptyTransaction(transaction->_localNumbers.begin()[0]) ? 1 : 0;
   return transaction ? transaction->IsEmpty(1, 1) : 1;
 }
 
@@ -510,6 +555,15 @@ int ZEMDiaNoEngine::AbortTransaction(int n) {
     NoteSlot(n);
     return aborted;
   }
+  // Nothing above it but the redo stack's run under an undone top: the
+  // fold of those above would stop at once (only a trace would tell).
+  if (_transactionList->OpenAbove(n) == 0 && !AfrUndoTrace().IsActive())
+    if (const ZEMFrmTransaction* highest = _transactionList->Top();
+        highest && highest != transaction && highest->_aborted && highest->_busy) {
+      const int aborted = transaction->Abort();
+      NoteSlot(n);
+      return aborted;
+    }
   int bound = Count(_transactionList) + 1;
   for (int above = _transactionList->OpenAbove(n); above >= 1; above = _transactionList->OpenAbove(above))
     if (const ZEMFrmTransaction* t = At(_transactionList, above); t && t->_busy && !t->_aborted) {
@@ -532,13 +586,14 @@ int ZEMDiaNoEngine::AbortTransaction(int n) {
 int ZEMDiaNoEngine::RedoTransaction(int n) {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::RedoTransaction(n);
   if (Refuses() || !(Within(_transactionList, n) || InRange(n, "RedoTransaction"))) return 0;
-  ZEMFrmTransaction* transaction = At(_transactionList, n);
+  ZEMFrmTransaction* transaction = _transactionList->At(n);
   if (!transaction) {
     if (AfrUndoTrace().IsActive()) AfrUndoTrace().Trace("  !!! ZEMDiaNoEngine::RedoTransaction : NULL transaction\n");
     return 0;
   }
   const int redone = transaction->_aborted ? transaction->Redo() : 0;
-  NoteSlot(n);
+  // Redoing may end the engine.
+  if (_transactionList) _transactionList->Noted(n);
   return redone;
 }
 
@@ -549,10 +604,7 @@ void ZEMDiaNoEngine::CommitTransaction(int from, int to, unsigned char keepBusy)
   // Commits a died transaction for good and clears its slot.
   const auto dropDied = [this](int n) {
     ZEMFrmTransaction* died = At(_transactionList, n);
-    if (died->Commit(nullptr)) {
-      ClearSlot(n);
-      Drop(died);
-    }
+    if (died->Commit(nullptr)) DropCommitted(n, died);
   };
   // One alive transaction over an alive one, or over one undone and bound
   // or none: merged into it, or committed for good.
@@ -562,10 +614,7 @@ void ZEMDiaNoEngine::CommitTransaction(int from, int to, unsigned char keepBusy)
       if (!below || !below->_aborted || below->_busy) {
         ZEMFrmTransaction* previous = below && !below->_aborted ? below : nullptr;
         const bool keep = previous && keepBusy && transaction->_busy && !transaction->IsEmpty(0, 0);
-        if (!keep && transaction->Commit(previous)) {
-          ClearSlot(to);
-          Drop(transaction);
-        }
+        if (!keep && transaction->Commit(previous)) DropCommitted(to, transaction);
         if (from == _oldestTransaction) _oldestTransaction = to + 1;
         return;
       }
@@ -593,17 +642,13 @@ void ZEMDiaNoEngine::CommitTransaction(int from, int to, unsigned char keepBusy)
       dropDied(p);
     }
     if (!previous) {
-      if (transaction->Commit(nullptr)) {
-        ClearSlot(k);
-        Drop(transaction);
-      }
+      if (transaction->Commit(nullptr)) DropCommitted(k, transaction);
       break;
     }
     const bool keep = keepBusy && transaction->_busy && !transaction->IsEmpty(0, 0);
-    if (!keep && transaction->Commit(At(_transactionList, previous))) {
-      ClearSlot(k);
-      Drop(transaction);
-    }
+    if (!keep && transaction->Commit(At(_transactionList, previous))) DropCommitted(k, transaction);
+    // A participant that emptied the engine meanwhile ended the commit.
+    if (Refuses() || !_transactionList || previous > Count(_transactionList)) return;
     k = previous;
   }
   if (from == _oldestTransaction) _oldestTransaction = to + 1;
@@ -677,10 +722,8 @@ void ZEMDiaNoEngine::CommitUpTo(int t) {
   // From the lowest one in use: a purge at every push of a long session
   // does not walk the slots earlier purges emptied.
   for (int n = FilledAbove(0); n >= 1 && n <= t; n = FilledAbove(n))
-    if (ZEMFrmTransaction* transaction = At(_transactionList, n); transaction && !transaction->_busy && transaction->Commit(nullptr)) {
-      ClearSlot(n);
-      Drop(transaction);
-    }
+    if (ZEMFrmTransaction* transaction = At(_transactionList, n); transaction && !transaction->_busy && transaction->Commit(nullptr))
+      DropCommitted(n, transaction);
   _oldestTransaction = t + 1;
 }
 
@@ -763,7 +806,11 @@ void ZEMDiaNoEngine::CheckStackSize() {
   if (_undoNumber < _cmdUndoMax) {
     const SlotsView undo = UndoSlots();
     for (int slot = _stackUndoSize - 1; slot >= undo.low && !count; --slot)
-      if (ZEMUndoRequest* request = undo.At(slot); request && request->IsPurgeable()) count = 1;
+      if (ZEMUndoRequest* request = undo.At(slot)) {
+        // Nothing hidden: a request of this engine is purgeable as it says.
+        if (!_firstHiddenUndo && request->_UndoList && request->_NoEngine.Get() == this) count = request->_purgeable ? 1 : 0;
+        else if (request->IsPurgeable()) count = 1;
+      }
   } else {
     count = CountPurgeable();
   }
@@ -1052,14 +1099,11 @@ void ZEMDiaNoEngine::DumpUndoRequests() {
 
 // What the shared undo and redo of the top request ask of this engine.
 struct ZEMDiaNoEngine::TopSteps {
-  static const ZEMUnicodeString& UndoName() {
-    static const ZEMUnicodeString name = ZEMUnicodeString::FromUTF8("ZEMDiaNoEngine::HandleNo");
-    return name;
-  }
-  static const ZEMUnicodeString& RedoName() {
-    static const ZEMUnicodeString name = ZEMUnicodeString::FromUTF8("ZEMDiaNoEngine::HandleRedo");
-    return name;
-  }
+  // Made when the library loads: a step asks them without a guard.
+  static inline const ZEMUnicodeString undoName = ZEMUnicodeString::FromUTF8("ZEMDiaNoEngine::HandleNo");
+  static inline const ZEMUnicodeString redoName = ZEMUnicodeString::FromUTF8("ZEMDiaNoEngine::HandleRedo");
+  static const ZEMUnicodeString& UndoName() { return undoName; }
+  static const ZEMUnicodeString& RedoName() { return redoName; }
   explicit TopSteps(ZEMDiaNoEngine& engine) : engine(engine), hold(&engine) {}
   // A settled transaction no opening took is let go with the step.
   ~TopSteps() {
@@ -1098,12 +1142,192 @@ struct ZEMDiaNoEngine::TopSteps {
 void ZEMDiaNoEngine::HandleNo(int clean, int keepRedo) {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::ExecuteUndo(clean ? 1 : 0, keepRedo ? 1 : 0);
   TopSteps steps(*this);
+  if (StraightUndo(clean, keepRedo)) return;
   ZEMAfrUndoTop(steps, clean, keepRedo);
+}
+
+[[gnu::always_inline]] inline bool ZEMDiaNoEngine::Intact(const ZEMAfrTransactionList* list, unsigned changes) const {
+  return !_ended && !_locked && _transactionList == list && list->Changes() == changes && !AfrUndoTrace().IsActive();
+}
+
+[[gnu::always_inline]] inline bool ZEMDiaNoEngine::IsPlain(const ZEMUndoRequest& request) const {
+  return typeid(request) == typeid(ZEMUndoRequest) && request._UndoList && request._UndoList->IsEmpty() &&
+         request._NoEngine.Get() == this;
+}
+
+[[gnu::always_inline]] inline ZEMFrmTransaction* ZEMDiaNoEngine::OpenTopOfOne(const ZEMAfrTransactionList& list,
+                                                                             const ZEMFrmTransaction* bound,
+                                                                             ZEMIUndoTransaction*& one) const {
+  ZEMFrmTransaction* const top = list.Top();
+  one = top ? top->Single() : nullptr;
+  return one && top != bound && !top->_busy && !top->_aborted && !top->_participantRemoved &&
+                 top->_participants.begin()->get() == _IUndoTransactionCustomerList->begin()->get()
+             ? top
+             : nullptr;
+}
+
+// The usual undo: one participant, nothing traced or locked, the open top
+// transaction over the top request's (bound and alive, or under the redo
+// stack's run), a plain request on top. The participant calls,
+// notifications, numbers and positions are those of the general path,
+// without its searches and checks; after each call out of the engine what
+// the path relies on is checked again (the list tells of any change), and
+// the general path takes over from there. false, with nothing done, for
+// any other shape.
+bool ZEMDiaNoEngine::StraightUndo(int clean, int keepRedo) {
+  ZEMAfrTransactionList* const list = _transactionList;
+  const ZEMListValZEMBaseUnknown_var* const participants = _IUndoTransactionCustomerList;
+  if (_ended || _locked || _undoRedoMode != NoUndoRedo || !keepRedo || _postponeDeleteAllRedo || !list ||
+      !participants || participants->Size() != 1 || list->HoldsParked() || AfrUndoTrace().IsActive() ||
+      _stackUndoSize <= _stackUndoLow)
+    return false;
+  ZEMUndoRequest* const request = _stackUndoInteractions[static_cast<std::size_t>(_stackUndoSize - 1 - _stackUndoBase)];
+  if (!request || (clean && request->_exclusive) || !IsPlain(*request)) return false;
+  if (const std::u16string& title = request->_UndoTitle.u16(); title.size() >= 9 && title.find(u"VB Macro ") != std::u16string::npos)
+    return false;
+  const int t = request->_firstTransaction;
+  ZEMFrmTransaction* const bound = t > 0 && t <= list->Count() ? list->At(t) : nullptr;
+  ZEMIUndoTransaction* const boundOne = bound ? bound->Single() : nullptr;
+  if (!boundOne || bound->_aborted || !bound->_busy) return false;
+  ZEMIUndoTransaction* topOne = nullptr;
+  ZEMFrmTransaction* const top = OpenTopOfOne(*list, bound, topOne);
+  if (!top) return false;
+  const int k = list->TopNumber();
+  const int b = list->BelowTop();
+  ZEMFrmTransaction* const below = list->At(b);
+  // Merged into the request's transaction, or committed for good over the
+  // redo stack's run, at the end of which the settle's scan stops.
+  const bool merge = below == bound;
+  if (merge ? bound->_participants.begin()->get() != top->_participants.begin()->get()
+            : !below || !below->_busy || !below->_aborted ||
+                  (list->RunBelow(b) == t ? false : list->OpenAtOrBelow(b - 1) != t))
+    return false;
+
+  // The settle of the top transaction.
+  unsigned changes = list->Changes();
+  const int empty = topOne->IsEmptyTransaction(top->_localNumbers.begin()[0]);
+  if (!empty || !Intact(list, changes) || top->_aborted || !below->_busy) {
+    if (empty) {
+      CommitTop(k, top, below, true);
+    } else {
+      DeleteAllRedo();
+      CommitTransaction(k, k, 0);
+    }
+    SettleAfterTop(0, k, below);
+    UndoAfterSettle(keepRedo);
+    return true;
+  }
+  if (top->Commit(merge ? below : nullptr, true)) {
+    if (!Intact(list, changes)) {
+      LetSettledGo(k, top, true);
+      if (k == _oldestTransaction) _oldestTransaction = k + 1;
+      SettleAfterTop(0, k, below);
+      UndoAfterSettle(keepRedo);
+      return true;
+    }
+    list->Clear(k);
+    if (top->IsKept()) list->Park(top);
+    else Drop(top);
+  }
+  if (k == _oldestTransaction) _oldestTransaction = k + 1;
+  if (!merge) list->NoneOpenAbove(t);
+
+  // The request off the undo stack, unless the participant moved it.
+  if (_stackUndoSize <= _stackUndoLow ||
+      _stackUndoInteractions[static_cast<std::size_t>(_stackUndoSize - 1 - _stackUndoBase)] != request) {
+    UndoAfterSettle(keepRedo);
+    return true;
+  }
+  UndoSlots().TakeTop();
+  request->ResetNumInStack();
+  --_undoNumber;
+  Send<ZEMUnstackUndoNotif>(this, request);
+  ShowMessage(request->GetUndoTitle());
+  changes = list->Changes();
+  if (!Intact(list, changes) || request->_firstTransaction != t) {
+    UndoRegistered(request, keepRedo, AskRedoRegistered(*request), false);
+    UndoAfterStep();
+    return true;
+  }
+  // What RedoRegistered asks of a plain request's transaction.
+  const int registered = boundOne->IsEmptyTransaction(bound->_localNumbers.begin()[0]) ? 0 : 1;
+  if (!registered || !Intact(list, changes) || _stackRedoInteractions.empty()) {
+    UndoRegistered(request, keepRedo, registered, false);
+    UndoAfterStep();
+    return true;
+  }
+  const int redoPosition = RedoSlots().Push(request);
+  request->InRedoStack(redoPosition);
+  Send<ZEMStackRedoNotif>(this);
+  const int transaction = request->_firstTransaction;
+  std::exception_ptr failure;
+  {
+    ZEMAfrStepWatch alive(request);
+    _undoRedoMode = UndoRunning;
+    Send<ZEMBeforeUndoNotif>(this, request);
+    request->AddRef();
+    try {
+      // A plain request's undo is the abort of its transaction, with nothing
+      // above it but the redo stack's run (or nothing at all).
+      if (Intact(list, changes) && transaction == t && request->_UndoList->IsEmpty() && !bound->_aborted &&
+          list->At(t) == bound) {
+        if (list->TopNumber() == t && list->Count() > t && t + 1 == _oldestTransaction)
+          _oldestTransaction = list->Count() + 1;
+        bound->Abort();
+        if (_transactionList) _transactionList->Noted(t);
+        if (alive.Get() && request->_UndoList && !request->_UndoList->IsEmpty()) request->AfterUndoCommand();
+      } else {
+        request->Undo();
+      }
+    } catch (ZEMError* error) {
+      ZEMUndoRedoEngine::ManageUndoErrorCaught(error);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (alive.Get()) request->Release();
+    if (!alive.Get()) {
+      if (transaction) DeleteTransaction(transaction);
+      if (GetRedoByNum(redoPosition) == request) RemoveRedo(redoPosition);
+    }
+    _undoRedoMode = NoUndoRedo;
+    Send<ZEMAfterUndoNotif>(this);
+  }
+  if (failure) std::rethrow_exception(failure);
+  UndoAfterStep();
+  return true;
+}
+
+void ZEMDiaNoEngine::UndoAfterSettle(int keepRedo) {
+  if (ZEMUndoRequest* request = UnstackUndo()) UndoStep(request, keepRedo, request->GetUndoTitle(), false);
+  else ZEMAfrUndoWarn("  !!! Undo is not allowed");
+  UndoAfterStep();
+}
+
+void ZEMDiaNoEngine::UndoAfterStep() {
+  if (_postponeDeleteAllRedo) DeleteAllRedo();
+  ReopenAfterStep(TopSteps::UndoName());
+  CheckStackSize();
+}
+
+int ZEMDiaNoEngine::AskRedoRegistered(ZEMUndoRequest& request) {
+  // A plain request's answer is its transaction's emptiness: a transaction
+  // of one participant asks it straight, as the request would.
+  if (typeid(request) == typeid(ZEMUndoRequest) && request._firstTransaction > 0 && !Refuses() && _transactionList &&
+      request._firstTransaction <= _transactionList->Count() && !AfrUndoTrace().IsActive() &&
+      !ZEMUndoRedoEngine::IsActive() && request._NoEngine.Get() == this)
+    if (const std::u16string& title = request._UndoTitle.u16(); title.size() < 9 || title.find(u"VB Macro ") == std::u16string::npos)
+      if (const ZEMFrmTransaction* transaction = _transactionList->At(request._firstTransaction))
+        if (ZEMIUndoTransaction* one = transaction->Single())
+          return one->IsEmptyTransaction(transaction->_localNumbers.begin()[0]) ? 0 : 1;
+  return request.RedoRegistered();
 }
 
 void ZEMDiaNoEngine::UndoStep(ZEMUndoRequest* request, int keepRedo, const ZEMUnicodeString& message, bool temporary) {
   ShowMessage(message);
-  const int registered = request->RedoRegistered();
+  UndoRegistered(request, keepRedo, AskRedoRegistered(*request), temporary);
+}
+
+void ZEMDiaNoEngine::UndoRegistered(ZEMUndoRequest* request, int keepRedo, int registered, bool temporary) {
   const int redoPosition = registered && keepRedo ? StackRedo(request) : -1;
   if (temporary)
     if (ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor())
@@ -1136,18 +1360,114 @@ void ZEMDiaNoEngine::UndoStep(ZEMUndoRequest* request, int keepRedo, const ZEMUn
 void ZEMDiaNoEngine::HandleRedo() {
   if (ZEMUndoRedoEngine::IsActive()) return ZEMUndoRedoEngine::ExecuteRedo();
   TopSteps steps(*this);
+  if (StraightRedo()) return;
   ZEMAfrRedoTop(steps);
+}
+
+// The usual redo, as StraightUndo goes: one participant, nothing traced or
+// locked, the open top transaction over the last step's, a plain request
+// on top of the redo stack bound to an undone transaction.
+bool ZEMDiaNoEngine::StraightRedo() {
+  ZEMAfrTransactionList* const list = _transactionList;
+  const ZEMListValZEMBaseUnknown_var* const participants = _IUndoTransactionCustomerList;
+  if (_ended || _locked || _undoRedoMode != NoUndoRedo || !list || !participants || participants->Size() != 1 ||
+      list->HoldsParked() || AfrUndoTrace().IsActive() || _stackRedoSize <= _stackRedoLow)
+    return false;
+  ZEMUndoRequest* const request = _stackRedoInteractions[static_cast<std::size_t>(_stackRedoSize - 1 - _stackRedoBase)];
+  if (!request || request->_exclusive || !IsPlain(*request)) return false;
+  const int t = request->_firstTransaction;
+  ZEMFrmTransaction* const bound = t > 0 && t <= list->Count() ? list->At(t) : nullptr;
+  if (!bound || !bound->_aborted || !bound->Single()) return false;
+  ZEMIUndoTransaction* topOne = nullptr;
+  ZEMFrmTransaction* const top = OpenTopOfOne(*list, bound, topOne);
+  if (!top) return false;
+  const int k = list->TopNumber();
+  ZEMFrmTransaction* const below = list->At(list->BelowTop());
+  if (!below || !below->_busy) return false;
+
+  // The settle of the top transaction: changes made since drop the redo
+  // stack, and nothing is redone.
+  unsigned changes = list->Changes();
+  const int empty = topOne->IsEmptyTransaction(top->_localNumbers.begin()[0]);
+  if (!empty) {
+    DeleteAllRedo();
+    RedoAfterSettle();
+    return true;
+  }
+  if (!Intact(list, changes) || top->_aborted || !below->_busy) {
+    CommitTop(k, top, below, true);
+    SettleAfterTop(1, k, below);
+    RedoAfterSettle();
+    return true;
+  }
+  if (top->Commit(below->_aborted ? nullptr : below, true)) {
+    if (!Intact(list, changes)) {
+      LetSettledGo(k, top, true);
+      if (k == _oldestTransaction) _oldestTransaction = k + 1;
+      SettleAfterTop(1, k, below);
+      RedoAfterSettle();
+      return true;
+    }
+    list->Clear(k);
+    if (top->IsKept()) list->Park(top);
+    else Drop(top);
+  }
+  if (k == _oldestTransaction) _oldestTransaction = k + 1;
+
+  // The request off the redo stack, unless the participant moved it.
+  if (_stackRedoSize <= _stackRedoLow ||
+      _stackRedoInteractions[static_cast<std::size_t>(_stackRedoSize - 1 - _stackRedoBase)] != request) {
+    RedoAfterSettle();
+    return true;
+  }
+  RedoSlots().TakeTop();
+  request->ResetNumInRedoStack();
+  Send<ZEMUnstackRedoNotif>(this);
+  ShowMessage(request->GetRedoTitle());
+  changes = list->Changes();
+  RedoShown(request, false, Intact(list, changes) && request->_firstTransaction == t ? bound : nullptr);
+  ReopenAfterStep(TopSteps::RedoName());
+  return true;
+}
+
+void ZEMDiaNoEngine::RedoAfterSettle() {
+  if (ZEMUndoRequest* request = UnstackRedo()) RedoStep(request, request->GetRedoTitle(), false);
+  else ZEMAfrUndoWarn("  !!! Redo is not allowed");
+  NewTransaction(TopSteps::RedoName(), 0);
 }
 
 void ZEMDiaNoEngine::RedoStep(ZEMUndoRequest* request, const ZEMUnicodeString& message, bool temporary) {
   ShowMessage(message);
+  RedoShown(request, temporary, nullptr);
+}
+
+void ZEMDiaNoEngine::RedoShown(ZEMUndoRequest* request, bool temporary, ZEMFrmTransaction* straight) {
   if (temporary)
     if (ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor())
       if (ZEMCSO* selection = editor->GetCSO()) selection->Empty(1);
   ZEMAfrStepWatch alive(request);
   _undoRedoMode = RedoRunning;
+  const ZEMAfrTransactionList* const list = _transactionList;
+  const unsigned changes = list ? list->Changes() : 0;
   Send<ZEMBeforeRedoNotif>(this, request);
-  const std::exception_ptr failure = ZEMAfrRunUndoStep(*request, true, alive);
+  std::exception_ptr failure;
+  if (straight && Intact(list, changes) && request->_UndoList->IsEmpty() && straight->_aborted &&
+      list->At(request->_firstTransaction) == straight) {
+    // A plain request's redo is the redo of its transaction.
+    request->AddRef();
+    try {
+      straight->Redo();
+      if (_transactionList) _transactionList->Noted(request->_firstTransaction);
+      if (request->_UndoList && !request->_UndoList->IsEmpty()) request->AfterRedoCommand();
+    } catch (ZEMError* error) {
+      ZEMUndoRedoEngine::ManageRedoErrorCaught(error);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (alive.Get()) request->Release();
+  } else {
+    failure = ZEMAfrRunUndoStep(*request, true, alive);
+  }
   if (alive.Get()) {
     // The reference that came from the redo stack goes to the undo stack.
     const int position = StackUndo(request);
@@ -1172,46 +1492,85 @@ void ZEMDiaNoEngine::CommitTop(int k, ZEMFrmTransaction* top, ZEMFrmTransaction*
   if (Refuses() || !_transactionList || _transactionList->TopNumber() != k || _transactionList->Top() != top ||
       top->_aborted || At(_transactionList, _transactionList->BelowTop()) != below || !below->_busy)
     return CommitTransaction(k, k, 0);
-  if (top->Commit(below->_aborted ? nullptr : below, park)) {
-    ClearSlot(k);
-    if (park && top->IsKept() && _transactionList) _transactionList->Park(top);
-    else Drop(top);
-  }
+  if (top->Commit(below->_aborted ? nullptr : below, park)) LetSettledGo(k, top, park);
   if (k == _oldestTransaction) _oldestTransaction = k + 1;
+}
+
+void ZEMDiaNoEngine::LetSettledGo(int k, ZEMFrmTransaction* top, bool park) {
+  // A participant that emptied the engine from within the commit let it
+  // go already.
+  if (!_transactionList || _transactionList->At(k) != top || !top->_committed) return;
+  ClearSlot(k);
+  if (park && top->IsKept()) _transactionList->Park(top);
+  else Drop(top);
 }
 
 void ZEMDiaNoEngine::SettleUnbound(int redo, bool park) {
   // The usual shape: one unbound transaction on top, over the one of the
   // last step (bound, undone or not). It is the only one visited.
-  if (ZEMFrmTransaction* top = _transactionList->Top();
-      top && !top->_busy && !top->_aborted && !AfrUndoTrace().IsActive() &&
-      (redo || _transactionList->IsOpen(_transactionList->TopNumber()))) {
-    const int k = _transactionList->TopNumber();
-    ZEMFrmTransaction* below = At(_transactionList, _transactionList->BelowTop());
+  ZEMAfrTransactionList* list = _transactionList;
+  if (ZEMFrmTransaction* top = list->Top();
+      top && !top->_busy && !top->_aborted && !AfrUndoTrace().IsActive() && (redo || list->IsOpen(list->TopNumber()))) {
+    const int k = list->TopNumber();
+    const int b = list->BelowTop();
+    ZEMFrmTransaction* below = list->At(b);
     if (below && below->_busy) {
-      if (top->IsEmpty(0, 0)) {
-        CommitTop(k, top, below, park);
-      } else {
+      // Where an undo's scan ends below the top is known before the
+      // participants are asked; what they do meanwhile shows in the list.
+      int open = b;
+      bool known = park && (redo || (!below->_aborted && list->IsOpen(b)));
+      if (park && !known && !redo && below->_aborted && !list->IsOpen(b)) {
+        open = list->OpenAtOrBelow(b - 1);
+        const ZEMFrmTransaction* last = list->At(open);
+        known = !open || (last && last->_busy && !last->_aborted);
+      }
+      const unsigned changes = list->Changes();
+      if (!top->IsEmpty(0, 0)) {
         DeleteAllRedo();
         if (redo) return;
         CommitTransaction(k, k, 0);
+        return SettleAfterTop(redo, k, below);
       }
-      // Unless the redo stack's drop changed what lies below.
-      const int next = FilledAtOrBelow(k - 1);
-      if (At(_transactionList, next) != below) return SettleBelow(redo, next + 1, true);
-      if (redo || (!below->_aborted && _transactionList->IsOpen(next))) return;
-      if (_transactionList->IsOpen(next)) return SettleBelow(redo, next + 1, true);
-      // Undone and bound (an undo after an undo): passed over to the one
-      // below them, where the scan stops when it is bound and alive.
-      const int open = _transactionList->OpenAtOrBelow(next - 1);
-      // Then nothing above that one is, which the undo's abort asks next.
-      if (_transactionList->TopNumber() == next) _transactionList->NoneOpenAbove(open);
-      if (const ZEMFrmTransaction* last = At(_transactionList, open); !open || (last && last->_busy && !last->_aborted))
-        return;
-      return SettleBelow(redo, open + 1, false);
+      if (!known || Refuses() || list != _transactionList || list->Changes() != changes || top->_aborted ||
+          !below->_busy) {
+        CommitTop(k, top, below, park);
+        return SettleAfterTop(redo, k, below);
+      }
+      if (top->Commit(below->_aborted ? nullptr : below, true)) {
+        if (Refuses() || list != _transactionList || list->Changes() != changes) {
+          LetSettledGo(k, top, true);
+          if (k == _oldestTransaction) _oldestTransaction = k + 1;
+          SettleAfterTop(redo, k, below);
+          return;
+        }
+        list->Clear(k);
+        if (top->IsKept()) list->Park(top);
+        else Drop(top);
+      }
+      if (k == _oldestTransaction) _oldestTransaction = k + 1;
+      // The abort that follows asks what lies above the one found.
+      if (!redo && below->_aborted && list->TopNumber() == b) list->NoneOpenAbove(open);
+      return;
     }
   }
   SettleBelow(redo, Count(_transactionList) + 1, true);
+}
+
+void ZEMDiaNoEngine::SettleAfterTop(int redo, int k, ZEMFrmTransaction* below) {
+  if (Refuses() || !_transactionList) return;
+  // Unless the redo stack's drop changed what lies below.
+  const int next = FilledAtOrBelow(k - 1);
+  if (At(_transactionList, next) != below) return SettleBelow(redo, next + 1, true);
+  if (redo || (!below->_aborted && _transactionList->IsOpen(next))) return;
+  if (_transactionList->IsOpen(next)) return SettleBelow(redo, next + 1, true);
+  // Undone and bound (an undo after an undo): passed over to the one
+  // below them, where the scan stops when it is bound and alive.
+  const int open = _transactionList->OpenAtOrBelow(next - 1);
+  // Then nothing above that one is, which the undo's abort asks next.
+  if (_transactionList->TopNumber() == next) _transactionList->NoneOpenAbove(open);
+  if (const ZEMFrmTransaction* last = At(_transactionList, open); !open || (last && last->_busy && !last->_aborted))
+    return;
+  return SettleBelow(redo, open + 1, false);
 }
 
 void ZEMDiaNoEngine::SettleBelow(int redo, int from, bool allAlive) {

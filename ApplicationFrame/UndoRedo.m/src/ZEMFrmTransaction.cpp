@@ -19,6 +19,22 @@ ZEMIUndoTransaction_var AsParticipant(const ZEMBaseUnknown_var& participant) {
   return participant ? ZEMIUndoTransaction_var(participant.get()) : ZEMIUndoTransaction_var();
 }
 
+// A reference held on a participant while it is called (the call may
+// take it out of the lists), without the handle's calls.
+class Held {
+public:
+  [[gnu::always_inline]] explicit Held(ZEMIUndoTransaction* participant) : _participant(participant) {
+    _participant->AddRef();
+  }
+  [[gnu::always_inline]] ~Held() { _participant->Release(); }
+  Held(const Held&) = delete;
+  Held& operator=(const Held&) = delete;
+  ZEMIUndoTransaction* operator->() const { return _participant; }
+
+private:
+  ZEMIUndoTransaction* _participant;
+};
+
 bool LocalTestRunning() { return ZEMDiaNoEngine::_EmptyLocalTrans || ZEMUndoRedoEngine::_EmptyLocalTrans; }
 
 }  // namespace
@@ -74,6 +90,20 @@ void ZEMFrmTransaction::Open(int position) {
 }
 
 int ZEMFrmTransaction::Abort() {
+  // A per-editor transaction of one participant, in a call of its own.
+  if (_engine && !_committed && !_aborted)
+    if (ZEMIUndoTransaction* one = Single()) {
+      if (latest == this) latest = nullptr;
+      _aborted = 1;
+      // Held while it is called: the call may take it out of the lists.
+      const Held undo(one);
+      undo->AbortTransaction(LocalAt(0));
+      return 1;
+    }
+  return AbortAll();
+}
+
+int ZEMFrmTransaction::AbortAll() {
   if (!Consistent()) return 0;
   const bool wasLatest = latest == this;
   if (wasLatest) latest = nullptr;
@@ -117,10 +147,26 @@ int ZEMFrmTransaction::Abort() {
 }
 
 int ZEMFrmTransaction::Redo() {
+  if (_engine && !_committed && _aborted)
+    if (ZEMIUndoTransaction* one = Single()) {
+      _aborted = 0;
+      const Held undo(one);
+      undo->RedoTransaction(LocalAt(0));
+      return 1;
+    }
+  return RedoAll();
+}
+
+int ZEMFrmTransaction::RedoAll() {
   if (!Consistent() || _committed || !_aborted) return 0;
   if (!_engine)
     if (ZEMFrmEditor* abortEditor = _abortEditor.Get()) abortEditor->ActivateByWindow();
   _aborted = 0;
+  if (ZEMIUndoTransaction* one = Single()) {
+    const Held undo(one);
+    undo->RedoTransaction(LocalAt(0));
+    return 1;
+  }
   for (std::size_t index = Callable(); index-- > 0;)
     if (index < Callable())
       if (ZEMIUndoTransaction_var undo = Calling(index)) undo->RedoTransaction(LocalAt(index));
@@ -130,6 +176,31 @@ int ZEMFrmTransaction::Redo() {
 int ZEMFrmTransaction::Commit(ZEMFrmTransaction* previous) { return Commit(previous, false); }
 
 int ZEMFrmTransaction::Commit(ZEMFrmTransaction* previous, bool keep) {
+  // One participant, held below at the same place or committed for good,
+  // in a call of its own.
+  if (ZEMIUndoTransaction* one = Single(); one && !_committed && !(_aborted && _busy) &&
+                                           (!previous || (previous->Consistent() && previous->_participants.Size() >= 1 &&
+                                                          previous->_participants.begin()->get() ==
+                                                              _participants.begin()->get()))) {
+    if (latest == this) latest = previous;
+    const int local = LocalAt(0);
+    {
+      const Held undo(one);
+      undo->CommitTransaction(local);
+    }
+    if (previous && (_abortEditor.Get() || previous->_abortEditor.Get())) previous->_abortEditor = _abortEditor;
+    _committed = 1;
+    _localNumbers.RemoveAll();
+    _kept = keep && !_aborted && !_participants.IsEmpty();
+    if (_kept) return 1;
+    _participants.RemoveAll();
+    _asked.clear();
+    return 1;
+  }
+  return CommitAll(previous, keep);
+}
+
+int ZEMFrmTransaction::CommitAll(ZEMFrmTransaction* previous, bool keep) {
   if (_committed || (_aborted && _busy) || !Consistent()) return 0;
   if (previous && !previous->Consistent()) return 0;
   if (latest == this) latest = previous;
@@ -182,6 +253,7 @@ int ZEMFrmTransaction::IsEmpty(int trace, int detailed) {
   if (!Consistent()) return 0;
   // Only a trace shows the details: a step does not spell them out.
   if (trace && AfrUndoTrace().IsActive()) return TracedIsEmpty(detailed);
+  if (ZEMIUndoTransaction* one = Single()) return one->IsEmptyTransaction(LocalAt(0)) ? 1 : 0;
   for (std::size_t index = 0; index < Callable(); ++index) {
     // A question only: the kept interface is asked without a reference of
     // its own.
@@ -288,7 +360,8 @@ void ZEMFrmTransaction::Restart(ZEMDiaNoEngine* engine, int number, const ZEMUni
   _engine = engine;
   if (ZEMFrmEditor* current = ZEMFrmEditor::GetCurrentEditor(); !current) _openingEditor.Reset();
   else if (_openingEditor.Get() != current) _openingEditor = current;
-  _abortEditor.Reset();
+  // Set only by an abort from another editor.
+  if (_abortEditor.Get()) _abortEditor.Reset();
   // A step opens its next transaction under the name it had.
   if (const std::u16string& own = _name.u16(), &given = name.u16();
       own.size() != given.size() || std::memcmp(own.data(), given.data(), own.size() * sizeof(char16_t)) != 0)
@@ -307,7 +380,41 @@ void ZEMFrmTransaction::Reopen(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUn
 
 bool ZEMFrmTransaction::ReopenKept(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants,
                                    int number, const ZEMUnicodeString& name) {
-  if (!IsKept() || _aborted || !KeptFor(participants)) return false;
+  if (participants.Size() == 1) return ReopenKeptOne(engine, participants.begin()->get(), number, name);
+  if (!IsKept() || _aborted) return false;
+  return ReopenKeptAll(engine, participants, number, name);
+}
+
+bool ZEMFrmTransaction::ReopenKeptOne(ZEMDiaNoEngine* engine, ZEMBaseUnknown* participant, int number,
+                                      const ZEMUnicodeString& name) {
+  if (!IsKept() || _aborted) return false;
+  // One participant kept: asked again without the walks.
+  if (_asked.size() == 1 && _participants.Size() == 1 && _participants.begin()->get() == participant &&
+      _asked.front().first == participant && _asked.front().second) {
+    _kept = false;
+    Restart(engine, number, name);
+    if (const int local = _asked.front().second->NewTransaction(); local >= 1) {
+      _localNumbers.Append(local);
+      if (AfrUndoTrace().IsActive()) TraceLocals();
+      latest = this;
+      return true;
+    }
+    const ZEMIUndoTransaction_var undo = _asked.front().second;
+    if (_engine) _engine->RemoveIUndoTransaction(undo.get());
+    else ZEMUndoRedoEngine::RemoveIUndoTransaction(undo.get());
+    _participants.RemovePosition(1);
+    _asked.clear();
+    Open(1);
+    latest = this;
+    return true;
+  }
+  const ZEMListValZEMBaseUnknown_var one(std::vector<ZEMBaseUnknown_var>{ZEMBaseUnknown_var(participant)});
+  return ReopenKeptAll(engine, one, number, name);
+}
+
+bool ZEMFrmTransaction::ReopenKeptAll(ZEMDiaNoEngine* engine, const ZEMListValZEMBaseUnknown_var& participants,
+                                      int number, const ZEMUnicodeString& name) {
+  if (!KeptFor(participants)) return false;
   _kept = false;
   Restart(engine, number, name);
   for (std::size_t index = 0; index < _asked.size(); ++index) {

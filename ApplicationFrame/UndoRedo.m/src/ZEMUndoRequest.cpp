@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 #include "ZEMAfrRunUndoStep.h"
@@ -79,21 +80,24 @@ void ZEMUndoRequest::Init() {
 // While the global engine is in use the request's engine would only pass
 // the call on to it.
 void ZEMUndoRequest::Undo() {
-  BeforeUndoCommand();
+  // A plain request without sub-requests: its hooks have nothing to call.
+  const bool hooks = !_UndoList || !_UndoList->IsEmpty() || typeid(*this) != typeid(ZEMUndoRequest);
+  if (hooks) BeforeUndoCommand();
   if (_firstTransaction > 0) {
     if (ZEMUndoRedoEngine::IsActive()) ZEMUndoRedoEngine::AbortTransaction(_firstTransaction);
     else if (ZEMDiaNoEngine* engine = _NoEngine.Get()) engine->AbortTransaction(_firstTransaction);
   }
-  AfterUndoCommand();
+  if (hooks || !_UndoList->IsEmpty()) AfterUndoCommand();
 }
 
 void ZEMUndoRequest::Redo() {
-  BeforeRedoCommand();
+  const bool hooks = !_UndoList || !_UndoList->IsEmpty() || typeid(*this) != typeid(ZEMUndoRequest);
+  if (hooks) BeforeRedoCommand();
   if (_firstTransaction > 0) {
     if (ZEMUndoRedoEngine::IsActive()) ZEMUndoRedoEngine::RedoTransaction(_firstTransaction);
     else if (ZEMDiaNoEngine* engine = _NoEngine.Get()) engine->RedoTransaction(_firstTransaction);
   }
-  AfterRedoCommand();
+  if (hooks || !_UndoList->IsEmpty()) AfterRedoCommand();
 }
 
 void ZEMUndoRequest::BeforeUndoCommand() { BeforeUndoUntilNum(); }
