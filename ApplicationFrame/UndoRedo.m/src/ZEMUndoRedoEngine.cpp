@@ -360,6 +360,21 @@ std::exception_ptr RunStep(ZEMUndoRequest& request, bool redo, const ZEMAfrStepW
   return failure;
 }
 
+// Whether the request's step is registered for a redo. A plain request's
+// answer is its transaction's emptiness: a transaction of one participant
+// asks it straight, as the request would.
+int AskRedoRegistered(ZEMUndoRequest& request) {
+  if (typeid(request) == typeid(ZEMUndoRequest) && Works() && S().transactions && !AfrUndoTrace().IsActive())
+    if (const int n = request.GetFirstTransaction(); n > 0)
+      if (const ZEMFrmTransaction* transaction = S().transactions->At(n))
+        if (ZEMIUndoTransaction* one = transaction->Single())
+          // A macro's step may be registered whatever it holds.
+          if (const std::u16string& title = request.GetUndoTitle().u16();
+              title.size() < 9 || title.find(u"VB Macro ") == std::u16string::npos)
+            return one->IsEmptyTransaction(transaction->_localNumbers.begin()[0]) ? 0 : 1;
+  return request.RedoRegistered();
+}
+
 ZEMCSO* CurrentSelection() {
   ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor();
   return editor ? editor->GetCSO() : nullptr;
@@ -566,14 +581,39 @@ int ZEMUndoRedoEngine::Open(const ZEMListValZEMBaseUnknown_var& participants, co
     if ((transaction = std::exchange(S().spare, nullptr))) transaction->Reopen(nullptr, participants, n + 1, name);
     else transaction = S().transactions->Make(nullptr, participants, n + 1, name);
   }
+  return Opened(transaction, n + 1, forced);
+}
+
+int ZEMUndoRedoEngine::Opened(ZEMFrmTransaction* transaction, int n, unsigned char forced) {
+  // The opening's calls may have ended the engine.
   if (!S().transactions) {
     delete transaction;
     return 0;
   }
   S().transactions->Append(transaction);
-  Send<ZEMNewTransactionNotif>(forced, n + 1);
+  Send<ZEMNewTransactionNotif>(forced, n);
   if (AfrUndoTrace().IsActive()) DumpTransactions();
-  return n + 1;
+  return n;
+}
+
+int ZEMUndoRedoEngine::ReopenAfterStep(const ZEMUnicodeString& name) {
+  // The top transaction the step's settle kept, opened again in place over
+  // the one participant as NewTransaction (name, 0) would open it.
+  State& s = S();
+  ZEMAfrTransactionList* const list = s.transactions;
+  if (!s.kept || !Works() || !list || !s.participants || !s.origins || s.participants->Size() != 1 ||
+      AfrUndoTrace().IsActive())
+    return NewTransaction(name, 0);
+  if (!s.subscribed) Subscribe();
+  const int n = list->Count();
+  // One that could be reused would be asked first.
+  if (list->TopNumber() == n) return NewTransaction(name, 0);
+  ZEMFrmTransaction* const kept = std::exchange(s.kept, nullptr);
+  if (!kept->ReopenKeptOne(nullptr, s.participants->begin()->get(), n + 1, name)) {
+    s.kept = kept;
+    return NewTransaction(name, 0);
+  }
+  return Opened(kept, n + 1, 0);
 }
 
 int ZEMUndoRedoEngine::NewTransaction(const ZEMUnicodeString& name, unsigned char forced) {
@@ -1079,7 +1119,7 @@ struct ZEMUndoRedoEngine::TopSteps {
   void SetUndoTempCommand(ZEMUndoTempCommand* command) { Engine::SetUndoTempCommand(command); }
   bool RedoDropPostponed() const { return S().postponeDeleteAllRedo; }
   void DeleteAllRedo() { Engine::DeleteAllRedo(); }
-  void NewTransaction(const ZEMUnicodeString& name) { Engine::NewTransaction(name, 0); }
+  void NewTransaction(const ZEMUnicodeString& name) { Engine::ReopenAfterStep(name); }
   // No stack status here.
   void AfterUndo() {}
 };
@@ -1092,7 +1132,7 @@ void ZEMUndoRedoEngine::ExecuteUndo(unsigned char clean, unsigned char keepRedo)
 void ZEMUndoRedoEngine::UndoStep(ZEMUndoRequest* request, int keepRedo, const ZEMUnicodeString& message,
                                  bool temporary) {
   ShowMessage(message);
-  const int redoPosition = request->RedoRegistered() && keepRedo ? StackRedo(request) : -1;
+  const int redoPosition = AskRedoRegistered(*request) && keepRedo ? StackRedo(request) : -1;
   if (temporary)
     if (ZEMCSO* selection = CurrentSelection()) selection->Empty(1);
   const int transaction = request->GetFirstTransaction();
