@@ -235,7 +235,11 @@ int OpenAtOrBelow(int n) {
 int OpenBelowTop(int top) {
   State& s = S();
   ZEMAfrTransactionList* transactions = s.transactions;
-  if (const ZEMUndoRequest* last = s.undo.View().Top()) {
+  // The top slot holds the top request but after an odd removal.
+  const ZEMUndoSlots& undo = s.undo;
+  const ZEMUndoRequest* last = undo.size > undo.low ? undo.array[static_cast<std::size_t>(undo.size - 1 - undo.base)] : nullptr;
+  if (!last) last = s.undo.View().Top();
+  if (last) {
     const int p = last->GetFirstTransaction();
     if (p >= 1 && p < top && s.gapHigh >= top - 1 && transactions->IsOpen(p) &&
         (p >= s.gapLow || (p + 1 == s.gapLow && !transactions->IsOpen(s.gapLow)))) {
@@ -816,7 +820,9 @@ void SettleTop(bool redo, bool park) {
   if (ZEMFrmTransaction* top = transactions->Top();
       top && !top->_busy && !top->_aborted && transactions->IsOpen(start) && !AfrUndoTrace().IsActive())
     if (ZEMFrmTransaction* below = transactions->At(OpenBelowTop(start)); below && !below->_aborted) {
-      if (!top->IsEmpty(0, 0)) {
+      // One participant is asked straight, as IsEmpty would ask it.
+      ZEMIUndoTransaction* const one = top->Single();
+      if (one ? !one->IsEmptyTransaction(top->_localNumbers.begin()[0]) : !top->IsEmpty(0, 0)) {
         asked = start;
       } else {
         // The commit's calls may end the engine: its list is asked again.
