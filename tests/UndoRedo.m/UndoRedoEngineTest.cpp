@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UndoCounter.h"
@@ -68,6 +69,16 @@ private:
     if (fault == PlatformError) throw new ZEMError(ZEMString("ZEMUndoFailed"), 12, ZEMUnicodeString());
     if (fault == OtherException) throw std::runtime_error("broken");
   }
+};
+
+// A number that empties the global engine from within its next commit.
+class EmptyingCounter : public UndoCounter {
+public:
+  void CommitTransaction(int local) override {
+    UndoCounter::CommitTransaction(local);
+    if (std::exchange(armed, false)) Engine::Empty();
+  }
+  bool armed = false;
 };
 
 // A document whose class the modeler does not catalogue.
@@ -803,6 +814,34 @@ TEST_F(GlobalEngineTest, APlainStepWhoseParticipantFailsIsToldOrPassedOn) {
     }
     engine->End();
   }
+}
+
+// The commits of a push's purge reach a participant that empties the
+// engine: the request being pushed is not freed under its own stacking;
+// refused, it stays with the requests no stack holds, and the engine goes
+// on.
+TEST_F(GlobalEngineTest, AParticipantEmptyingTheEngineWithinAPushsPurgeLeavesTheRequestAlive) {
+  auto emptying = ZEMHandle<EmptyingCounter>::Take(new EmptyingCounter());
+  ZEMHandle<ZEMDiaNoEngine> engine = EngineOver(1, emptying.get(), 1);
+  heard->Listen(Engine::GetUndoRedoEngine());
+  const auto step = [&] {
+    emptying->Add(1);
+    return new ZEMUndoRequest(ZEMUnicodeString::FromUTF8("s"), ZEMUnicodeString::FromUTF8("s"), engine.get(), 1);
+  };
+  step();
+  emptying->armed = true;
+  heard->Take();
+  ZEMWeakRef<ZEMUndoRequest> pushed(step());
+  ASSERT_TRUE(pushed.Get());
+  EXPECT_EQ(pushed.Get()->GetNumInStack(), -1);
+  EXPECT_EQ(Engine::GetUndoCount(), 0);
+  const Lines lines = heard->Take();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "ZEMStackUndoNotif s"), 0) << "no push told of it";
+  step();
+  EXPECT_EQ(Engine::GetUndoCount(), 1) << "the engine goes on";
+  engine->HandleNo(0, 1);
+  EXPECT_EQ(Engine::GetUndoCount(), 0);
+  engine->End();
 }
 
 TEST_F(GlobalEngineTest, ExclusiveStepsGoThroughATemporaryCommand) {

@@ -271,10 +271,18 @@ void LetKeptGo() {
   if (ZEMFrmTransaction* kept = std::exchange(S().kept, nullptr)) DropTransaction(kept);
 }
 
+// Whether committed transaction n is still the list's to let go: a
+// participant that emptied the engine from within the commit let it go
+// already.
+bool StillListed(int n, const ZEMFrmTransaction* transaction) {
+  return S().transactions && S().transactions->At(n) == transaction && transaction->_committed;
+}
+
 // Commits transaction n for good and clears its slot; true when done.
 bool CommitForGood(int n) {
   ZEMFrmTransaction* transaction = Engine::GetTransaction(n);
   if (!transaction || !transaction->Commit(nullptr)) return false;
+  if (!StillListed(n, transaction)) return true;
   ClearSlot(n);
   DropTransaction(transaction);
   return true;
@@ -783,7 +791,7 @@ int CommitAt(int k, int from) {
     previous = p;
     break;
   }
-  if (transaction->Commit(previous ? Engine::GetTransaction(previous) : nullptr)) {
+  if (transaction->Commit(previous ? Engine::GetTransaction(previous) : nullptr) && StillListed(k, transaction)) {
     ClearSlot(k);
     DropTransaction(transaction);
   }
@@ -826,7 +834,10 @@ void SettleTop(bool redo, bool park) {
         asked = start;
       } else {
         // The commit's calls may end the engine: its list is asked again.
-        if (top->Commit(below, park)) {
+        // Nothing changed in the list meanwhile (the usual case): still its own.
+        const unsigned changes = transactions->Changes();
+        if (top->Commit(below, park) && S().transactions == transactions &&
+            (transactions->Changes() == changes || StillListed(start, top))) {
           ClearSlot(start);
           if (park && top->IsKept() && S().transactions) {
             LetKeptGo();
@@ -910,6 +921,10 @@ int ZEMUndoRedoEngine::StackUndo(ZEMUndoRequest* request) {
   if (S().undoCount > S().cmdUndoMax) {
     int count = CountPurgeable();
     if (count > S().cmdUndoMax && count >= 1) {
+      // A participant may empty the engine from within the purge's
+      // commits, letting go the stack's reference: the request is held
+      // meanwhile.
+      request->AddRef();
       const bool alone = S().cmdUndoMax == 0;
       int highest = Purge(count, alone, false);
       if (alone) {
@@ -923,6 +938,10 @@ int ZEMUndoRedoEngine::StackUndo(ZEMUndoRequest* request) {
         position = 0;
       }
       if (highest) CommitUpTo(highest);
+      // Emptied away meanwhile: refused, the reference held here is the
+      // caller's, as a refused request's creation reference is.
+      if (S().undo.View().At(position) != request) return -1;
+      request->Release();
     }
   }
   Send<ZEMStackUndoNotif>(request);
