@@ -147,6 +147,11 @@ private:
   // Transaction n + 1 over participants, appended and told.
   static int Open(const ZEMListValZEMBaseUnknown_var& participants, const ZEMUnicodeString& name,
                   unsigned char forced);
+  // The transaction n opened, appended and told.
+  static int Opened(ZEMFrmTransaction* transaction, int n, unsigned char forced);
+  // A step's next transaction: NewTransaction (name, 0), the top one the
+  // settle kept opened again in place when it can be.
+  static int ReopenAfterStep(const ZEMUnicodeString& name);
   static int StackUndo(ZEMUndoRequest* request);
   static int StackRedo(ZEMUndoRequest* request);
   static ZEMUndoRequest* UnstackUndo();

@@ -9,12 +9,14 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UndoCounter.h"
 #include "UndoTestSupport.h"
 #include "ZEMAfrUndoFunctions.h"
 #include "ZEMDiaNoEngine.h"
+#include "ZEMError.h"
 #include "ZEMEventLoop.h"
 #include "ZEMFrmTransaction.h"
 #include "ZEMGlobalUndo.h"
@@ -45,6 +47,38 @@ public:
     ZEMUndoRequest::Undo();
     throw std::runtime_error("broken");
   }
+};
+
+// A number whose undo or redo fails as the test asks, after its own part.
+class FailingCounter : public UndoCounter {
+public:
+  enum Fault { None, PlatformError, OtherException };
+  void AbortTransaction(int local) override {
+    UndoCounter::AbortTransaction(local);
+    Fail(onAbort);
+  }
+  void RedoTransaction(int local) override {
+    UndoCounter::RedoTransaction(local);
+    Fail(onRedo);
+  }
+  Fault onAbort = None;
+  Fault onRedo = None;
+
+private:
+  static void Fail(Fault fault) {
+    if (fault == PlatformError) throw new ZEMError(ZEMString("ZEMUndoFailed"), 12, ZEMUnicodeString());
+    if (fault == OtherException) throw std::runtime_error("broken");
+  }
+};
+
+// A number that empties the global engine from within its next commit.
+class EmptyingCounter : public UndoCounter {
+public:
+  void CommitTransaction(int local) override {
+    UndoCounter::CommitTransaction(local);
+    if (std::exchange(armed, false)) Engine::Empty();
+  }
+  bool armed = false;
 };
 
 // A document whose class the modeler does not catalogue.
@@ -732,6 +766,82 @@ TEST_F(GlobalEngineTest, AnExceptionOutOfAStepLeavesNoModeStuck) {
   EXPECT_NE(std::find(lines.begin(), lines.end(), "ZEMAfterUndoNotif"), lines.end());
   first->HandleNo(0, 1);
   EXPECT_EQ(counter->value, 0) << "the engine still works";
+}
+
+// A plain step's participant fails: a platform error is told and the step
+// completes; anything else passes on once the mode is back and the after
+// notification sent.
+TEST_F(GlobalEngineTest, APlainStepWhoseParticipantFailsIsToldOrPassedOn) {
+  struct Case {
+    const char* name;
+    bool redo;
+    FailingCounter::Fault fault;
+    const char* box;
+  };
+  for (const Case& c : {Case{"undo, platform error", false, FailingCounter::PlatformError, "UndoErrorNfy"},
+                        Case{"redo, platform error", true, FailingCounter::PlatformError, "RedoErrorNfy"},
+                        Case{"undo, other exception", false, FailingCounter::OtherException, nullptr},
+                        Case{"redo, other exception", true, FailingCounter::OtherException, nullptr}}) {
+    SCOPED_TRACE(c.name);
+    auto failing = ZEMHandle<FailingCounter>::Take(new FailingCounter());
+    ZEMHandle<ZEMDiaNoEngine> engine = EngineOver(1, failing.get(), 10);
+    heard->Listen(Engine::GetUndoRedoEngine());
+    failing->Add(2);
+    new ZEMUndoRequest(ZEMUnicodeString::FromUTF8("two"), ZEMUnicodeString::FromUTF8("two"), engine.get(), 1);
+    if (c.redo) engine->HandleNo(0, 1);
+    (c.redo ? failing->onRedo : failing->onAbort) = c.fault;
+    ZEMInteractiveApplication::ClearMessageBoxRecords();
+    heard->Take();
+    const int count = Engine::GetTransactionCount();
+    const auto step = [&] {
+      if (c.redo) Engine::ExecuteRedo();
+      else Engine::ExecuteUndo(0, 1);
+    };
+    if (c.box) EXPECT_NO_THROW(step());
+    else EXPECT_THROW(step(), std::runtime_error);
+    EXPECT_EQ(Engine::GetUndoRedoMode(), Engine::NoUndoRedo);
+    EXPECT_EQ(failing->value, c.redo ? 2 : 0) << "the participant's own part is done";
+    const Lines lines = heard->Take();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.redo ? "ZEMAfterRedoNotif" : "ZEMAfterUndoNotif"), lines.end());
+    const auto& boxes = ZEMInteractiveApplication::GetMessageBoxRecords();
+    if (c.box) {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].name.str(), c.box);
+      EXPECT_EQ(c.redo ? Top(Engine::GetLastUndoRequest()) : Top(Engine::GetLastRedoRequest()), "two");
+      EXPECT_EQ(Engine::GetTransactionCount(), count + 1) << "the next transaction opens";
+    } else {
+      EXPECT_TRUE(boxes.empty());
+    }
+    engine->End();
+  }
+}
+
+// The commits of a push's purge reach a participant that empties the
+// engine: the request being pushed is not freed under its own stacking;
+// refused, it stays with the requests no stack holds, and the engine goes
+// on.
+TEST_F(GlobalEngineTest, AParticipantEmptyingTheEngineWithinAPushsPurgeLeavesTheRequestAlive) {
+  auto emptying = ZEMHandle<EmptyingCounter>::Take(new EmptyingCounter());
+  ZEMHandle<ZEMDiaNoEngine> engine = EngineOver(1, emptying.get(), 1);
+  heard->Listen(Engine::GetUndoRedoEngine());
+  const auto step = [&] {
+    emptying->Add(1);
+    return new ZEMUndoRequest(ZEMUnicodeString::FromUTF8("s"), ZEMUnicodeString::FromUTF8("s"), engine.get(), 1);
+  };
+  step();
+  emptying->armed = true;
+  heard->Take();
+  ZEMWeakRef<ZEMUndoRequest> pushed(step());
+  ASSERT_TRUE(pushed.Get());
+  EXPECT_EQ(pushed.Get()->GetNumInStack(), -1);
+  EXPECT_EQ(Engine::GetUndoCount(), 0);
+  const Lines lines = heard->Take();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "ZEMStackUndoNotif s"), 0) << "no push told of it";
+  step();
+  EXPECT_EQ(Engine::GetUndoCount(), 1) << "the engine goes on";
+  engine->HandleNo(0, 1);
+  EXPECT_EQ(Engine::GetUndoCount(), 0);
+  engine->End();
 }
 
 TEST_F(GlobalEngineTest, ExclusiveStepsGoThroughATemporaryCommand) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -91,6 +92,11 @@ struct State {
   // The storage of the transaction a step let go last, for the one it
   // opens next.
   ZEMFrmTransaction* spare = nullptr;
+  // The top transaction a step's settle merged with its participants kept
+  // (ZEMFrmTransaction::Commit with keep): the step's next opening over
+  // the same participants opens it again in place; the step's end lets go
+  // one nothing took.
+  ZEMFrmTransaction* kept = nullptr;
 };
 
 // Made before any code runs, so that reaching it costs no guard.
@@ -115,8 +121,8 @@ bool Works() { return S().isActive && !S().undoLocked; }
 bool Listed() { return Works() && S().transactions && S().participants && S().origins; }
 
 // Whether a notification would reach anyone: the engine object's
-// subscribers or the current editor's engine's.
-bool Heard() {
+// subscribers or the current editor's engine's. Asked at every send.
+[[gnu::always_inline]] inline bool Heard() {
   if (S().object && ZEMAfrUndoHeard(S().object)) return true;
   ZEMFrmEditor* editor = ZEMFrmEditor::GetCurrentEditor();
   ZEMDiaNoEngine* engine = editor ? editor->GetNoEngine() : nullptr;
@@ -124,11 +130,16 @@ bool Heard() {
 }
 
 template <class N, class... A>
-void Send(A... arguments) {
-  // Nobody listens: the notification is not even made.
-  if (!Heard()) return;
+[[gnu::noinline]] void SendHeard(A... arguments) {
   ZEMHandle<N> notification = ZEMHandle<N>::Take(new N(arguments...));
   Engine::DispatchNotification(notification.get());
+}
+
+// Nobody listens: the notification is not even made, and the send costs
+// no call.
+template <class N, class... A>
+[[gnu::always_inline]] inline void Send(A... arguments) {
+  if (Heard()) SendHeard<N>(arguments...);
 }
 
 void Trace(const char* text) {
@@ -172,7 +183,7 @@ void RemoveAt(int position) {
 
 // Asked at every step: only a number out of range pays for its trace.
 inline bool InRange(int n, const char* operation) {
-  return (n >= 1 && n <= Engine::GetTransactionCount()) || TraceOutOfRange(n, operation);
+  return (n >= 1 && S().transactions && n <= S().transactions->Count()) || TraceOutOfRange(n, operation);
 }
 
 void ClearSlot(int n) {
@@ -186,8 +197,11 @@ void NoteSlot(int n) {
   ZEMAfrTransactionList* transactions = S().transactions;
   if (!transactions) return;
   transactions->Noted(n);
-  // One a scan stops at again: the gap ends above it.
-  if (n > S().gapLow && n <= S().gapHigh && transactions->IsOpen(n)) S().gapLow = n;
+  // One a scan stops at again (as the list was just told: filled, and not
+  // undone and bound): the gap ends above it.
+  if (n > S().gapLow && n <= S().gapHigh)
+    if (const ZEMFrmTransaction* transaction = transactions->At(n); transaction && !(transaction->_aborted && transaction->_busy))
+      S().gapLow = n;
 }
 
 // The next number below n (above it when up) to visit, 0 when none: those
@@ -221,7 +235,11 @@ int OpenAtOrBelow(int n) {
 int OpenBelowTop(int top) {
   State& s = S();
   ZEMAfrTransactionList* transactions = s.transactions;
-  if (const ZEMUndoRequest* last = s.undo.View().Top()) {
+  // The top slot holds the top request but after an odd removal.
+  const ZEMUndoSlots& undo = s.undo;
+  const ZEMUndoRequest* last = undo.size > undo.low ? undo.array[static_cast<std::size_t>(undo.size - 1 - undo.base)] : nullptr;
+  if (!last) last = s.undo.View().Top();
+  if (last) {
     const int p = last->GetFirstTransaction();
     if (p >= 1 && p < top && s.gapHigh >= top - 1 && transactions->IsOpen(p) &&
         (p >= s.gapLow || (p + 1 == s.gapLow && !transactions->IsOpen(s.gapLow)))) {
@@ -249,10 +267,22 @@ void DropTransaction(ZEMFrmTransaction* transaction) {
   else S().transactions->Recycle(transaction);
 }
 
+void LetKeptGo() {
+  if (ZEMFrmTransaction* kept = std::exchange(S().kept, nullptr)) DropTransaction(kept);
+}
+
+// Whether committed transaction n is still the list's to let go: a
+// participant that emptied the engine from within the commit let it go
+// already.
+bool StillListed(int n, const ZEMFrmTransaction* transaction) {
+  return S().transactions && S().transactions->At(n) == transaction && transaction->_committed;
+}
+
 // Commits transaction n for good and clears its slot; true when done.
 bool CommitForGood(int n) {
   ZEMFrmTransaction* transaction = Engine::GetTransaction(n);
   if (!transaction || !transaction->Commit(nullptr)) return false;
+  if (!StillListed(n, transaction)) return true;
   ClearSlot(n);
   DropTransaction(transaction);
   return true;
@@ -305,6 +335,56 @@ int Purge(int& count, bool keepTop, bool commitEach) {
     if (commitEach && highest) CommitUpTo(highest);
   }
   return highest;
+}
+
+// The step of a request under a reference of its own, as
+// ZEMAfrRunUndoStep runs it. A plain request's undo is the abort of its
+// transaction (its redo the redo) with no sub-request to tell before or
+// after: asked straight, as its own Undo and Redo would ask it.
+std::exception_ptr RunStep(ZEMUndoRequest& request, bool redo, const ZEMAfrStepWatch& alive) {
+  const ZEMListPtrZEMUndoRequest* subs = request.GetUndoList();
+  if (typeid(request) != typeid(ZEMUndoRequest) || !subs || !subs->IsEmpty())
+    return ZEMAfrRunUndoStep(request, redo, alive);
+  std::exception_ptr failure;
+  request.AddRef();
+  try {
+    if (const int n = request.GetFirstTransaction(); n > 0) {
+      if (Engine::IsActive()) {
+        if (redo) Engine::RedoTransaction(n);
+        else Engine::AbortTransaction(n);
+      } else if (ZEMDiaNoEngine* engine = request.GetNoEngine()) {
+        if (redo) engine->RedoTransaction(n);
+        else engine->AbortTransaction(n);
+      }
+    }
+    // Sub-requests taken in meanwhile hear the end of the step.
+    if (const ZEMListPtrZEMUndoRequest* now = request.GetUndoList(); now && !now->IsEmpty()) {
+      if (redo) request.AfterRedoCommand();
+      else request.AfterUndoCommand();
+    }
+  } catch (ZEMError* error) {
+    if (redo) Engine::ManageRedoErrorCaught(error);
+    else Engine::ManageUndoErrorCaught(error);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (alive.Get()) request.Release();
+  return failure;
+}
+
+// Whether the request's step is registered for a redo. A plain request's
+// answer is its transaction's emptiness: a transaction of one participant
+// asks it straight, as the request would.
+int AskRedoRegistered(ZEMUndoRequest& request) {
+  if (typeid(request) == typeid(ZEMUndoRequest) && Works() && S().transactions && !AfrUndoTrace().IsActive())
+    if (const int n = request.GetFirstTransaction(); n > 0)
+      if (const ZEMFrmTransaction* transaction = S().transactions->At(n))
+        if (ZEMIUndoTransaction* one = transaction->Single())
+          // A macro's step may be registered whatever it holds.
+          if (const std::u16string& title = request.GetUndoTitle().u16();
+              title.size() < 9 || title.find(u"VB Macro ") == std::u16string::npos)
+            return one->IsEmptyTransaction(transaction->_localNumbers.begin()[0]) ? 0 : 1;
+  return request.RedoRegistered();
 }
 
 ZEMCSO* CurrentSelection() {
@@ -397,6 +477,7 @@ void ZEMUndoRedoEngine::Clean() {
   }
   ForgetGap();
   delete std::exchange(s.spare, nullptr);
+  delete std::exchange(s.kept, nullptr);
   delete std::exchange(s.engines, nullptr);
   s.undo.Reset(0);
   s.redo.Reset(0);
@@ -502,18 +583,49 @@ int ZEMUndoRedoEngine::Open(const ZEMListValZEMBaseUnknown_var& participants, co
   const int n = S().transactions->Count();
   // The transaction copies the list before its opening may take
   // participants out of the engine's.
-  // The one a step settled, parked, is opened again in place when it can be.
-  ZEMFrmTransaction* transaction = S().transactions->HoldsParked() ? nullptr : std::exchange(S().spare, nullptr);
-  if (transaction) transaction->Reopen(nullptr, participants, n + 1, name);
-  else transaction = S().transactions->Make(nullptr, participants, n + 1, name);
+  // The one a step settled, kept, is opened again in place when it can be.
+  ZEMFrmTransaction* transaction = std::exchange(S().kept, nullptr);
+  if (transaction && !transaction->ReopenKept(nullptr, participants, n + 1, name)) {
+    DropTransaction(transaction);
+    transaction = nullptr;
+  }
+  if (!transaction && S().transactions) {
+    if ((transaction = std::exchange(S().spare, nullptr))) transaction->Reopen(nullptr, participants, n + 1, name);
+    else transaction = S().transactions->Make(nullptr, participants, n + 1, name);
+  }
+  return Opened(transaction, n + 1, forced);
+}
+
+int ZEMUndoRedoEngine::Opened(ZEMFrmTransaction* transaction, int n, unsigned char forced) {
+  // The opening's calls may have ended the engine.
   if (!S().transactions) {
     delete transaction;
     return 0;
   }
   S().transactions->Append(transaction);
-  Send<ZEMNewTransactionNotif>(forced, n + 1);
+  Send<ZEMNewTransactionNotif>(forced, n);
   if (AfrUndoTrace().IsActive()) DumpTransactions();
-  return n + 1;
+  return n;
+}
+
+int ZEMUndoRedoEngine::ReopenAfterStep(const ZEMUnicodeString& name) {
+  // The top transaction the step's settle kept, opened again in place over
+  // the one participant as NewTransaction (name, 0) would open it.
+  State& s = S();
+  ZEMAfrTransactionList* const list = s.transactions;
+  if (!s.kept || !Works() || !list || !s.participants || !s.origins || s.participants->Size() != 1 ||
+      AfrUndoTrace().IsActive())
+    return NewTransaction(name, 0);
+  if (!s.subscribed) Subscribe();
+  const int n = list->Count();
+  // One that could be reused would be asked first.
+  if (list->TopNumber() == n) return NewTransaction(name, 0);
+  ZEMFrmTransaction* const kept = std::exchange(s.kept, nullptr);
+  if (!kept->ReopenKeptOne(nullptr, s.participants->begin()->get(), n + 1, name)) {
+    s.kept = kept;
+    return NewTransaction(name, 0);
+  }
+  return Opened(kept, n + 1, 0);
 }
 
 int ZEMUndoRedoEngine::NewTransaction(const ZEMUnicodeString& name, unsigned char forced) {
@@ -523,9 +635,11 @@ int ZEMUndoRedoEngine::NewTransaction(const ZEMUnicodeString& name, unsigned cha
                          forced ? ", forced if empty" : "");
   if (!S().subscribed) Subscribe();
   if (S().participants->IsEmpty()) return 0;
-  const int n = S().transactions->Count();
-  if (!forced)
-    if (ZEMFrmTransaction* current = GetTransaction(n); current && current->IsReusable(*S().participants)) {
+  ZEMAfrTransactionList* transactions = S().transactions;
+  const int n = transactions->Count();
+  // Slot n is filled only when it is the top one.
+  if (!forced && transactions->TopNumber() == n)
+    if (ZEMFrmTransaction* current = transactions->Top(); current && current->IsReusable(*S().participants)) {
       if (AfrUndoTrace().IsActive())
         AfrUndoTrace().Trace("  current transaction #%d is usable, no new transaction needed\n", n);
       return n;
@@ -568,9 +682,12 @@ int ZEMUndoRedoEngine::IsAvailableTransaction(int n) {
 }
 
 int ZEMUndoRedoEngine::IsEmptyTransaction(int n) {
-  if (!Works() || !InRange(n, "IsEmptyTransaction")) return 1;
-  ZEMFrmTransaction* transaction = GetTransaction(n);
-  return transaction ? transaction->IsEmpty(1, 1) : 1;
+  if (!Works()) return 1;
+  // Asked before every undo: a filled slot is in range.
+  if (ZEMFrmTransaction* transaction = S().transactions ? S().transactions->At(n) : nullptr)
+    return transaction->IsEmpty(1, 1);
+  InRange(n, "IsEmptyTransaction");
+  return 1;
 }
 
 int ZEMUndoRedoEngine::IsEmptyLocalTransaction(int n) {
@@ -601,7 +718,8 @@ void ZEMUndoRedoEngine::UnsetBusyTransaction(int n) {
 
 int ZEMUndoRedoEngine::AbortTransaction(int n) {
   if (!Works() || !InRange(n, "AbortTransaction")) return 0;
-  ZEMFrmTransaction* transaction = GetTransaction(n);
+  // In range: the list is there.
+  ZEMFrmTransaction* transaction = S().transactions->At(n);
   if (!transaction) {
     Trace("  !!! ZEMUndoRedoEngine::AbortTransaction : NULL transaction");
     return 0;
@@ -622,10 +740,14 @@ int ZEMUndoRedoEngine::AbortTransaction(int n) {
   // With none above n but the undone and bound (the redo stack's, as in an
   // undo after an undo), the commit would find nothing to commit.
   if (bound - 1 > n) {
-    if (firstOpen) CommitTransaction(n + 1, bound - 1);
-    else if (n + 1 == S().oldestTransaction) S().oldestTransaction = bound - 1;
+    if (firstOpen) {
+      CommitTransaction(n + 1, bound - 1);
+      // The commit's calls may have taken it away.
+      transaction = GetTransaction(n);
+    } else if (n + 1 == S().oldestTransaction) {
+      S().oldestTransaction = bound - 1;
+    }
   }
-  transaction = GetTransaction(n);
   const int aborted = transaction ? transaction->Abort() : 0;
   NoteSlot(n);
   return aborted;
@@ -633,7 +755,7 @@ int ZEMUndoRedoEngine::AbortTransaction(int n) {
 
 int ZEMUndoRedoEngine::RedoTransaction(int n) {
   if (!Works() || !InRange(n, "RedoTransaction")) return 0;
-  ZEMFrmTransaction* transaction = GetTransaction(n);
+  ZEMFrmTransaction* transaction = S().transactions->At(n);
   if (!transaction) {
     Trace("  !!! ZEMUndoRedoEngine::RedoTransaction : NULL transaction");
     return 0;
@@ -669,7 +791,7 @@ int CommitAt(int k, int from) {
     previous = p;
     break;
   }
-  if (transaction->Commit(previous ? Engine::GetTransaction(previous) : nullptr)) {
+  if (transaction->Commit(previous ? Engine::GetTransaction(previous) : nullptr) && StillListed(k, transaction)) {
     ClearSlot(k);
     DropTransaction(transaction);
   }
@@ -706,19 +828,34 @@ void SettleTop(bool redo, bool park) {
   if (ZEMFrmTransaction* top = transactions->Top();
       top && !top->_busy && !top->_aborted && transactions->IsOpen(start) && !AfrUndoTrace().IsActive())
     if (ZEMFrmTransaction* below = transactions->At(OpenBelowTop(start)); below && !below->_aborted) {
-      if (!top->IsEmpty(0, 0)) {
+      // One participant is asked straight, as IsEmpty would ask it.
+      ZEMIUndoTransaction* const one = top->Single();
+      if (one ? !one->IsEmptyTransaction(top->_localNumbers.begin()[0]) : !top->IsEmpty(0, 0)) {
         asked = start;
       } else {
         // The commit's calls may end the engine: its list is asked again.
-        if (top->Commit(below, park)) {
+        // Nothing changed in the list meanwhile (the usual case): still its own.
+        const unsigned changes = transactions->Changes();
+        if (top->Commit(below, park) && S().transactions == transactions &&
+            (transactions->Changes() == changes || StillListed(start, top))) {
           ClearSlot(start);
-          if (park && top->IsKept() && S().transactions) S().transactions->Park(top);
-          else DropTransaction(top);
+          if (park && top->IsKept() && S().transactions) {
+            LetKeptGo();
+            S().kept = top;
+          } else {
+            DropTransaction(top);
+          }
         }
         if (!(transactions = S().transactions)) return;
-        // Emptied, the top one's number joins the gap.
-        if (S().gapHigh == start - 1 && !transactions->At(start)) S().gapHigh = start;
-        start = transactions->FilledAtOrBelow(start - 1);
+        // Emptied, the top one's number joins the gap, and the one filled
+        // next below it is the list's top.
+        if (transactions->TopNumber() < start) {
+          if (S().gapHigh == start - 1) S().gapHigh = start;
+          start = transactions->TopNumber();
+        } else {
+          if (S().gapHigh == start - 1 && !transactions->At(start)) S().gapHigh = start;
+          start = transactions->FilledAtOrBelow(start - 1);
+        }
         // A bound one next ends the settle, as the walk below would.
         if (const ZEMFrmTransaction* next = transactions->At(start); next && next->_busy) {
           Trace("  Transactions cleaned.");
@@ -784,6 +921,10 @@ int ZEMUndoRedoEngine::StackUndo(ZEMUndoRequest* request) {
   if (S().undoCount > S().cmdUndoMax) {
     int count = CountPurgeable();
     if (count > S().cmdUndoMax && count >= 1) {
+      // A participant may empty the engine from within the purge's
+      // commits, letting go the stack's reference: the request is held
+      // meanwhile.
+      request->AddRef();
       const bool alone = S().cmdUndoMax == 0;
       int highest = Purge(count, alone, false);
       if (alone) {
@@ -797,6 +938,10 @@ int ZEMUndoRedoEngine::StackUndo(ZEMUndoRequest* request) {
         position = 0;
       }
       if (highest) CommitUpTo(highest);
+      // Emptied away meanwhile: refused, the reference held here is the
+      // caller's, as a refused request's creation reference is.
+      if (S().undo.View().At(position) != request) return -1;
+      request->Release();
     }
   }
   Send<ZEMStackUndoNotif>(request);
@@ -965,19 +1110,14 @@ unsigned char ZEMUndoRedoEngine::IsLocked() { return S().undoLocked; }
 struct ZEMUndoRedoEngine::TopSteps {
   TopSteps() = default;
   // A settled transaction no opening took is let go with the step.
-  ~TopSteps() {
-    if (S().transactions) S().transactions->Unpark();
-  }
+  ~TopSteps() { LetKeptGo(); }
   TopSteps(const TopSteps&) = delete;
   TopSteps& operator=(const TopSteps&) = delete;
-  static const ZEMUnicodeString& UndoName() {
-    static const ZEMUnicodeString name = ZEMUnicodeString::FromUTF8("ZEMUndoRedoEngine::ExecuteUndo");
-    return name;
-  }
-  static const ZEMUnicodeString& RedoName() {
-    static const ZEMUnicodeString name = ZEMUnicodeString::FromUTF8("ZEMUndoRedoEngine::ExecuteRedo");
-    return name;
-  }
+  // Made when the library loads: a step asks them without a guard.
+  static inline const ZEMUnicodeString kUndoName = ZEMUnicodeString::FromUTF8("ZEMUndoRedoEngine::ExecuteUndo");
+  static inline const ZEMUnicodeString kRedoName = ZEMUnicodeString::FromUTF8("ZEMUndoRedoEngine::ExecuteRedo");
+  static const ZEMUnicodeString& UndoName() { return kUndoName; }
+  static const ZEMUnicodeString& RedoName() { return kRedoName; }
   bool Refuses() const {
     if (!IsActive() || S().undoLocked || S().mode != NoUndoRedo) return true;
     ZEMCheckReturn(S().redo.max > 0, true);
@@ -1004,7 +1144,7 @@ struct ZEMUndoRedoEngine::TopSteps {
   void SetUndoTempCommand(ZEMUndoTempCommand* command) { Engine::SetUndoTempCommand(command); }
   bool RedoDropPostponed() const { return S().postponeDeleteAllRedo; }
   void DeleteAllRedo() { Engine::DeleteAllRedo(); }
-  void NewTransaction(const ZEMUnicodeString& name) { Engine::NewTransaction(name, 0); }
+  void NewTransaction(const ZEMUnicodeString& name) { Engine::ReopenAfterStep(name); }
   // No stack status here.
   void AfterUndo() {}
 };
@@ -1017,7 +1157,7 @@ void ZEMUndoRedoEngine::ExecuteUndo(unsigned char clean, unsigned char keepRedo)
 void ZEMUndoRedoEngine::UndoStep(ZEMUndoRequest* request, int keepRedo, const ZEMUnicodeString& message,
                                  bool temporary) {
   ShowMessage(message);
-  const int redoPosition = request->RedoRegistered() && keepRedo ? StackRedo(request) : -1;
+  const int redoPosition = AskRedoRegistered(*request) && keepRedo ? StackRedo(request) : -1;
   if (temporary)
     if (ZEMCSO* selection = CurrentSelection()) selection->Empty(1);
   const int transaction = request->GetFirstTransaction();
@@ -1026,7 +1166,7 @@ void ZEMUndoRedoEngine::UndoStep(ZEMUndoRequest* request, int keepRedo, const ZE
   Send<ZEMBeforeUndoNotif>(request);
   // Whatever leaves the undo, the mode comes back and the after
   // notification goes out before it passes on.
-  const std::exception_ptr failure = ZEMAfrRunUndoStep(*request, false, alive);
+  const std::exception_ptr failure = RunStep(*request, false, alive);
   const bool discarded = redoPosition < 0;
   if (discarded) {
     if (transaction) DeleteTransaction(transaction);
@@ -1057,7 +1197,7 @@ void ZEMUndoRedoEngine::RedoStep(ZEMUndoRequest* request, const ZEMUnicodeString
   ZEMAfrStepWatch alive(request);
   SetUndoRedoMode(RedoRunning);
   Send<ZEMBeforeRedoNotif>(request);
-  const std::exception_ptr failure = ZEMAfrRunUndoStep(*request, true, alive);
+  const std::exception_ptr failure = RunStep(*request, true, alive);
   if (alive.Get()) {
     // The reference that came from the redo stack goes to the undo stack.
     const int position = StackUndo(request);
