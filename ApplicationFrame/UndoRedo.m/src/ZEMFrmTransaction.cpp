@@ -120,6 +120,12 @@ int ZEMFrmTransaction::AbortAll() {
   }
   if (_committed || _aborted) return 0;
   _aborted = 1;
+  // One participant: no order to keep between the selections and the rest.
+  if (ZEMIUndoTransaction* one = Single()) {
+    const Held undo(one);
+    undo->AbortTransaction(LocalAt(0));
+    return 1;
+  }
   const int count = _participants.Size();
   if (_engine) {
     for (std::size_t index = static_cast<std::size_t>(count); index-- > 0;)
