@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <istream>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <unordered_map>
@@ -106,9 +108,21 @@ enum Kind : unsigned {
 };
 
 unsigned KindsOf(const ZEMDialog* widget) {
+  // The few classes of a window's widgets answer from a small table in front
+  // of the map, which holds every class met.
+  struct Recent {
+    const ZEMMetaClass* meta = nullptr;
+    unsigned kinds = 0;
+  };
+  static Recent recent[64];
   static std::unordered_map<const ZEMMetaClass*, unsigned> known;
   const ZEMMetaClass* meta = widget->GetMetaObject();
-  if (const auto it = known.find(meta); it != known.end()) return it->second;
+  Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(meta) >> 4) % std::size(recent)];
+  if (slot.meta == meta && meta) return slot.kinds;
+  if (const auto it = known.find(meta); it != known.end()) {
+    slot = {meta, it->second};
+    return it->second;
+  }
   const std::pair<ZEMMetaClass*, unsigned> kinds[] = {
       {ZEMDlgNotify::MetaObject(), kWarningBox},        {ZEMDlgDialog::MetaObject(), kDialogBox},
       {ZEMDlgMDIChild::MetaObject(), kDocumentWindow},  {ZEMDlgFile::MetaObject(), kFileBox},
@@ -120,6 +134,7 @@ unsigned KindsOf(const ZEMDialog* widget) {
   unsigned found = 0;
   for (const auto& [kind, bit] : kinds)
     if (meta && meta->IsAKindOf(kind)) found |= bit;
+  slot = {meta, found};
   return known.emplace(meta, found).first->second;
 }
 
@@ -238,7 +253,7 @@ bool Hidden(const ZEMDialog* widget) { return widget->GetVisibility() == ZEMDlgH
 // printing would.
 template <class Kind>
 Kind* ChildOfKind(const ZEMDialog* main, const char* name) {
-  for (ZEMDialog* child : Children(main))
+  for (ZEMDialog* child : LiveChildren(main))
     if (auto* kind = dynamic_cast<Kind*>(child); kind && child->GetName() == name) return kind;
   return dynamic_cast<Kind*>(FindLabel(main, name));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMEventSubscriber.h"
@@ -298,6 +299,7 @@ protected:
 
 private:
   friend class ZEMCommandHeaderList;
+  friend class l_ZEMCommandHeader;
   void lGenericCB(const char* event, void* sender, ZEMNotification* notification, void* data, int cookie);
   void Send(const char* eventName);
   void SendByName(const char* eventName);
@@ -320,10 +322,11 @@ private:
   // event that tells it.
   void CommandEnded(void* sender, const char* eventName);
 
-  // Together at the front, a copy of the identifier beside its hash: a
-  // lookup in a list reads one line of the header and nothing else.
+  // Together at the front, the identifier beside its hash: a lookup in a
+  // list reads one line of the header, and the text only on a hash that
+  // matches. The text is the data's, which outlives the header's use of it.
   unsigned int _hash = 0;
-  std::string _key;
+  std::string_view _key;
   ZEMString _argument;
   int _startMode = 3;
   // The commands started and not yet cancelled or deleted; made at the

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "ZEMApplicationFrameExport.h"
 #include "ZEMEventSubscriber.h"
 #include "ZEMIndexedList.h"
@@ -11,8 +13,9 @@ class ZEMCommandHeader;
 // What a command looks like to the user, held once per identifier and shared
 // by every header of the identifier and of its aliases: texts, icons,
 // accelerator, alias. Changes are announced to the headers, which relay them
-// to their own subscribers. The data is made by the first header of its
-// identifier, enters the process table, and is released with the table.
+// to their own subscribers, in the order they were made, then to the data's
+// own subscribers. The data is made by the first header of its identifier,
+// enters the process table, and is released with the table.
 class ExportedByZEMApplicationFrame l_ZEMCommandHeader : public ZEMEventSubscriber {
   ZEMDeclareClass;
 
@@ -38,6 +41,11 @@ public:
   void DetachHeader(ZEMCommandHeader* header);
   const ZEMListPtrT<ZEMCommandHeader>& GetHeaders() const { return _headers.List(); }
   ZEMCommandHeader* GetFirstHeader() const { return _headers.First(); }
+  // The headers that relay the announcements: each made header joins once
+  // (its Init) and leaves when destroyed. One list for all the clones of
+  // every editor, instead of a callback each.
+  void AddRelay(ZEMCommandHeader* header);
+  void RemoveRelays(ZEMCommandHeader* header);
 
   // Catalogue values along the first header's resource files: 0 found (the
   // value in result), 1 not found (result untouched).
@@ -110,6 +118,25 @@ private:
                    AltPressed, DefaultAltPressed, Focused, DefaultFocused, IconFieldCount };
   static int CurrentIconField(int kind);
   void Send(const char* eventName);
+
+  // A relaying header and when it joined: an announcement reaches the
+  // relays that were there when it began and are still there (a header
+  // destroyed meanwhile, or one made since, is passed over). Serials grow
+  // along the list.
+  struct Relay {
+    ZEMCommandHeader* header;
+    unsigned serial;
+  };
+  bool StillRelays(const Relay& relay) const;
+  std::vector<Relay> _relays;
+  unsigned _relaySerial = 0;
+  // The announcements under way, innermost first: the destructor tells
+  // them that the data is gone.
+  struct Sending {
+    bool alive;
+    Sending* outer;
+  };
+  Sending* _sending = nullptr;
 
   // One header per editor and workshop list: found without a walk.
   ZEMIndexedListPtrT<ZEMCommandHeader> _headers;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include "ZEMCatalogFile.h"
 #include "ZEMFile.h"
@@ -9,17 +10,20 @@
 namespace {
 // Null entries remember catalogues that were looked for and not found.
 // Never destroyed: callers may hold catalogue pointers in their statics.
-std::map<std::string, std::unique_ptr<ZEMMsgCatalog>>& TheCache() {
-  static auto* cache = new std::map<std::string, std::unique_ptr<ZEMMsgCatalog>>;
+std::map<std::string, std::unique_ptr<ZEMMsgCatalog>, std::less<>>& TheCache() {
+  static auto* cache = new std::map<std::string, std::unique_ptr<ZEMMsgCatalog>, std::less<>>;
   return *cache;
 }
 }  // namespace
 
 ZEMMsgCatalog* ZEMMsgCatalog::Get(const char* name) {
-  if (!ZEMIsUsableFileName(name)) return nullptr;
+  if (!name) return nullptr;
+  // Asked again and again for the same few names: only a name that was
+  // usable enters the cache, so one found there is checked already.
   auto& cache = TheCache();
-  auto it = cache.find(name);
+  auto it = cache.find(std::string_view(name));
   if (it != cache.end()) return it->second.get();
+  if (!ZEMIsUsableFileName(name)) return nullptr;
 
   std::string file = std::string(name) + ".ZEMNls";
   std::string language = ZEMCatalogFile::Language();

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "ZEMCatalogFile.h"
@@ -9,17 +10,20 @@
 
 namespace {
 // Null entries remember catalogues that were looked for and not found.
-std::map<std::string, std::unique_ptr<ZEMRscCatalog>>& TheCache() {
-  static auto* cache = new std::map<std::string, std::unique_ptr<ZEMRscCatalog>>;
+std::map<std::string, std::unique_ptr<ZEMRscCatalog>, std::less<>>& TheCache() {
+  static auto* cache = new std::map<std::string, std::unique_ptr<ZEMRscCatalog>, std::less<>>;
   return *cache;
 }
 }  // namespace
 
 ZEMRscCatalog* ZEMRscCatalog::Get(const char* name) {
-  if (!ZEMIsUsableFileName(name)) return nullptr;
+  if (!name) return nullptr;
+  // Asked again and again for the same few names: only a name that was
+  // usable enters the cache, so one found there is checked already.
   auto& cache = TheCache();
-  auto it = cache.find(name);
+  auto it = cache.find(std::string_view(name));
   if (it != cache.end()) return it->second.get();
+  if (!ZEMIsUsableFileName(name)) return nullptr;
 
   std::string file = std::string(name) + ".ZEMRsc";
   std::vector<std::string> candidates;

@@ -1,5 +1,7 @@
 #include "ZEMUnicodeString.h"
 
+#include <algorithm>
+
 namespace {
 void AppendUTF16(std::u16string& out, char32_t cp) {
   if (cp < 0x10000) {
@@ -65,9 +67,12 @@ ZEMUnicodeString ZEMUnicodeString::FromUTF8(std::string_view in) {
 }
 
 std::string ZEMUnicodeString::ToUTF8() const {
-  std::string out;
-  out.reserve(_text.size());
-  for (std::size_t i = 0; i < _text.size(); ++i) {
+  // Titles and names are mostly ASCII: that first part is copied as it is.
+  const auto ascii = std::find_if(_text.begin(), _text.end(), [](char16_t c) { return c >= 0x80; });
+  std::string out(_text.begin(), ascii);
+  if (ascii == _text.end()) return out;
+  out.reserve(_text.size() + 8);
+  for (std::size_t i = static_cast<std::size_t>(ascii - _text.begin()); i < _text.size(); ++i) {
     char32_t cp = _text[i];
     if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < _text.size() && _text[i + 1] >= 0xDC00 && _text[i + 1] <= 0xDFFF) {
       cp = 0x10000 + ((cp - 0xD800) << 10) + (_text[i + 1] - 0xDC00);

@@ -1,6 +1,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "HeadersTestSupport.h"
 #include "ZEMMetaClass.h"
@@ -115,6 +116,78 @@ TEST_F(HeadersRelayTest, TitleChangeReachesEveryHeaderOfTheIdentifierClonesInclu
     EXPECT_EQ(saves[i]->GetTitle(), ZEMUStr("Enregistrer"));
   }
   EXPECT_TRUE(otherRecorder.events.empty());
+}
+
+// What the listener of the declared header does while a title change is
+// relayed to every header of the identifier (the declared one, then the
+// clones of two editors' lists): the relays there when the change began go
+// on in the order the headers were made, a header destroyed meanwhile
+// hears nothing more, one made meanwhile hears the next change only, and
+// the identifier's data may go with every header.
+TEST_F(HeadersRelayTest, ListenersThatChangeTheHeadersDuringARelay) {
+  using Lists = std::vector<std::unique_ptr<ZEMCommandHeaderList>>;
+  struct Case {
+    const char* what;
+    std::function<void(std::vector<ZEMCommandHeader*>& headers, Lists& lists)> act;
+    std::vector<std::string> heard;  // by header, in order
+    std::vector<std::string> heardNext;
+  } cases[] = {
+      {"nothing", [](auto&, auto&) {}, {"declared", "clone1", "clone2"}, {"declared", "clone1", "clone2"}},
+      {"destroys the first clone",
+       [](auto& headers, auto&) {
+         headers[1]->Release();  // its list's reference
+         headers[1] = nullptr;
+       },
+       {"declared", "clone2"},
+       {"declared", "clone2"}},
+      {"opens another list",
+       [](auto& headers, auto& lists) {
+         lists.push_back(std::make_unique<ZEMCommandHeaderList>(*Global(), 1));
+         headers.push_back(lists.back()->GetHeader(1));
+       },
+       {"declared", "clone1", "clone2"},
+       {"declared", "clone1", "clone2", "clone3"}},
+      {"destroys every header and the data",
+       [](auto& headers, auto& lists) {
+         lists.clear();
+         ZEMCommandHeaderList::SetCurrentList(nullptr);
+         delete ZEMFrmHeaderList;
+         headers.clear();
+       },
+       {"declared"},
+       {}},
+  };
+  for (const Case& k : cases) {
+    new ZEMCommandHeader(ZEMString("Relayed"), 1);
+    Lists lists;
+    for (int n = 0; n < 2; ++n) lists.push_back(std::make_unique<ZEMCommandHeaderList>(*Global(), 1));
+    std::vector<ZEMCommandHeader*> headers{Find("Relayed"), lists[0]->GetHeader(1), lists[1]->GetHeader(1)};
+    std::vector<std::string> heard;
+    std::vector<std::unique_ptr<EventRecorder>> listeners;
+    bool acted = false;
+    std::function<void(std::size_t)> listen = [&](std::size_t index) {
+      const std::string name = index == 0 ? "declared" : "clone" + std::to_string(index);
+      listeners.push_back(std::make_unique<EventRecorder>());
+      listeners.back()->AddCallback(headers[index], ZEMCommandHeader::SetTitleEvent(),
+                                    [&, name, index](const char*, void*, ZEMNotification*, void*, int) {
+                                      heard.push_back(name);
+                                      if (index != 0 || acted) return;
+                                      acted = true;
+                                      k.act(headers, lists);
+                                      for (std::size_t n = listeners.size(); n < headers.size(); ++n) listen(n);
+                                    });
+    };
+    for (std::size_t n = 0; n < headers.size(); ++n) listen(n);
+    headers[0]->SetTitle(ZEMUStr("Once"));
+    EXPECT_EQ(heard, k.heard) << k.what;
+    heard.clear();
+    if (!headers.empty()) headers[0]->SetTitle(ZEMUStr("Twice"));
+    EXPECT_EQ(heard, k.heardNext) << k.what;
+    listeners.clear();
+    lists.clear();
+    ZEMCommandHeaderList::SetCurrentList(nullptr);
+    delete ZEMFrmHeaderList;
+  }
 }
 
 TEST_F(HeadersRelayTest, SameTitleTwiceIsOneEventSameAcceleratorTwiceIsTwo) {

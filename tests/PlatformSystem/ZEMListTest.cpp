@@ -133,3 +133,48 @@ TEST(List, IndexedPointerListTable) {
     EXPECT_EQ(list.First(), after.empty() ? nullptr : &v[after.front()]) << k.what;
   }
 }
+
+// A list grows past the size where it keeps an index, shrinks below it and
+// empties, through appends, firsts and removals in a mixed order: at each
+// step it holds what a plain vector of the same edits holds, in its order.
+TEST(List, IndexedPointerListAcrossItsIndex) {
+  using List = ZEMIndexedListPtrT<int>;
+  constexpr int kValues = static_cast<int>(List::kIndexedFrom) * 3;
+  int v[kValues] = {};
+  List list;
+  std::vector<int*> expected;
+  unsigned state = 7;
+  const auto next = [&state] { return (state = state * 1103515245u + 12345u) >> 8; };
+  for (int step = 0; step < 4000; ++step) {
+    int* const value = &v[next() % kValues];
+    const bool held = std::find(expected.begin(), expected.end(), value) != expected.end();
+    // Mostly growth in the first half, mostly removal in the second.
+    const unsigned kind = next() % 8;
+    const bool remove = step < 2000 ? kind < 3 : kind < 6;
+    if (remove) {
+      ASSERT_EQ(list.Remove(value), held) << step;
+      if (held) expected.erase(std::find(expected.begin(), expected.end(), value));
+    } else if (kind == 7) {
+      ASSERT_EQ(list.InsertFirst(value), !held) << step;
+      if (!held) expected.insert(expected.begin(), value);
+    } else {
+      ASSERT_EQ(list.Append(value), !held) << step;
+      if (!held) expected.push_back(value);
+    }
+    ASSERT_EQ(list.List().vec(), expected) << step;
+    for (int& probe : v)
+      ASSERT_EQ(list.Contains(&probe), std::find(expected.begin(), expected.end(), &probe) != expected.end())
+          << step;
+    ASSERT_FALSE(list.Contains(nullptr));
+  }
+  // Emptied one by one from the front, then filled again past the index.
+  while (!expected.empty()) {
+    ASSERT_TRUE(list.Remove(expected.front()));
+    expected.erase(expected.begin());
+    ASSERT_EQ(list.List().vec(), expected);
+  }
+  for (int& value : v) ASSERT_TRUE(list.Append(&value));
+  for (int& value : v) EXPECT_TRUE(list.Contains(&value));
+  EXPECT_FALSE(list.Append(&v[0]));
+  EXPECT_EQ(list.Size(), kValues);
+}

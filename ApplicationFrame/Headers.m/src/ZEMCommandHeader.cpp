@@ -228,7 +228,7 @@ void ZEMCommandHeader::Initialize(const ZEMString& identifier, const ZEMString& 
 }
 
 void ZEMCommandHeader::Init(const ZEMString& identifier, const ZEMString& library, const ZEMString& className) {
-  const ZEMString id = identifier.IsNull() ? EmptyString() : identifier;
+  const ZEMString& id = identifier.IsNull() ? EmptyString() : identifier;
 
   const std::optional<std::string>& tracked = TrackedIdentifier();
   if (tracked && *tracked == id.str()) {
@@ -272,7 +272,7 @@ void ZEMCommandHeader::Init(const ZEMString& identifier, const ZEMString& librar
       if (SUCCEEDED(table->ReadAlias(_origin, id, alias))) _data->SetAlias(alias);
   }
   _hash = _data ? _data->GetHash() : 0;
-  _key = GetID().str();
+  _key = GetID().view();
 
   _cmdState = 0;
   _startMode = 3;
@@ -288,8 +288,7 @@ void ZEMCommandHeader::Init(const ZEMString& identifier, const ZEMString& librar
 
   if (_list) _list->Subscribe(this);
 
-  if (_data)
-    AddCallback(_data, l_ZEMCommandHeader::Generic(), ZEMSubscriberMethodCast(&ZEMCommandHeader::lGenericCB));
+  if (_data) _data->AddRelay(this);
 
   // Never destroyed: stoppers may still send from it at the end.
   if (!stopperCommand) stopperCommand = new ZEMCommand(ZEMString("ZEMCommandHeaderStopper"), ZEMCommandModeBackground);
@@ -371,7 +370,7 @@ ZEMCommandHeader::~ZEMCommandHeader() {
     _list->Unsubscribe(this);
     _list = nullptr;
   }
-  if (_data) RemoveSubscriberCallbacks(_data);
+  if (_data) _data->RemoveRelays(this);
   if (_letter && _letter->RemoveHeader(this) == 0) delete _letter;
   _letter = nullptr;
   if (l_ZEMCommandHeader* data = _data) {

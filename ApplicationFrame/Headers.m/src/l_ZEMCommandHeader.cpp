@@ -1,9 +1,11 @@
 #include "l_ZEMCommandHeader.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "ZEMAfrCustomizeMarks.h"
 #include "ZEMAfrEvents.h"
@@ -95,7 +97,23 @@ l_ZEMCommandHeader::l_ZEMCommandHeader(const ZEMString& identifier)
   if (l_ZEMCommandHeaderTable* table = l_ZEMCommandHeaderTable::GetTable()) table->InsertData(this);
 }
 
-l_ZEMCommandHeader::~l_ZEMCommandHeader() = default;
+l_ZEMCommandHeader::~l_ZEMCommandHeader() {
+  for (Sending* sending = _sending; sending; sending = sending->outer) sending->alive = false;
+}
+
+void l_ZEMCommandHeader::AddRelay(ZEMCommandHeader* header) {
+  if (header) _relays.push_back({header, ++_relaySerial});
+}
+
+void l_ZEMCommandHeader::RemoveRelays(ZEMCommandHeader* header) {
+  std::erase_if(_relays, [header](const Relay& relay) { return relay.header == header; });
+}
+
+bool l_ZEMCommandHeader::StillRelays(const Relay& relay) const {
+  const auto at = std::lower_bound(_relays.begin(), _relays.end(), relay.serial,
+                                   [](const Relay& held, unsigned serial) { return held.serial < serial; });
+  return at != _relays.end() && at->serial == relay.serial && at->header == relay.header;
+}
 
 void l_ZEMCommandHeader::AttachHeader(ZEMCommandHeader* header) {
   if (!header || _headers.Contains(header)) return;
@@ -163,10 +181,28 @@ int l_ZEMCommandHeader::GetRscValue(const char* key, ZEMString& result) const {
 }
 
 void l_ZEMCommandHeader::Send(const char* eventName) {
-  ZEMCallbackManager* manager = GetExistingCallbackManager();
-  if (!manager || !manager->HasCallbacks()) return;
+  const auto listened = [this] {
+    ZEMCallbackManager* manager = GetExistingCallbackManager();
+    return manager && manager->HasCallbacks() ? manager : nullptr;
+  };
+  if (_relays.empty() && !listened()) return;
   ZEMNotification* notification = ZEMAfrEventNotification(ZEMMetaClass::Find(eventName));
-  manager->DispatchCallbacks(nullptr, notification, static_cast<ZEMEventSubscriber*>(this));
+  if (!_relays.empty()) {
+    // The relays may destroy headers, make new ones, or release the whole
+    // table with this data.
+    Sending sending{true, _sending};
+    _sending = &sending;
+    const std::vector<Relay> relays = _relays;
+    for (const Relay& relay : relays) {
+      if (!sending.alive) return;
+      if (StillRelays(relay))
+        relay.header->lGenericCB("", static_cast<ZEMEventSubscriber*>(this), notification, nullptr, 0);
+    }
+    if (!sending.alive) return;
+    _sending = sending.outer;
+  }
+  if (ZEMCallbackManager* manager = listened())
+    manager->DispatchCallbacks(nullptr, notification, static_cast<ZEMEventSubscriber*>(this));
 }
 
 void l_ZEMCommandHeader::ReadSettings() {
