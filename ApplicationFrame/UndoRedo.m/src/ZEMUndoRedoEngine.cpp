@@ -717,9 +717,10 @@ void ZEMUndoRedoEngine::UnsetBusyTransaction(int n) {
 }
 
 int ZEMUndoRedoEngine::AbortTransaction(int n) {
-  if (!Works() || !InRange(n, "AbortTransaction")) return 0;
-  // In range: the list is there.
-  ZEMFrmTransaction* transaction = S().transactions->At(n);
+  if (!Works()) return 0;
+  // A filled slot is in range.
+  ZEMFrmTransaction* transaction = S().transactions ? S().transactions->At(n) : nullptr;
+  if (!transaction && !InRange(n, "AbortTransaction")) return 0;
   if (!transaction) {
     Trace("  !!! ZEMUndoRedoEngine::AbortTransaction : NULL transaction");
     return 0;
@@ -959,7 +960,12 @@ int ZEMUndoRedoEngine::StackRedo(ZEMUndoRequest* request) {
 
 ZEMUndoRequest* ZEMUndoRedoEngine::UnstackUndo() {
   if (!Works()) return nullptr;
-  ZEMUndoRequest* request = S().undo.View().TakeTop();
+  ZEMUndoSlots& undo = S().undo;
+  // The top slot holds the top request but after an odd removal.
+  ZEMUndoRequest* request =
+      undo.size > undo.low ? undo.array[static_cast<std::size_t>(undo.size - 1 - undo.base)] : nullptr;
+  if (request) undo.View().DropTop();
+  else request = undo.View().TakeTop();
   if (!request) return nullptr;
   request->ResetNumInStack();
   --S().undoCount;
