@@ -193,7 +193,7 @@ void ClearSlot(int n) {
 void ForgetGap() { S().gapLow = S().gapHigh = 0; }
 
 // Transaction n was undone, redone, bound or let go.
-void NoteSlot(int n) {
+[[gnu::always_inline]] inline void NoteSlot(int n) {
   ZEMAfrTransactionList* transactions = S().transactions;
   if (!transactions) return;
   transactions->Noted(n);
@@ -250,7 +250,7 @@ int OpenBelowTop(int top) {
   return OpenAtOrBelow(top - 1);
 }
 
-int OpenAbove(int n) {
+[[gnu::always_inline]] inline int OpenAbove(int n) {
   ZEMAfrTransactionList* transactions = S().transactions;
   if (!transactions) return 0;
   if (n >= S().gapLow && n < S().gapHigh) n = S().gapHigh;
@@ -341,7 +341,7 @@ int Purge(int& count, bool keepTop, bool commitEach) {
 // ZEMAfrRunUndoStep runs it. A plain request's undo is the abort of its
 // transaction (its redo the redo) with no sub-request to tell before or
 // after: asked straight, as its own Undo and Redo would ask it.
-std::exception_ptr RunStep(ZEMUndoRequest& request, bool redo, const ZEMAfrStepWatch& alive) {
+[[gnu::always_inline]] inline std::exception_ptr RunStep(ZEMUndoRequest& request, bool redo, const ZEMAfrStepWatch& alive) {
   const ZEMListPtrZEMUndoRequest* subs = request.GetUndoList();
   if (typeid(request) != typeid(ZEMUndoRequest) || !subs || !subs->IsEmpty())
     return ZEMAfrRunUndoStep(request, redo, alive);
@@ -817,7 +817,7 @@ namespace {
 // (redo set) whose stack holds a request. With park, a step follows that
 // opens the next transaction: the top one merged keeps its record and
 // participants for that opening.
-void SettleTop(bool redo, bool park) {
+[[gnu::always_inline]] inline void SettleTop(bool redo, bool park) {
   ZEMAfrTransactionList* transactions = S().transactions;
   // Nothing is filled above the top one.
   int start = transactions->TopNumber();
