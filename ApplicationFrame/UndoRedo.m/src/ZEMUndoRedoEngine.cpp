@@ -337,6 +337,10 @@ int Purge(int& count, bool keepTop, bool commitEach) {
   return highest;
 }
 
+// What a step asks of the engine, inlined there (defined below).
+[[gnu::always_inline]] inline int AbortAt(int n);
+[[gnu::always_inline]] inline int RedoAt(int n);
+
 // The step of a request under a reference of its own, as
 // ZEMAfrRunUndoStep runs it. A plain request's undo is the abort of its
 // transaction (its redo the redo) with no sub-request to tell before or
@@ -350,8 +354,8 @@ int Purge(int& count, bool keepTop, bool commitEach) {
   try {
     if (const int n = request.GetFirstTransaction(); n > 0) {
       if (Engine::IsActive()) {
-        if (redo) Engine::RedoTransaction(n);
-        else Engine::AbortTransaction(n);
+        if (redo) RedoAt(n);
+        else AbortAt(n);
       } else if (ZEMDiaNoEngine* engine = request.GetNoEngine()) {
         if (redo) engine->RedoTransaction(n);
         else engine->AbortTransaction(n);
@@ -596,7 +600,9 @@ int ZEMUndoRedoEngine::Open(const ZEMListValZEMBaseUnknown_var& participants, co
   return Opened(transaction, n + 1, forced);
 }
 
-int ZEMUndoRedoEngine::Opened(ZEMFrmTransaction* transaction, int n, unsigned char forced) {
+namespace {
+
+[[gnu::always_inline]] inline int OpenedAt(ZEMFrmTransaction* transaction, int n, unsigned char forced) {
   // The opening's calls may have ended the engine.
   if (!S().transactions) {
     delete transaction;
@@ -604,8 +610,14 @@ int ZEMUndoRedoEngine::Opened(ZEMFrmTransaction* transaction, int n, unsigned ch
   }
   S().transactions->Append(transaction);
   Send<ZEMNewTransactionNotif>(forced, n);
-  if (AfrUndoTrace().IsActive()) DumpTransactions();
+  if (AfrUndoTrace().IsActive()) Engine::DumpTransactions();
   return n;
+}
+
+}  // namespace
+
+int ZEMUndoRedoEngine::Opened(ZEMFrmTransaction* transaction, int n, unsigned char forced) {
+  return OpenedAt(transaction, n, forced);
 }
 
 int ZEMUndoRedoEngine::ReopenAfterStep(const ZEMUnicodeString& name) {
@@ -625,7 +637,7 @@ int ZEMUndoRedoEngine::ReopenAfterStep(const ZEMUnicodeString& name) {
     s.kept = kept;
     return NewTransaction(name, 0);
   }
-  return Opened(kept, n + 1, 0);
+  return OpenedAt(kept, n + 1, 0);
 }
 
 int ZEMUndoRedoEngine::NewTransaction(const ZEMUnicodeString& name, unsigned char forced) {
@@ -716,7 +728,10 @@ void ZEMUndoRedoEngine::UnsetBusyTransaction(int n) {
   }
 }
 
-int ZEMUndoRedoEngine::AbortTransaction(int n) {
+namespace {
+
+// The abort of transaction n, as a step asks it.
+[[gnu::always_inline]] inline int AbortAt(int n) {
   if (!Works()) return 0;
   // A filled slot is in range.
   ZEMFrmTransaction* transaction = S().transactions ? S().transactions->At(n) : nullptr;
@@ -731,10 +746,10 @@ int ZEMUndoRedoEngine::AbortTransaction(int n) {
   }
   // The first bound one not undone above n: the unbound ones between
   // belong to n.
-  int bound = GetTransactionCount() + 1;
+  int bound = Engine::GetTransactionCount() + 1;
   const int firstOpen = OpenAbove(n);
   for (int above = firstOpen; above >= 1; above = OpenAbove(above))
-    if (const ZEMFrmTransaction* t = GetTransaction(above); t->_busy && !t->_aborted) {
+    if (const ZEMFrmTransaction* t = Engine::GetTransaction(above); t->_busy && !t->_aborted) {
       bound = above;
       break;
     }
@@ -742,9 +757,9 @@ int ZEMUndoRedoEngine::AbortTransaction(int n) {
   // undo after an undo), the commit would find nothing to commit.
   if (bound - 1 > n) {
     if (firstOpen) {
-      CommitTransaction(n + 1, bound - 1);
+      Engine::CommitTransaction(n + 1, bound - 1);
       // The commit's calls may have taken it away.
-      transaction = GetTransaction(n);
+      transaction = Engine::GetTransaction(n);
     } else if (n + 1 == S().oldestTransaction) {
       S().oldestTransaction = bound - 1;
     }
@@ -754,7 +769,13 @@ int ZEMUndoRedoEngine::AbortTransaction(int n) {
   return aborted;
 }
 
-int ZEMUndoRedoEngine::RedoTransaction(int n) {
+}  // namespace
+
+int ZEMUndoRedoEngine::AbortTransaction(int n) { return AbortAt(n); }
+
+namespace {
+
+[[gnu::always_inline]] inline int RedoAt(int n) {
   if (!Works() || !InRange(n, "RedoTransaction")) return 0;
   ZEMFrmTransaction* transaction = S().transactions->At(n);
   if (!transaction) {
@@ -765,6 +786,10 @@ int ZEMUndoRedoEngine::RedoTransaction(int n) {
   NoteSlot(n);
   return redone;
 }
+
+}  // namespace
+
+int ZEMUndoRedoEngine::RedoTransaction(int n) { return RedoAt(n); }
 
 namespace {
 
@@ -949,7 +974,9 @@ int ZEMUndoRedoEngine::StackUndo(ZEMUndoRequest* request) {
   return position;
 }
 
-int ZEMUndoRedoEngine::StackRedo(ZEMUndoRequest* request) {
+namespace {
+
+[[gnu::always_inline]] inline int StackRedoOf(ZEMUndoRequest* request) {
   if (!request || !Works()) return -1;
   ZEMCheckReturn(S().redo.max > 0, -1);
   const int position = S().redo.View().Push(request);
@@ -958,7 +985,13 @@ int ZEMUndoRedoEngine::StackRedo(ZEMUndoRequest* request) {
   return position;
 }
 
-ZEMUndoRequest* ZEMUndoRedoEngine::UnstackUndo() {
+}  // namespace
+
+int ZEMUndoRedoEngine::StackRedo(ZEMUndoRequest* request) { return StackRedoOf(request); }
+
+namespace {
+
+[[gnu::always_inline]] inline ZEMUndoRequest* UnstackUndoTop() {
   if (!Works()) return nullptr;
   ZEMUndoSlots& undo = S().undo;
   // The top slot holds the top request but after an odd removal.
@@ -972,6 +1005,10 @@ ZEMUndoRequest* ZEMUndoRedoEngine::UnstackUndo() {
   Send<ZEMUnstackUndoNotif>(request);
   return request;
 }
+
+}  // namespace
+
+ZEMUndoRequest* ZEMUndoRedoEngine::UnstackUndo() { return UnstackUndoTop(); }
 
 ZEMUndoRequest* ZEMUndoRedoEngine::UnstackRedo() {
   if (!Works()) return nullptr;
@@ -1136,7 +1173,7 @@ struct ZEMUndoRedoEngine::TopSteps {
   }
   ZEMUndoRequest* GetLastUndoRequest() const { return Engine::GetLastUndoRequest(); }
   ZEMUndoRequest* GetLastRedoRequest() const { return Engine::GetLastRedoRequest(); }
-  ZEMUndoRequest* UnstackUndo() { return Engine::UnstackUndo(); }
+  ZEMUndoRequest* UnstackUndo() { return UnstackUndoTop(); }
   ZEMUndoRequest* UnstackRedo() { return Engine::UnstackRedo(); }
   // The stack's top request was found just before.
   void Settle(int redo) {
@@ -1163,7 +1200,7 @@ void ZEMUndoRedoEngine::ExecuteUndo(unsigned char clean, unsigned char keepRedo)
 void ZEMUndoRedoEngine::UndoStep(ZEMUndoRequest* request, int keepRedo, const ZEMUnicodeString& message,
                                  bool temporary) {
   ShowMessage(message);
-  const int redoPosition = AskRedoRegistered(*request) && keepRedo ? StackRedo(request) : -1;
+  const int redoPosition = AskRedoRegistered(*request) && keepRedo ? StackRedoOf(request) : -1;
   if (temporary)
     if (ZEMCSO* selection = CurrentSelection()) selection->Empty(1);
   const int transaction = request->GetFirstTransaction();
