@@ -98,7 +98,7 @@ private:
   // Asks the participants from position on (those below it were asked).
   void Open(int position = 1);
   // Resets what an opening sets but the participants.
-  void Restart(ZEMDiaNoEngine* engine, int number, const ZEMUnicodeString& name);
+  [[gnu::always_inline]] inline void Restart(ZEMDiaNoEngine* engine, int number, const ZEMUnicodeString& name);
   void TraceLocals() const;
   // Abort, Redo and Commit beyond a per-editor transaction of one participant.
   int AbortAll();

@@ -89,7 +89,8 @@ void ZEMFrmTransaction::Open(int position) {
   TraceLocals();
 }
 
-int ZEMFrmTransaction::Abort() {
+// The global engine's abort is AbortAll's: inlined here.
+[[gnu::flatten]] int ZEMFrmTransaction::Abort() {
   // A per-editor transaction of one participant, in a call of its own.
   if (_engine && !_committed && !_aborted)
     if (ZEMIUndoTransaction* one = Single()) {

@@ -193,7 +193,7 @@ void ClearSlot(int n) {
 void ForgetGap() { S().gapLow = S().gapHigh = 0; }
 
 // Transaction n was undone, redone, bound or let go.
-void NoteSlot(int n) {
+[[gnu::always_inline]] inline void NoteSlot(int n) {
   ZEMAfrTransactionList* transactions = S().transactions;
   if (!transactions) return;
   transactions->Noted(n);
@@ -250,7 +250,7 @@ int OpenBelowTop(int top) {
   return OpenAtOrBelow(top - 1);
 }
 
-int OpenAbove(int n) {
+[[gnu::always_inline]] inline int OpenAbove(int n) {
   ZEMAfrTransactionList* transactions = S().transactions;
   if (!transactions) return 0;
   if (n >= S().gapLow && n < S().gapHigh) n = S().gapHigh;
@@ -337,11 +337,15 @@ int Purge(int& count, bool keepTop, bool commitEach) {
   return highest;
 }
 
+// What a step asks of the engine, inlined there (defined below).
+[[gnu::always_inline]] inline int AbortAt(int n);
+[[gnu::always_inline]] inline int RedoAt(int n);
+
 // The step of a request under a reference of its own, as
 // ZEMAfrRunUndoStep runs it. A plain request's undo is the abort of its
 // transaction (its redo the redo) with no sub-request to tell before or
 // after: asked straight, as its own Undo and Redo would ask it.
-std::exception_ptr RunStep(ZEMUndoRequest& request, bool redo, const ZEMAfrStepWatch& alive) {
+[[gnu::always_inline]] inline std::exception_ptr RunStep(ZEMUndoRequest& request, bool redo, const ZEMAfrStepWatch& alive) {
   const ZEMListPtrZEMUndoRequest* subs = request.GetUndoList();
   if (typeid(request) != typeid(ZEMUndoRequest) || !subs || !subs->IsEmpty())
     return ZEMAfrRunUndoStep(request, redo, alive);
@@ -350,8 +354,8 @@ std::exception_ptr RunStep(ZEMUndoRequest& request, bool redo, const ZEMAfrStepW
   try {
     if (const int n = request.GetFirstTransaction(); n > 0) {
       if (Engine::IsActive()) {
-        if (redo) Engine::RedoTransaction(n);
-        else Engine::AbortTransaction(n);
+        if (redo) RedoAt(n);
+        else AbortAt(n);
       } else if (ZEMDiaNoEngine* engine = request.GetNoEngine()) {
         if (redo) engine->RedoTransaction(n);
         else engine->AbortTransaction(n);
@@ -596,7 +600,9 @@ int ZEMUndoRedoEngine::Open(const ZEMListValZEMBaseUnknown_var& participants, co
   return Opened(transaction, n + 1, forced);
 }
 
-int ZEMUndoRedoEngine::Opened(ZEMFrmTransaction* transaction, int n, unsigned char forced) {
+namespace {
+
+[[gnu::always_inline]] inline int OpenedAt(ZEMFrmTransaction* transaction, int n, unsigned char forced) {
   // The opening's calls may have ended the engine.
   if (!S().transactions) {
     delete transaction;
@@ -604,8 +610,14 @@ int ZEMUndoRedoEngine::Opened(ZEMFrmTransaction* transaction, int n, unsigned ch
   }
   S().transactions->Append(transaction);
   Send<ZEMNewTransactionNotif>(forced, n);
-  if (AfrUndoTrace().IsActive()) DumpTransactions();
+  if (AfrUndoTrace().IsActive()) Engine::DumpTransactions();
   return n;
+}
+
+}  // namespace
+
+int ZEMUndoRedoEngine::Opened(ZEMFrmTransaction* transaction, int n, unsigned char forced) {
+  return OpenedAt(transaction, n, forced);
 }
 
 int ZEMUndoRedoEngine::ReopenAfterStep(const ZEMUnicodeString& name) {
@@ -625,7 +637,7 @@ int ZEMUndoRedoEngine::ReopenAfterStep(const ZEMUnicodeString& name) {
     s.kept = kept;
     return NewTransaction(name, 0);
   }
-  return Opened(kept, n + 1, 0);
+  return OpenedAt(kept, n + 1, 0);
 }
 
 int ZEMUndoRedoEngine::NewTransaction(const ZEMUnicodeString& name, unsigned char forced) {
@@ -716,10 +728,14 @@ void ZEMUndoRedoEngine::UnsetBusyTransaction(int n) {
   }
 }
 
-int ZEMUndoRedoEngine::AbortTransaction(int n) {
-  if (!Works() || !InRange(n, "AbortTransaction")) return 0;
-  // In range: the list is there.
-  ZEMFrmTransaction* transaction = S().transactions->At(n);
+namespace {
+
+// The abort of transaction n, as a step asks it.
+[[gnu::always_inline]] inline int AbortAt(int n) {
+  if (!Works()) return 0;
+  // A filled slot is in range.
+  ZEMFrmTransaction* transaction = S().transactions ? S().transactions->At(n) : nullptr;
+  if (!transaction && !InRange(n, "AbortTransaction")) return 0;
   if (!transaction) {
     Trace("  !!! ZEMUndoRedoEngine::AbortTransaction : NULL transaction");
     return 0;
@@ -730,10 +746,10 @@ int ZEMUndoRedoEngine::AbortTransaction(int n) {
   }
   // The first bound one not undone above n: the unbound ones between
   // belong to n.
-  int bound = GetTransactionCount() + 1;
+  int bound = Engine::GetTransactionCount() + 1;
   const int firstOpen = OpenAbove(n);
   for (int above = firstOpen; above >= 1; above = OpenAbove(above))
-    if (const ZEMFrmTransaction* t = GetTransaction(above); t->_busy && !t->_aborted) {
+    if (const ZEMFrmTransaction* t = Engine::GetTransaction(above); t->_busy && !t->_aborted) {
       bound = above;
       break;
     }
@@ -741,9 +757,9 @@ int ZEMUndoRedoEngine::AbortTransaction(int n) {
   // undo after an undo), the commit would find nothing to commit.
   if (bound - 1 > n) {
     if (firstOpen) {
-      CommitTransaction(n + 1, bound - 1);
+      Engine::CommitTransaction(n + 1, bound - 1);
       // The commit's calls may have taken it away.
-      transaction = GetTransaction(n);
+      transaction = Engine::GetTransaction(n);
     } else if (n + 1 == S().oldestTransaction) {
       S().oldestTransaction = bound - 1;
     }
@@ -753,7 +769,13 @@ int ZEMUndoRedoEngine::AbortTransaction(int n) {
   return aborted;
 }
 
-int ZEMUndoRedoEngine::RedoTransaction(int n) {
+}  // namespace
+
+int ZEMUndoRedoEngine::AbortTransaction(int n) { return AbortAt(n); }
+
+namespace {
+
+[[gnu::always_inline]] inline int RedoAt(int n) {
   if (!Works() || !InRange(n, "RedoTransaction")) return 0;
   ZEMFrmTransaction* transaction = S().transactions->At(n);
   if (!transaction) {
@@ -764,6 +786,10 @@ int ZEMUndoRedoEngine::RedoTransaction(int n) {
   NoteSlot(n);
   return redone;
 }
+
+}  // namespace
+
+int ZEMUndoRedoEngine::RedoTransaction(int n) { return RedoAt(n); }
 
 namespace {
 
@@ -816,7 +842,7 @@ namespace {
 // (redo set) whose stack holds a request. With park, a step follows that
 // opens the next transaction: the top one merged keeps its record and
 // participants for that opening.
-void SettleTop(bool redo, bool park) {
+[[gnu::always_inline]] inline void SettleTop(bool redo, bool park) {
   ZEMAfrTransactionList* transactions = S().transactions;
   // Nothing is filled above the top one.
   int start = transactions->TopNumber();
@@ -948,7 +974,9 @@ int ZEMUndoRedoEngine::StackUndo(ZEMUndoRequest* request) {
   return position;
 }
 
-int ZEMUndoRedoEngine::StackRedo(ZEMUndoRequest* request) {
+namespace {
+
+[[gnu::always_inline]] inline int StackRedoOf(ZEMUndoRequest* request) {
   if (!request || !Works()) return -1;
   ZEMCheckReturn(S().redo.max > 0, -1);
   const int position = S().redo.View().Push(request);
@@ -957,15 +985,30 @@ int ZEMUndoRedoEngine::StackRedo(ZEMUndoRequest* request) {
   return position;
 }
 
-ZEMUndoRequest* ZEMUndoRedoEngine::UnstackUndo() {
+}  // namespace
+
+int ZEMUndoRedoEngine::StackRedo(ZEMUndoRequest* request) { return StackRedoOf(request); }
+
+namespace {
+
+[[gnu::always_inline]] inline ZEMUndoRequest* UnstackUndoTop() {
   if (!Works()) return nullptr;
-  ZEMUndoRequest* request = S().undo.View().TakeTop();
+  ZEMUndoSlots& undo = S().undo;
+  // The top slot holds the top request but after an odd removal.
+  ZEMUndoRequest* request =
+      undo.size > undo.low ? undo.array[static_cast<std::size_t>(undo.size - 1 - undo.base)] : nullptr;
+  if (request) undo.View().DropTop();
+  else request = undo.View().TakeTop();
   if (!request) return nullptr;
   request->ResetNumInStack();
   --S().undoCount;
   Send<ZEMUnstackUndoNotif>(request);
   return request;
 }
+
+}  // namespace
+
+ZEMUndoRequest* ZEMUndoRedoEngine::UnstackUndo() { return UnstackUndoTop(); }
 
 ZEMUndoRequest* ZEMUndoRedoEngine::UnstackRedo() {
   if (!Works()) return nullptr;
@@ -1130,7 +1173,7 @@ struct ZEMUndoRedoEngine::TopSteps {
   }
   ZEMUndoRequest* GetLastUndoRequest() const { return Engine::GetLastUndoRequest(); }
   ZEMUndoRequest* GetLastRedoRequest() const { return Engine::GetLastRedoRequest(); }
-  ZEMUndoRequest* UnstackUndo() { return Engine::UnstackUndo(); }
+  ZEMUndoRequest* UnstackUndo() { return UnstackUndoTop(); }
   ZEMUndoRequest* UnstackRedo() { return Engine::UnstackRedo(); }
   // The stack's top request was found just before.
   void Settle(int redo) {
@@ -1157,7 +1200,7 @@ void ZEMUndoRedoEngine::ExecuteUndo(unsigned char clean, unsigned char keepRedo)
 void ZEMUndoRedoEngine::UndoStep(ZEMUndoRequest* request, int keepRedo, const ZEMUnicodeString& message,
                                  bool temporary) {
   ShowMessage(message);
-  const int redoPosition = AskRedoRegistered(*request) && keepRedo ? StackRedo(request) : -1;
+  const int redoPosition = AskRedoRegistered(*request) && keepRedo ? StackRedoOf(request) : -1;
   if (temporary)
     if (ZEMCSO* selection = CurrentSelection()) selection->Empty(1);
   const int transaction = request->GetFirstTransaction();

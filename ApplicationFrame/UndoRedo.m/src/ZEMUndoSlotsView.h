@@ -80,7 +80,7 @@ struct ZEMUndoSlotsView {
   // Puts the request in the next slot and answers its position. A full
   // array first gives back its empty bottom when that is at least half of
   // it, else doubles: either way a push costs the same at any depth.
-  int Push(ZEMUndoRequest* request) {
+  [[gnu::always_inline]] int Push(ZEMUndoRequest* request) {
     if (size - base >= max) {
       if (low - base >= max / 2 && low > base) {
         std::copy(array.begin() + static_cast<std::ptrdiff_t>(Index(low)),
